@@ -1,0 +1,9 @@
+#pragma once
+// Writes a picture as an RGBA PNG: the picture's colours, alpha 255 where the mask is non-zero
+// and 0 where it is 0 (no mask: fully opaque). Rows of mask and picture are matched from the bottom.
+
+#include <string>
+
+#include "imaging/DibBlock.h"
+
+bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::string& path);

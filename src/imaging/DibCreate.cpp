@@ -1,0 +1,131 @@
+#include "imaging/DibCreate.h"
+
+#include <cstring>
+
+#include "imaging/ByteOrder.h"
+#include "imaging/DibQuery.h"
+
+void DibWriteStandardHeader(uint8_t* dib, int32_t width, int32_t height, uint16_t bitCount)
+{
+    std::memset(dib, 0, kInfoHeaderSize);
+    WriteLE32(dib, kInfoHeaderSize);
+    WriteLE32(dib + 4, static_cast<uint32_t>(width));
+    WriteLE32(dib + 8, static_cast<uint32_t>(height));
+    WriteLE16(dib + 12, 1);
+    WriteLE16(dib + 14, bitCount);
+}
+
+size_t DibCreatedSize(uint32_t width, uint32_t height, uint16_t bitCount, size_t tableBytes)
+{
+    const uint64_t rowBytes = (uint64_t{width} * bitCount + 7) / 8;
+    const uint64_t stride = (rowBytes + 3) & ~uint64_t{3};
+    if (height != 0 && stride > DibBlock::kMaxBytes / height)
+        return 0;
+    const uint64_t total = kInfoHeaderSize + tableBytes + stride * height;
+    return total > DibBlock::kMaxBytes ? 0 : static_cast<size_t>(total);
+}
+
+DibBlock DibDuplicate(const DibBlock& block)
+{
+    if (!block)
+        return {};
+    DibBlock copy = DibBlock::Allocate(block.Size());
+    if (copy)
+        std::memcpy(copy.Data(), block.Data(), block.Size());
+    return copy;
+}
+
+DibBlock DibNew24(uint32_t width, uint32_t height)
+{
+    width &= 0xFFFF;
+    height &= 0xFFFF;
+    DibBlock block = DibBlock::Allocate(DibCreatedSize(width, height, 24, 0));
+    if (block)
+        DibWriteStandardHeader(block.Data(), static_cast<int32_t>(width), static_cast<int32_t>(height), 24);
+    return block;
+}
+
+namespace {
+DibBlock NewLike(const DibBlock& like, int32_t width, int32_t height, uint16_t bitCount)
+{
+    if (!like || width < 0 || height < 0 || like.Size() < kInfoHeaderSize)
+        return {};
+    const size_t prefix = kInfoHeaderSize + DibGetPaletteBytes(like.Data());
+    if (prefix > like.Size())
+        return {};
+    const size_t size = DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), bitCount,
+                                       prefix - kInfoHeaderSize);
+    DibBlock block = DibBlock::Allocate(size);
+    if (!block)
+        return block;
+    std::memcpy(block.Data(), like.Data(), prefix);
+    WriteLE32(block.Data(), kInfoHeaderSize);
+    WriteLE32(block.Data() + 4, static_cast<uint32_t>(width));
+    WriteLE32(block.Data() + 8, static_cast<uint32_t>(height));
+    return block;
+}
+}  // namespace
+
+DibBlock DibNewLike8(const DibBlock& like, int32_t width, int32_t height)
+{
+    return NewLike(like, width, height, 8);
+}
+
+DibBlock DibNewLike24(const DibBlock& like, int32_t width, int32_t height)
+{
+    return NewLike(like, width, height, 24);
+}
+
+DibBlock DibNew8FromEntries(int32_t width, int32_t height, const PaletteEntries& entries)
+{
+    if (width < 0 || height < 0)
+        return {};
+    DibBlock block = DibBlock::Allocate(
+        DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
+    if (!block)
+        return block;
+    uint8_t* dib = block.Data();
+    DibWriteStandardHeader(dib, width, height, 8);
+    uint8_t* table = dib + kInfoHeaderSize;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        table[4 * i] = entries[i].blue;
+        table[4 * i + 1] = entries[i].green;
+        table[4 * i + 2] = entries[i].red;
+        table[4 * i + 3] = 0;
+    }
+    return block;
+}
+
+DibBlock DibExpand8To24(const DibBlock& block)
+{
+    if (!block || block.Size() < kPaletteDibPrefix)
+        return {};
+    const uint8_t* src = block.Data();
+    const int32_t width = DibGetWidth(src);
+    const int32_t height = DibGetHeight(src);
+    if (width < 0 || height < 0)
+        return {};
+    const size_t srcStride = DibRowStride(static_cast<size_t>(width));
+    const size_t bitsOffset = DibGetBitsOffset(src);
+    if (bitsOffset > block.Size() || srcStride * static_cast<size_t>(height) > block.Size() - bitsOffset)
+        return {};
+    DibBlock out = DibNew24(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    if (!out)
+        return out;
+    const size_t dstStride = DibRowStride(3 * static_cast<size_t>(DibGetWidth(out.Data())));
+    const uint8_t* table = src + kInfoHeaderSize;
+    const uint8_t* srcRow = src + bitsOffset;
+    uint8_t* dstRow = DibGetBits(out.Data());
+    const int32_t outWidth = DibGetWidth(out.Data());
+    const int32_t outHeight = DibGetHeight(out.Data());
+    for (int32_t y = 0; y < outHeight; ++y, srcRow += srcStride, dstRow += dstStride) {
+        uint8_t* dst = dstRow;
+        for (int32_t x = 0; x < outWidth; ++x, dst += 3) {
+            const uint8_t* entry = table + 4 * size_t{srcRow[x]};
+            dst[0] = entry[0];
+            dst[1] = entry[1];
+            dst[2] = entry[2];
+        }
+    }
+    return out;
+}
