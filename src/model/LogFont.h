@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/ShiftJis.h"
+
 struct LOGFONT {
     int32_t lfHeight = 0;
     int32_t lfWidth = 0;
@@ -25,11 +27,13 @@ struct LOGFONT {
 
     // The face name's bytes up to the terminator.
     std::string FaceName() const { return std::string(lfFaceName.data(), strnlen(lfFaceName.data(), lfFaceName.size())); }
-    // Stores at most 31 bytes and the terminator.
-    void SetFaceName(const std::string& face)
+    // Stores at most 31 bytes and the terminator, cut before a two-byte character that would not
+    // fit whole, so a long Japanese face never ends in half a character.
+    void SetFaceName(std::string_view face)
     {
         lfFaceName.fill(0);
-        std::memcpy(lfFaceName.data(), face.data(), face.size() < 31 ? face.size() : 31);
+        const std::string_view kept = ShiftJisPrefix(face.substr(0, face.find('\0')), lfFaceName.size() - 1);
+        std::memcpy(lfFaceName.data(), kept.data(), kept.size());
     }
 
     bool operator==(const LOGFONT&) const = default;

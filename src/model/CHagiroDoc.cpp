@@ -1,0 +1,271 @@
+#include "model/CHagiroDoc.h"
+
+#include <vector>
+
+#include "model/Archive.h"
+#include "model/FileBytes.h"
+
+namespace {
+
+// The file version whose font heights were stored doubled and whose widths are not used.
+constexpr uint16_t kDoubledHeightVersion = 1;
+// A card file is a few kilobytes; anything far larger is not one, and is not read into memory.
+constexpr size_t kMaxCardFileBytes = 64u * 1024 * 1024;
+
+constexpr int kVerticalTextAnchorX = 250;
+constexpr int kHorizontalTextAnchorX = 50;
+constexpr int kTextAnchorY = 50;
+// A new text slot's text: three spaces.
+constexpr const char* kNewText = "   ";
+
+struct Anchor {
+    int x;
+    int y;
+};
+
+// Sender item anchors on a new card, in sender item order.
+constexpr std::array<Anchor, kSenderItemCount> kVerticalSenderAnchors{{
+    {30, 60}, {70, 80}, {50, 250}, {50, 355}, {30, 270}, {30, 355}, {30, 230}, {30, 200}, {30, 170}, {50, 100},
+}};
+constexpr std::array<Anchor, kSenderItemCount> kHorizontalSenderAnchors{{
+    {25, 250}, {110, 250}, {250, 270}, {355, 270}, {270, 290}, {355, 290}, {150, 290}, {180, 290}, {210, 290},
+    {90, 270},
+}};
+
+std::string WithPath(const char* message, const std::string& path, const std::string& detail = {})
+{
+    std::string text = message;
+    text += '\n';
+    text += path;
+    if (!detail.empty())
+        text += ": " + detail;
+    return text;
+}
+
+}  // namespace
+
+int CHagiroDoc::OnOpenDocument(const std::string& path, int newCardKind, const SenderData& sender,
+                               std::string& error)
+{
+    error.clear();
+    if (newCardKind == 0 && ReadFile(path, error))
+        return 1;
+    if (newCardKind == CARD_VERTICAL)
+        m_nOrientation = CARD_VERTICAL;
+    else if (newCardKind == CARD_HORIZONTAL)
+        m_nOrientation = CARD_HORIZONTAL;
+    ResetSenderItems(sender);
+    ResetTextStyles();
+    return 1;
+}
+
+void CHagiroDoc::ResetSenderItems(const SenderData& sender)
+{
+    const bool vertical = IsVertical();
+    const auto& anchors = vertical ? kVerticalSenderAnchors : kHorizontalSenderAnchors;
+    for (int item = 0; item < kSenderItemCount; ++item) {
+        m_nSenderShow[item] = item <= SENDER_NAME ? 1 : 0;
+        CMojimode& style = m_SenderStyle[item];
+        // The postal code is written across even on a vertical card.
+        if (vertical && item != SENDER_POSTAL)
+            style.SetVerticalFont();
+        else
+            style.SetHorizontalFont();
+        style.m_nX = anchors[item].x;
+        style.m_nY = anchors[item].y;
+    }
+
+    m_strSender[SENDER_POSTAL] = sender.szPostal;
+    m_strSender[SENDER_ADDRESS] = sender.szAddress;
+    m_strSender[SENDER_NAME] = sender.szName;
+    for (size_t family = 0; family < SenderData::kFamilyCount; ++family)
+        m_strSender[SENDER_FAMILY1 + family] = sender.szFamily[family];
+    m_strSender[SENDER_PHONE] = sender.szPhone;
+
+    // With the sample texts the new card shows a little more, so the user sees what the items are.
+    if (sender.bRegistered != 1) {
+        constexpr std::array<int, 4> kSampleExtraItems{SENDER_FAMILY1, SENDER_FAMILY1 + 1, SENDER_FAMILY1 + 2,
+                                                       SENDER_PHONE};
+        for (int item : kSampleExtraItems)
+            m_nSenderShow[item] = 1;
+    }
+}
+
+void CHagiroDoc::ResetTextStyles()
+{
+    const bool vertical = IsVertical();
+    for (int slot = 0; slot < kSlotArraySize; ++slot) {
+        CMojimode& style = m_TextStyle[slot];
+        if (vertical)
+            style.SetVerticalFont();
+        else
+            style.SetHorizontalFont();
+        style.m_nX = vertical ? kVerticalTextAnchorX : kHorizontalTextAnchorX;
+        style.m_nY = kTextAnchorY;
+        m_strText[slot] = kNewText;
+    }
+}
+
+// The program writes 0 or 1. A state that says the view already holds a picture (77, 777) cannot be
+// true of a file just opened: such a slot is rebuilt from its path like any present picture. Any
+// other value is an empty slot, so no slot is left half-built.
+void CHagiroDoc::ReadPictureState(uint16_t stored, int slot)
+{
+    if (stored == IMG_PRESENT || stored == IMG_RELOADED || stored == IMG_COPIED)
+        m_nImgState[slot] = IMG_PRESENT;
+    else
+        m_nImgState[slot] = IMG_EMPTY;
+}
+
+int CHagiroDoc::Serialize(ArchiveReader& ar)
+{
+    uint16_t version = 0;
+    if (!ar.ReadWord(version))
+        return 0;
+    m_wVersion = version;
+    if (!ar.ReadLong(m_nOrientation))
+        return 0;
+
+    for (int slot = 0; slot < kPictureSlotCount; ++slot) {
+        uint16_t state = 0;
+        if (!ar.ReadWord(state))
+            return 0;
+        ReadPictureState(state, slot);
+        const bool whole = ar.ReadWordInto(m_nImgScaleX[slot]) && ar.ReadWordInto(m_nImgScaleY[slot]) &&
+                           ar.ReadWordInto(m_nImgX[slot]) && ar.ReadWordInto(m_nImgY[slot]) &&
+                           ar.ReadWordInto(m_nImgAngle[slot]) &&
+                           ar.ReadLong(m_bImgAngleNeg[slot]) &&
+                           ar.ReadString(m_strImgPath[slot]) && ar.ReadWordInto(m_wImgMirror[slot]) &&
+                           ar.ReadWordInto(m_wImgGray[slot]) && ar.ReadWordInto(m_wImgPattern[slot]);
+        if (!whole)
+            return 0;
+    }
+
+    for (int slot = 0; slot < kTextSlotCount; ++slot) {
+        const bool whole = ar.ReadWordInto(m_nTextState[slot]) && ar.ReadString(m_strText[slot]) &&
+                           ar.ReadWordInto(m_wTextSpare1[slot]) && ar.ReadWordInto(m_wTextSpare2[slot]) &&
+                           ar.ReadWordInto(m_wTextSpare3[slot]);
+        if (!whole)
+            return 0;
+    }
+
+    for (int item = 0; item < kSenderItemCount; ++item) {
+        if (!ar.ReadWordInto(m_nSenderShow[item]) || !ar.ReadString(m_strSender[item]))
+            return 0;
+    }
+
+    auto readStyle = [&](CMojimode& style) {
+        if (!style.Serialize(ar))
+            return false;
+        if (version == kDoubledHeightVersion) {
+            style.m_lf.lfHeight /= 2;
+            style.m_lf.lfWidth = 0;
+        }
+        return true;
+    };
+    for (int slot = 0; slot < kTextSlotCount; ++slot) {
+        if (!readStyle(m_TextStyle[slot]))
+            return 0;
+    }
+    for (int item = 0; item < kSenderItemCount; ++item) {
+        if (!readStyle(m_SenderStyle[item]))
+            return 0;
+    }
+
+    // Older files have no shadow records; they are brought up to date and written back with them.
+    if (version < kCardFileVersion) {
+        m_wVersion = kCardFileVersion;
+        return 1;
+    }
+    for (int slot = 0; slot < kTextSlotCount; ++slot) {
+        const bool whole = ar.ReadByte(m_bShadow[slot]) && ar.ReadByte(m_byShadowRed[slot]) &&
+                           ar.ReadByte(m_byShadowGreen[slot]) && ar.ReadByte(m_byShadowBlue[slot]) &&
+                           ar.ReadLong(m_nShadowAngle[slot]) &&
+                           ar.ReadWordInto(m_wShadowDist[slot]);
+        if (!whole)
+            return 0;
+    }
+    return 1;
+}
+
+void CHagiroDoc::Serialize(ArchiveWriter& ar)
+{
+    auto word = [&](int value) { ar.WriteWord(static_cast<uint32_t>(value)); };
+
+    ar.WriteWord(m_wVersion);
+    ar.WriteLong(m_nOrientation);
+
+    for (int slot = 0; slot < kPictureSlotCount; ++slot) {
+        word(m_nImgState[slot]);
+        word(m_nImgScaleX[slot]);
+        word(m_nImgScaleY[slot]);
+        word(m_nImgX[slot]);
+        word(m_nImgY[slot]);
+        word(m_nImgAngle[slot]);
+        ar.WriteLong(m_bImgAngleNeg[slot]);
+        ar.WriteString(m_strImgPath[slot]);
+        word(m_wImgMirror[slot]);
+        word(m_wImgGray[slot]);
+        word(m_wImgPattern[slot]);
+    }
+
+    for (int slot = 0; slot < kTextSlotCount; ++slot) {
+        word(m_nTextState[slot]);
+        ar.WriteString(m_strText[slot]);
+        word(m_wTextSpare1[slot]);
+        word(m_wTextSpare2[slot]);
+        word(m_wTextSpare3[slot]);
+    }
+
+    for (int item = 0; item < kSenderItemCount; ++item) {
+        word(m_nSenderShow[item]);
+        ar.WriteString(m_strSender[item]);
+    }
+
+    for (int slot = 0; slot < kTextSlotCount; ++slot)
+        m_TextStyle[slot].Serialize(ar);
+    for (int item = 0; item < kSenderItemCount; ++item)
+        m_SenderStyle[item].Serialize(ar);
+
+    for (int slot = 0; slot < kTextSlotCount; ++slot) {
+        ar.WriteByte(m_bShadow[slot]);
+        ar.WriteByte(m_byShadowRed[slot]);
+        ar.WriteByte(m_byShadowGreen[slot]);
+        ar.WriteByte(m_byShadowBlue[slot]);
+        ar.WriteLong(m_nShadowAngle[slot]);
+        word(m_wShadowDist[slot]);
+    }
+}
+
+bool CHagiroDoc::ReadFile(const std::string& path, std::string& error)
+{
+    std::vector<uint8_t> bytes;
+    switch (ReadFileBytes(path, kMaxCardFileBytes, bytes)) {
+    case FileReadResult::Ok:
+        break;
+    case FileReadResult::CannotOpen:
+        error = WithPath(kMsgCardCannotOpen, path);
+        return false;
+    case FileReadResult::TooLarge:
+        error = WithPath(kMsgCardIncomplete, path);
+        return false;
+    }
+    ArchiveReader ar(bytes);
+    if (!Serialize(ar)) {
+        error = WithPath(kMsgCardIncomplete, path);
+        return false;
+    }
+    return true;
+}
+
+bool CHagiroDoc::WriteFile(const std::string& path, std::string& error)
+{
+    ArchiveWriter ar;
+    Serialize(ar);
+    std::string reason;
+    if (ar.Failed() || !WriteFileBytesAtomically(path, ar.Bytes(), reason)) {
+        error = WithPath(kMsgCardCannotSave, path, reason);
+        return false;
+    }
+    return true;
+}

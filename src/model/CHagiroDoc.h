@@ -1,0 +1,126 @@
+#pragma once
+// The model of one postcard: orientation, the recipes of up to 20 pictures, up to 20 text blocks
+// with their styles and shadows, the 10 sender items and the window's tool mode. It owns no picture
+// or text object; the view builds those from these records and writes its edits back here.
+// Texts and paths are Shift-JIS bytes; file paths given to the functions below are the file
+// system's own (UTF-8).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/CMojimode.h"
+#include "model/SenderData.h"
+#include "model/ToolMode.h"
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// Orientation; any other value counts as horizontal.
+constexpr int CARD_VERTICAL = 1;
+constexpr int CARD_HORIZONTAL = 2;
+
+// Picture slot states.
+constexpr int IMG_EMPTY = 0;
+constexpr int IMG_PRESENT = 1;     // the view holds and draws a built picture
+constexpr int IMG_RELOADED = 77;   // freshly read (or restored): replay the recipe at the next draw
+constexpr int IMG_COPIED = 777;    // a copy of another slot: replay only the watermark at the next draw
+
+constexpr int kPictureSlotCount = 20;
+constexpr int kTextSlotCount = 20;
+constexpr int kSenderItemCount = 10;
+// The picture and text arrays have one slot more than is ever used; it keeps its constructor value.
+constexpr int kSlotArraySize = 21;
+
+// Index into the sender arrays.
+enum SenderItem : int {
+    SENDER_POSTAL = 0,
+    SENDER_ADDRESS = 1,
+    SENDER_NAME = 2,
+    SENDER_FAMILY1 = 3,  // family names 1 to 6 are 3 to 8
+    SENDER_PHONE = 9,
+};
+
+constexpr uint16_t kCardFileVersion = 21;
+
+// What the user is told when a card file cannot be read or written (UTF-8); the path follows on a
+// line of its own.
+inline constexpr const char* kMsgCardCannotOpen = "絵はがきファイルを開けません。";
+inline constexpr const char* kMsgCardIncomplete =
+    "絵はがきファイルが途中で終わっているか、絵はがきファイルではありません。";
+inline constexpr const char* kMsgCardCannotSave =
+    "絵はがきファイルを保存できませんでした。元のファイルは変更されていません。";
+
+class CHagiroDoc {
+public:
+    template <typename T>
+    using Slots = std::array<T, kSlotArraySize>;
+
+    uint16_t m_wVersion = kCardFileVersion;
+    int m_nOrientation = 0;
+    Slots<int> m_nImgState{};
+    Slots<int> m_bImgRestored{};         // replay nothing at the next draw; never stored
+    Slots<int> m_nImgScaleX = Filled(100);
+    Slots<int> m_nImgScaleY = Filled(100);
+    Slots<int> m_nImgX = Filled(12);
+    Slots<int> m_nImgY = Filled(15);
+    Slots<int> m_nImgAngle{};            // magnitude in degrees
+    Slots<int> m_bImgAngleNeg{};         // 1 = the rotation is negative
+    Slots<std::string> m_strImgPath;
+    Slots<int16_t> m_wImgMirror{};
+    Slots<int16_t> m_wImgGray{};
+    Slots<int16_t> m_wImgPattern{};      // watermark pattern number plus 1; 0 = none
+    Slots<int> m_nTextState{};           // 1 = text block present; anything else = empty
+    Slots<CMojimode> m_TextStyle;
+    Slots<std::string> m_strText;        // lines separated by CR LF
+    int m_nCurItem = 0;
+    Slots<int16_t> m_wTextSpare1{};
+    Slots<int16_t> m_wTextSpare2{};
+    Slots<int16_t> m_wTextSpare3{};
+    Slots<uint8_t> m_bShadow{};
+    Slots<uint8_t> m_byShadowRed = Filled<uint8_t>(128);
+    Slots<uint8_t> m_byShadowGreen = Filled<uint8_t>(128);
+    Slots<uint8_t> m_byShadowBlue = Filled<uint8_t>(128);
+    Slots<int> m_nShadowAngle = Filled(-45);
+    Slots<int16_t> m_wShadowDist = Filled<int16_t>(10);
+    std::array<int, kSenderItemCount> m_nSenderShow{};  // 1 = shown; anything else = hidden
+    std::array<CMojimode, kSenderItemCount> m_SenderStyle;
+    std::array<std::string, kSenderItemCount> m_strSender;
+    int m_nToolMode = TOOL_MOVE;
+
+    bool IsVertical() const { return m_nOrientation == CARD_VERTICAL; }
+
+    // Opens a card: with newCardKind 0 the file at path is read; if that succeeds the card is exactly
+    // what the file holds. Otherwise (a new card of kind CARD_VERTICAL or CARD_HORIZONTAL, or a read
+    // that failed) the sender items and text styles are laid out as for a new card; a failed read keeps
+    // whatever it read and leaves the reason in error. Always returns 1: the window opens either way.
+    int OnOpenDocument(const std::string& path, int newCardKind, const SenderData& sender, std::string& error);
+
+    // The whole card file. Reading returns 1 when every record was read, 0 when the data ended early
+    // (the fields read until then are kept).
+    int Serialize(ArchiveReader& ar);
+    void Serialize(ArchiveWriter& ar);
+
+    // Reads the card file at path; false with the user's message in error when it cannot be opened
+    // or does not hold a whole card (the fields read are kept).
+    bool ReadFile(const std::string& path, std::string& error);
+    // Writes the card to path through a temporary file in the same folder renamed over the old one;
+    // false with the user's message in error, the old file untouched.
+    bool WriteFile(const std::string& path, std::string& error);
+
+    // Shows, styles, places and fills the ten sender items as on a new card.
+    void ResetSenderItems(const SenderData& sender);
+    // Gives all 21 text styles the new-card font and anchor and the text "   "; no text block is shown.
+    void ResetTextStyles();
+
+private:
+    template <typename T = int>
+    static constexpr Slots<T> Filled(T value)
+    {
+        Slots<T> slots{};
+        slots.fill(value);
+        return slots;
+    }
+
+    void ReadPictureState(uint16_t stored, int slot);
+};

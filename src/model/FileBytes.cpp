@@ -1,0 +1,143 @@
+#include "model/FileBytes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Owns a file descriptor.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { Close(); }
+    int Get() const { return m_fd; }
+    bool Valid() const { return m_fd >= 0; }
+    bool Close()
+    {
+        if (m_fd < 0)
+            return true;
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes)
+{
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = EIO;
+        if (n <= 0)
+            return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The permissions a new file would get, or the old file's own when it exists.
+mode_t TargetMode(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+std::string ResolveLinks(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec))
+        return path;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Valid())
+        ::fsync(dir.Get());
+}
+
+}  // namespace
+
+FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid())
+        return FileReadResult::CannotOpen;
+    struct stat st {};
+    if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return FileReadResult::CannotOpen;
+    if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        return FileReadResult::TooLarge;
+
+    bytes.clear();
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return FileReadResult::CannotOpen;
+        if (n == 0)
+            break;
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes)
+            return FileReadResult::TooLarge;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    return FileReadResult::Ok;
+}
+
+bool WriteFileBytesAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& reason)
+{
+    const std::filesystem::path target = ResolveLinks(path);
+    const std::filesystem::path folder = target.parent_path();
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    if (target.filename().empty()) {
+        reason = std::strerror(EISDIR);
+        return false;
+    }
+
+    FileDescriptor file(::mkstemp(pattern.data()));
+    if (!file.Valid()) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const std::string temporary = pattern;
+    auto fail = [&](int error) {
+        reason = std::strerror(error);
+        file.Close();
+        ::unlink(temporary.c_str());
+        return false;
+    };
+
+    if (::fchmod(file.Get(), TargetMode(target.string())) != 0)
+        return fail(errno);
+    if (!WriteAll(file.Get(), bytes))
+        return fail(errno);
+    if (::fsync(file.Get()) != 0)
+        return fail(errno);
+    if (!file.Close())
+        return fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail(errno);
+    SyncFolder(folder);
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file reading and crash-safe whole-file writing for the card file.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+enum class FileReadResult { Ok, CannotOpen, TooLarge };
+
+// Reads the whole file, refusing one larger than maxBytes before reading it.
+FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
+
+// Writes bytes to a temporary file in the target's folder, flushes it to the disk and renames it
+// over the target, so the old file is replaced whole or not at all. A symbolic link is followed so
+// the file it points to is replaced. On failure the temporary file is removed, the target is left
+// as it was and reason says what went wrong (the system's own text).
+bool WriteFileBytesAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& reason);
