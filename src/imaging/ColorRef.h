@@ -1,0 +1,15 @@
+#pragma once
+// A colour value laid out as the platform's COLORREF: 0x00BBGGRR.
+
+#include <cstdint>
+
+using COLORREF = uint32_t;
+
+constexpr COLORREF RGB(uint8_t red, uint8_t green, uint8_t blue)
+{
+    return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) | (static_cast<COLORREF>(blue) << 16);
+}
+
+constexpr uint8_t GetRValue(COLORREF color) { return static_cast<uint8_t>(color); }
+constexpr uint8_t GetGValue(COLORREF color) { return static_cast<uint8_t>(color >> 8); }
+constexpr uint8_t GetBValue(COLORREF color) { return static_cast<uint8_t>(color >> 16); }
