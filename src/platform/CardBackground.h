@@ -1,0 +1,22 @@
+#pragma once
+// The blank postcard drawn behind a card: white ground, black card outline, grey drop shadow on
+// the right and bottom, and a dotted dark-grey rectangle around the card area, the only part that
+// is drawn into, printed and exported. 350 x 480 for a vertical card, 480 x 350 for a horizontal one.
+
+#include <QImage>
+#include <QRect>
+
+enum class CardOrientation { Vertical, Horizontal };
+
+struct CardGeometry {
+    QSize scrollSize;
+    QRect outline;  // inclusive corners
+    QRect cardArea; // left, top, right, bottom with right and bottom outside, as m_rcCard
+};
+
+CardGeometry CardGeometryFor(CardOrientation orientation);
+// Built once per orientation.
+const QImage& CardBackground(CardOrientation orientation);
+
+inline constexpr QRgb kCardShadowColor = 0xFFC0C0C0;
+inline constexpr QRgb kCardDotColor = 0xFF808080;

@@ -1,0 +1,150 @@
+#include "platform/Document.h"
+
+#include "platform/ChildFrame.h"
+#include "platform/CommandIds.h"
+#include "platform/DocTemplate.h"
+#include "platform/DocumentManager.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageService.h"
+#include "platform/View.h"
+
+#include <QFileInfo>
+
+Document::Document(QObject* parent) : QObject(parent) { RegisterFileCommands(); }
+
+Document::~Document() = default;
+
+void Document::RegisterFileCommands()
+{
+    OnCommand(ID_FILE_CLOSE, [this] {
+        if (SaveModified())
+            OnCloseDocument();
+    });
+    OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
+    OnCommand(ID_FILE_SAVE_AS, [this] { DoSave(QString()); });
+}
+
+bool Document::OnOpenDocument(const QString&) { return true; }
+
+bool Document::OnSaveDocument(const QString&)
+{
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::SaveModified()
+{
+    if (!m_modified)
+        return true;
+    const QString name = m_pathName.isEmpty() ? m_title : m_pathName;
+    switch (AfxMessage(QStringLiteral("%1 への変更を保存しますか?").arg(name), MsgIcon::Warning,
+                       MsgButtons::YesNoCancel)) {
+    case MsgResult::Cancel: return false;
+    case MsgResult::No: return true;
+    default: return DoFileSave();
+    }
+}
+
+void Document::OnCloseDocument()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    const QList<ChildFrame*> frames = m_frames;
+    for (ChildFrame* frame : frames)
+        frame->close();
+    deleteLater();
+}
+
+void Document::SetModifiedFlag(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit ModifiedChanged(modified);
+}
+
+void Document::SetPathName(const QString& path, bool addToRecent)
+{
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    SetTitle(QFileInfo(m_pathName).fileName());
+    if (addToRecent && m_template && m_template->Manager())
+        m_template->Manager()->AddToRecentFileList(m_pathName);
+}
+
+void Document::SetTitle(const QString& title)
+{
+    m_title = title;
+    emit TitleChanged(title);
+}
+
+void Document::UpdateAllViews()
+{
+    for (ChildFrame* frame : m_frames)
+        if (View* view = frame->GetView())
+            view->OnUpdate();
+    emit Updated();
+}
+
+void Document::AddFrame(ChildFrame* frame) { m_frames.append(frame); }
+
+void Document::RemoveFrame(ChildFrame* frame)
+{
+    m_frames.removeAll(frame);
+    // The last window of a document takes the document with it.
+    if (m_frames.isEmpty() && !m_closing) {
+        m_closing = true;
+        deleteLater();
+    }
+}
+
+bool Document::DoFileSave()
+{
+    const bool writable = m_pathName.isEmpty() || !QFileInfo::exists(m_pathName) || QFileInfo(m_pathName).isWritable();
+    return DoSave(writable ? m_pathName : QString());
+}
+
+bool Document::DoSave(const QString& path, bool replacePath)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        FileDialogRequest request;
+        request.kind = FileDialogRequest::Kind::Save;
+        request.title = QStringLiteral("名前を付けて保存");
+        const QString extension = m_template ? m_template->FilterExtension() : QString();
+        if (m_template)
+            request.filter = m_template->DocString(DocTemplate::FilterName) + QLatin1Char('|') +
+                             QLatin1Char('*') + extension + QStringLiteral("||");
+        const QFileInfo current(m_pathName.isEmpty() ? m_title : m_pathName);
+        request.initialName = current.fileName();
+        if (!m_pathName.isEmpty())
+            request.initialFolder = current.absolutePath();
+        auto chosen = FileDialogService::Instance().Ask(request, nullptr);
+        if (!chosen)
+            return false;
+        target = *chosen;
+        if (!extension.isEmpty() && QFileInfo(target).suffix().isEmpty())
+            target += extension;
+    }
+    if (!OnSaveDocument(target))
+        return false;
+    if (replacePath)
+        SetPathName(target);
+    return true;
+}
+
+void Document::ReportLoadFailure(const QString& path, LoadFailure failure)
+{
+    QString text;
+    switch (failure) {
+    case LoadFailure::NotFound: text = QStringLiteral("%1\nファイルが見つかりません。").arg(path); break;
+    case LoadFailure::CannotRead: text = QStringLiteral("%1\nファイルを開けません。").arg(path); break;
+    case LoadFailure::BadFormat: text = QStringLiteral("予期しないファイル形式です。"); break;
+    }
+    AfxMessage(text, MsgIcon::Warning);
+}
+
+void Document::ReportSaveFailure(const QString& path)
+{
+    AfxMessage(QStringLiteral("%1\nファイルに書き込めません。").arg(path), MsgIcon::Warning);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The document side of the document/view model: path and title, the modified flag, the views,
+// the save prompt, saving and closing. Subclasses override the open and save operations.
+
+#include "platform/CommandTarget.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class ChildFrame;
+class DocTemplate;
+
+class Document : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit Document(QObject* parent = nullptr);
+    ~Document() override;
+
+    // Reads (or makes) the document for the full path; false leaves no window behind.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes the document to the path; the base writes nothing and succeeds.
+    virtual bool OnSaveDocument(const QString& path);
+    // Asks whether to save a modified document: Yes saves (false when saving fails), No
+    // discards, Cancel returns false.
+    virtual bool SaveModified();
+    // Closes every window of the document; the document is deleted afterwards.
+    virtual void OnCloseDocument();
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true);
+    const QString& PathName() const { return m_pathName; }
+    // Records the path, makes its file name the title and adds it to the recent files.
+    void SetPathName(const QString& path, bool addToRecent = true);
+    const QString& Title() const { return m_title; }
+    void SetTitle(const QString& title);
+
+    void UpdateAllViews();
+
+    DocTemplate* Template() const { return m_template; }
+    void SetTemplate(DocTemplate* docTemplate) { m_template = docTemplate; }
+    const QList<ChildFrame*>& Frames() const { return m_frames; }
+    void AddFrame(ChildFrame* frame);
+    void RemoveFrame(ChildFrame* frame);
+    bool IsClosing() const { return m_closing; }
+
+    // Save and Save As: without a path (or with Save As) the save dialog asks for one first.
+    bool DoSave(const QString& path, bool replacePath = true);
+    bool DoFileSave();
+
+    // The framework's messages for a document that cannot be read or written.
+    enum class LoadFailure { NotFound, CannotRead, BadFormat };
+    static void ReportLoadFailure(const QString& path, LoadFailure failure);
+    static void ReportSaveFailure(const QString& path);
+
+signals:
+    void Updated();
+    void TitleChanged(const QString& title);
+    void ModifiedChanged(bool modified);
+
+private:
+    void RegisterFileCommands();
+
+    QString m_pathName;
+    QString m_title;
+    bool m_modified = false;
+    bool m_closing = false;
+    DocTemplate* m_template = nullptr;
+    QList<ChildFrame*> m_frames;
+};

@@ -1,0 +1,111 @@
+#include "platform/DocumentManager.h"
+
+#include "platform/ChildFrame.h"
+#include "platform/CommandIds.h"
+#include "platform/DocTemplate.h"
+#include "platform/Document.h"
+#include "platform/View.h"
+
+#include <QDir>
+#include <QMdiArea>
+
+DocumentManager::DocumentManager(QObject* parent) : QObject(parent), m_recent(kRecentFileCount) {}
+
+DocumentManager::~DocumentManager() = default;
+
+void DocumentManager::AddTemplate(std::unique_ptr<DocTemplate> docTemplate)
+{
+    docTemplate->SetManager(this);
+    m_templates.push_back(std::move(docTemplate));
+}
+
+DocTemplate* DocumentManager::TemplateById(int resourceId) const
+{
+    for (const auto& docTemplate : m_templates)
+        if (docTemplate->ResourceId() == resourceId)
+            return docTemplate.get();
+    return nullptr;
+}
+
+DocTemplate* DocumentManager::TemplateForPath(const QString& path) const
+{
+    for (const auto& docTemplate : m_templates)
+        if (docTemplate->MatchesExtension(path))
+            return docTemplate.get();
+    return m_templates.empty() ? nullptr : m_templates.front().get();
+}
+
+Document* DocumentManager::OpenDocumentFile(const QString& path)
+{
+    const QString fullPath = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    for (Document* document : Documents()) {
+        if (document->PathName() == fullPath && !document->IsClosing()) {
+            if (!document->Frames().isEmpty() && m_area)
+                m_area->setActiveSubWindow(document->Frames().front());
+            return document;
+        }
+    }
+    DocTemplate* docTemplate = TemplateForPath(fullPath);
+    if (!docTemplate || !m_area)
+        return nullptr;
+
+    Document* document = docTemplate->CreateDocument();
+    document->setParent(this);
+    document->SetTemplate(docTemplate);
+    m_documents.append(document);
+    ChildFrame* frame = docTemplate->CreateFrame(document);
+    frame->SetView(docTemplate->CreateView(document));
+    if (!frame->OnCreate()) {
+        delete frame;
+        return nullptr;
+    }
+    m_area->addSubWindow(frame);
+
+    if (!document->OnOpenDocument(fullPath)) {
+        document->OnCloseDocument();
+        return nullptr;
+    }
+    document->SetPathName(fullPath);
+    if (View* view = frame->GetView())
+        view->OnInitialUpdate();
+    frame->show();
+    m_area->setActiveSubWindow(frame);
+    return document;
+}
+
+QList<Document*> DocumentManager::Documents() const
+{
+    QList<Document*> open;
+    for (const QPointer<Document>& document : m_documents)
+        if (document)
+            open.append(document.data());
+    return open;
+}
+
+ChildFrame* DocumentManager::ActiveFrame() const
+{
+    return m_area ? qobject_cast<ChildFrame*>(m_area->activeSubWindow()) : nullptr;
+}
+
+bool DocumentManager::SaveAllModified()
+{
+    for (Document* document : Documents())
+        if (!document->IsClosing() && !document->SaveModified())
+            return false;
+    return true;
+}
+
+void DocumentManager::CloseAllDocuments()
+{
+    for (Document* document : Documents())
+        document->OnCloseDocument();
+}
+
+void DocumentManager::AddToRecentFileList(const QString& path)
+{
+    // The browsers open pseudo-paths such as "*.bmp"; they name no file to come back to.
+    if (path.contains(QLatin1Char('*')))
+        return;
+    m_recent.Add(path);
+    emit RecentFilesChanged();
+}
