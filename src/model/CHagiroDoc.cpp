@@ -48,14 +48,26 @@ int CHagiroDoc::OnOpenDocument(const std::string& path, int newCardKind, const S
                                std::string& error)
 {
     error.clear();
-    if (newCardKind == 0 && ReadFile(path, error))
+    const bool readFailed = newCardKind == 0 && !ReadFile(path, error);
+    if (newCardKind == 0 && !readFailed)
         return 1;
     if (newCardKind == CARD_VERTICAL)
         m_nOrientation = CARD_VERTICAL;
     else if (newCardKind == CARD_HORIZONTAL)
         m_nOrientation = CARD_HORIZONTAL;
     ResetSenderItems(sender);
+
+    // The texts of a damaged card that were read are the user's words: they stay, in new-card style.
+    Slots<std::string> readTexts;
+    if (readFailed)
+        readTexts = m_strText;
     ResetTextStyles();
+    if (readFailed) {
+        for (int slot = 0; slot < kTextSlotCount; ++slot) {
+            if (m_nTextState[slot] == 1)
+                m_strText[slot] = std::move(readTexts[slot]);
+        }
+    }
     return 1;
 }
 

@@ -93,7 +93,8 @@ public:
     // Opens a card: with newCardKind 0 the file at path is read; if that succeeds the card is exactly
     // what the file holds. Otherwise (a new card of kind CARD_VERTICAL or CARD_HORIZONTAL, or a read
     // that failed) the sender items and text styles are laid out as for a new card; a failed read keeps
-    // whatever it read and leaves the reason in error. Always returns 1: the window opens either way.
+    // whatever it read (the texts of present text slots included) and leaves the user's message in
+    // error. Always returns 1: the window opens either way.
     int OnOpenDocument(const std::string& path, int newCardKind, const SenderData& sender, std::string& error);
 
     // The whole card file. Reading returns 1 when every record was read, 0 when the data ended early
