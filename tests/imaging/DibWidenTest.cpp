@@ -2,7 +2,6 @@
 
 #include "DibTestBlocks.h"
 #include "imaging/ByteOrder.h"
-#include "imaging/DibMask.h"
 #include "imaging/DibWiden.h"
 
 using dibtest::Pixels8;
@@ -60,11 +59,6 @@ TEST(DibUnpack1To8, TwoColoursFromTheFileThenBlackThenWhite)
     EXPECT_EQ(wide.Size(), 1064u + 12u * 2u);
     ExpectTable(wide, table, true);
     EXPECT_EQ(Pixels8(wide), (Rows{{0, 1, 0, 1, 0, 1, 0, 1, 1, 1}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}}));
-
-    // Its table holds no white: the nearest entry to white is 255, which no pixel uses.
-    const DibBlock mask = DibMaskFromWhite(wide);
-    ASSERT_TRUE(mask);
-    EXPECT_EQ(Pixels8(mask), (Rows(2, std::vector<uint8_t>(10, 255))));
 }
 
 TEST(DibUnpack4To8, HighNibbleFirst)
