@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
-  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libpng-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils
 )
