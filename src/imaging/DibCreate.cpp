@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "imaging/ByteOrder.h"
+#include "imaging/DibLayout.h"
 #include "imaging/DibQuery.h"
 
 void DibWriteStandardHeader(uint8_t* dib, int32_t width, int32_t height, uint16_t bitCount)
@@ -98,30 +99,22 @@ DibBlock DibNew8FromEntries(int32_t width, int32_t height, const PaletteEntries&
 
 DibBlock DibExpand8To24(const DibBlock& block)
 {
-    if (!block || block.Size() < kPaletteDibPrefix)
+    const auto layout = DibLayoutOf(block);
+    // A size DibNew24 cannot hold would come out cropped: refuse it instead.
+    if (!layout || !layout->IsPalette() || layout->width > 0xFFFF || layout->height > 0xFFFF)
         return {};
-    const uint8_t* src = block.Data();
-    const int32_t width = DibGetWidth(src);
-    const int32_t height = DibGetHeight(src);
-    if (width < 0 || height < 0)
-        return {};
-    const size_t srcStride = DibRowStride(static_cast<size_t>(width));
-    const size_t bitsOffset = DibGetBitsOffset(src);
-    if (bitsOffset > block.Size() || srcStride * static_cast<size_t>(height) > block.Size() - bitsOffset)
-        return {};
-    DibBlock out = DibNew24(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    DibBlock out = DibNew24(static_cast<uint32_t>(layout->width), static_cast<uint32_t>(layout->height));
     if (!out)
         return out;
-    const size_t dstStride = DibRowStride(3 * static_cast<size_t>(DibGetWidth(out.Data())));
-    const uint8_t* table = src + kInfoHeaderSize;
-    const uint8_t* srcRow = src + bitsOffset;
-    uint8_t* dstRow = DibGetBits(out.Data());
-    const int32_t outWidth = DibGetWidth(out.Data());
-    const int32_t outHeight = DibGetHeight(out.Data());
-    for (int32_t y = 0; y < outHeight; ++y, srcRow += srcStride, dstRow += dstStride) {
+    const uint8_t* table = block.Data() + kInfoHeaderSize;
+    const size_t width = static_cast<size_t>(layout->width);
+    const size_t dstStride = DibRowStride(3 * width);
+    uint8_t* dstRow = out.Data() + kInfoHeaderSize;
+    for (int32_t r = 0; r < layout->height; ++r, dstRow += dstStride) {
+        const uint8_t* src = layout->Row(block.Data(), r);
         uint8_t* dst = dstRow;
-        for (int32_t x = 0; x < outWidth; ++x, dst += 3) {
-            const uint8_t* entry = table + 4 * size_t{srcRow[x]};
+        for (size_t x = 0; x < width; ++x, dst += 3) {
+            const uint8_t* entry = table + 4 * size_t{src[x]};
             dst[0] = entry[0];
             dst[1] = entry[1];
             dst[2] = entry[2];

@@ -30,5 +30,6 @@ struct PaletteEntry {
 using PaletteEntries = std::array<PaletteEntry, 256>;
 DibBlock DibNew8FromEntries(int32_t width, int32_t height, const PaletteEntries& entries);
 
-// 24-bit copy of an 8-bit block: each index looked up in the four-byte table at byte 40.
+// 24-bit copy of a palette-form block: each index looked up in the four-byte table at byte 40.
+// Null for any other block, and for one wider or taller than 65535 pixels.
 DibBlock DibExpand8To24(const DibBlock& block);

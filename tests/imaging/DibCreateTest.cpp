@@ -61,3 +61,15 @@ TEST(DibBlock, RefusesSizesOverTheCap)
     EXPECT_FALSE(DibBlock::Allocate(0));
     EXPECT_EQ(DibCreatedSize(65535, 65535, 24, 0), 0u);
 }
+
+TEST(DibExpand8To24, RefusesWhatItCannotExpandWhole)
+{
+    PaletteEntries entries{};
+    DibBlock wide = DibNew8FromEntries(65536, 1, entries);
+    ASSERT_TRUE(wide);
+    EXPECT_FALSE(DibExpand8To24(wide)) << "would be cropped to 16 bits";
+    EXPECT_FALSE(DibExpand8To24(DibNew24(2, 2)));
+    DibBlock shortRows = DibNew8FromEntries(4, 4, entries);
+    WriteLE32(shortRows.Data() + 8, 5);
+    EXPECT_FALSE(DibExpand8To24(shortRows));
+}

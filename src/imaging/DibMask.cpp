@@ -1,0 +1,119 @@
+#include "imaging/DibMask.h"
+
+#include <cstring>
+
+#include "imaging/DibCreate.h"
+#include "imaging/DibLayout.h"
+#include "imaging/DibPalette.h"
+#include "imaging/DibQuery.h"
+
+namespace {
+void SetEntry(uint8_t* dib, size_t index, uint8_t value)
+{
+    uint8_t* quad = dib + kInfoHeaderSize + 4 * index;
+    quad[0] = value;
+    quad[1] = value;
+    quad[2] = value;
+}
+
+// Entry 0 black and entry 255 white, reserved bytes untouched.
+void SetMaskEnds(uint8_t* dib)
+{
+    SetEntry(dib, 0, 0);
+    SetEntry(dib, 255, 255);
+}
+
+// An 8-bit mask block for a picture of the given size: standard header, all-zero table except
+// white at 255, pixels zero.
+DibBlock NewMaskBlock(int32_t width, int32_t height)
+{
+    DibBlock mask = DibBlock::Allocate(
+        DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
+    if (!mask)
+        return mask;
+    DibWriteStandardHeader(mask.Data(), width, height, 8);
+    SetEntry(mask.Data(), 255, 255);
+    return mask;
+}
+
+// The white mask of a true-colour picture: 0 exactly where the pixel is (255, 255, 255).
+DibBlock TrueColorWhiteMask(const DibBlock& picture, const DibLayout& layout)
+{
+    DibBlock mask = NewMaskBlock(layout.width, layout.height);
+    if (!mask)
+        return mask;
+    const size_t width = static_cast<size_t>(layout.width);
+    const size_t maskStride = DibRowStride(width);
+    const uint8_t* srcRow = picture.Data() + layout.bitsOffset;
+    uint8_t* dstRow = mask.Data() + kPaletteDibPrefix;
+    for (int32_t r = 0; r < layout.height; ++r, srcRow += layout.stride, dstRow += maskStride) {
+        const uint8_t* px = srcRow;
+        for (size_t x = 0; x < width; ++x, px += 3)
+            dstRow[x] = (px[0] & px[1] & px[2]) == 0xFF ? 0 : 255;
+    }
+    return mask;
+}
+
+// Rewrites every pixel of a duplicated palette picture: 0 where it equals index, 255 elsewhere
+// (index outside 0..255 matches nothing).
+void MarkIndexTransparent(DibBlock& copy, const DibLayout& layout, int index)
+{
+    const size_t width = static_cast<size_t>(layout.width);
+    uint8_t* row = copy.Data() + layout.bitsOffset;
+    for (int32_t r = 0; r < layout.height; ++r, row += layout.stride) {
+        for (size_t x = 0; x < width; ++x)
+            row[x] = (row[x] == index) ? 0 : 255;
+    }
+    SetMaskEnds(copy.Data());
+}
+}  // namespace
+
+DibBlock DibMaskFromWhite(const DibBlock& block)
+{
+    const auto layout = DibLayoutOf(block);
+    if (!layout)
+        return {};
+    if (!layout->IsPalette())
+        return TrueColorWhiteMask(block, *layout);
+    CPalette palette;
+    if (!DibCreatePalette(block, palette))
+        return {};
+    const int white = static_cast<int>(palette.GetNearestPaletteIndex(RGB(255, 255, 255)));
+    DibBlock copy = DibDuplicate(block);
+    if (copy)
+        MarkIndexTransparent(copy, *layout, white);
+    return copy;
+}
+
+DibBlock DibMaskFromIndex(const DibBlock& block, int flag, int index)
+{
+    const auto layout = DibLayoutOf(block);
+    if (!layout)
+        return {};
+    if (!layout->IsPalette())
+        return TrueColorWhiteMask(block, *layout);
+    DibBlock copy = DibDuplicate(block);
+    if (copy)
+        MarkIndexTransparent(copy, *layout, flag == 1 ? index : -1);
+    return copy;
+}
+
+DibBlock DibMaskFromRegion(const DibBlock& block, const CRgn& region)
+{
+    const auto picture = DibLayoutOf(block);
+    if (!picture)
+        return {};
+    DibBlock mask = picture->IsPalette() ? DibDuplicate(block) : NewMaskBlock(picture->width, picture->height);
+    // Either way the mask is in palette form with the picture's size.
+    const auto layout = DibLayoutOf(mask);
+    if (!layout)
+        return {};
+    uint8_t* row = mask.Data() + layout->bitsOffset;
+    for (int32_t r = 0; r < layout->height; ++r, row += layout->stride) {
+        const int32_t y = layout->height - r;
+        for (int32_t x = 0; x < layout->width; ++x)
+            row[x] = region.PtInRegion(x, y) ? 255 : 0;
+    }
+    SetMaskEnds(mask.Data());
+    return mask;
+}
