@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <vector>
+
+#include "codecs/BmpLoader.h"
+#include "codecs/BmpReader.h"
+#include "imaging/ByteOrder.h"
+#include "imaging/DibQuery.h"
+
+namespace {
+struct Rgb {
+    uint8_t red, green, blue;
+};
+
+// A BMP file: information header, table, rows given bottom row first and padded here.
+struct BmpSpec {
+    uint16_t bits = 8;
+    int32_t width = 2;
+    int32_t height = 1;
+    std::vector<Rgb> table;
+    std::vector<std::vector<uint8_t>> rows;  // raw row bytes, bottom first, before padding
+    uint32_t clrUsed = 0;
+    uint32_t compression = 0;
+    uint32_t sizeImage = 0;
+    int32_t xPels = 0;
+};
+
+std::vector<uint8_t> MakeBmp(const BmpSpec& s)
+{
+    std::vector<uint8_t> file(54);
+    file[0] = 'B';
+    file[1] = 'M';
+    WriteLE32(&file[10], static_cast<uint32_t>(54 + 4 * s.table.size()));
+    WriteLE32(&file[14], 40);
+    WriteLE32(&file[18], static_cast<uint32_t>(s.width));
+    WriteLE32(&file[22], static_cast<uint32_t>(s.height));
+    WriteLE16(&file[26], 1);
+    WriteLE16(&file[28], s.bits);
+    WriteLE32(&file[30], s.compression);
+    WriteLE32(&file[34], s.sizeImage);
+    WriteLE32(&file[38], static_cast<uint32_t>(s.xPels));
+    WriteLE32(&file[46], s.clrUsed);
+    for (const Rgb& c : s.table)
+        file.insert(file.end(), {c.blue, c.green, c.red, 0});
+    for (auto row : s.rows) {
+        row.resize(DibRowStride(row.size()));
+        file.insert(file.end(), row.begin(), row.end());
+    }
+    WriteLE32(&file[2], static_cast<uint32_t>(file.size()));
+    return file;
+}
+
+int Load(const std::vector<uint8_t>& file, int mode, LoadedPicture& out)
+{
+    return LoadBmpBytes(file.data(), file.size(), mode, out);
+}
+
+// Mask and picture pixel bytes of row r (0 = bottom), x from 0.
+uint8_t MaskAt(const LoadedPicture& p, int x, int r)
+{
+    const size_t stride = DibRowStride(static_cast<size_t>(p.width));
+    return DibGetBits(p.mask.Data())[stride * static_cast<size_t>(r) + static_cast<size_t>(x)];
+}
+
+const uint8_t* Pixel24(const LoadedPicture& p, int x, int r)
+{
+    const size_t stride = DibRowStride(3 * static_cast<size_t>(p.width));
+    return DibGetBits(p.picture.Data()) + stride * static_cast<size_t>(r) + 3 * static_cast<size_t>(x);
+}
+
+std::vector<Rgb> GreyRamp(size_t n)
+{
+    std::vector<Rgb> table;
+    for (size_t i = 0; i < n; ++i)
+        table.push_back({uint8_t(i), uint8_t(i), uint8_t(i)});
+    return table;
+}
+}  // namespace
+
+TEST(LoadBmp, TrueColourFileKeepsItsOwnHeaderAndBytes)
+{
+    BmpSpec spec{.bits = 24, .width = 2, .height = 2, .rows = {{1, 2, 3, 255, 255, 255}, {255, 255, 255, 9, 9, 9}}};
+    spec.sizeImage = 16;
+    spec.xPels = 2835;
+    const std::vector<uint8_t> file = MakeBmp(spec);
+    LoadedPicture p;
+    ASSERT_EQ(Load(file, kColorModeTrueColor, p), 1);
+    ASSERT_EQ(p.picture.Size(), file.size());
+    EXPECT_EQ(0, std::memcmp(p.picture.Data(), file.data() + 14, file.size() - 14));
+    EXPECT_EQ(ReadLE32(p.picture.Data() + 20), 16u);
+    EXPECT_EQ(p.kind, 5);
+    EXPECT_EQ(p.colorCount, 0);
+    EXPECT_EQ(p.placement, (RECT{20, 20, 22, 22}));
+    EXPECT_TRUE(p.picturePalette.IsEmpty());
+    EXPECT_EQ(p.maskPalette.GetEntryCount(), 256u);
+    EXPECT_EQ(MaskAt(p, 0, 0), 255);
+    EXPECT_EQ(MaskAt(p, 1, 0), 0);
+    EXPECT_EQ(MaskAt(p, 0, 1), 0);
+}
+
+TEST(LoadBmp, FourBitTableWithoutWhiteGivesAnOpaqueMask)
+{
+    const BmpSpec spec{.bits = 4, .width = 3, .height = 1, .table = {{10, 10, 10}, {200, 0, 0}}, .rows = {{0x01, 0x10}},
+                       .clrUsed = 2};
+    LoadedPicture p;
+    ASSERT_EQ(Load(MakeBmp(spec), kColorMode256, p), 1);
+    EXPECT_EQ(p.colorCount, 256);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(MaskAt(p, x, 0), 255) << x;
+    const uint8_t* entry255 = p.picture.Data() + 40 + 4 * 255;
+    EXPECT_EQ(entry255[0] & entry255[1] & entry255[2], 255);
+    EXPECT_EQ(DibGetBits(p.picture.Data())[1], 1);
+}
+
+TEST(LoadBmp, EightBitTablesShortOrFull)
+{
+    struct Case {
+        const char* name;
+        uint32_t clrUsed;
+        size_t entries;
+        bool keptAsRead;
+    };
+    const Case cases[] = {
+        {"16 entries widened", 16, 16, false},
+        {"count 0 kept", 0, 256, true},
+        {"count 256 kept", 256, 256, true},
+    };
+    for (const auto& c : cases) {
+        const BmpSpec spec{.bits = 8, .width = 2, .height = 1, .table = GreyRamp(c.entries), .rows = {{15, 3}},
+                           .clrUsed = c.clrUsed};
+        const std::vector<uint8_t> file = MakeBmp(spec);
+        LoadedPicture p;
+        ASSERT_EQ(Load(file, kColorMode256, p), 1) << c.name;
+        EXPECT_EQ(p.colorCount, 256) << c.name;
+        const uint8_t* dib = p.picture.Data();
+        if (c.keptAsRead) {
+            ASSERT_EQ(p.picture.Size(), file.size()) << c.name;
+            EXPECT_EQ(0, std::memcmp(dib, file.data() + 14, file.size() - 14)) << c.name;
+        } else {
+            EXPECT_EQ(p.picture.Size(), 1064u + 4u) << c.name;
+            EXPECT_EQ(dib[40 + 4 * 15], 15) << c.name;
+            for (size_t i = 16; i < 256; ++i)
+                ASSERT_EQ(ReadLE32(dib + 40 + 4 * i), 0u) << c.name << " entry " << i;
+        }
+        EXPECT_EQ(DibGetBits(dib)[0], 15) << c.name;
+        EXPECT_EQ(p.picturePalette.GetEntryCount(), 256u) << c.name;
+    }
+}
+
+TEST(LoadBmp, FullColourModeExpandsAfterTheMaskIsMade)
+{
+    // No pure white: entry 1 (250, 250, 250) is nearest to white, so its pixel is transparent,
+    // which a mask made from the expanded picture would not give.
+    const BmpSpec spec{.bits = 8, .width = 2, .height = 1, .table = {{0, 0, 0}, {250, 250, 250}}, .rows = {{1, 0}},
+                       .clrUsed = 2};
+    LoadedPicture p;
+    ASSERT_EQ(Load(MakeBmp(spec), kColorModeTrueColor, p), 1);
+    EXPECT_EQ(DibGetBitCount(p.picture.Data()), 24);
+    EXPECT_EQ(p.colorCount, 0);
+    EXPECT_TRUE(p.picturePalette.IsEmpty());
+    EXPECT_EQ(Pixel24(p, 0, 0)[0], 250);
+    EXPECT_EQ(MaskAt(p, 0, 0), 0);
+    EXPECT_EQ(MaskAt(p, 1, 0), 255);
+}
+
+TEST(LoadBmp, TwoFiftySixColourModeReducesTrueColour)
+{
+    const BmpSpec spec{.bits = 24, .width = 1, .height = 1, .rows = {{10, 20, 30}}};
+    LoadedPicture p;
+    ASSERT_EQ(Load(MakeBmp(spec), kColorMode256, p), 1);
+    EXPECT_EQ(DibGetBitCount(p.picture.Data()), 8);
+    EXPECT_EQ(p.colorCount, 256);
+    EXPECT_EQ(p.picturePalette.GetEntryCount(), 256u);
+}
+
+TEST(LoadBmp, TrueColourFileWithATableBecomesPlainTrueColour)
+{
+    const BmpSpec spec{.bits = 24, .width = 1, .height = 2, .table = GreyRamp(4), .rows = {{1, 2, 3}, {4, 5, 6}},
+                       .clrUsed = 4};
+    LoadedPicture p;
+    ASSERT_EQ(Load(MakeBmp(spec), kColorModeTrueColor, p), 1);
+    EXPECT_EQ(p.colorCount, 0);
+    EXPECT_EQ(DibGetColorCount(p.picture.Data()), 0u);
+    EXPECT_EQ(Pixel24(p, 0, 1)[0], 4);
+    EXPECT_EQ(Pixel24(p, 0, 0)[2], 3);
+}
+
+TEST(LoadBmp, RefusesFilesOutsideTheModelOrInconsistent)
+{
+    const BmpSpec good{.bits = 8, .width = 2, .height = 2, .table = GreyRamp(256), .rows = {{0, 1}, {1, 0}}};
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const Case cases[] = {
+        {"no signature", [](auto& f) { f[1] = 'A'; }},
+        {"core header", [](auto& f) { WriteLE32(&f[14], 12); }},
+        {"version 4 header", [](auto& f) { WriteLE32(&f[14], 108); }},
+        {"RLE", [](auto& f) { WriteLE32(&f[30], 1); }},
+        {"bit fields", [](auto& f) { WriteLE32(&f[30], 3); }},
+        {"16 bits", [](auto& f) { WriteLE16(&f[28], 16); }},
+        {"32 bits", [](auto& f) { WriteLE16(&f[28], 32); }},
+        {"2 bits", [](auto& f) { WriteLE16(&f[28], 2); }},
+        {"top-down", [](auto& f) { WriteLE32(&f[22], static_cast<uint32_t>(-2)); }},
+        {"negative width", [](auto& f) { WriteLE32(&f[18], static_cast<uint32_t>(-2)); }},
+        {"zero width", [](auto& f) { WriteLE32(&f[18], 0); }},
+        {"zero height", [](auto& f) { WriteLE32(&f[22], 0); }},
+        {"huge height", [](auto& f) { WriteLE32(&f[22], 2000000); }},
+        {"width above 65535", [](auto& f) { WriteLE32(&f[18], 70000); }},
+        {"257 colours", [](auto& f) { WriteLE32(&f[46], 257); }},
+        {"65536 colours", [](auto& f) { WriteLE32(&f[46], 65536); }},
+        {"rows not after the table", [](auto& f) { WriteLE32(&f[10], 1078 + 4); }},
+        {"file shorter than its rows", [](auto& f) { f.resize(f.size() - 15); }},
+        {"only a file header", [](auto& f) { f.resize(20); }},
+        {"empty", [](auto& f) { f.clear(); }},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> file = MakeBmp(good);
+        c.damage(file);
+        LoadedPicture p;
+        EXPECT_EQ(LoadBmpBytes(file.data(), file.size(), kColorModeTrueColor, p), 0) << c.name;
+        EXPECT_FALSE(p.picture) << c.name;
+        EXPECT_FALSE(p.mask) << c.name;
+    }
+    // A file a few bytes short of its last row's padding still lies inside its block.
+    std::vector<uint8_t> file = MakeBmp(good);
+    file.resize(file.size() - 2);
+    LoadedPicture p;
+    EXPECT_EQ(LoadBmpBytes(file.data(), file.size(), kColorModeTrueColor, p), 1);
+}
+
+TEST(LoadBmp, TablesLongerThanThePixelsCanIndex)
+{
+    const BmpSpec oneBit{.bits = 1, .width = 1, .height = 1, .table = GreyRamp(3), .rows = {{0x80}}, .clrUsed = 3};
+    const BmpSpec oneEntry{.bits = 1, .width = 1, .height = 1, .table = GreyRamp(1), .rows = {{0x80}}, .clrUsed = 1};
+    LoadedPicture p;
+    EXPECT_EQ(Load(MakeBmp(oneBit), kColorModeTrueColor, p), 0);
+    ASSERT_EQ(Load(MakeBmp(oneEntry), kColorModeTrueColor, p), 1);
+    // Pixel 1 has no entry of its own: it takes the zero-filled entry 1, black.
+    EXPECT_EQ(Pixel24(p, 0, 0)[0], 0);
+}
+
+TEST(LoadBmp, ReadsFromAPath)
+{
+    const BmpSpec spec{.bits = 24, .width = 1, .height = 1, .rows = {{1, 2, 3}}};
+    const std::vector<uint8_t> file = MakeBmp(spec);
+    const auto path = std::filesystem::temp_directory_path() / "hagiro_bmp_loader_test.bmp";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    LoadedPicture p;
+    EXPECT_EQ(LoadBmp(path.string(), kColorModeTrueColor, p), 1);
+    ASSERT_TRUE(p.picture);
+    EXPECT_EQ(p.picture.Size(), file.size());
+    EXPECT_EQ(0, std::memcmp(p.picture.Data(), file.data() + 14, file.size() - 14));
+    std::filesystem::remove(path);
+    EXPECT_EQ(LoadBmp(path.string(), kColorModeTrueColor, p), 0);
+    EXPECT_EQ(LoadBmp("/", kColorModeTrueColor, p), 0);
+}
