@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <map>
+#include <random>
+
 #include "codecs/GifDecode.h"
 #include "codecs/GifEncode.h"
 #include "codecs/GifTestSupport.h"
@@ -27,6 +31,42 @@ std::vector<uint8_t> ThreeBitCodes(std::initializer_list<int> codes)
         for (; count >= 8; count -= 8, bits >>= 8)
             out.push_back(static_cast<uint8_t>(bits));
     }
+    if (count > 0)
+        out.push_back(static_cast<uint8_t>(bits));
+    return out;
+}
+
+// A plain LZW writer of the kind other programs use: it never clears, so once the table is full
+// the codes go on at 12 bits with no new entries.
+std::vector<uint8_t> CompressWithoutClearing(const std::vector<uint8_t>& pixels)
+{
+    std::map<std::pair<int, int>, int> table;
+    std::vector<uint8_t> out;
+    uint32_t bits = 0;
+    int count = 0;
+    int nextFree = 258;
+    auto put = [&](int code) {
+        const int width = std::min(12, static_cast<int>(std::bit_width(static_cast<uint32_t>(nextFree - 1))));
+        bits |= static_cast<uint32_t>(code) << count;
+        count += width;
+        for (; count >= 8; count -= 8, bits >>= 8)
+            out.push_back(static_cast<uint8_t>(bits));
+    };
+    put(256);
+    int current = pixels[0];
+    for (size_t i = 1; i < pixels.size(); ++i) {
+        const auto found = table.find({current, pixels[i]});
+        if (found != table.end()) {
+            current = found->second;
+            continue;
+        }
+        put(current);
+        if (nextFree < 4096)
+            table[{current, pixels[i]}] = nextFree++;
+        current = pixels[i];
+    }
+    put(current);
+    put(257);
     if (count > 0)
         out.push_back(static_cast<uint8_t>(bits));
     return out;
@@ -233,4 +273,24 @@ TEST(GifDecode, TruncatedAfterTheImageStillGivesThePicture)
     const auto result = GifDecode(file);
     ASSERT_TRUE(result.picture);
     EXPECT_EQ(RowsOf(result.picture), "111/");
+}
+
+TEST(GifDecode, ReadsStreamsThatGoOnAfterTheTableIsFull)
+{
+    std::mt19937 random(3);
+    std::vector<uint8_t> pixels(200 * 150);
+    for (auto& p : pixels)
+        p = static_cast<uint8_t>(random() % 5);
+    const std::vector<uint8_t> file =
+        GifBuilder(200, 150).Image(0, 0, 200, 150, false, 8, CompressWithoutClearing(pixels)).Trailer().Data();
+    const auto frames = DecodeWithGiflib(file);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].indices, pixels);  // the fixture itself is a valid stream
+    const auto result = GifDecode(file);
+    ASSERT_TRUE(result.picture);
+    std::vector<uint8_t> decoded;
+    for (uint32_t y = 0; y < 150; ++y)
+        for (uint32_t x = 0; x < 200; ++x)
+            decoded.push_back(IndexAt(result.picture, x, y));
+    EXPECT_EQ(decoded, pixels);
 }
