@@ -1,0 +1,100 @@
+#include <optional>
+
+#include "browsers/PhraseLibrary.h"
+#include "browsers/TextTreeNode.h"
+#include "model/ShiftJis.h"
+
+namespace {
+
+size_t Utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+// Labels come from the file system too (the folder, file names), which may hold characters
+// Shift-JIS lacks; those become '?' one character at a time instead of losing the whole label.
+std::string LabelToShiftJis(std::string_view utf8)
+{
+    if (std::optional<std::string> whole = Utf8ToShiftJis(utf8))
+        return *whole;
+    std::string out;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        const size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+        const std::optional<std::string> converted = Utf8ToShiftJis(utf8.substr(at, length));
+        out += converted ? *converted : std::string("?");
+        at += converted ? length : 1;
+    }
+    return out;
+}
+
+TextTreeNode LabelNode(std::string_view label, int image, int selectedImage)
+{
+    return {std::string(label), LabelToShiftJis(label), image, selectedImage, {}};
+}
+
+void AppendPhrases(TextTreeNode& parent, std::span<const std::string_view> phrases)
+{
+    for (std::string_view phrase : phrases)
+        parent.children.push_back(
+            LabelNode(phrase, TextTreeImage::kPhrase, TextTreeImage::kPhrase + 1));
+}
+
+TextTreeNode CategoryNode(const PhraseCategory& category, int index)
+{
+    const int image = TextTreeImage::kFirstCategory + index;
+    TextTreeNode node = LabelNode(category.title, image, image + TextTreeImage::kSelectedOffset);
+    for (const PhraseSubCategory& sub : category.subCategories) {
+        TextTreeNode subNode =
+            LabelNode(sub.title, TextTreeImage::kSubCategory, TextTreeImage::kSubCategory + 1);
+        AppendPhrases(subNode, sub.phrases);
+        node.children.push_back(std::move(subNode));
+    }
+    AppendPhrases(node, category.phrases);
+    return node;
+}
+
+}  // namespace
+
+TextTreeNode BuildPhraseTree()
+{
+    TextTreeNode kanyoku = LabelNode(kKanyokuLabel, TextTreeImage::kKanyoku,
+                                     TextTreeImage::kKanyoku + TextTreeImage::kSelectedOffset);
+    const std::vector<PhraseCategory>& library = StockPhraseLibrary();
+    for (size_t i = 0; i < library.size(); ++i)
+        kanyoku.children.push_back(CategoryNode(library[i], static_cast<int>(i)));
+    return kanyoku;
+}
+
+std::vector<TextTreeNode> BuildTextFileNodes(const std::vector<TextFileEntry>& files)
+{
+    std::vector<TextTreeNode> nodes;
+    for (const TextFileEntry& file : files) {
+        TextTreeNode fileNode = LabelNode(file.name, TextTreeImage::kFile, TextTreeImage::kFile + 1);
+        // Shown without a lone lead byte left by the cut; a pick passes the bytes as read.
+        fileNode.children.push_back({ShiftJisToUtf8Lossy(ShiftJisPrefix(file.preview, file.preview.size())),
+                                     file.preview, TextTreeImage::kPhrase, TextTreeImage::kPhrase + 1, {}});
+        nodes.push_back(std::move(fileNode));
+    }
+    return nodes;
+}
+
+TextTreeNode BuildTextBrowserTree(const std::string& folder, const std::vector<TextFileEntry>& files)
+{
+    TextTreeNode root = LabelNode(kTextBrowserRootLabel, TextTreeImage::kRoot,
+                                  TextTreeImage::kRoot + TextTreeImage::kSelectedOffset);
+    root.children.push_back(BuildPhraseTree());
+    TextTreeNode folderNode = LabelNode(folder, TextTreeImage::kFolder,
+                                        TextTreeImage::kFolder + TextTreeImage::kSelectedOffset);
+    folderNode.children = BuildTextFileNodes(files);
+    root.children.push_back(std::move(folderNode));
+    return root;
+}
