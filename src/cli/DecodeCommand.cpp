@@ -1,0 +1,54 @@
+// decode PICTURE OUT.png: reads a picture with the editor's loaders (colour mode 0) and writes it
+// as RGBA PNG, alpha from the mask.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "cli/CliCommand.h"
+#include "cli/PngOutput.h"
+#include "codecs/BmpLoader.h"
+#include "codecs/LoadedPicture.h"
+
+namespace {
+
+struct PictureReader {
+    const char* extension;  // lower case, without the dot
+    int (*load)(const std::string& path, int nColorMode, LoadedPicture& out);
+    const char* failure;    // the program's message when the loader fails
+};
+
+// One line per picture kind; the extension is compared without regard to case.
+const PictureReader kReaders[] = {
+    {"bmp", LoadBmp, "bmp画像うまくリード出来ません！！"},
+};
+
+std::string LowerExtension(const std::string& path)
+{
+    std::string ext = std::filesystem::path(path).extension().string();
+    if (!ext.empty())
+        ext.erase(0, 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return ext;
+}
+
+int Decode(const std::vector<std::string>& args)
+{
+    if (args.size() != 2)
+        return CliFail("usage: decode PICTURE OUT.png");
+    const std::string extension = LowerExtension(args[0]);
+    const auto reader = std::find_if(std::begin(kReaders), std::end(kReaders),
+                                     [&](const PictureReader& r) { return extension == r.extension; });
+    if (reader == std::end(kReaders))
+        return CliFail("拡張子のチェック うまくリード出来ません！！");
+    LoadedPicture picture;
+    if (!reader->load(args[0], kColorModeTrueColor, picture))
+        return CliFail(reader->failure);
+    if (!WritePicturePng(picture.picture, &picture.mask, args[1]))
+        return CliFail("PNGファイルを書き込めません: " + args[1]);
+    return 0;
+}
+
+const bool registered = RegisterCliCommand("decode", {"PICTURE OUT.png", Decode});
+
+}  // namespace
