@@ -1,0 +1,7 @@
+#include "editor/CMojiStyleBar.h"
+
+CMojiStyleBar::CMojiStyleBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CMojiStyleBar"));
+    setProperty("controlId", kControlId);
+}
