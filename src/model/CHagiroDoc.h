@@ -118,9 +118,9 @@ private:
     template <typename T = int>
     static constexpr Slots<T> Filled(T value)
     {
-        Slots<T> slots{};
-        slots.fill(value);
-        return slots;
+        Slots<T> filled{};
+        filled.fill(value);
+        return filled;
     }
 
     void ReadPictureState(uint16_t stored, int slot);
