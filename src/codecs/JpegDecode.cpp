@@ -1,0 +1,162 @@
+#include "codecs/JpegDecode.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+#include <jpeglib.h>
+
+#include "imaging/DibCreate.h"
+#include "imaging/DibQuery.h"
+
+namespace {
+
+// The library's error manager with the context to return to: a fatal error comes back through
+// longjmp instead of ending the process.
+struct JumpingErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf context;
+};
+
+[[noreturn]] void ErrorExit(j_common_ptr cinfo)
+{
+    (*cinfo->err->output_message)(cinfo);
+    auto* manager = reinterpret_cast<JumpingErrorManager*>(cinfo->err);
+    std::longjmp(manager->context, 1);
+}
+
+// How the data reaches the library.
+struct JpegSource {
+    std::FILE* file = nullptr;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+};
+
+// Everything the decoder changes lives here, outside the frame that calls setjmp, so nothing is
+// left indeterminate or undestroyed when an error jumps back.
+struct DecodeState {
+    JumpingErrorManager error;
+    jpeg_decompress_struct cinfo;
+    DibBlock picture;
+};
+
+// Writes one scanline of 1, 3 or 4 components as blue, green, red.
+void StoreRow(const jpeg_decompress_struct& cinfo, const JSAMPLE* samples, uint8_t* row)
+{
+    const JDIMENSION width = cinfo.output_width;
+    switch (cinfo.output_components) {
+    case 3:
+        for (JDIMENSION x = 0; x < width; ++x, samples += 3, row += 3) {
+            row[0] = samples[2];
+            row[1] = samples[1];
+            row[2] = samples[0];
+        }
+        break;
+    case 1:
+        for (JDIMENSION x = 0; x < width; ++x, row += 3)
+            row[0] = row[1] = row[2] = samples[x];
+        break;
+    default: {
+        // Photoshop writes CMYK inverted (and says so with its Adobe marker): there a channel
+        // times the black level is already the light that remains.
+        const bool inverted = cinfo.saw_Adobe_marker;
+        for (JDIMENSION x = 0; x < width; ++x, samples += 4, row += 3) {
+            const unsigned k = inverted ? samples[3] : 255u - samples[3];
+            for (int c = 0; c < 3; ++c) {
+                const unsigned ink = inverted ? samples[c] : 255u - samples[c];
+                row[2 - c] = static_cast<uint8_t>(ink * k / 255);
+            }
+        }
+        break;
+    }
+    }
+}
+
+bool SupportedOutput(const jpeg_decompress_struct& cinfo)
+{
+    switch (cinfo.out_color_space) {
+    case JCS_RGB: return cinfo.output_components == 3;
+    case JCS_GRAYSCALE: return cinfo.output_components == 1;
+    case JCS_CMYK: return cinfo.output_components == 4;
+    default: return false;
+    }
+}
+
+// False when libjpeg reported a fatal error or the picture cannot be held.
+bool Decode(DecodeState& state, const JpegSource& source)
+{
+    jpeg_decompress_struct& cinfo = state.cinfo;
+    cinfo.err = jpeg_std_error(&state.error.pub);
+    state.error.pub.error_exit = ErrorExit;
+    if (setjmp(state.error.context)) {
+        jpeg_destroy_decompress(&cinfo);
+        state.picture.Reset();
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    if (source.file != nullptr)
+        jpeg_stdio_src(&cinfo, source.file);
+    else
+        jpeg_mem_src(&cinfo, source.data, static_cast<unsigned long>(source.size));
+    jpeg_read_header(&cinfo, TRUE);
+    jpeg_start_decompress(&cinfo);
+
+    if (!SupportedOutput(cinfo)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    const JDIMENSION sampleWidth = cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components);
+    JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, sampleWidth, 1);
+    state.picture = DibNew24(cinfo.output_width, cinfo.output_height);
+    if (!state.picture || static_cast<uint32_t>(DibGetWidth(state.picture.Data())) != cinfo.output_width ||
+        static_cast<uint32_t>(DibGetHeight(state.picture.Data())) != cinfo.output_height) {
+        jpeg_destroy_decompress(&cinfo);
+        state.picture.Reset();
+        return false;
+    }
+    uint8_t* bits = DibGetBits(state.picture.Data());
+    const size_t stride = DibRowStride(3 * size_t{cinfo.output_width});
+    while (cinfo.output_scanline < cinfo.output_height) {
+        jpeg_read_scanlines(&cinfo, buffer, 1);
+        // Counted after the read: the first scanline becomes the top DIB row.
+        const size_t row = cinfo.output_height - cinfo.output_scanline;
+        StoreRow(cinfo, buffer[0], bits + stride * row);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+DibBlock DecodeFrom(const JpegSource& source)
+{
+    auto state = std::make_unique<DecodeState>();
+    if (!Decode(*state, source))
+        return {};
+    return std::move(state->picture);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+DibBlock JpegDecode(const std::string& path)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return {};
+    JpegSource source;
+    source.file = file.get();
+    return DecodeFrom(source);
+}
+
+DibBlock JpegDecodeBytes(const uint8_t* data, size_t size)
+{
+    if (data == nullptr || size == 0)
+        return {};
+    JpegSource source;
+    source.data = data;
+    source.size = size;
+    return DecodeFrom(source);
+}

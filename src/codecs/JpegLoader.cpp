@@ -1,0 +1,30 @@
+#include "codecs/JpegLoader.h"
+
+#include "codecs/JpegDecode.h"
+#include "codecs/PictureAdoption.h"
+#include "imaging/DibMask.h"
+#include "imaging/DibQuery.h"
+#include "imaging/DibWiden.h"
+
+int SetFromJpegDib(DibBlock picture, int nColorMode, LoadedPicture& out)
+{
+    out.Clear();
+    if (!picture || picture.Size() < kInfoHeaderSize || !DibHasInfoHeader(picture.Data()) ||
+        DibGetCompression(picture.Data()) != 0 || DibGetBitCount(picture.Data()) == 1)
+        return 0;
+    // Only blocks from elsewhere can need widening; the decoder always gives true colour.
+    const uint32_t colors = DibGetColorCount(picture.Data()) & 0xFFFF;
+    if (DibGetBitCount(picture.Data()) == 4)
+        picture = DibUnpack4To8(picture, colors);
+    else if (DibGetBitCount(picture.Data()) == 8 && colors < 256)
+        picture = DibWidenPalette8(picture, colors);
+    if (!picture || DibGetWidth(picture.Data()) < 0 || DibGetHeight(picture.Data()) < 0)
+        return 0;
+    DibBlock mask = DibMaskFromWhite(picture);
+    return AdoptLoadedPicture(std::move(picture), std::move(mask), 5, nColorMode, ColorModeHalves::ReduceOnly, out);
+}
+
+int LoadJpeg(const std::string& path, int nColorMode, LoadedPicture& out)
+{
+    return SetFromJpegDib(JpegDecode(path), nColorMode, out);
+}

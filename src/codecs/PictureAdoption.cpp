@@ -1,0 +1,42 @@
+#include "codecs/PictureAdoption.h"
+
+#include "codecs/DibReduceTo8.h"
+#include "imaging/DibCreate.h"
+#include "imaging/DibPalette.h"
+#include "imaging/DibQuery.h"
+
+DibBlock ApplyColorModeRule(DibBlock picture, int nColorMode, ColorModeHalves halves)
+{
+    if (!picture)
+        return picture;
+    const uint32_t colors = DibGetColorCount(picture.Data()) & 0xFFFF;
+    if (colors == 0 && nColorMode == kColorMode256 && halves != ColorModeHalves::ExpandOnly)
+        return DibReduceTo8(picture);
+    if (colors == 256 && nColorMode == kColorModeTrueColor && halves != ColorModeHalves::ReduceOnly)
+        return DibExpand8To24(picture);
+    return picture;
+}
+
+int AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode, ColorModeHalves halves,
+                       LoadedPicture& out)
+{
+    out.Clear();
+    if (!picture || !mask)
+        return 0;
+    LoadedPicture loaded;
+    loaded.kind = kind;
+    loaded.width = DibGetWidth(picture.Data());
+    loaded.height = DibGetHeight(picture.Data());
+    loaded.placement = {20, 20, 20 + loaded.width, 20 + loaded.height};
+    loaded.mask = std::move(mask);
+    loaded.picture = ApplyColorModeRule(std::move(picture), nColorMode, halves);
+    if (!loaded.picture)
+        return 0;
+    loaded.colorCount = static_cast<int>(DibGetColorCount(loaded.picture.Data()) & 0xFFFF);
+    if (!DibCreatePalette(loaded.picture, loaded.picturePalette) && loaded.colorCount != 0)
+        return 0;
+    if (!DibCreatePalette(loaded.mask, loaded.maskPalette))
+        return 0;
+    out = std::move(loaded);
+    return 1;
+}
