@@ -6,17 +6,18 @@
 
 namespace {
 
-size_t Utf8SequenceLength(unsigned char lead)
+// The length of the well-formed UTF-8 sequence at the start of text; 1 for a stray byte.
+size_t Utf8SequenceLength(std::string_view text)
 {
-    if (lead < 0x80)
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+    if (length > text.size())
         return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 1;
+    for (size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 1;
+    }
+    return length;
 }
 
 // Labels come from the file system too (the folder, file names), which may hold characters
@@ -28,10 +29,10 @@ std::string LabelToShiftJis(std::string_view utf8)
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
-        const size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+        const size_t length = Utf8SequenceLength(utf8.substr(at));
         const std::optional<std::string> converted = Utf8ToShiftJis(utf8.substr(at, length));
         out += converted ? *converted : std::string("?");
-        at += converted ? length : 1;
+        at += length;
     }
     return out;
 }
