@@ -4,7 +4,7 @@
 namespace {
 
 constexpr std::string_view kIppan[] = {
-    "拝啓", "拝呈", "啓上", "啓白", "呈上", "一筆啓上", "拝進", "啓者",
+    "拝啓", "拝呈", "啓上", "啓白", "呈上", "一筆啓上", "拝進", "粛啓",
 };
 constexpr std::string_view kIppanJosei[] = {"一筆申し上げます"};
 constexpr std::string_view kKetsugo[] = {"敬具", "敬白", "拝具"};
