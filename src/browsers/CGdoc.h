@@ -8,7 +8,7 @@ class CGdoc : public Document {
     Q_OBJECT
 public:
     // folder: the application's image browser folder at the time the window opens.
-    explicit CGdoc(QString folder, QObject* parent = nullptr) : Document(parent), m_folder(std::move(folder)) {}
+    explicit CGdoc(QString folder, QObject* parent = nullptr);
 
     const QString& Folder() const { return m_folder; }
 

@@ -8,7 +8,7 @@ class CTdoc : public Document {
     Q_OBJECT
 public:
     // folder: the application's text browser folder at the time the window opens.
-    explicit CTdoc(QString folder, QObject* parent = nullptr) : Document(parent), m_folder(std::move(folder)) {}
+    explicit CTdoc(QString folder, QObject* parent = nullptr);
 
     const QString& Folder() const { return m_folder; }
 

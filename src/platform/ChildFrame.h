@@ -4,11 +4,11 @@
 // window of a modified document closes.
 
 #include "platform/CommandTarget.h"
+#include "platform/Document.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
 
-class Document;
 class View;
 class QVBoxLayout;
 
