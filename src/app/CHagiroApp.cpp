@@ -1,0 +1,229 @@
+#include "app/CHagiroApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CGchildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CPchildFrame.h"
+#include "app/CPdoc.h"
+#include "app/CPview.h"
+#include "app/CSenderDlg.h"
+#include "app/CTchildFrame.h"
+#include "app/MenuResources.h"
+#include "app/TextBrowserHost.h"
+#include "browsers/CGview.h"
+#include "editor/CHagiroView.h"
+#include "platform/AppGlobals.h"
+#include "platform/AppPrinter.h"
+#include "platform/CommandIds.h"
+#include "platform/DocTemplate.h"
+#include "platform/FileDialogs.h"
+#include "platform/PostcardDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+
+namespace {
+
+constexpr const char* kPostcardFilter = "POST Files(*.pst) | *.pst ||";
+constexpr const char* kPictureFilter =
+    "CLP/BMP/GIF/JPEG Files(*.clp,*.bmp,*.gif,*.jpg) | *.clp;*.bmp;*.gif;*.jpg ||";
+constexpr const char* kTextFilter = "TXT Files(*.txt) | *.txt ||";
+
+// The chosen file's folder, ending in a separator.
+QString FolderOf(const QString& path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+} // namespace
+
+CHagiroApp::CHagiroApp(const QString& profilePath)
+    : m_profile(profilePath), m_documents(new DocumentManager(this))
+{
+    RegisterCommands();
+}
+
+CHagiroApp::~CHagiroApp()
+{
+    // Windows go before the documents they show.
+    m_pMainWnd.reset();
+}
+
+bool CHagiroApp::InitInstance()
+{
+    m_documents->RecentFiles().ReadList(m_profile);
+    m_nNumPreviewPages = m_profile.GetInt("Settings", "PreviewPages", 0);
+    m_szStartDir = QDir::currentPath();
+    LoadSettings();
+    LoadSenderData();
+    RegisterTemplates();
+
+    m_pMainWnd = std::make_unique<CMainFrame>(m_profile, *m_documents, *this);
+    if (!m_pMainWnd->LoadFrame()) {
+        m_pMainWnd.reset();
+        return false;
+    }
+    m_pMainWnd->show();
+
+    if (g_bImageBrowserAtStart == 1)
+        m_pImageBrowserDoc = qobject_cast<CGdoc*>(OpenDocumentFile(QStringLiteral("*.bmp")));
+    if (g_bTextBrowserAtStart == 1)
+        m_pTextBrowserDoc = qobject_cast<CTdoc*>(OpenDocumentFile(QStringLiteral("*.txt")));
+    g_nNewCardKind = CARD_VERTICAL;
+    OpenDocumentFile(QStringLiteral("Newpost.pst"));
+    SendToMainFrame(ID_WINDOW_TILE_VERT);
+    return true;
+}
+
+int CHagiroApp::ExitInstance()
+{
+    SaveSettings();
+    SaveSenderData();
+    m_documents->RecentFiles().WriteList(m_profile);
+    if (m_nNumPreviewPages != 0)
+        m_profile.WriteInt("Settings", "PreviewPages", m_nNumPreviewPages);
+    return 0;
+}
+
+Document* CHagiroApp::OpenDocumentFile(const QString& path) { return m_documents->OpenDocumentFile(path); }
+
+void CHagiroApp::RegisterTemplates()
+{
+    m_documents->AddTemplate(std::make_unique<DocTemplate>(
+        IDR_HAGIROTYPE, QStringLiteral("\nHagiro\nHagiro\nHagiro(*.pst)\n.pst\nHagiro.Document\nHagiro Document"),
+        [] { return new PostcardDocument; }, [](Document* document) { return new CChildFrame(document); },
+        [](Document* document) { return new CHagiroView(static_cast<PostcardDocument*>(document)); }));
+    m_documents->AddTemplate(std::make_unique<DocTemplate>(
+        IDR_GRAPHICSTYPE, QStringLiteral("\nHagiro\nGraphics\nGraphics(*.bmp)\n.bmp\nHagiro.Document\nHagiro Graphics"),
+        [this] { return new CGdoc(m_szImageDir); }, [](Document* document) { return new CGchildFrame(document); },
+        [](Document* document) { return new CGview(static_cast<CGdoc*>(document)); }));
+    m_documents->AddTemplate(std::make_unique<DocTemplate>(
+        IDR_TEXTSTYPE, QStringLiteral("\nHagiro\nTexts\nTexts(*.txt)\n.txt\nHagiro.Document\nHagiro Texts"),
+        [this] { return new CTdoc(m_szTextDir); }, [](Document* document) { return new CTchildFrame(document); },
+        [](Document* document) { return new TextBrowserHost(static_cast<CTdoc*>(document)); }));
+    m_documents->AddTemplate(std::make_unique<DocTemplate>(
+        IDR_PSBTYPE, QStringLiteral("\nHagiro\nHagiros\nHagiros(*.psb)\n.psb\nHagiro.Document\nHagiro Document"),
+        [] { return new CPdoc; }, [](Document* document) { return new CPchildFrame(document); },
+        [](Document* document) { return new CPview(document); }));
+}
+
+void CHagiroApp::RegisterCommands()
+{
+    OnCommand(ID_FILE_NEW, [] {});
+    OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    OnCommand(ID_NEW_VERTICAL_CARD, [this] { OnNewCard(CARD_VERTICAL); });
+    OnCommand(ID_NEW_HORIZONTAL_CARD, [this] { OnNewCard(CARD_HORIZONTAL); });
+    OnCommand(ID_IMAGE_BROWSER_FOLDER, [this] { OnImageBrowserFolder(); });
+    OnCommand(ID_TEXT_BROWSER_FOLDER, [this] { OnTextBrowserFolder(); });
+    OnCommand(ID_SENDER_REGISTER, [this] { OnSenderRegister(); });
+    OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommand(ID_IMAGE_BROWSER_AT_START, [] { g_bImageBrowserAtStart = g_bImageBrowserAtStart == 1 ? 0 : 1; },
+              [](CmdUI& ui) { ui.SetCheck(g_bImageBrowserAtStart == 1); });
+    OnCommand(ID_TEXT_BROWSER_AT_START, [] { g_bTextBrowserAtStart = g_bTextBrowserAtStart == 1 ? 0 : 1; },
+              [](CmdUI& ui) { ui.SetCheck(g_bTextBrowserAtStart == 1); });
+    OnCommand(ID_PRINT_MODE_STANDARD, [] { g_nPrintMode = 0; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 0); });
+    OnCommand(ID_PRINT_MODE_CONVERT, [] { g_nPrintMode = 1; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 1); });
+    OnCommand(ID_AUTO_FIT, [] { g_bAutoFit = !g_bAutoFit; }, [](CmdUI& ui) { ui.SetCheck(g_bAutoFit == 1); });
+    OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    OnCommand(ID_APP_EXIT, [this] {
+        if (m_pMainWnd)
+            m_pMainWnd->close();
+    });
+    for (int i = 0; i < kRecentFileCount; ++i)
+        OnCommand(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); });
+    OnUpdate(ID_FILE_MRU_FILE1, [this](CmdUI& ui) { ui.Enable(!m_documents->RecentFiles().Entries().isEmpty()); });
+}
+
+void CHagiroApp::SendToMainFrame(int id)
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendCommand(id);
+}
+
+void CHagiroApp::OnNewCard(int kind)
+{
+    g_nNewCardKind = kind;
+    OpenDocumentFile(kind == CARD_VERTICAL ? QStringLiteral("NewTpst.pst") : QStringLiteral("NewYpst.pst"));
+    SendToMainFrame(ID_WINDOW_TILE_VERT);
+}
+
+void CHagiroApp::OnFileOpen()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("ポストファイルを開く");
+    request.filter = QString::fromUtf8(kPostcardFilter);
+    request.initialName = QStringLiteral("*.pst");
+    auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
+    if (!path)
+        return;
+    g_nNewCardKind = 0;
+    OpenDocumentFile(*path);
+    SendToMainFrame(ID_WINDOW_TILE_VERT);
+}
+
+void CHagiroApp::OnOpenRecentFile(int index)
+{
+    const QStringList& entries = m_documents->RecentFiles().Entries();
+    if (index >= entries.size())
+        return;
+    // A recent card is read from its file, whatever kind of card was made last.
+    g_nNewCardKind = 0;
+    OpenDocumentFile(entries[index]);
+}
+
+void CHagiroApp::OnImageBrowserFolder()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("画像ブラウザのフォルダー選択");
+    request.filter = QString::fromUtf8(kPictureFilter);
+    request.initialName = QStringLiteral("*.clp;*.bmp;*.gif;*.jpg");
+    auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
+    if (!path)
+        return;
+    m_szImageDir = FolderOf(*path);
+    if (m_pImageBrowserDoc)
+        m_pImageBrowserDoc->OnCloseDocument();
+    m_pImageBrowserDoc = qobject_cast<CGdoc*>(OpenDocumentFile(QStringLiteral("*.bmp")));
+    SendToMainFrame(ID_WINDOW_TILE_VERT);
+}
+
+void CHagiroApp::OnTextBrowserFolder()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("テキストブラウザのフォルダー選択");
+    request.filter = QString::fromUtf8(kTextFilter);
+    request.initialName = QStringLiteral("*.txt");
+    auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
+    if (!path)
+        return;
+    m_szTextDir = FolderOf(*path);
+    if (m_pTextBrowserDoc)
+        m_pTextBrowserDoc->OnCloseDocument();
+    m_pTextBrowserDoc = qobject_cast<CTdoc*>(OpenDocumentFile(QStringLiteral("*.txt")));
+    SendToMainFrame(ID_WINDOW_TILE_VERT);
+}
+
+void CHagiroApp::OnSenderRegister()
+{
+    CSenderDlg dialog(g_SenderData, m_pMainWnd.get());
+    dialog.exec();
+    if (g_pActiveEditView)
+        g_pActiveEditView->RunCommand(ID_SENDER_REFRESH);
+}
+
+void CHagiroApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pMainWnd.get());
+    dialog.exec();
+}
+
+void CHagiroApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&AppPrinter(), m_pMainWnd.get());
+    dialog.exec();
+}

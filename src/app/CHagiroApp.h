@@ -1,0 +1,70 @@
+#pragma once
+// The application: start-up and exit, the document types, the settings and sender data kept in
+// the profile, and the commands that belong to no window (new cards, opening a card, the browser
+// folders, the sender data, the About box, the settings toggles, printer set-up).
+
+#include "browsers/CGdoc.h"
+#include "browsers/CTdoc.h"
+#include "platform/CommandTarget.h"
+#include "platform/DocumentManager.h"
+#include "platform/ProfileFile.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class CMainFrame;
+class Document;
+class QPrinter;
+
+class CHagiroApp : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    // profilePath: the profile file to read and write.
+    explicit CHagiroApp(const QString& profilePath = ProfileFile::DefaultPath());
+    ~CHagiroApp() override;
+
+    // Settings, document types, main frame, start-up windows; false when the main frame cannot be made.
+    bool InitInstance();
+    // Writes the settings and the sender data, then the framework's entries (recent files).
+    int ExitInstance();
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    DocumentManager& Documents() { return *m_documents; }
+    ProfileFile& Profile() { return m_profile; }
+    // Opens a path through the document manager.
+    Document* OpenDocumentFile(const QString& path);
+
+    void LoadSettings();
+    void LoadSenderData();
+    void SaveSettings();
+    void SaveSenderData();
+
+    // Folders as the file system names them (UTF-8).
+    QString m_szBaseCardPath;
+    QString m_szStartDir;
+    QString m_szImageDir;
+    QString m_szTextDir;
+    QString m_szPictureDir;
+    QPointer<CTdoc> m_pTextBrowserDoc;
+    QPointer<CGdoc> m_pImageBrowserDoc;
+
+private:
+    void RegisterTemplates();
+    void RegisterCommands();
+    void OnFileOpen();
+    void OnNewCard(int kind);
+    void OnImageBrowserFolder();
+    void OnTextBrowserFolder();
+    void OnSenderRegister();
+    void OnAppAbout();
+    void OnFilePrintSetup();
+    void OnOpenRecentFile(int index);
+    void SendToMainFrame(int id);
+
+    ProfileFile m_profile;
+    QPointer<DocumentManager> m_documents;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    int m_nNumPreviewPages = 0;
+};

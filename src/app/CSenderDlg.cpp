@@ -1,0 +1,113 @@
+#include "app/CSenderDlg.h"
+
+#include "model/ShiftJis.h"
+#include "platform/MessageService.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const std::array<CSenderDlg::Field, 10> CSenderDlg::kFields = {{
+    {1000, "郵便番号", SenderData::kPostalSize - 1},
+    {1001, "住所", SenderData::kAddressSize - 1},
+    {1002, "氏名", SenderData::kNameSize - 1},
+    {1003, "家族の名前", SenderData::kFamilySize - 1},
+    {1006, "家族の名前", SenderData::kFamilySize - 1},
+    {1007, "家族の名前", SenderData::kFamilySize - 1},
+    {1004, "家族の名前", SenderData::kFamilySize - 1},
+    {1005, "家族の名前", SenderData::kFamilySize - 1},
+    {1008, "家族の名前", SenderData::kFamilySize - 1},
+    {1009, "電話番号", SenderData::kPhoneSize - 1},
+}};
+
+namespace {
+
+// The sender text of item i (the order of kFields).
+std::string& SenderText(SenderData& sender, size_t item)
+{
+    if (item == 0)
+        return sender.szPostal;
+    if (item == 1)
+        return sender.szAddress;
+    if (item == 2)
+        return sender.szName;
+    if (item == 9)
+        return sender.szPhone;
+    return sender.szFamily[item - 3];
+}
+
+QString FromShiftJis(const std::string& text) { return QString::fromStdString(ShiftJisToUtf8Lossy(text)); }
+
+} // namespace
+
+CSenderDlg::CSenderDlg(SenderData& sender, QWidget* parent) : QDialog(parent), m_sender(sender)
+{
+    setWindowTitle(QStringLiteral("あなたの住所、氏名の登録"));
+    auto* grid = new QGridLayout;
+    for (size_t i = 0; i < kFields.size(); ++i) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("edit%1").arg(kFields[i].controlId));
+        m_edits[i] = edit;
+        if (sender.bRegistered == 1)
+            edit->setText(FromShiftJis(SenderText(sender, i)));
+        else if (i == 0)
+            edit->setText(QStringLiteral("〒"));
+    }
+    auto addRow = [&](int row, int column, size_t item, int span) {
+        grid->addWidget(new QLabel(QString::fromUtf8(kFields[item].label), this), row, column);
+        grid->addWidget(m_edits[item], row, column + 1, 1, span);
+    };
+    addRow(0, 0, 0, 1);
+    addRow(1, 0, 1, 3);
+    addRow(2, 0, 2, 1);
+    // Family names: the left column holds 1 to 3, the right column 4 to 6.
+    for (int row = 0; row < 3; ++row) {
+        addRow(3 + row, 0, 3 + static_cast<size_t>(row), 1);
+        addRow(3 + row, 2, 6 + static_cast<size_t>(row), 1);
+    }
+    addRow(6, 0, 9, 1);
+    for (QLineEdit* edit : m_edits)
+        edit->setMinimumWidth(160);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("登録"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("IDOK"));
+    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("IDCANCEL"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSenderDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CSenderDlg::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+}
+
+QLineEdit* CSenderDlg::Edit(int controlId) const
+{
+    for (size_t i = 0; i < kFields.size(); ++i)
+        if (kFields[i].controlId == controlId)
+            return m_edits[i];
+    return nullptr;
+}
+
+void CSenderDlg::accept()
+{
+    std::array<std::string, 10> texts;
+    for (size_t i = 0; i < kFields.size(); ++i) {
+        auto bytes = Utf8ToShiftJis(m_edits[i]->text().toStdString());
+        if (!bytes) {
+            // Stored text is Shift-JIS; a character it cannot hold would come back as something else.
+            ShowMessage(QStringLiteral("「%1」に、この文字コード(Shift-JIS)で扱えない文字があります。その文字を直してください。")
+                            .arg(QString::fromUtf8(kFields[i].label)),
+                        windowTitle(), MsgIcon::Information, MsgButtons::Ok, this);
+            m_edits[i]->setFocus();
+            return;
+        }
+        texts[i] = std::string(ShiftJisPrefix(*bytes, kFields[i].maxBytes));
+    }
+    for (size_t i = 0; i < kFields.size(); ++i)
+        SenderText(m_sender, i) = texts[i];
+    m_sender.bRegistered = 1;
+    QDialog::accept();
+}

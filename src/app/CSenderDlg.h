@@ -1,0 +1,34 @@
+#pragma once
+// The sender data dialog: postal code, address, name, six family names and telephone. OK stores
+// the texts (cut to their byte limits in Shift-JIS) and marks the data registered.
+
+#include "model/SenderData.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+
+class CSenderDlg : public QDialog {
+    Q_OBJECT
+public:
+    struct Field {
+        int controlId;
+        const char* label; // UTF-8
+        size_t maxBytes;   // the longest text taken
+    };
+    // In the order of the sender items: postal code, address, name, family names 1 to 6, telephone.
+    static const std::array<Field, 10> kFields;
+
+    // Edits sender in place when the dialog ends with OK.
+    explicit CSenderDlg(SenderData& sender, QWidget* parent = nullptr);
+
+    QLineEdit* Edit(int controlId) const;
+
+    void accept() override;
+
+private:
+    SenderData& m_sender;
+    std::array<QLineEdit*, 10> m_edits{};
+};

@@ -1,0 +1,105 @@
+#include "app/CommandTable.h"
+
+#include "platform/CommandIds.h"
+
+#include <array>
+
+namespace {
+
+struct PromptEntry {
+    int id;
+    const char* text; // status prompt, then "\n" and the tool tip when there is one
+};
+
+constexpr std::array kPrompts = {
+    PromptEntry{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成\n縦型の新規作成"},
+    PromptEntry{ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成\n横型の新規作成"},
+    PromptEntry{ID_FILE_OPEN, "既存の絵はがきファイル(.pst)を開く\n絵はがきファイルを開く"},
+    PromptEntry{ID_FILE_NEW, "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},
+    PromptEntry{ID_FILE_CLOSE, "作業中のﾌｧｲﾙを閉じる\n閉じる"},
+    PromptEntry{ID_FILE_SAVE, "作業中のﾌｧｲﾙを保存\n保存"},
+    PromptEntry{ID_FILE_SAVE_AS, "作業中のﾌｧｲﾙに名前を付けて保存\n名前をつけて保存"},
+    PromptEntry{ID_EXPORT_GIF, "インターネットメール用のGIF画像として保存\nGIF画像として保存"},
+    PromptEntry{ID_FILE_PRINT, "作業中のﾌｧｲﾙを印刷\n印刷"},
+    PromptEntry{ID_FILE_PRINT_PREVIEW, "ﾌﾙｽｸﾘｰﾝで表示\n印刷ﾌﾟﾚﾋﾞｭｰ"},
+    PromptEntry{ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀ/印刷設定の変更\nﾌﾟﾘﾝﾀの設定"},
+    PromptEntry{ID_FILE_MRU_FILE1, "このﾌｧｲﾙを開く"},
+    PromptEntry{ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了"},
+    PromptEntry{ID_EDIT_UNDO, "直前に行った動作を元に戻す\n元に戻す"},
+    PromptEntry{ID_EDIT_CUT, "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに移動する\n切り取り"},
+    PromptEntry{ID_EDIT_COPY, "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存する\nｺﾋﾟｰ"},
+    PromptEntry{ID_EDIT_PASTE, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付ける\n貼り付け"},
+    PromptEntry{ID_INSERT_PICTURE, "画像ファイルを取り込む\n画像取り込み"},
+    PromptEntry{ID_INSERT_TEXT_FILE, "テキストファイルの読み込み\nテキスト読み込み"},
+    PromptEntry{ID_TOOL_DISPLAY, "普通（印刷時)の表示\n通常表示"},
+    PromptEntry{ID_TOOL_MOVE, "画像、テキストを移動（領域内でﾄﾞﾗｯｸﾞ）\n移動"},
+    PromptEntry{ID_TOOL_COPY, "画像、テキストを複写（領域内でクリックﾞ）\n複写"},
+    PromptEntry{ID_TOOL_REMOVE, "画像、テキストを除去（領域内でクリックﾞ）\n除去"},
+    PromptEntry{ID_TOOL_SCALE, "画像を変形（領域内でクリックﾞ）\n画像 変形"},
+    PromptEntry{ID_TOOL_ROTATE, "画像を回転.（領域内でクリックﾞ）\n画像 回転."},
+    PromptEntry{ID_TOOL_MIRROR, "指定した画像を左右反転します\n画像左右反転"},
+    PromptEntry{ID_TOOL_FLIP, "指定した画像を上下反転します\n画像上下反転"},
+    PromptEntry{ID_TOOL_TRAPEZOID, "画像を台形変換します\n画像台形変換"},
+    PromptEntry{ID_TOOL_GRAYSCALE, "画像をグレースケール化（領域内でクリックﾞ）\n画像 グレースケール化"},
+    PromptEntry{ID_TOOL_WATERMARK, "画像を透かし処理\n画像を透かし"},
+    PromptEntry{ID_TOOL_BRIGHTNESS, "画像の明度変換（領域内でクリックﾞ）\n画像 明度変換"},
+    PromptEntry{ID_TOOL_CONTRAST, "画像のコントラスト変換（領域内でクリックﾞ）\n画像 コントラスト変換"},
+    PromptEntry{ID_TOOL_INVERT, "画像の色反転（領域内でクリックﾞ）\n画像 色反転"},
+    PromptEntry{ID_TOOL_COLORIZE, "画像のカラーライズ（領域内でクリックﾞ）\n画像 カラーライズ"},
+    PromptEntry{ID_TOOL_SEPIA, "画像のセピア化（領域内でクリックﾞ）\n画像 セピア化"},
+    PromptEntry{ID_TOOL_GOLD, "画像のゴールド化（領域内でクリックﾞ）\n画像 ゴールド化"},
+    PromptEntry{ID_TOOL_COPPER, "画像の銅化（領域内でクリックﾞ）\n画像 銅化"},
+    PromptEntry{ID_TOOL_RGB_SHIFT, "RGB色をシフトします\nRGB色のシフト"},
+    PromptEntry{ID_TOOL_GRADATION, "グラデｲエーション処理\nグラデｲエーション"},
+    PromptEntry{ID_TOOL_TEXT_EDIT, "表示しているテキストの編集及び新規作成（領域内でクリックﾞ）\nテキスト 編集"},
+    PromptEntry{ID_TOOL_FONT, "フォントの変更設定（領域内でクリックﾞ）\nフォント設定"},
+    PromptEntry{ID_TOOL_FONT_STYLE, "フォントのスタイル変更設定（領域内でクリックﾞ）\nフォントスタイル設定"},
+    PromptEntry{ID_SENDER_POSTAL, "あなたの郵便番号の表示・非表示"},
+    PromptEntry{ID_SENDER_ADDRESS, "あなたの住所の表示・非表示"},
+    PromptEntry{ID_SENDER_NAME, "あなたの氏名の表示・非表示"},
+    PromptEntry{ID_SENDER_PHONE, "あなたの電話番号の表示・非表示"},
+    PromptEntry{ID_SENDER_FAMILY1, "あなたの家族の表示・非表示"},
+    PromptEntry{ID_SENDER_FAMILY2, "あなたの家族の表示・非表示"},
+    PromptEntry{ID_SENDER_FAMILY3, "あなたの家族の表示・非表示"},
+    PromptEntry{ID_SENDER_FAMILY4, "あなたの家族の表示・非表示"},
+    PromptEntry{ID_SENDER_FAMILY5, "あなたの家族の表示・非表示"},
+    PromptEntry{ID_SENDER_FAMILY6, "あなたの家族の表示・非表示"},
+    PromptEntry{ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示"},
+    PromptEntry{ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示"},
+    PromptEntry{ID_BROWSER_PICTURE, "画像を左右反転（領域内でクリックﾞ）\n画像 左右反転"},
+    PromptEntry{ID_WINDOW_NEW, "作業中のｳｨﾝﾄﾞｳを複写して表示\n新しいｳｨﾝﾄﾞｳ"},
+    PromptEntry{ID_WINDOW_CASCADE, "ｳｨﾝﾄﾞｳを重ねて表示\n重ねて表示"},
+    PromptEntry{ID_WINDOW_TILE_VERT, "ｳｨﾝﾄﾞｳを左右に並べて表示\n左右に並べて表示"},
+    PromptEntry{ID_WINDOW_TILE_HORZ, "ｳｨﾝﾄﾞｳを上下に並べて表示\n上下に並べて表示"},
+    PromptEntry{ID_WINDOW_ARRANGE, "ｳｨﾝﾄﾞｳの下にｱｲｺﾝを整列\nｱｲｺﾝの整列"},
+    PromptEntry{ID_SENDER_REGISTER, "あなたの住所、氏名、家族等を登録して下さい"},
+    PromptEntry{ID_IMAGE_BROWSER_FOLDER, "新しいフォルダーで画像ブラウザを開く..."},
+    PromptEntry{ID_IMAGE_BROWSER_CHANGE, "現在のフォルダーを閉じて新しいフォルダーをブラウザします"},
+    PromptEntry{ID_TEXT_BROWSER_FOLDER, "新しいフォルダーでテキストブラウザを開く..."},
+    PromptEntry{ID_TEXT_BROWSER_CHANGE, "現在のフォルダーを閉じて新しいフォルダーをブラウザします"},
+    PromptEntry{ID_IMAGE_BROWSER_AT_START, "画像ブラウザの起動時の表示・非表示"},
+    PromptEntry{ID_TEXT_BROWSER_AT_START, "テキストブラウザの起動時の表示・非表示"},
+    PromptEntry{ID_AUTO_FIT, "画像読み込み時、縦横寸法をはがきサイズに自動調整します"},
+    PromptEntry{ID_HELP_FINDER, "ﾄﾋﾟｯｸの検索\nﾄﾋﾟｯｸの検索"},
+    PromptEntry{ID_APP_ABOUT, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報"},
+    PromptEntry{ID_CONTEXT_HELP, "ﾎﾞﾀﾝ、ﾒﾆｭｰ、ｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
+    PromptEntry{ID_HELP, "ﾍﾙﾌﾟ ﾄﾋﾟｯｸを表示\nﾍﾙﾌﾟ"},
+};
+
+} // namespace
+
+CommandPrompt PromptFor(int commandId)
+{
+    for (const PromptEntry& entry : kPrompts) {
+        if (entry.id != commandId)
+            continue;
+        const QString text = QString::fromUtf8(entry.text);
+        const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
+        if (lineBreak < 0)
+            return {text, QString()};
+        return {text.left(lineBreak), text.mid(lineBreak + 1)};
+    }
+    return {};
+}
+
+QString IdleStatusText() { return QStringLiteral("ﾍﾙﾌﾟを表示するには [F1] を押してください。"); }

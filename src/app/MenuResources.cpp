@@ -1,0 +1,210 @@
+#include "app/MenuResources.h"
+
+#include "platform/CommandIds.h"
+
+namespace {
+
+constexpr MenuItem kSeparator{};
+
+PopupMenu ViewPopup(bool enabled)
+{
+    return {"表示(&V)", enabled, false, {{ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"}, {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"}}};
+}
+
+PopupMenu BrowserWindowPopup()
+{
+    return {"ｳｨﾝﾄﾞｳ(&W)",
+            true,
+            true,
+            {{ID_WINDOW_CASCADE, "重ねて表示(&C)"}, {ID_WINDOW_TILE_VERT, "縦に並べて表示"}, {ID_WINDOW_TILE_HORZ, "並べて表示(&T)"}}};
+}
+
+PopupMenu BrowserHelpPopup()
+{
+    return {"ﾍﾙﾌﾟ(&H)", true, false,
+            {{ID_HELP_FINDER, "ﾄﾋﾟｯｸの検索(&H)"}, kSeparator, {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(hagiro) (&A)..."}}};
+}
+
+PopupMenu ImageBrowserStartPopup()
+{
+    return {"画像ブラウザ", true, false,
+            {{ID_IMAGE_BROWSER_FOLDER, "新しい画像ブラウザを開く..."}, {ID_IMAGE_BROWSER_CHANGE, "ブラウザフォルダーの変更..."}}};
+}
+
+PopupMenu TextBrowserStartPopup()
+{
+    return {"テキストブラウザ", true, false,
+            {{ID_TEXT_BROWSER_FOLDER, "新しいテキストブラウザを開く..."}, {ID_TEXT_BROWSER_CHANGE, "ブラウザフォルダーの変更..."}}};
+}
+
+std::vector<PopupMenu> MainFrameMenu()
+{
+    PopupMenu view = ViewPopup(false);
+    view.items.push_back({ID_BROWSER_PICTURE, "ブラウザ読み込み"});
+    view.items.push_back({ID_BROWSER_TEXT, "ブラウザ読み込み"});
+    view.items.push_back({ID_SENDER_REFRESH, "住所、氏名変更セット"});
+    return {
+        {"ﾌｧｲﾙ(&F)",
+         true,
+         false,
+         {{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成"},
+          {ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成"},
+          {ID_FILE_OPEN, "既存の絵はがきファイルを開く(&O)...\tCtrl+O"},
+          kSeparator,
+          {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
+          kSeparator,
+          {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}},
+        view,
+        {"ﾍﾙﾌﾟ(&H)", true, false,
+         {{ID_HELP_FINDER, "ﾄﾋﾟｯｸの検索(&H)"}, kSeparator, {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(hagiro)(&A)..."}}},
+        ImageBrowserStartPopup(),
+        TextBrowserStartPopup(),
+    };
+}
+
+std::vector<PopupMenu> PostcardMenu()
+{
+    return {
+        {"ﾌｧｲﾙ(&F)",
+         true,
+         false,
+         {{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成"},
+          {ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成"},
+          {ID_FILE_OPEN, "既存の絵はがきファイルを開く(&O)...\tCtrl+O"},
+          kSeparator,
+          {ID_FILE_CLOSE, "閉じる(&C)"},
+          {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},
+          {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+          kSeparator,
+          {ID_EXPORT_GIF, "GIF画像として保存(インターネット用)..."},
+          kSeparator,
+          {ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
+          {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
+          {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
+          kSeparator,
+          {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}},
+        {"編集(&E)",
+         true,
+         false,
+         {{ID_INSERT_PICTURE, "画像取り込み..."},
+          {ID_INSERT_TEXT_FILE, "テキストファイルの読み込み..."},
+          kSeparator,
+          {ID_TOOL_DISPLAY, "絵はがき表示"},
+          {ID_TOOL_MOVE, "移動"},
+          {ID_TOOL_COPY, "複写"},
+          {ID_TOOL_REMOVE, "除去"},
+          kSeparator,
+          {ID_TOOL_SCALE, "画像 変形..."},
+          {ID_TOOL_ROTATE, "画像 回転..."},
+          {ID_TOOL_MIRROR, "画像 左右反転"},
+          {ID_TOOL_FLIP, "画像 上下反転"},
+          {ID_TOOL_TRAPEZOID, "台形変換..."},
+          {ID_TOOL_GRAYSCALE, "画像 グレースケール化"},
+          {ID_TOOL_WATERMARK, "画像 透かし"},
+          {ID_TOOL_BRIGHTNESS, "画像 明るさ変換"},
+          {ID_TOOL_CONTRAST, "画像 コントラスト変換"},
+          {ID_TOOL_INVERT, "画像 色反転"},
+          {ID_TOOL_COLORIZE, "画像 カラーライズ"},
+          {ID_TOOL_SEPIA, "画像　セピア化"},
+          {ID_TOOL_GOLD, "画像　ゴールド化"},
+          {ID_TOOL_COPPER, "画像　銅化"},
+          {ID_TOOL_RGB_SHIFT, "RGB色のシフト"},
+          {ID_TOOL_GRADATION, "グラデｲエーション"},
+          kSeparator,
+          {ID_TOOL_TEXT_EDIT, "テキスト 編集..."},
+          {ID_TOOL_FONT, "テキスト フォント設定..."},
+          {ID_TOOL_FONT_STYLE, "テキスト フォントスタイル設定..."},
+          kSeparator,
+          {ID_SENDER_POSTAL, "郵便番号表示"},
+          {ID_SENDER_ADDRESS, "住所"},
+          {ID_SENDER_NAME, "氏名"},
+          {ID_SENDER_PHONE, "電話番号"},
+          {ID_SENDER_FAMILY1, "家族１"},
+          {ID_SENDER_FAMILY2, "家族２"},
+          {ID_SENDER_FAMILY3, "家族３"},
+          {ID_SENDER_FAMILY4, "家族４"},
+          {ID_SENDER_FAMILY5, "家族５"},
+          {ID_SENDER_FAMILY6, "家族６"}}},
+        ViewPopup(true),
+        {"ｳｨﾝﾄﾞｳ(&W)",
+         true,
+         true,
+         {{ID_WINDOW_CASCADE, "重ねて表示(&C)"}, {ID_WINDOW_TILE_VERT, "縦に並べて表示"}, {ID_WINDOW_TILE_HORZ, "横に並べて表示(&T)"}}},
+        {"登録", true, false, {{ID_SENDER_REGISTER, "あなたの住所、氏名登録..."}}},
+        {"画像ブラウザ", true, false,
+         {{ID_IMAGE_BROWSER_FOLDER, "ブラウザフォルダーの選択..."}, {ID_IMAGE_BROWSER_AT_START, "画像ブラウザ起動時の表示"}}},
+        {"テキストブラウザ", true, false,
+         {{ID_TEXT_BROWSER_FOLDER, "ブラウザフォルダーの選択..."}, {ID_TEXT_BROWSER_AT_START, "テキストブラウザ起動時の表示"}}},
+        BrowserHelpPopup(),
+        {"印刷設定", true, false,
+         {{ID_PRINT_MODE_STANDARD, "標準モード"}, {ID_PRINT_MODE_CONVERT, "画像変換モード"}, {ID_AUTO_FIT, "画像自動寸法補正"}}},
+    };
+}
+
+std::vector<PopupMenu> ImageBrowserMenu()
+{
+    return {{"画像ブラウザ", true, false, {{ID_IMAGE_BROWSER_FOLDER, "ブラウザフォルダーの変更..."}}},
+            ViewPopup(true), BrowserWindowPopup(), BrowserHelpPopup()};
+}
+
+std::vector<PopupMenu> TextBrowserMenu()
+{
+    return {{"テキストブラウザ", true, false, {{ID_TEXT_BROWSER_FOLDER, "ブラウザフォルダーの変更..."}}},
+            ViewPopup(true), BrowserWindowPopup(), BrowserHelpPopup()};
+}
+
+std::vector<PopupMenu> PsbMenu()
+{
+    return {
+        {"ﾌｧｲﾙ(&F)",
+         true,
+         false,
+         {{ID_FILE_NEW, "新規作成(&N)\tCtrl+N"},
+          {ID_FILE_OPEN, "開く(&O)...\tCtrl+O"},
+          {ID_FILE_CLOSE, "閉じる(&C)"},
+          {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},
+          {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+          kSeparator,
+          {ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
+          {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
+          {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
+          kSeparator,
+          {ID_FILE_MRU_FILE1, "最新のﾌｧｲﾙ"},
+          kSeparator,
+          {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}},
+        {"編集(&E)",
+         true,
+         false,
+         {{ID_EDIT_UNDO, "元に戻す(&U)\tCtrl+Z"},
+          kSeparator,
+          {ID_EDIT_CUT, "切り取り(&T)\tCtrl+X"},
+          {ID_EDIT_COPY, "ｺﾋﾟｰ(&C)\tCtrl+C"},
+          {ID_EDIT_PASTE, "貼り付け(&P)\tCtrl+V"}}},
+        ViewPopup(true),
+        {"ｳｨﾝﾄﾞｳ(&W)",
+         true,
+         true,
+         {{ID_WINDOW_NEW, "新しいｳｨﾝﾄﾞｳを開く(&N)"},
+          {ID_WINDOW_CASCADE, "重ねて表示(&C)"},
+          {ID_WINDOW_TILE_VERT, "縦に並べて表示"},
+          {ID_WINDOW_TILE_HORZ, "並べて表示(&T)"},
+          {ID_WINDOW_ARRANGE, "ｱｲｺﾝの整列(&A)"}}},
+        ImageBrowserStartPopup(),
+        TextBrowserStartPopup(),
+        BrowserHelpPopup(),
+    };
+}
+
+} // namespace
+
+std::vector<PopupMenu> MenuResource(int menuId)
+{
+    switch (menuId) {
+    case IDR_MAINFRAME: return MainFrameMenu();
+    case IDR_HAGIROTYPE: return PostcardMenu();
+    case IDR_GRAPHICSTYPE: return ImageBrowserMenu();
+    case IDR_TEXTSTYPE: return TextBrowserMenu();
+    case IDR_PSBTYPE: return PsbMenu();
+    default: return {};
+    }
+}
