@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -38,7 +39,15 @@ struct DecodeState {
     JumpingErrorManager error;
     jpeg_decompress_struct cinfo;
     DibBlock picture;
+    JpegScaleChooser chooseScale;  // empty: full size
+    uint32_t fileWidth = 0;
+    uint32_t fileHeight = 0;
 };
+
+bool IsSupportedDenominator(unsigned denominator)
+{
+    return denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8;
+}
 
 // Writes one scanline of 1, 3 or 4 components as blue, green, red.
 void StoreRow(const jpeg_decompress_struct& cinfo, const JSAMPLE* samples, uint8_t* row)
@@ -99,6 +108,17 @@ bool Decode(DecodeState& state, const JpegSource& source)
     else
         jpeg_mem_src(&cinfo, source.data, static_cast<unsigned long>(source.size));
     jpeg_read_header(&cinfo, TRUE);
+    state.fileWidth = cinfo.image_width;
+    state.fileHeight = cinfo.image_height;
+    if (state.chooseScale) {
+        const unsigned denominator = state.chooseScale(cinfo.image_width, cinfo.image_height);
+        if (!IsSupportedDenominator(denominator)) {
+            jpeg_destroy_decompress(&cinfo);
+            return false;
+        }
+        cinfo.scale_num = 1;
+        cinfo.scale_denom = denominator;
+    }
     jpeg_start_decompress(&cinfo);
 
     if (!SupportedOutput(cinfo)) {
@@ -135,6 +155,15 @@ DibBlock DecodeFrom(const JpegSource& source)
     return std::move(state->picture);
 }
 
+JpegScaledPicture DecodeScaledFrom(const JpegSource& source, JpegScaleChooser chooseScale)
+{
+    auto state = std::make_unique<DecodeState>();
+    state->chooseScale = std::move(chooseScale);
+    if (!Decode(*state, source))
+        return {};
+    return {std::move(state->picture), state->fileWidth, state->fileHeight};
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -159,4 +188,24 @@ DibBlock JpegDecodeBytes(const uint8_t* data, size_t size)
     source.data = data;
     source.size = size;
     return DecodeFrom(source);
+}
+
+JpegScaledPicture JpegDecodeScaled(const std::string& path, JpegScaleChooser chooseScale)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return {};
+    JpegSource source;
+    source.file = file.get();
+    return DecodeScaledFrom(source, std::move(chooseScale));
+}
+
+JpegScaledPicture JpegDecodeScaledBytes(const uint8_t* data, size_t size, JpegScaleChooser chooseScale)
+{
+    if (data == nullptr || size == 0)
+        return {};
+    JpegSource source;
+    source.data = data;
+    source.size = size;
+    return DecodeScaledFrom(source, std::move(chooseScale));
 }

@@ -7,9 +7,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "imaging/DibBlock.h"
 
 DibBlock JpegDecode(const std::string& path);
 DibBlock JpegDecodeBytes(const uint8_t* data, size_t size);
+
+// Reduced-size decoding for previews: once the header is read, the chooser is given the stored
+// width and height and returns the divisor (1, 2, 4 or 8) by which libjpeg shrinks the picture
+// while decoding it, far faster than decoding it whole. Any other divisor gives null.
+using JpegScaleChooser = std::function<unsigned(uint32_t width, uint32_t height)>;
+
+struct JpegScaledPicture {
+    DibBlock picture;         // null on failure; each side the stored side divided, rounded up
+    uint32_t fileWidth = 0;   // the size stored in the file
+    uint32_t fileHeight = 0;
+};
+
+JpegScaledPicture JpegDecodeScaled(const std::string& path, JpegScaleChooser chooseScale);
+JpegScaledPicture JpegDecodeScaledBytes(const uint8_t* data, size_t size, JpegScaleChooser chooseScale);
