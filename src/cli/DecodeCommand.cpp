@@ -7,19 +7,41 @@
 #include "cli/CliCommand.h"
 #include "cli/PngOutput.h"
 #include "codecs/BmpLoader.h"
+#include "codecs/ClipFile.h"
+#include "codecs/ClipLoader.h"
+#include "codecs/GifLoader.h"
+#include "codecs/JpegLoader.h"
 #include "codecs/LoadedPicture.h"
 
 namespace {
 
+// A clip file's kind word chooses its reader, and its failure message names the kind.
+int LoadClipByKind(const std::string& path, int nColorMode, LoadedPicture& out)
+{
+    int kind = 0;
+    return LoadClip(path, nColorMode, out, kind);
+}
+
+const char* ClipFailure(const std::string& path)
+{
+    const int kind = ClipProbeKind(path);
+    if (kind > 11)
+        return "CLP画像うまくリード出来ません！！";
+    return kind == 5 ? "CLP2画像うまくリード出来ません！！" : "CLP1画像うまくリード出来ません！！";
+}
+
 struct PictureReader {
     const char* extension;  // lower case, without the dot
     int (*load)(const std::string& path, int nColorMode, LoadedPicture& out);
-    const char* failure;    // the program's message when the loader fails
+    const char* failure;    // the program's message when the loader fails (null: chosen by kind)
 };
 
 // One line per picture kind; the extension is compared without regard to case.
 const PictureReader kReaders[] = {
     {"bmp", LoadBmp, "bmp画像うまくリード出来ません！！"},
+    {"gif", LoadGif, "gif画像うまくリード出来ません！！"},
+    {"jpg", LoadJpeg, "うまくリード出来ません！！"},
+    {"clp", LoadClipByKind, nullptr},
 };
 
 std::string LowerExtension(const std::string& path)
@@ -43,7 +65,7 @@ int Decode(const std::vector<std::string>& args)
         return CliFail("拡張子のチェック うまくリード出来ません！！");
     LoadedPicture picture;
     if (!reader->load(args[0], kColorModeTrueColor, picture))
-        return CliFail(reader->failure);
+        return CliFail(reader->failure != nullptr ? reader->failure : ClipFailure(args[0]));
     if (!WritePicturePng(picture.picture, &picture.mask, args[1]))
         return CliFail("PNGファイルを書き込めません: " + args[1]);
     return 0;
