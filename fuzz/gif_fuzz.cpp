@@ -1,0 +1,42 @@
+// The GIF reader and its loader on arbitrary bytes, in both colour modes. Whatever is adopted must
+// be a picture in one of the two forms with a mask of its size, all rows inside their blocks.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "codecs/GifLoader.h"
+#include "imaging/DibLayout.h"
+#include "imaging/DibQuery.h"
+
+namespace {
+// Adopting copies the picture whole; past this many pixels that only costs the fuzzer time.
+constexpr uint64_t kAdoptedPixelLimit = uint64_t{1} << 22;
+
+void CheckAdopted(const LoadedPicture& p)
+{
+    const auto picture = DibLayoutOf(p.picture);
+    const auto mask = DibLayoutOf(p.mask);
+    if (!picture || !mask || !mask->IsPalette() || picture->width != p.width || picture->height != p.height ||
+        mask->width != p.width || mask->height != p.height || p.colorCount != (picture->IsPalette() ? 256 : 0))
+        std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::span<const uint8_t> bytes(data, size);
+    GifDecodeResult decoded = GifDecode(bytes);
+    if (!decoded.picture)
+        return 0;
+    const auto layout = DibLayoutOf(decoded.picture);
+    if (!layout || !layout->IsPalette())
+        std::abort();
+    if (uint64_t(layout->width) * uint64_t(layout->height) > kAdoptedPixelLimit)
+        return 0;
+    for (const int mode : {kColorModeTrueColor, kColorMode256}) {
+        LoadedPicture picture;
+        if (SetFromGifDib(GifDecode(bytes), mode, picture))
+            CheckAdopted(picture);
+    }
+    return 0;
+}

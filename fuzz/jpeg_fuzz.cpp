@@ -1,0 +1,55 @@
+// The JPEG decoder and its loader on arbitrary bytes, in both colour modes: libjpeg's fatal errors
+// must come back as a null picture, and whatever is adopted must be whole.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "codecs/JpegDecode.h"
+#include "codecs/JpegLoader.h"
+#include "imaging/DibLayout.h"
+
+namespace {
+// A few header bytes can announce a picture of a billion pixels that libjpeg would then fill in
+// row by row; such inputs only cost the fuzzer time, so the harness skips them.
+bool AnnouncesHugePicture(const uint8_t* data, size_t size)
+{
+    for (size_t i = 0; i + 9 <= size; ++i) {
+        const uint8_t marker = data[i + 1];
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (data[i] == 0xFF && frame) {
+            const uint32_t height = uint32_t(data[i + 5]) << 8 | data[i + 6];
+            const uint32_t width = uint32_t(data[i + 7]) << 8 | data[i + 8];
+            if (uint64_t{width} * height > (uint64_t{1} << 22))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CheckAdopted(const LoadedPicture& p)
+{
+    const auto picture = DibLayoutOf(p.picture);
+    const auto mask = DibLayoutOf(p.mask);
+    if (!picture || !mask || !mask->IsPalette() || picture->width != p.width || picture->height != p.height ||
+        mask->width != p.width || mask->height != p.height || p.colorCount != (picture->IsPalette() ? 256 : 0))
+        std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (AnnouncesHugePicture(data, size))
+        return 0;
+    DibBlock decoded = JpegDecodeBytes(data, size);
+    if (!decoded)
+        return 0;
+    const auto layout = DibLayoutOf(decoded);
+    if (!layout || layout->IsPalette())
+        std::abort();
+    for (const int mode : {kColorModeTrueColor, kColorMode256}) {
+        LoadedPicture picture;
+        if (SetFromJpegDib(JpegDecodeBytes(data, size), mode, picture))
+            CheckAdopted(picture);
+    }
+    return 0;
+}
