@@ -1,0 +1,30 @@
+#pragma once
+// Paints the glyphs of one text block with a QPainter: a horizontal block as lines turned about
+// their top-left corner by the escapement, a vertical block one column at a time. The pen colour
+// is the caller's; the painter's transform and font are restored on return.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPainter;
+
+// A TAB either advances to the next stop of eight average character widths, or takes one
+// character cell as any other single-byte character does.
+enum class TabStops { Expanded, SingleCell };
+
+// Lines lineHeight apart, the first one's cell top-left at topLeft; the whole block turned
+// counter-clockwise by escapementTenths about that corner. A cell background, when given, is
+// painted behind every line's characters.
+void PaintHorizontalBlock(QPainter& painter, const QFont& font, const QStringList& lines, QPointF topLeft,
+                          qreal lineHeight, int escapementTenths, TabStops tabs,
+                          const std::optional<QColor>& cellBackground);
+
+// One column running down from reference (the column's top-right corner); its cells reach
+// cellHeight to the left of it. Full-width characters stand upright, half-width ones are turned.
+void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& line, QPointF reference,
+                         qreal cellHeight, TabStops tabs, const std::optional<QColor>& cellBackground);
