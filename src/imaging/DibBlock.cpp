@@ -1,11 +1,47 @@
 #include "imaging/DibBlock.h"
 
+#include <sys/mman.h>
+
+namespace {
+// Under AddressSanitizer every block comes from the heap, so that reads past its end are caught
+// exactly instead of landing in the rest of a mapped page.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMapLargeBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMapLargeBlocks = false;
+#else
+constexpr bool kMapLargeBlocks = true;
+#endif
+#else
+constexpr bool kMapLargeBlocks = true;
+#endif
+}  // namespace
+
+void DibBlockRelease::operator()(uint8_t* p) const
+{
+    if (mappedBytes != 0)
+        munmap(p, mappedBytes);
+    else
+        std::free(p);
+}
+
 DibBlock DibBlock::Allocate(size_t size)
 {
     DibBlock block;
     if (size == 0 || size > kMaxBytes)
         return block;
-    // calloc lets large blocks arrive as fresh zero pages instead of being cleared by hand.
+    if (kMapLargeBlocks && size >= kMappedFrom) {
+        // Fresh anonymous pages arrive zeroed.
+        void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            madvise(mapped, size, MADV_HUGEPAGE);
+            block.m_bytes = std::unique_ptr<uint8_t, DibBlockRelease>(static_cast<uint8_t*>(mapped), DibBlockRelease{size});
+            block.m_size = size;
+        }
+        return block;
+    }
+    // calloc lets blocks arrive as fresh zero pages instead of being cleared by hand.
     block.m_bytes.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
     if (block.m_bytes)
         block.m_size = size;

@@ -8,6 +8,12 @@
 #include <cstdlib>
 #include <memory>
 
+// Gives a block's bytes back the way they were obtained.
+struct DibBlockRelease {
+    size_t mappedBytes = 0;  // 0: the bytes came from calloc
+    void operator()(uint8_t* p) const;
+};
+
 class DibBlock {
 public:
     // No block may be larger than this: a crafted file cannot make us allocate more.
@@ -37,9 +43,10 @@ public:
     }
 
 private:
-    struct FreeDeleter {
-        void operator()(uint8_t* p) const { std::free(p); }
-    };
-    std::unique_ptr<uint8_t, FreeDeleter> m_bytes;
+    // Large blocks are mapped directly so that they can use huge pages: first-touch page faults
+    // otherwise dominate reading a large picture.
+    static constexpr size_t kMappedFrom = size_t{4} << 20;
+
+    std::unique_ptr<uint8_t, DibBlockRelease> m_bytes;
     size_t m_size = 0;
 };

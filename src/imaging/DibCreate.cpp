@@ -106,19 +106,23 @@ DibBlock DibExpand8To24(const DibBlock& block)
     DibBlock out = DibNew24(static_cast<uint32_t>(layout->width), static_cast<uint32_t>(layout->height));
     if (!out)
         return out;
+    // Blue, green, red of each entry in the low three bytes, so that a pixel is one 4-byte store
+    // whose fourth byte the next pixel overwrites.
+    uint32_t colours[256];
     const uint8_t* table = block.Data() + kInfoHeaderSize;
+    for (size_t i = 0; i < 256; ++i)
+        colours[i] = uint32_t{table[4 * i]} | (uint32_t{table[4 * i + 1]} << 8) | (uint32_t{table[4 * i + 2]} << 16);
     const size_t width = static_cast<size_t>(layout->width);
     const size_t dstStride = DibRowStride(3 * width);
     uint8_t* dstRow = out.Data() + kInfoHeaderSize;
     for (int32_t r = 0; r < layout->height; ++r, dstRow += dstStride) {
         const uint8_t* src = layout->Row(block.Data(), r);
         uint8_t* dst = dstRow;
-        for (size_t x = 0; x < width; ++x, dst += 3) {
-            const uint8_t* entry = table + 4 * size_t{src[x]};
-            dst[0] = entry[0];
-            dst[1] = entry[1];
-            dst[2] = entry[2];
-        }
+        size_t x = 0;
+        for (; x + 1 < width; ++x, dst += 3)
+            std::memcpy(dst, &colours[src[x]], 4);
+        if (x < width)
+            std::memcpy(dst, &colours[src[x]], 3);
     }
     return out;
 }

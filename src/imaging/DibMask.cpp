@@ -54,17 +54,34 @@ DibBlock TrueColorWhiteMask(const DibBlock& picture, const DibLayout& layout)
     return mask;
 }
 
-// Rewrites every pixel of a duplicated palette picture: 0 where it equals index, 255 elsewhere
-// (index outside 0..255 matches nothing).
-void MarkIndexTransparent(DibBlock& copy, const DibLayout& layout, int index)
+// A copy of a palette picture (same size, same bytes outside the pixels) whose pixels are 0
+// where the picture's equal index and 255 elsewhere (an index outside 0..255 matches nothing).
+// Made in one pass rather than duplicating first, since large pictures go through here on load.
+DibBlock IndexMask(const DibBlock& picture, const DibLayout& layout, int index)
 {
+    DibBlock mask = DibBlock::Allocate(picture.Size());
+    if (!mask)
+        return mask;
+    const uint8_t* src = picture.Data();
+    uint8_t* dst = mask.Data();
     const size_t width = static_cast<size_t>(layout.width);
-    uint8_t* row = copy.Data() + layout.bitsOffset;
-    for (int32_t r = 0; r < layout.height; ++r, row += layout.stride) {
-        for (size_t x = 0; x < width; ++x)
-            row[x] = (row[x] == index) ? 0 : 255;
+    const size_t rowsEnd = layout.bitsOffset + layout.stride * static_cast<size_t>(layout.height);
+    std::memcpy(dst, src, layout.bitsOffset);
+    for (size_t offset = layout.bitsOffset; offset < rowsEnd; offset += layout.stride) {
+        const uint8_t* in = src + offset;
+        uint8_t* out = dst + offset;
+        if (index < 0 || index > 255) {
+            std::memset(out, 255, width);
+        } else {
+            const auto key = static_cast<uint8_t>(index);
+            for (size_t x = 0; x < width; ++x)
+                out[x] = (in[x] == key) ? 0 : 255;
+        }
+        std::memcpy(out + width, in + width, layout.stride - width);
     }
-    SetMaskEnds(copy.Data());
+    std::memcpy(dst + rowsEnd, src + rowsEnd, picture.Size() - rowsEnd);
+    SetMaskEnds(dst);
+    return mask;
 }
 }  // namespace
 
@@ -79,10 +96,7 @@ DibBlock DibMaskFromWhite(const DibBlock& block)
     if (!DibCreatePalette(block, palette))
         return {};
     const int white = static_cast<int>(palette.GetNearestPaletteIndex(RGB(255, 255, 255)));
-    DibBlock copy = DibDuplicate(block);
-    if (copy)
-        MarkIndexTransparent(copy, *layout, white);
-    return copy;
+    return IndexMask(block, *layout, white);
 }
 
 DibBlock DibMaskFromIndex(const DibBlock& block, int flag, int index)
@@ -92,10 +106,7 @@ DibBlock DibMaskFromIndex(const DibBlock& block, int flag, int index)
         return {};
     if (!layout->IsPalette())
         return TrueColorWhiteMask(block, *layout);
-    DibBlock copy = DibDuplicate(block);
-    if (copy)
-        MarkIndexTransparent(copy, *layout, flag == 1 ? index : -1);
-    return copy;
+    return IndexMask(block, *layout, flag == 1 ? index : -1);
 }
 
 DibBlock DibMaskFromRegion(const DibBlock& block, const CRgn& region)

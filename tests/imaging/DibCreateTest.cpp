@@ -73,3 +73,20 @@ TEST(DibExpand8To24, RefusesWhatItCannotExpandWhole)
     WriteLE32(shortRows.Data() + 8, 5);
     EXPECT_FALSE(DibExpand8To24(shortRows));
 }
+
+TEST(DibBlock, LargeBlocksArriveZeroedAndMoveTheirOwnership)
+{
+    const size_t size = (size_t{8} << 20) + 3;
+    DibBlock block = DibBlock::Allocate(size);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block.Data()[0], 0);
+    EXPECT_EQ(block.Data()[size / 2], 0);
+    EXPECT_EQ(block.Data()[size - 1], 0);
+    block.Data()[size - 1] = 7;
+    DibBlock moved = std::move(block);
+    EXPECT_FALSE(block);
+    EXPECT_EQ(moved.Data()[size - 1], 7);
+    const DibBlock copy = DibDuplicate(moved);
+    EXPECT_EQ(copy.Size(), size);
+    EXPECT_EQ(copy.Data()[size - 1], 7);
+}
