@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PictureOpsFixture.h"
+#include "imaging/DibPalette.h"
+#include "imaging/DibRotate.h"
+
+namespace {
+using Grid = std::vector<std::string>;
+
+Rgb Origin(int x, int row)
+{
+    return {x + 1, row + 1, 7};
+}
+
+DibBlock FullMask(int width, int height)
+{
+    return MaskFromGrid(Grid(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '#')));
+}
+
+// Transparent pixels with two opposite shown neighbours: what hole filling closes.
+int CountHoles(const DibBlock& mask)
+{
+    const Grid g = GridOf(mask);
+    const int h = static_cast<int>(g.size());
+    const int w = h ? static_cast<int>(g[0].size()) : 0;
+    auto set = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && g[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
+    };
+    int holes = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!set(x, y) && ((set(x - 1, y) && set(x + 1, y)) || (set(x, y - 1) && set(x, y + 1)) ||
+                               (set(x - 1, y - 1) && set(x + 1, y + 1)) || (set(x + 1, y - 1) && set(x - 1, y + 1))))
+                ++holes;
+    return holes;
+}
+
+// Calls fn(x, row) for every shown pixel of a mask, rows counted from the bottom.
+template <typename Fn>
+void ForEachShown(const DibBlock& mask, Fn fn)
+{
+    const Grid g = GridOf(mask);
+    const int h = static_cast<int>(g.size());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < static_cast<int>(g[0].size()); ++x) {
+            if (g[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#')
+                fn(x, h - 1 - y);
+        }
+    }
+}
+
+bool SameBytes(const DibBlock& a, const DibBlock& b)
+{
+    return a.Size() == b.Size() && std::memcmp(a.Data(), b.Data(), a.Size()) == 0;
+}
+
+const CPalette kNoPalette;
+}  // namespace
+
+TEST(DibRotateMasked, QuarterTurnOfAHundredByFifty)
+{
+    // F = trunc(hypot(100, 50) + 1) = 112; the shown pixels land in a 50 x 100 box.
+    const DibBlock picture = MakeTrueColour(100, 50, Origin);
+    const MaskedPicture r = DibRotateMasked(picture, FullMask(100, 50), kNoPalette, 100, 90, 1);
+    ASSERT_TRUE(r.picture);
+    ASSERT_TRUE(r.mask);
+    ASSERT_EQ(DibGetWidth(r.picture.Data()), 50);
+    ASSERT_EQ(DibGetHeight(r.picture.Data()), 100);
+    ASSERT_EQ(DibGetWidth(r.mask.Data()), 50);
+    EXPECT_EQ(CountHoles(r.mask), 0);
+    // Counter-clockwise: source column x becomes row x, source row r becomes column 49 - r.
+    for (const auto& [x, row] : {std::pair{0, 0}, {99, 0}, {0, 49}, {99, 49}, {37, 12}})
+        EXPECT_EQ(ColourAt(r.picture, 49 - row, x), Origin(x, row)) << "source " << x << ',' << row;
+}
+
+TEST(DibRotateMasked, NoTurnCropsToTheShownPixels)
+{
+    const DibBlock picture = MakeTrueColour(6, 5, Origin);
+    const DibBlock mask = MaskFromGrid({"......", "..##..", "..#...", "..###.", "......"});
+    const MaskedPicture r = DibRotateMasked(picture, mask, kNoPalette, 100, 0, 1);
+    ASSERT_TRUE(r.mask);
+    EXPECT_EQ(GridOf(r.mask), (Grid{"##.", "##.", "###"})) << "the notch is a filled hole";
+    EXPECT_EQ(ColourAt(r.picture, 0, 0), Origin(2, 1));
+    EXPECT_EQ(ColourAt(r.picture, 2, 0), Origin(4, 1));
+    EXPECT_EQ(ColourAt(r.picture, 1, 2), Origin(3, 3));
+    // Without filling the notch stays open and black.
+    const MaskedPicture open = DibRotateMasked(picture, mask, kNoPalette, 100, 0, 0);
+    EXPECT_EQ(GridOf(open.mask), (Grid{"##.", "#..", "###"}));
+    EXPECT_EQ(ColourAt(open.picture, 1, 1), (Rgb{0, 0, 0}));
+}
+
+TEST(DibRotateMasked, FillingClosesTheHolesOfAnOddAngle)
+{
+    const Rgb colour{200, 100, 50};
+    const DibBlock picture = MakeSolid(30, 20, colour);
+    const MaskedPicture holed = DibRotateMasked(picture, FullMask(30, 20), kNoPalette, 100, 45, 0);
+    EXPECT_GT(CountHoles(holed.mask), 0);
+    const MaskedPicture filled = DibRotateMasked(picture, FullMask(30, 20), kNoPalette, 100, 45, 1);
+    EXPECT_EQ(CountHoles(filled.mask), 0);
+    ForEachShown(filled.mask, [&](int x, int row) { EXPECT_EQ(ColourAt(filled.picture, x, row), colour) << x << ',' << row; });
+}
+
+TEST(DibRotateMasked, FillsPaletteHolesWithTheNearestEntry)
+{
+    // Entry 0 black, entry 1 the picture's colour, entry 2 a near miss: holes must get 1.
+    const std::vector<Rgb> table{{0, 0, 0}, {10, 200, 30}, {12, 190, 30}};
+    const DibBlock picture = MakePalette(30, 20, table, [](int, int) { return uint8_t{1}; });
+    CPalette palette;
+    ASSERT_EQ(DibCreatePalette(picture, palette), 1);
+    for (const CPalette* given : {static_cast<const CPalette*>(&palette), &kNoPalette}) {
+        const MaskedPicture r = DibRotateMasked(picture, FullMask(30, 20), *given, 100, 30, 1);
+        ASSERT_TRUE(r.picture);
+        EXPECT_EQ(CountHoles(r.mask), 0);
+        EXPECT_EQ(DibGetBitCount(r.picture.Data()), 8);
+        ForEachShown(r.mask, [&](int x, int row) { EXPECT_EQ(*FixturePixel(r.picture, x, row), 1) << x << ',' << row; });
+    }
+}
+
+TEST(DibRotateMasked, KeepsThePictureWhenNothingIsShownOrItIsTiny)
+{
+    const DibBlock picture = MakeTrueColour(4, 3, Origin);
+    const DibBlock hidden = MaskFromGrid({"....", "....", "...."});
+    const MaskedPicture kept = DibRotateMasked(picture, hidden, kNoPalette, 100, 30, 1);
+    EXPECT_TRUE(SameBytes(kept.picture, picture));
+    EXPECT_TRUE(SameBytes(kept.mask, hidden));
+
+    const DibBlock dot = MakeSolid(1, 1, {9, 8, 7});
+    const MaskedPicture one = DibRotateMasked(dot, FullMask(1, 1), kNoPalette, 100, 73, 1);
+    EXPECT_EQ(GridOf(one.mask), Grid{"#"});
+    EXPECT_EQ(ColourAt(one.picture, 0, 0), (Rgb{9, 8, 7}));
+}
+
+TEST(DibRotateMasked, ReadsNoNeighbourOutsideTheWorkArea)
+{
+    // 2 x 3 at 0 degrees: F = 4 and the top row lands on the last work row, so the hole left by
+    // the hidden corner has its upper neighbours beyond the mapped area.
+    const MaskedPicture r =
+        DibRotateMasked(MakeTrueColour(2, 3, Origin), MaskFromGrid({".#", "##", "##"}), kNoPalette, 100, 0, 1);
+    EXPECT_EQ(GridOf(r.mask), (Grid{".#", "##", "##"}));
+}
+
+TEST(DibRotateMasked, RefusesAMaskOfAnotherSize)
+{
+    const MaskedPicture r = DibRotateMasked(MakeSolid(3, 3, {1, 1, 1}), FullMask(2, 3), kNoPalette, 100, 10, 1);
+    EXPECT_FALSE(r.picture);
+    EXPECT_FALSE(r.mask);
+}
+
+TEST(RotatedDisplaySize, KeepsTheScaleWithinTheCard)
+{
+    struct Case {
+        const char* name;
+        int32_t display, natural, newWidth, newHeight;
+        DisplaySize want;
+    };
+    const Case cases[] = {
+        {"fits at half size", 150, 300, 200, 100, {100, 50}},
+        {"too wide for a vertical card", 100, 100, 400, 300, {282, 211}},
+        // 0.41f x 1000 rounds to 410 in single precision (409 in double).
+        {"too tall", 50, 100, 120, 1000, {49, 410}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RotatedDisplaySize(c.display, c.natural, c.newWidth, c.newHeight, 282, 410), c.want) << c.name;
+}
