@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 
 const std::array<CSenderDlg::Field, 10> CSenderDlg::kFields = {{
-    {1000, "郵便番号", SenderData::kPostalSize - 1},
-    {1001, "住所", SenderData::kAddressSize - 1},
-    {1002, "氏名", SenderData::kNameSize - 1},
-    {1003, "家族の名前", SenderData::kFamilySize - 1},
-    {1006, "家族の名前", SenderData::kFamilySize - 1},
-    {1007, "家族の名前", SenderData::kFamilySize - 1},
-    {1004, "家族の名前", SenderData::kFamilySize - 1},
-    {1005, "家族の名前", SenderData::kFamilySize - 1},
-    {1008, "家族の名前", SenderData::kFamilySize - 1},
-    {1009, "電話番号", SenderData::kPhoneSize - 1},
+    {1000, "郵便番号", 29},
+    {1001, "住所", 99},
+    {1002, "氏名", 29},
+    {1003, "家族の名前", 29},
+    {1006, "家族の名前", 29},
+    {1007, "家族の名前", 29},
+    {1004, "家族の名前", 29},
+    {1005, "家族の名前", 29},
+    {1008, "家族の名前", 29},
+    {1009, "電話番号", 29},
 }};
 
 namespace {

@@ -1,0 +1,153 @@
+#include "AppFixture.h"
+
+#include "app/CSenderDlg.h"
+#include "model/ShiftJis.h"
+#include "platform/AppGlobals.h"
+#include "platform/CommandIds.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using SettingsTest = AppFixture;
+
+std::string Sjis(const char* utf8) { return Utf8ToShiftJis(utf8).value(); }
+
+TEST_F(SettingsTest, FirstStartAndExitWriteTheDefaults)
+{
+    Start();
+    const QByteArray start = startDir.toUtf8();
+    EXPECT_EQ(Profile(), "[PSTDIR]\r\nPFILE=" + start + "/base1.pst\r\nPSTG=" + start + "\r\nPSTT=" + start +
+                             "\r\nPSTP=" + start +
+                             "\r\n[PSTSIZE]\r\nWINDOWX=0\r\nWINDOWY=0\r\nWINDOWCX=680\r\nWINDOWCY=550\r\n");
+    EXPECT_EQ(Frame().pos(), QPoint(0, 0));
+    EXPECT_EQ(Frame().size(), QSize(680, 550));
+    EXPECT_EQ(g_SenderData.bRegistered, 0);
+    EXPECT_EQ(g_SenderData.szPostal, Sjis("〒 未登録 "));
+    EXPECT_EQ(g_SenderData.szFamily[4], " ");
+    EXPECT_EQ(g_SenderData.szPhone, Sjis("電話 取付け申請中 "));
+    Exit();
+    const QByteArray profile = Profile();
+    EXPECT_TRUE(profile.contains("[INITDATA]\r\nGBR=1\r\nTBR=1\r\n[PRINT]\r\nMODE=0\r\nHOSEI=0\r\nFIT=1\r\n")) << profile.constData();
+    EXPECT_FALSE(profile.contains("PSTYOU"));
+    // The new cards are remembered as recent files.
+    EXPECT_TRUE(profile.contains("[Recent File List]\r\nFile1=" + start + "/Newpost.pst\r\n"));
+}
+
+TEST_F(SettingsTest, OnlyThePostalCodeStoredRegistersAndWritesAllTen)
+{
+    WriteProfile("[PSTYOU]\r\nPSTYUBAN=\x81\xa7 100-0001\r\n[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    EXPECT_EQ(g_SenderData.bRegistered, 1);
+    EXPECT_EQ(g_SenderData.szPostal, "\x81\xa7 100-0001");
+    EXPECT_EQ(g_SenderData.szFamily[5], " ");
+    Exit();
+    const QByteArray profile = Profile();
+    const char* keys[] = {"PSTYUBAN=", "PSTJUUSHO=", "PSTYOUNAME=", "PSTKAZOKU1=", "PSTKAZOKU2=", "PSTKAZOKU3=",
+                          "PSTKAZOKU4=", "PSTKAZOKU5= \r\n", "PSTKAZOKU6= \r\n", "PSTTEL="};
+    qsizetype last = -1;
+    for (const char* key : keys) {
+        const qsizetype at = profile.indexOf(key);
+        EXPECT_GT(at, last) << key;
+        last = at;
+    }
+    EXPECT_TRUE(profile.contains(QByteArray("PSTTEL=") + Sjis("電話 取付け申請中 ").c_str() + "\r\n"));
+}
+
+TEST_F(SettingsTest, LongProfileValuesAreCutWithoutSplittingACharacter)
+{
+    // 20 two-byte characters are 40 bytes; the name holds 31.
+    std::string name;
+    for (int i = 0; i < 20; ++i)
+        name += "\x88\xa0";  // 亜
+    WriteProfile(QByteArray("[PSTYOU]\r\nPSTYOUNAME=") + name.c_str() + "\r\n[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    EXPECT_EQ(g_SenderData.szName, name.substr(0, 30));
+}
+
+struct DialogInput {
+    int control;
+    QString text;
+};
+
+TEST_F(SettingsTest, SenderDialogOkStoresTextsCutToTheirLimitsAndCancelKeepsThem)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    const SenderData before = g_SenderData;
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<CSenderDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("あなたの住所、氏名の登録"));
+            EXPECT_EQ(dialog->Edit(1000)->text(), QStringLiteral("〒"));
+            EXPECT_TRUE(dialog->Edit(1001)->text().isEmpty());
+            dialog->Edit(1001)->setText(QStringLiteral("changed"));
+            dialog->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
+        },
+        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    EXPECT_EQ(g_SenderData, before);
+
+    const DialogInput inputs[] = {
+        {1000, QStringLiteral("〒123-4567")},
+        {1001, QString(60, QChar(0x3042))},                  // あ x 60: 120 bytes, 49 kept
+        {1002, QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ 1234567890123456789012")}, // half-width: one byte each
+        {1003, QStringLiteral("a%1").arg(QString(20, QChar(0x82B1)))}, // a + 花 x 20: 41 bytes, 29 kept
+        {1004, QStringLiteral("four")},
+        {1008, QStringLiteral("six")},
+        {1009, QStringLiteral("03-1234-5678")},
+    };
+    WithModal(
+        [&inputs](QWidget* modal) {
+            auto* dialog = qobject_cast<CSenderDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            for (const DialogInput& input : inputs)
+                dialog->Edit(input.control)->setText(input.text);
+            dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+        },
+        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    EXPECT_EQ(g_SenderData.bRegistered, 1);
+    EXPECT_EQ(g_SenderData.szPostal, Sjis("〒123-4567"));
+    EXPECT_EQ(g_SenderData.szAddress.size(), 98u);
+    EXPECT_EQ(g_SenderData.szName.size(), 29u);
+    EXPECT_EQ(g_SenderData.szName, Sjis("ﾔﾏﾀﾞ ﾀﾛｳ 12345678901234567890"));
+    EXPECT_EQ(g_SenderData.szFamily[0], "a" + std::string(ShiftJisPrefix(Sjis("花花花花花花花花花花花花花花"), 28)));
+    EXPECT_EQ(g_SenderData.szFamily[3], "four");  // control 1004 is family name 4
+    EXPECT_EQ(g_SenderData.szFamily[5], "six");   // control 1008 is family name 6
+    EXPECT_EQ(g_SenderData.szFamily[1], "");
+    EXPECT_EQ(g_SenderData.szPhone, "03-1234-5678");
+
+    // Reopened, the dialog shows the registered texts.
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<CSenderDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->Edit(1004)->text(), QStringLiteral("four"));
+            dialog->reject();
+        },
+        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    Exit();
+    EXPECT_TRUE(Profile().contains("PSTKAZOKU4=four\r\nPSTKAZOKU5=\r\nPSTKAZOKU6=six\r\n"));
+}
+
+TEST_F(SettingsTest, SenderDialogRefusesCharactersShiftJisCannotHold)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<CSenderDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->Edit(1002)->setText(QStringLiteral("😀"));
+            dialog->accept();
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->reject();
+        },
+        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_TRUE(messages.Boxes()[0].request.text.contains(QStringLiteral("氏名")));
+    EXPECT_EQ(g_SenderData.bRegistered, 0);
+}
+
+}  // namespace
