@@ -60,13 +60,13 @@ int CRgn::CreatePolygonRgn(const POINT* points, int count, PolyFillMode mode)
         top = std::min<int64_t>(top, std::min(a.y, b.y));
         bottom = std::max<int64_t>(bottom, std::max(a.y, b.y));
     }
-    if (bottom - top > kMaxLines)
-        return 0;
     if (edges.empty()) {
         m_top = 0;
         m_lines.assign(1, 0);
         return 1;
     }
+    if (bottom - top > kMaxLines)
+        return 0;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 
     m_top = static_cast<int32_t>(top);

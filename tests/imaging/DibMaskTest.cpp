@@ -123,9 +123,10 @@ TEST(DibMasks, RefuseBlocksOutsideBothForms)
     WriteLE16(fourBit.Data() + 14, 4);
     DibBlock shortTable = Palette8({{0, 0, 0}}, {{0}});
     WriteLE32(shortTable.Data() + 32, 16);
+    // Two rows of stride 4 claimed, three bytes present.
+    const DibBlock whole = Palette8({{0, 0, 0}}, {{0, 0}, {0, 0}});
     DibBlock truncated = DibBlock::Allocate(1064 + 3);
-    std::copy(Palette8({{0, 0, 0}}, {{0, 0}, {0, 0}}).Data(), Palette8({{0, 0, 0}}, {{0, 0}}).Data() + 1064,
-              truncated.Data());
+    std::copy(whole.Data(), whole.Data() + 1064, truncated.Data());
     const DibBlock* blocks[] = {&fourBit, &shortTable, &truncated};
     CRgn region;
     for (const DibBlock* block : blocks) {
