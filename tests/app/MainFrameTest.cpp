@@ -1,0 +1,190 @@
+#include "AppFixture.h"
+
+#include "app/CAboutDlg.h"
+#include "app/MenuResources.h"
+#include "app/ToolBarImages.h"
+#include "app/ToolBarResource.h"
+#include "platform/CommandIds.h"
+#include "platform/HelpPage.h"
+#include "platform/PostcardDocument.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+namespace {
+
+using MainFrameTest = AppFixture;
+
+QStringList PopupTitles(CMainFrame& frame)
+{
+    QStringList titles;
+    for (QMenu* menu : frame.CurrentMenus())
+        titles << menu->title();
+    return titles;
+}
+
+TEST_F(MainFrameTest, PlacementIsRememberedExceptWhileMaximised)
+{
+    WriteProfile("[PSTSIZE]\r\nWINDOWX=30\r\nWINDOWY=40\r\nWINDOWCX=700\r\nWINDOWCY=500\r\n[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    EXPECT_EQ(Frame().pos(), QPoint(30, 40));
+    EXPECT_EQ(Frame().size(), QSize(700, 500));
+    Frame().move(50, 60);
+    Frame().resize(640, 480);
+    Exit();
+    EXPECT_TRUE(Profile().contains("WINDOWX=50\r\nWINDOWY=60\r\nWINDOWCX=640\r\nWINDOWCY=480\r\n"));
+
+    Start();
+    Frame().showMaximized();
+    Exit();
+    EXPECT_TRUE(Profile().contains("WINDOWX=50\r\nWINDOWY=60\r\nWINDOWCX=640\r\nWINDOWCY=480\r\n"));
+}
+
+TEST_F(MainFrameTest, DisplayDepthWarnings)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    ASSERT_TRUE(messages.Boxes().empty());
+    for (int bits : {16, 24, 32})
+        Frame().CheckDisplayDepth(bits);
+    EXPECT_TRUE(messages.Boxes().empty());
+    Frame().CheckDisplayDepth(8);
+    Frame().CheckDisplayDepth(4);
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("御注意"));
+    EXPECT_EQ(messages.Boxes()[0].request.icon, MsgIcon::Information);
+    EXPECT_TRUE(messages.Boxes()[0].request.text.startsWith(QStringLiteral("２５６色の表示環境の場合")));
+    EXPECT_TRUE(messages.Boxes()[0].request.text.endsWith(QStringLiteral("High Color(16ビット)以上での御使用を推奨致します")));
+    EXPECT_EQ(messages.Boxes()[1].request.caption, QStringLiteral("警告"));
+    EXPECT_EQ(messages.Boxes()[1].request.icon, MsgIcon::Error);
+    EXPECT_EQ(messages.Boxes()[1].request.text, QStringLiteral("本当に残念ですがこのデバイスカラー数に対応しません。終了して下さい"));
+}
+
+TEST_F(MainFrameTest, MenuFollowsTheActiveWindowType)
+{
+    Start();
+    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "登録", "画像ブラウザ",
+                                                 "テキストブラウザ", "ﾍﾙﾌﾟ(&H)", "印刷設定"}));
+    Frame().MdiArea()->setActiveSubWindow(Windows()[0]);
+    EXPECT_EQ(Frame().CurrentMenuId(), IDR_GRAPHICSTYPE);
+    EXPECT_EQ(MenuAction(ID_IMAGE_BROWSER_FOLDER)->text(), QStringLiteral("ブラウザフォルダーの変更..."));
+    Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
+    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"テキストブラウザ", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)"}));
+
+    for (QMdiSubWindow* window : Windows())
+        window->close();
+    Flush();
+    EXPECT_EQ(Frame().CurrentMenuId(), IDR_MAINFRAME);
+    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)", "画像ブラウザ", "テキストブラウザ"}));
+    EXPECT_FALSE(Frame().CurrentMenus()[1]->isEnabled());
+    EXPECT_EQ(MenuAction(ID_FILE_OPEN)->text(), QStringLiteral("既存の絵はがきファイルを開く(&O)...\tCtrl+O"));
+    EXPECT_EQ(MenuAction(ID_APP_ABOUT)->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(hagiro)(&A)..."));
+    // The image browser's "change folder" belongs to the browser window; with none, it is disabled.
+    EXPECT_FALSE(MenuAction(ID_IMAGE_BROWSER_CHANGE)->isEnabled());
+    EXPECT_TRUE(MenuAction(ID_IMAGE_BROWSER_FOLDER)->isEnabled());
+}
+
+TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    QMenu* edit = Frame().CurrentMenus()[1];
+    QStringList texts;
+    for (QAction* action : edit->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    ASSERT_EQ(texts.size(), 39);
+    EXPECT_EQ(texts[2], QStringLiteral("-"));
+    EXPECT_EQ(texts[3], QStringLiteral("絵はがき表示"));
+    EXPECT_EQ(texts[19], QStringLiteral("画像　セピア化"));
+    EXPECT_EQ(texts[23], QStringLiteral("グラデｲエーション"));
+    EXPECT_EQ(texts[38], QStringLiteral("家族６"));
+    // The edit commands have no handler anywhere; the tool modes do.
+    EXPECT_TRUE(MenuAction(ID_TOOL_GRADATION)->isEnabled());
+    EXPECT_TRUE(MenuAction(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(MenuAction(ID_SENDER_REGISTER)->isEnabled());
+    EXPECT_TRUE(MenuAction(ID_WINDOW_TILE_HORZ)->isEnabled());
+    EXPECT_TRUE(MenuAction(ID_VIEW_TOOLBAR)->isChecked());
+    Frame().SendCommand(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(MenuAction(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(Frame().ToolBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, ToolBarButtonsInOrderWithTipsPromptsAndImages)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    const QList<QAction*> actions = Frame().ToolBar()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(kToolBarButtons.size()));
+    for (size_t i = 0; i < kToolBarButtons.size(); ++i) {
+        const int id = kToolBarButtons[i];
+        QAction* action = actions[static_cast<qsizetype>(i)];
+        if (id == 0) {
+            EXPECT_TRUE(action->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(action->data().toInt(), id) << i;
+        EXPECT_FALSE(action->toolTip().isEmpty()) << id;
+        EXPECT_FALSE(action->statusTip().isEmpty()) << id;
+        for (int scale : {1, 2}) {
+            const QImage image = ToolBarImage(id, scale);
+            EXPECT_EQ(image.size(), QSize(16 * scale, 15 * scale)) << id;
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x)
+                    drawn = qAlpha(image.pixel(x, y)) != 0;
+            EXPECT_TRUE(drawn) << id << " at scale " << scale;
+        }
+    }
+    EXPECT_EQ(ToolAction(ID_NEW_VERTICAL_CARD)->toolTip(), QStringLiteral("縦型の新規作成"));
+    EXPECT_EQ(ToolAction(ID_NEW_VERTICAL_CARD)->statusTip(), QStringLiteral("縦型の絵はがき新規作成"));
+    EXPECT_EQ(ToolAction(ID_TOOL_ROTATE)->toolTip(), QStringLiteral("画像 回転."));
+    EXPECT_EQ(ToolAction(ID_WINDOW_TILE_VERT)->toolTip(), QStringLiteral("左右に並べて表示"));
+
+    // The message pane: a prompt while one is shown, the idle text otherwise.
+    EXPECT_EQ(Frame().MessagePane()->text(), QStringLiteral("ﾍﾙﾌﾟを表示するには [F1] を押してください。"));
+    QStatusTipEvent tip(QStringLiteral("作業中のﾌｧｲﾙを保存"));
+    QApplication::sendEvent(&Frame(), &tip);
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("作業中のﾌｧｲﾙを保存"));
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&Frame(), &none);
+    EXPECT_TRUE(Frame().statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(MainFrameTest, ExitAsksAboutAModifiedCardAndCancelKeepsRunning)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    auto* card = qobject_cast<PostcardDocument*>(ActiveFrame()->GetDocument());
+    card->SetModifiedAndUpdate(true);
+    messages.Answer(MsgResult::Cancel);
+    Frame().SendCommand(ID_APP_EXIT);
+    EXPECT_TRUE(Frame().isVisible());
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].request.text, startDir + QStringLiteral("/Newpost.pst への変更を保存しますか?"));
+
+    // Saving writes the card where its name says.
+    messages.Answer(MsgResult::Yes);
+    Frame().SendCommand(ID_APP_EXIT);
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_TRUE(QFile::exists(startDir + QStringLiteral("/Newpost.pst")));
+}
+
+TEST_F(MainFrameTest, AboutBoxAndHelpPage)
+{
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(hagiro)"));
+    auto* product = about.findChild<QLabel*>(QStringLiteral("productLine"));
+    ASSERT_NE(product, nullptr);
+    EXPECT_TRUE(product->text().contains(QStringLiteral("Version 2.9")));
+
+    const QString help = HelpPageFile();
+    ASSERT_FALSE(help.isEmpty());
+    QFile page(help);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("hagiro（絵はがき作成）ヘルプ")));
+}
+
+}  // namespace
