@@ -3,8 +3,9 @@
 #include <algorithm>
 
 LzwTable::LzwTable()
-    : childCode(new uint16_t[(static_cast<size_t>(kLzwTableSize) + 1) * 256]())
 {
+    slots.fill(kLzwEmptySlot);
+    slotOf.fill(0);
     for (auto& entry : entries)
         entry = {kLzwUnused, kLzwUnused, kLzwUnused, kLzwUnused};
     rootCode.fill(-1);
@@ -18,7 +19,7 @@ void LzwReset(LzwTable& table, int32_t clearCode)
     for (int32_t code = table.clearCode + 2; code < table.nextFree && code < kLzwTableSize; ++code) {
         const LzwEntry& entry = table.entries[static_cast<size_t>(code)];
         if (entry.nPrefix >= 0)
-            table.childCode[(static_cast<size_t>(entry.nPrefix) + 1) * 256 + static_cast<uint8_t>(entry.nValue)] = 0;
+            table.slots[table.slotOf[static_cast<size_t>(code)]] = kLzwEmptySlot;
         table.lastChild[static_cast<size_t>(code)] = kLzwNone;
     }
     for (int32_t code = 0; code < table.clearCode && code < kLzwTableSize; ++code)
@@ -58,8 +59,12 @@ void LzwAdd(LzwTable& table, int32_t value)
         else if (table.prefix >= 0)
             table.entries[static_cast<size_t>(table.prefix)].nChild = code;
         if (table.prefix >= 0) {
-            table.childCode[(static_cast<size_t>(table.prefix) + 1) * 256 + static_cast<uint8_t>(value)] =
-                static_cast<uint16_t>(code);
+            const uint32_t key = LzwSlotKey(table.prefix, value);
+            uint32_t at = LzwFirstSlot(key);
+            while (table.slots[at] != kLzwEmptySlot)
+                at = (at + 1) & (LzwTable::kSlots - 1);
+            table.slots[at] = key << 12 | static_cast<uint32_t>(code);
+            table.slotOf[static_cast<size_t>(code)] = static_cast<uint16_t>(at);
             table.lastChild[static_cast<size_t>(table.prefix)] = code;
         } else {
             table.rootCode[static_cast<uint8_t>(value)] = code;

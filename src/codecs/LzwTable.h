@@ -3,13 +3,14 @@
 // (a pixel value) is matched against the current string's continuations; a miss adds the
 // string plus that byte as the next free code and starts matching again from the roots.
 //
-// Entries keep the classic prefix-tree links (value, prefix, sibling, child). Beside them a
-// direct index from (prefix, value) to code answers a search in one step; it gives exactly the
-// entry a walk along the sibling list would find, because (prefix, value) pairs are unique.
+// Entries keep the classic prefix-tree links (value, prefix, sibling, child). Beside them a small
+// hash index from (prefix, value) to code answers a search in a probe or two; it gives exactly
+// the entry a walk along the sibling list would find, because (prefix, value) pairs are unique.
+// It stays small enough to live in the processor's cache, which a direct 4096 x 256 table does not.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 
 struct LzwEntry {
     int32_t nValue;
@@ -24,6 +25,7 @@ constexpr int32_t kLzwNone = -3;         // no sibling / no child / no current n
 constexpr int32_t kLzwUnused = -4;       // every field of an unused entry
 constexpr int32_t kLzwNoContinuation = -5;  // search state: the current string has no children yet
 constexpr int32_t kLzwListEnded = -6;       // search state: the list ended without a match
+constexpr uint32_t kLzwEmptySlot = 0xFFFFFFFF;  // no entry has prefix 4095 and code 4095
 
 struct LzwTable {
     std::array<LzwEntry, kLzwTableSize> entries;
@@ -36,9 +38,12 @@ struct LzwTable {
     int32_t pending = -1;
     int32_t widthCounter = 256;
 
-    // Index: childCode[(prefix + 1) * 256 + value] is the code of entry (value, prefix), 0 when
-    // absent (code 0 is a root and never anyone's child; roots are found by rootCode).
-    std::unique_ptr<uint16_t[]> childCode;
+    // Index of the entries that have a prefix: slots hold (prefix << 8 | value) << 12 | code,
+    // kLzwEmptySlot when free, probed linearly from the key's hash. Roots are found by rootCode.
+    static constexpr uint32_t kSlotBits = 13;
+    static constexpr uint32_t kSlots = 1u << kSlotBits;
+    std::array<uint32_t, kSlots> slots;
+    std::array<uint16_t, kLzwTableSize> slotOf;  // where each added entry sits in slots
     std::array<int32_t, 256> rootCode;
     // Last entry of each code's child list, and of the root list, so a new entry is linked at
     // the end exactly where a failed walk would have stopped.
@@ -47,6 +52,29 @@ struct LzwTable {
 
     LzwTable();
 };
+
+inline uint32_t LzwSlotKey(int32_t prefix, int32_t value)
+{
+    return static_cast<uint32_t>(prefix) << 8 | static_cast<uint8_t>(value);
+}
+
+inline uint32_t LzwFirstSlot(uint32_t key)
+{
+    return (key * 0x9E3779B1u) >> (32 - LzwTable::kSlotBits);
+}
+
+// The code of entry (value, prefix) for a prefix of 0 or more; -1 when there is none.
+inline int32_t LzwLookUp(const LzwTable& table, int32_t prefix, int32_t value)
+{
+    const uint32_t key = LzwSlotKey(prefix, value);
+    for (uint32_t at = LzwFirstSlot(key);; at = (at + 1) & (LzwTable::kSlots - 1)) {
+        const uint32_t slot = table.slots[at];
+        if (slot == kLzwEmptySlot)
+            return -1;
+        if (slot >> 12 == key)
+            return static_cast<int32_t>(slot & 0xFFF);
+    }
+}
 
 // Makes entries 0..clearCode-1 single-byte roots (one sibling list ending at the clear-code
 // entry), frees every other entry and starts matching from the roots.
@@ -64,9 +92,7 @@ inline bool LzwFind(LzwTable& table, int32_t value)
         code = table.rootCode[static_cast<uint8_t>(value)];
         last = table.lastRoot;
     } else {
-        code = table.childCode[(static_cast<size_t>(table.prefix) + 1) * 256 + static_cast<uint8_t>(value)];
-        if (code == 0)
-            code = -1;
+        code = LzwLookUp(table, table.prefix, value);
         last = table.lastChild[static_cast<size_t>(table.prefix)];
     }
     if (code >= 0) {
