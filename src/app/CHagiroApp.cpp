@@ -10,6 +10,7 @@
 #include "app/CSenderDlg.h"
 #include "app/CTchildFrame.h"
 #include "app/MenuResources.h"
+#include "app/ProgramIcon.h"
 #include "app/TextBrowserHost.h"
 #include "browsers/CGview.h"
 #include "editor/CHagiroView.h"
@@ -20,6 +21,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/PostcardDocument.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -63,6 +65,7 @@ bool CHagiroApp::InitInstance()
     LoadSenderData();
     RegisterTemplates();
 
+    QApplication::setWindowIcon(ProgramIcon());
     m_pMainWnd = std::make_unique<CMainFrame>(m_profile, *m_documents, *this);
     if (!m_pMainWnd->LoadFrame()) {
         m_pMainWnd.reset();
