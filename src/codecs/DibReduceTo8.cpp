@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "imaging/CPalette.h"
@@ -24,6 +25,19 @@ constexpr PaletteEntry kFixedEntries[256 - kPopularEntries] = {
 inline uint32_t BucketOf(const uint8_t* bgr)
 {
     return (uint32_t{bgr[0]} >> 4 << 8) | (uint32_t{bgr[1]} >> 4 << 4) | (uint32_t{bgr[2]} >> 4);
+}
+
+// The same from the pixel's three bytes in the low bits of a little-endian word.
+inline uint32_t BucketOfWord(uint32_t word)
+{
+    return ((word & 0xF0) << 4) | ((word >> 8) & 0xF0) | ((word >> 20) & 0x0F);
+}
+
+inline uint32_t LoadWord(const uint8_t* p)
+{
+    uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
 }
 
 PaletteEntry Representative(size_t bucket)
@@ -63,11 +77,15 @@ std::vector<uint32_t> CountBuckets(const Source& source)
     for (uint32_t y = 0; y < source.height; ++y) {
         const uint8_t* p = source.bits + source.stride * y;
         uint32_t x = 0;
+        // Twelve bytes hold four pixels; read as three words they need no byte loads.
         for (; x + 4 <= source.width; x += 4, p += 12) {
-            ++lanes[BucketOf(p)];
-            ++lanes[kBuckets + BucketOf(p + 3)];
-            ++lanes[2 * kBuckets + BucketOf(p + 6)];
-            ++lanes[3 * kBuckets + BucketOf(p + 9)];
+            const uint32_t w0 = LoadWord(p);
+            const uint32_t w1 = LoadWord(p + 4);
+            const uint32_t w2 = LoadWord(p + 8);
+            ++lanes[BucketOfWord(w0)];
+            ++lanes[kBuckets + BucketOfWord(w0 >> 24 | w1 << 8)];
+            ++lanes[2 * kBuckets + BucketOfWord(w1 >> 16 | w2 << 16)];
+            ++lanes[3 * kBuckets + BucketOfWord(w2 >> 8)];
         }
         for (; x < source.width; ++x, p += 3)
             ++lanes[BucketOf(p)];
@@ -138,7 +156,17 @@ DibBlock DibReduceTo8(const DibBlock& block)
     for (uint32_t y = 0; y < source.height; ++y) {
         const uint8_t* p = source.bits + source.stride * y;
         uint8_t* out = outBits + outStride * y;
-        for (uint32_t x = 0; x < source.width; ++x, p += 3)
+        uint32_t x = 0;
+        for (; x + 4 <= source.width; x += 4, p += 12) {
+            const uint32_t w0 = LoadWord(p);
+            const uint32_t w1 = LoadWord(p + 4);
+            const uint32_t w2 = LoadWord(p + 8);
+            const uint32_t four = uint32_t{entryOf[BucketOfWord(w0)]} | uint32_t{entryOf[BucketOfWord(w0 >> 24 | w1 << 8)]} << 8 |
+                                  uint32_t{entryOf[BucketOfWord(w1 >> 16 | w2 << 16)]} << 16 |
+                                  uint32_t{entryOf[BucketOfWord(w2 >> 8)]} << 24;
+            std::memcpy(out + x, &four, sizeof four);
+        }
+        for (; x < source.width; ++x, p += 3)
             out[x] = entryOf[BucketOf(p)];
     }
     return result;

@@ -60,9 +60,12 @@ void LzwAdd(LzwTable& table, int32_t value)
             table.entries[static_cast<size_t>(table.prefix)].nChild = code;
         if (table.prefix >= 0) {
             const uint32_t key = LzwSlotKey(table.prefix, value);
-            uint32_t at = LzwFirstSlot(key);
-            while (table.slots[at] != kLzwEmptySlot)
-                at = (at + 1) & (LzwTable::kSlots - 1);
+            uint32_t at = table.missSlot;
+            if (at >= LzwTable::kSlots || table.missKey != key || table.slots[at] != kLzwEmptySlot) {
+                at = LzwFirstSlot(key);
+                while (table.slots[at] != kLzwEmptySlot)
+                    at = (at + 1) & (LzwTable::kSlots - 1);
+            }
             table.slots[at] = key << 12 | static_cast<uint32_t>(code);
             table.slotOf[static_cast<size_t>(code)] = static_cast<uint16_t>(at);
             table.lastChild[static_cast<size_t>(table.prefix)] = code;
@@ -72,6 +75,7 @@ void LzwAdd(LzwTable& table, int32_t value)
         }
         ++table.nextFree;
     }
+    table.missSlot = LzwTable::kSlots;
     table.pending = value;
     table.currentNode = 0;
     table.prefix = -1;

@@ -44,6 +44,10 @@ struct LzwTable {
     static constexpr uint32_t kSlots = 1u << kSlotBits;
     std::array<uint32_t, kSlots> slots;
     std::array<uint16_t, kLzwTableSize> slotOf;  // where each added entry sits in slots
+    // The free slot where the last failed search under a prefix stopped, so the entry added
+    // right after it goes there without probing again; kSlots when unknown.
+    uint32_t missSlot = kSlots;
+    uint32_t missKey = 0;
     std::array<int32_t, 256> rootCode;
     // Last entry of each code's child list, and of the root list, so a new entry is linked at
     // the end exactly where a failed walk would have stopped.
@@ -63,14 +67,18 @@ inline uint32_t LzwFirstSlot(uint32_t key)
     return (key * 0x9E3779B1u) >> (32 - LzwTable::kSlotBits);
 }
 
-// The code of entry (value, prefix) for a prefix of 0 or more; -1 when there is none.
-inline int32_t LzwLookUp(const LzwTable& table, int32_t prefix, int32_t value)
+// The code of entry (value, prefix) for a prefix of 0 or more; -1 when there is none, with the
+// free slot that ends the search in table.missSlot.
+inline int32_t LzwLookUp(LzwTable& table, int32_t prefix, int32_t value)
 {
     const uint32_t key = LzwSlotKey(prefix, value);
     for (uint32_t at = LzwFirstSlot(key);; at = (at + 1) & (LzwTable::kSlots - 1)) {
         const uint32_t slot = table.slots[at];
-        if (slot == kLzwEmptySlot)
+        if (slot == kLzwEmptySlot) {
+            table.missSlot = at;
+            table.missKey = key;
             return -1;
+        }
         if (slot >> 12 == key)
             return static_cast<int32_t>(slot & 0xFFF);
     }
@@ -84,6 +92,7 @@ inline bool LzwFind(LzwTable& table, int32_t value)
 {
     if (table.currentNode == kLzwNone) {
         table.state = kLzwNoContinuation;
+        table.missSlot = LzwTable::kSlots;
         return false;
     }
     int32_t code;
