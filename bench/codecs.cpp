@@ -213,6 +213,8 @@ void OurJpegDecode(benchmark::State& state)
 void LibjpegToMemory(benchmark::State& state)
 {
     const std::vector<uint8_t>& jpeg = Shared().jpeg;
+    // The strictest baseline: one buffer, already touched, reused by every run.
+    std::vector<uint8_t> pixels(3 * size_t{kWidth} * kHeight, 1);
     for (auto _ : state) {
         jpeg_decompress_struct cinfo;
         jpeg_error_mgr error;
@@ -222,14 +224,13 @@ void LibjpegToMemory(benchmark::State& state)
         jpeg_read_header(&cinfo, TRUE);
         jpeg_start_decompress(&cinfo);
         const size_t stride = size_t{cinfo.output_width} * size_t(cinfo.output_components);
-        std::unique_ptr<uint8_t[]> pixels(new uint8_t[stride * cinfo.output_height]);
         while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW rows[1] = {pixels.get() + stride * cinfo.output_scanline};
+            JSAMPROW rows[1] = {pixels.data() + stride * cinfo.output_scanline};
             jpeg_read_scanlines(&cinfo, rows, 1);
         }
         jpeg_finish_decompress(&cinfo);
         jpeg_destroy_decompress(&cinfo);
-        benchmark::DoNotOptimize(pixels.get());
+        benchmark::DoNotOptimize(pixels.data());
     }
 }
 
