@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -61,6 +62,12 @@ bool CMainFrame::LoadFrame()
     CreateAccelerators();
     SelectMenu(IDR_MAINFRAME);
     UpdateTitle();
+
+    // Like the framework's idle handling: changes made outside a command (a mouse tool switching the
+    // mode, a window closing) reach the check marks and enabled states soon after.
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+    idle->start(250);
 
     g_nDisplayBits = screen() ? screen()->depth() : 32;
     CheckDisplayDepth(g_nDisplayBits);
