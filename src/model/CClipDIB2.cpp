@@ -1,0 +1,353 @@
+#include "model/CClipDIB2.h"
+
+#include <utility>
+
+#include "codecs/BmpLoader.h"
+#include "codecs/ClipLoader.h"
+#include "codecs/GifLoader.h"
+#include "codecs/JpegLoader.h"
+#include "codecs/LoadedPicture.h"
+#include "imaging/DibColorOps.h"
+#include "imaging/DibComposite.h"
+#include "imaging/DibCreate.h"
+#include "imaging/DibGradation.h"
+#include "imaging/DibLayout.h"
+#include "imaging/DibMask.h"
+#include "imaging/DibMirror.h"
+#include "imaging/DibPalette.h"
+#include "imaging/DibQuery.h"
+#include "imaging/DibRotate.h"
+#include "imaging/DibTrapezoid.h"
+#include "imaging/DibWiden.h"
+
+namespace {
+
+// Adoptions place a new picture here, at its natural size.
+constexpr int kAdoptedLeft = 20;
+constexpr int kAdoptedTop = 20;
+
+ClipMessageSink& DefaultMessageSink()
+{
+    static ClipMessageSink sink;
+    return sink;
+}
+
+// Picture and mask in the two pixel forms, of the recorded size, with the palettes they need:
+// everything the operations and the display take for granted.
+bool IsComplete(const LoadedPicture& picture)
+{
+    const auto pictureLayout = DibLayoutOf(picture.picture);
+    const auto maskLayout = DibLayoutOf(picture.mask);
+    if (!pictureLayout || !maskLayout || !maskLayout->IsPalette())
+        return false;
+    const bool sized = picture.width > 0 && picture.height > 0 && pictureLayout->width == picture.width &&
+                       pictureLayout->height == picture.height && maskLayout->width == picture.width &&
+                       maskLayout->height == picture.height;
+    const bool counted = picture.colorCount == (pictureLayout->IsPalette() ? 256 : 0);
+    const bool palettes = (picture.colorCount == 0 || !picture.picturePalette.IsEmpty()) &&
+                          !picture.maskPalette.IsEmpty();
+    return sized && counted && palettes;
+}
+
+}  // namespace
+
+CClipDIB2::CClipDIB2() = default;
+CClipDIB2::~CClipDIB2() = default;
+
+void CClipDIB2::SetDefaultMessageSink(ClipMessageSink sink)
+{
+    DefaultMessageSink() = std::move(sink);
+}
+
+void CClipDIB2::ShowMessage(const char* text) const
+{
+    const ClipMessageSink& sink = m_messageSink ? m_messageSink : DefaultMessageSink();
+    if (sink)
+        sink(text);
+}
+
+void CClipDIB2::Clear()
+{
+    m_hDib.Reset();
+    m_hMask.Reset();
+    m_hPattern.Reset();
+    m_pDibPalette.reset();
+    m_pMaskPalette.reset();
+    m_nWidth = 0;
+    m_nHeight = 0;
+    m_nColors = 0;
+    m_bPattern = 0;
+    m_nPattern = kNoWatermark;
+    PixelsChanged();
+}
+
+int CClipDIB2::Adopt(LoadedPicture&& picture)
+{
+    Clear();
+    if (!IsComplete(picture))
+        return 0;
+    m_hDib = std::move(picture.picture);
+    m_hMask = std::move(picture.mask);
+    m_pDibPalette = std::make_unique<CPalette>(picture.picturePalette);
+    m_pMaskPalette = std::make_unique<CPalette>(picture.maskPalette);
+    m_nKind = picture.kind;
+    m_nWidth = picture.width;
+    m_nHeight = picture.height;
+    m_nColors = picture.colorCount;
+    m_rcImage = {kAdoptedLeft, kAdoptedTop, kAdoptedLeft + m_nWidth, kAdoptedTop + m_nHeight};
+    PixelsChanged();
+    return 1;
+}
+
+// Runs a loader into a fresh LoadedPicture and adopts what it produced.
+template <typename Loader>
+int CClipDIB2::AdoptFrom(Loader&& load)
+{
+    Clear();
+    LoadedPicture loaded;
+    if (!load(loaded))
+        return 0;
+    return Adopt(std::move(loaded));
+}
+
+int CClipDIB2::LoadBmp(const std::string& path, int nColorMode)
+{
+    return AdoptFrom([&](LoadedPicture& out) { return ::LoadBmp(path, nColorMode, out); });
+}
+
+int CClipDIB2::LoadClip1(const std::string& path, int nColorMode)
+{
+    return AdoptFrom([&](LoadedPicture& out) { return ::LoadClip1(path, nColorMode, out); });
+}
+
+int CClipDIB2::LoadClip2(const std::string& path, int nColorMode)
+{
+    return AdoptFrom([&](LoadedPicture& out) { return ::LoadClip2(path, nColorMode, out); });
+}
+
+int CClipDIB2::SetFromJpegDib(DibBlock dib, int nColorMode)
+{
+    return AdoptFrom([&](LoadedPicture& out) { return ::SetFromJpegDib(std::move(dib), nColorMode, out); });
+}
+
+int CClipDIB2::SetFromGifDib(DibBlock dib, int transparent, int transparentIndex, int nColorMode)
+{
+    return AdoptFrom([&](LoadedPicture& out) {
+        return ::SetFromGifDib(GifDecodeResult{std::move(dib), transparent, transparentIndex}, nColorMode, out);
+    });
+}
+
+int CClipDIB2::SetFromDib(const DibBlock& dib)
+{
+    Clear();
+    if (!dib || dib.Size() < kInfoHeaderSize)
+        return 0;
+    const uint8_t* header = dib.Data();
+    if (!DibHasInfoHeader(header) || DibGetCompression(header) != 0 || DibGetWidth(header) < 0 ||
+        DibGetHeight(header) < 0)
+        return 0;
+    // A bitmap whose table is shorter than 256 entries is widened to the palette form.
+    const uint32_t colors = DibGetColorCount(header) & 0xFFFF;
+    const bool shortTable = DibGetBitCount(header) == 8 && colors != 0 && colors < 256;
+    LoadedPicture loaded;
+    loaded.picture = shortTable ? DibWidenPalette8(dib, colors) : DibDuplicate(dib);
+    if (!loaded.picture)
+        return 0;
+    loaded.mask = DibMaskFromWhite(loaded.picture);
+    if (!loaded.mask)
+        return 0;
+    const uint8_t* picture = loaded.picture.Data();
+    loaded.kind = 5;
+    loaded.width = DibGetWidth(picture);
+    loaded.height = DibGetHeight(picture);
+    loaded.colorCount = static_cast<int>(DibGetColorCount(picture) & 0xFFFF);
+    DibCreatePalette(loaded.picture, loaded.picturePalette);
+    DibCreatePalette(loaded.mask, loaded.maskPalette);
+    return Adopt(std::move(loaded));
+}
+
+int CClipDIB2::Realize(const CPalette* pDisplayPalette)
+{
+    if (!HasPicture())
+        return 0;
+    m_pDisplayPalette = pDisplayPalette;
+    return 1;
+}
+
+bool CClipDIB2::HitTest(int x, int y) const
+{
+    return x >= m_rcImage.left && x < m_rcImage.right && y >= m_rcImage.top && y < m_rcImage.bottom;
+}
+
+void CClipDIB2::OffsetBy(int dx, int dy)
+{
+    m_rcImage.left += dx;
+    m_rcImage.right += dx;
+    m_rcImage.top += dy;
+    m_rcImage.bottom += dy;
+}
+
+void CClipDIB2::MoveTo(int x, int y)
+{
+    OffsetBy(x - m_rcImage.left, y - m_rcImage.top);
+}
+
+int CClipDIB2::SetScale(int px, int py)
+{
+    if (px <= 0 || px > 100 || py <= 0 || py > 100)
+        return 0;
+    m_rcImage.right = m_rcImage.left + static_cast<int32_t>(int64_t{px} * m_nWidth / 100);
+    m_rcImage.bottom = m_rcImage.top + static_cast<int32_t>(int64_t{py} * m_nHeight / 100);
+    return 1;
+}
+
+// The colour operations and the mirrors keep the watermark pattern as it is (it is not rebuilt from
+// the changed picture); the shown pixels are the new picture's, still restricted by it.
+int CClipDIB2::AdoptColourResult(DibBlock result)
+{
+    auto palette = std::make_unique<CPalette>();
+    if (!result || (!DibCreatePalette(result, *palette) && m_nColors != 0)) {
+        ShowMessage(kMsgOutOfMemory);
+        return 0;
+    }
+    m_hDib = std::move(result);
+    m_pDibPalette = std::move(palette);
+    PixelsChanged();
+    return 1;
+}
+
+int CClipDIB2::ToGrayscale() { return HasPicture() ? AdoptColourResult(DibGrayscale(m_hDib)) : 0; }
+int CClipDIB2::Brightness(int percent) { return HasPicture() ? AdoptColourResult(DibBrightness(m_hDib, percent)) : 0; }
+int CClipDIB2::Contrast(int percent) { return HasPicture() ? AdoptColourResult(DibContrast(m_hDib, percent)) : 0; }
+int CClipDIB2::Colorize(int hue) { return HasPicture() ? AdoptColourResult(DibColorize(m_hDib, hue)) : 0; }
+int CClipDIB2::Invert() { return HasPicture() ? AdoptColourResult(DibInvert(m_hDib)) : 0; }
+int CClipDIB2::RgbShift() { return HasPicture() ? AdoptColourResult(DibShiftRGB(m_hDib)) : 0; }
+int CClipDIB2::Sepia() { return HasPicture() ? AdoptColourResult(DibSepia(m_hDib)) : 0; }
+int CClipDIB2::Gold() { return HasPicture() ? AdoptColourResult(DibGold(m_hDib)) : 0; }
+int CClipDIB2::Copper() { return HasPicture() ? AdoptColourResult(DibCopper(m_hDib)) : 0; }
+
+int CClipDIB2::Gradation(int direction, int distribution, int max, int min, int pitch, int red, int green, int blue)
+{
+    const bool inRange = direction >= 0 && direction <= 3 && distribution >= 0 && distribution <= 3 && pitch >= 1;
+    if (!HasPicture() || m_nColors != 0 || !inRange)
+        return 0;
+    return AdoptColourResult(DibGradation(m_hDib, direction, distribution, max, min, pitch, red, green, blue));
+}
+
+int CClipDIB2::AdoptGeometryResult(DibBlock picture, DibBlock mask)
+{
+    if (!picture || !mask) {
+        ShowMessage(kMsgOutOfMemory);
+        return 0;
+    }
+    m_hDib = std::move(picture);
+    m_hMask = std::move(mask);
+    PixelsChanged();
+    return 1;
+}
+
+int CClipDIB2::MirrorLeftRight()
+{
+    return HasPicture() ? AdoptGeometryResult(DibMirrorLR(m_hDib), DibMirrorLR(m_hMask)) : 0;
+}
+
+int CClipDIB2::FlipUpDown()
+{
+    return HasPicture() ? AdoptGeometryResult(DibMirrorUD(m_hDib), DibMirrorUD(m_hMask)) : 0;
+}
+
+int CClipDIB2::Trapezoid(int rate, int side)
+{
+    const bool validSide = side >= static_cast<int>(TrapezoidEdge::Top) && side <= static_cast<int>(TrapezoidEdge::Right);
+    if (!HasPicture() || rate <= 0 || rate >= 100 || !validSide)
+        return 0;
+    if (!AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side), DibTrapezoid(m_hMask, rate, side)))
+        return 0;
+    RebuildPatternIfSet();
+    return 1;
+}
+
+int CClipDIB2::Rotate(int sizePercent, int angle, int fill, int limitWidth, int limitHeight)
+{
+    if (!HasPicture())
+        return 0;
+    const int32_t displayWidth = m_rcImage.right - m_rcImage.left;
+    MaskedPicture rotated = DibRotateMasked(m_hDib, m_hMask, *m_pDibPalette, sizePercent, angle, fill);
+    const int32_t naturalWidth = m_nWidth;
+    if (!AdoptGeometryResult(std::move(rotated.picture), std::move(rotated.mask)))
+        return 0;
+    m_nWidth = DibGetWidth(m_hDib.Data());
+    m_nHeight = DibGetHeight(m_hDib.Data());
+    const DisplaySize shown =
+        RotatedDisplaySize(displayWidth, naturalWidth, m_nWidth, m_nHeight, limitWidth, limitHeight);
+    m_rcImage.right = m_rcImage.left + shown.width;
+    m_rcImage.bottom = m_rcImage.top + shown.height;
+    RebuildPatternIfSet();
+    return 1;
+}
+
+int CClipDIB2::SetPattern(int n)
+{
+    m_nPattern = n;
+    if (m_hPattern || m_bPattern)
+        PixelsChanged();
+    m_hPattern.Reset();
+    m_bPattern = 0;
+    if (n == kNoWatermark || !HasPicture())
+        return 0;
+    m_hPattern = DibWatermarkPattern(m_hDib, n);
+    if (!m_hPattern) {
+        ShowMessage(kMsgOutOfMemory);
+        return 0;
+    }
+    m_bPattern = 1;
+    PixelsChanged();
+    return 1;
+}
+
+// Trapezoid and rotation move pixels, so the pattern is made again for the new picture.
+void CClipDIB2::RebuildPatternIfSet()
+{
+    if (m_bPattern && m_nPattern != kNoWatermark)
+        SetPattern(m_nPattern);
+}
+
+int CClipDIB2::CopyFrom(const CClipDIB2* source)
+{
+    if (source == this)
+        return source->HasPicture() ? 1 : 0;
+    Clear();
+    if (source == nullptr || !source->HasPicture())
+        return 0;
+    m_rcImage = source->m_rcImage;
+    m_nWidth = source->m_nWidth;
+    m_nHeight = source->m_nHeight;
+    m_nKind = source->m_nKind;
+    m_nColors = source->m_nColors;
+    m_hMask = DibDuplicate(source->m_hMask);
+    m_hDib = DibDuplicate(source->m_hDib);
+    MoveTo(kAdoptedLeft, kAdoptedTop);
+    auto dibPalette = std::make_unique<CPalette>();
+    auto maskPalette = std::make_unique<CPalette>();
+    const bool paletteMissing = !DibCreatePalette(m_hDib, *dibPalette) && m_nColors != 0;
+    if (!m_hDib || !m_hMask || paletteMissing || !DibCreatePalette(m_hMask, *maskPalette)) {
+        // The callers word this failure themselves (no copy, or no backup to undo with).
+        Clear();
+        return 0;
+    }
+    m_pDibPalette = std::move(dibPalette);
+    m_pMaskPalette = std::move(maskPalette);
+    PixelsChanged();
+    Realize(source->m_pDisplayPalette);
+    SetPattern(source->m_nPattern);
+    return 1;
+}
+
+int CClipDIB2::Composite(const CPalette& canvasPalette, DibBlock& canvas) const
+{
+    if (!HasPicture())
+        return 1;
+    const bool watermarked = m_bPattern == 1 && m_nPattern != kNoWatermark;
+    const CompositeClip clip{&m_hDib, &m_hMask, watermarked ? &m_hPattern : nullptr, m_pDibPalette.get(), m_rcImage};
+    return DibCompositeClip(canvas, clip, canvasPalette);
+}

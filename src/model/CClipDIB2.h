@@ -1,0 +1,173 @@
+#pragma once
+// One picture as the program shows it: on a card (one clip per used picture slot) or as an image
+// browser thumbnail. The clip owns the picture, its mask and, while a watermark is set, the
+// pattern; it knows its display rectangle on the card; it adopts pictures from the loaders, moves,
+// scales, copies and hit-tests itself, runs the picture operations and paints itself into the
+// export canvas.
+//
+// Display model: what the screen shows of a clip is the picture where the mask (and, while a
+// watermark is in effect, the pattern aligned at the picture's top row) is non-zero, nothing
+// elsewhere, stretched to the display rectangle by nearest-pixel selection. The GUI keeps that
+// as a cached image beside the clip (DisplayCache) and rebuilds it only when DisplayVersion()
+// changes, which happens exactly when picture, mask or pattern pixels change.
+//
+// Operations return 1 on success and 0 on failure, as their callers expect. Messages meant for
+// the user ("メモリー不足です！！") go to a message sink, so the clip needs no GUI.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "imaging/CPalette.h"
+#include "imaging/DibBlock.h"
+#include "imaging/DibWatermark.h"
+#include "imaging/Geometry.h"
+
+struct LoadedPicture;
+
+// What the user is told when an operation runs out of memory (UTF-8).
+inline constexpr const char* kMsgOutOfMemory = "メモリー不足です！！";
+
+// Receives the user-facing messages of clips (UTF-8 text, shown with the information icon).
+using ClipMessageSink = std::function<void(const std::string& text)>;
+
+// Whatever the GUI keeps to show a clip quickly; owned by the clip so it lives and dies with it.
+class ClipDisplayCache {
+public:
+    virtual ~ClipDisplayCache() = default;
+};
+
+class CClipDIB2 {
+public:
+    CClipDIB2();
+    ~CClipDIB2();
+    CClipDIB2(const CClipDIB2&) = delete;
+    CClipDIB2& operator=(const CClipDIB2&) = delete;
+
+    // Messages of every clip without a sink of its own; an empty sink drops them.
+    static void SetDefaultMessageSink(ClipMessageSink sink);
+    void SetMessageSink(ClipMessageSink sink) { m_messageSink = std::move(sink); }
+
+    // Adoption: each returns 1 when the clip now holds picture, mask and both palettes, placed at
+    // (20, 20) at natural size; 0 leaves the clip empty. Paths are the file system's (UTF-8).
+    int LoadBmp(const std::string& path, int nColorMode);
+    int LoadClip1(const std::string& path, int nColorMode);
+    int LoadClip2(const std::string& path, int nColorMode);
+    int SetFromJpegDib(DibBlock dib, int nColorMode);
+    // transparent 1: the pixels of transparentIndex are transparent.
+    int SetFromGifDib(DibBlock dib, int transparent, int transparentIndex, int nColorMode);
+    // A rendered text block: white is transparent, no colour-mode rule.
+    int SetFromDib(const DibBlock& dib);
+    // Takes what a loader produced; 0 (and the clip empty) unless it is complete.
+    int Adopt(LoadedPicture&& picture);
+
+    // Records the display palette (the screen's palette on an 8-bit display, else null); 0 when
+    // there is no picture.
+    int Realize(const CPalette* pDisplayPalette);
+
+    // Geometry. The rectangle's right and bottom edges are exclusive.
+    bool HitTest(int x, int y) const;
+    void OffsetBy(int dx, int dy);
+    void MoveTo(int x, int y);
+    // 0 and nothing changed unless 0 < px <= 100 and 0 < py <= 100.
+    int SetScale(int px, int py);
+    // Picture, mask, size and watermark of source, placed at (20, 20) with its displayed size;
+    // 0 and the clip empty when source is empty or memory runs out (no message: the callers
+    // word that failure themselves).
+    int CopyFrom(const CClipDIB2* source);
+
+    // Colour operations: the picture changes, mask and pattern stay.
+    int ToGrayscale();
+    int Brightness(int percent);
+    int Contrast(int percent);
+    int Colorize(int hue);
+    int Invert();
+    int RgbShift();
+    int Sepia();
+    int Gold();
+    int Copper();
+
+    // A true-colour picture only: a palette picture, or a direction, distribution or pitch out of
+    // range, is refused without a message.
+    int Gradation(int direction, int distribution, int max, int min, int pitch, int red, int green, int blue);
+
+    // Geometric operations on picture and mask together.
+    int MirrorLeftRight();
+    int FlipUpDown();
+    // rate 1..99 percent, side 1 top, 2 bottom, 3 left, 4 right; anything else is refused
+    // without a message.
+    int Trapezoid(int rate, int side);
+
+    // sizePercent as DibRotateMasked takes it; the displayed scale is kept but shrunk to fit
+    // limitWidth x limitHeight (the card's drawing area); a watermark is made again.
+    int Rotate(int sizePercent, int angle, int fill, int limitWidth, int limitHeight);
+
+    // Paints the shown pixels into the export canvas at the picture's natural size, anchored at
+    // the bottom-left corner of the rectangle (the displayed scale is not applied), with the
+    // watermark's rows matched from the bottom. canvasPalette gives an 8-bit canvas's colours.
+    // 0 when the canvas is of neither pixel form.
+    int Composite(const CPalette& canvasPalette, DibBlock& canvas) const;
+
+    // Watermark: n 0..6 sets a pattern, 7 removes it (and returns 0).
+    int SetPattern(int n);
+
+    const DibBlock& Dib() const { return m_hDib; }
+    const DibBlock& Mask() const { return m_hMask; }
+    const DibBlock& Pattern() const { return m_hPattern; }
+    // Null while the clip is empty; the picture's palette is empty for a true-colour picture.
+    const CPalette* DibPalette() const { return m_pDibPalette.get(); }
+    const CPalette* MaskPalette() const { return m_pMaskPalette.get(); }
+    const CPalette* DisplayPalette() const { return m_pDisplayPalette; }
+    const RECT& ImageRect() const { return m_rcImage; }
+    void SetImageRect(const RECT& rect) { m_rcImage = rect; }
+    int Kind() const { return m_nKind; }
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+    int Colors() const { return m_nColors; }
+    bool HasPicture() const { return !m_hDib.IsNull(); }
+    // 1 while a watermark pattern is in effect.
+    int PatternOn() const { return m_bPattern; }
+    int PatternNumber() const { return m_nPattern; }
+
+    // Changes exactly when the shown pixels of picture, mask or pattern change.
+    uint64_t DisplayVersion() const { return m_nDisplayVersion; }
+    ClipDisplayCache* DisplayCache() const { return m_pDisplayCache.get(); }
+    void SetDisplayCache(std::unique_ptr<ClipDisplayCache> cache) { m_pDisplayCache = std::move(cache); }
+
+    // Image browser bookkeeping.
+    std::string m_strFileName;
+    RECT m_rcCell;
+    int m_bLoaded = 0;
+
+private:
+    void Clear();
+    template <typename Loader>
+    int AdoptFrom(Loader&& load);
+    void ShowMessage(const char* text) const;
+    void PixelsChanged() { ++m_nDisplayVersion; }
+    // Adopts a changed picture from a colour operation; 0 (and the old picture kept) when it is
+    // null or its palette cannot be made.
+    int AdoptColourResult(DibBlock result);
+    // Adopts a new picture and mask of the current natural size from a geometric operation.
+    int AdoptGeometryResult(DibBlock picture, DibBlock mask);
+    void RebuildPatternIfSet();
+
+    DibBlock m_hDib;
+    DibBlock m_hMask;
+    DibBlock m_hPattern;
+    std::unique_ptr<CPalette> m_pDibPalette;
+    std::unique_ptr<CPalette> m_pMaskPalette;
+    const CPalette* m_pDisplayPalette = nullptr;
+    RECT m_rcImage;
+    int m_nKind = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nColors = 0;
+    int m_bPattern = 0;
+    int m_nPattern = kNoWatermark;
+
+    uint64_t m_nDisplayVersion = 0;
+    std::unique_ptr<ClipDisplayCache> m_pDisplayCache;
+    ClipMessageSink m_messageSink;
+};
