@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "imaging/ByteOrder.h"
@@ -15,15 +13,6 @@
 namespace {
 constexpr double kRadiansPerDegree = 0.017453292522222223;
 
-struct FreeDeleter {
-    void operator()(uint8_t* p) const { std::free(p); }
-};
-using ZeroedBytes = std::unique_ptr<uint8_t, FreeDeleter>;
-
-ZeroedBytes AllocateZeroed(size_t size)
-{
-    return ZeroedBytes(static_cast<uint8_t*>(std::calloc(size, 1)));
-}
 
 // The square work area. It is one pixel wider and taller than the side F the mapping writes
 // into, so the hole filling can read the right and upper neighbours of the outermost pixels
@@ -32,15 +21,15 @@ struct WorkArea {
     int32_t side = 0;  // F
     size_t pitch = 0;  // F + 1
     size_t bytesPerPixel = 1;
-    ZeroedBytes mask;
-    ZeroedBytes picture;
+    DibBlock mask;  // zeroed work bytes, not DIBs
+    DibBlock picture;
     int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
 
-    uint8_t* MaskAt(int32_t x, int32_t y) const { return mask.get() + pitch * static_cast<size_t>(y) + static_cast<size_t>(x); }
-    uint8_t* PixelAt(int32_t x, int32_t y) const
-    {
-        return picture.get() + (pitch * static_cast<size_t>(y) + static_cast<size_t>(x)) * bytesPerPixel;
-    }
+    size_t Offset(int32_t x, int32_t y) const { return pitch * static_cast<size_t>(y) + static_cast<size_t>(x); }
+    uint8_t* MaskAt(int32_t x, int32_t y) { return mask.Data() + Offset(x, y); }
+    const uint8_t* MaskAt(int32_t x, int32_t y) const { return mask.Data() + Offset(x, y); }
+    uint8_t* PixelAt(int32_t x, int32_t y) { return picture.Data() + Offset(x, y) * bytesPerPixel; }
+    const uint8_t* PixelAt(int32_t x, int32_t y) const { return picture.Data() + Offset(x, y) * bytesPerPixel; }
     bool IsEmpty() const { return minX > maxX || minY > maxY; }
 };
 
@@ -53,8 +42,8 @@ bool MakeWorkArea(WorkArea& work, int32_t side, size_t bytesPerPixel)
     work.side = side;
     work.pitch = static_cast<size_t>(pitch);
     work.bytesPerPixel = bytesPerPixel;
-    work.mask = AllocateZeroed(static_cast<size_t>(pixels));
-    work.picture = AllocateZeroed(static_cast<size_t>(pixels) * bytesPerPixel);
+    work.mask = DibBlock::Allocate(static_cast<size_t>(pixels));
+    work.picture = DibBlock::Allocate(static_cast<size_t>(pixels) * bytesPerPixel);
     work.minX = work.minY = side;
     work.maxX = work.maxY = 0;
     return work.mask && work.picture;
@@ -62,14 +51,13 @@ bool MakeWorkArea(WorkArea& work, int32_t side, size_t bytesPerPixel)
 
 int32_t RoundHalfUp(double v)
 {
-    auto i = static_cast<int32_t>(v);
-    if (v - i >= 0.5)
-        ++i;
-    return i;
+    const auto i = static_cast<int32_t>(v);
+    return i + static_cast<int32_t>(v - i >= 0.5);
 }
 
 // Forward mapping of every shown source pixel; the bounding box is kept as pixels land (the
 // work mask is only ever set to non-zero values, so this equals scanning it afterwards).
+template <size_t PixelBytes>
 void MapShownPixels(WorkArea& work, const DibLayout& layout, const uint8_t* picture, const DibLayout& maskLayout,
                     const uint8_t* mask, double s, double angle)
 {
@@ -85,7 +73,13 @@ void MapShownPixels(WorkArea& work, const DibLayout& layout, const uint8_t* pict
         columnCos[static_cast<size_t>(x)] = (x - cx) * cs;
         columnSin[static_cast<size_t>(x)] = (x - cx) * sn;
     }
-    const size_t bpp = work.bytesPerPixel;
+    // Locals throughout: stores through byte pointers would otherwise make the compiler reload
+    // every member on each pixel.
+    const int32_t side = work.side;
+    const size_t pitch = work.pitch;
+    uint8_t* const workMask = work.mask.Data();
+    uint8_t* const workPicture = work.picture.Data();
+    int32_t minX = work.minX, maxX = work.maxX, minY = work.minY, maxY = work.maxY;
     for (int32_t r = 0; r < layout.height; ++r) {
         const int32_t dy = r - cy;
         const double rowSin = dy * sn;
@@ -99,16 +93,22 @@ void MapShownPixels(WorkArea& work, const DibLayout& layout, const uint8_t* pict
             const auto i = static_cast<size_t>(x);
             const int32_t xi = RoundHalfUp((columnCos[i] - rowSin) * s + c);
             const int32_t yi = RoundHalfUp((rowCos + columnSin[i]) * s + c);
-            if (xi <= 0 || xi >= work.side || yi <= 0 || yi >= work.side)
+            if (xi <= 0 || xi >= side || yi <= 0 || yi >= side)
                 continue;
-            *work.MaskAt(xi, yi) = m;
-            std::memcpy(work.PixelAt(xi, yi), pixelRow + bpp * i, bpp);
-            work.minX = std::min(work.minX, xi);
-            work.maxX = std::max(work.maxX, xi);
-            work.minY = std::min(work.minY, yi);
-            work.maxY = std::max(work.maxY, yi);
+            const size_t at = pitch * static_cast<size_t>(yi) + static_cast<size_t>(xi);
+            workMask[at] = m;
+            for (size_t b = 0; b < PixelBytes; ++b)
+                workPicture[PixelBytes * at + b] = pixelRow[PixelBytes * i + b];
+            minX = std::min(minX, xi);
+            maxX = std::max(maxX, xi);
+            minY = std::min(minY, yi);
+            maxY = std::max(maxY, yi);
         }
     }
+    work.minX = minX;
+    work.maxX = maxX;
+    work.minY = minY;
+    work.maxY = maxY;
 }
 
 // A hole is closed when two opposite neighbours are set.
@@ -122,7 +122,7 @@ bool HasOppositeSetNeighbours(const WorkArea& work, int32_t x, int32_t y)
 constexpr int32_t kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 // True colour: the mean of the neighbours that are not black, whatever their mask says.
-void FillTrueColourHole(const WorkArea& work, int32_t x, int32_t y)
+void FillTrueColourHole(WorkArea& work, int32_t x, int32_t y)
 {
     unsigned sum[3] = {0, 0, 0};
     unsigned count = 0;
@@ -143,7 +143,7 @@ void FillTrueColourHole(const WorkArea& work, int32_t x, int32_t y)
 }
 
 // Palette form: the palette index nearest to the mean colour of the set neighbours.
-void FillPaletteHole(const WorkArea& work, int32_t x, int32_t y, const CPalette& palette, const PaletteEntries& colours)
+void FillPaletteHole(WorkArea& work, int32_t x, int32_t y, const CPalette& palette, const PaletteEntries& colours)
 {
     unsigned red = 0, green = 0, blue = 0, count = 0;
     for (const auto& n : kNeighbours) {
@@ -162,7 +162,7 @@ void FillPaletteHole(const WorkArea& work, int32_t x, int32_t y, const CPalette&
 }
 
 // In place, row by row: a hole filled earlier counts as a set neighbour for later ones.
-void FillHoles(const WorkArea& work, DibForm form, const CPalette& palette)
+void FillHoles(WorkArea& work, DibForm form, const CPalette& palette)
 {
     PaletteEntries colours{};
     palette.GetPaletteEntries(0, CPalette::kMaxEntries, colours.data());
@@ -231,7 +231,10 @@ MaskedPicture DibRotateMasked(const DibBlock& picture, const DibBlock& mask, con
     WorkArea work;
     if (!MakeWorkArea(work, static_cast<int32_t>(side), layout->bytesPerPixel))
         return {};
-    MapShownPixels(work, *layout, picture.Data(), *maskLayout, mask.Data(), s, angle * kRadiansPerDegree);
+    if (layout->IsPalette())
+        MapShownPixels<1>(work, *layout, picture.Data(), *maskLayout, mask.Data(), s, angle * kRadiansPerDegree);
+    else
+        MapShownPixels<3>(work, *layout, picture.Data(), *maskLayout, mask.Data(), s, angle * kRadiansPerDegree);
     if (work.IsEmpty())
         return UnchangedCopies(picture, mask);
 
