@@ -17,6 +17,7 @@ struct FileDialogRequest {
     QString filter;        // description|patterns|... pairs, ends with ||
     QString initialName;   // may be a pattern such as "*.pst"
     QString initialFolder; // empty: the current folder
+    QString defaultSuffix; // added to a name typed without one (Save), before the overwrite question
 };
 
 class FileDialogService {
