@@ -8,6 +8,11 @@ if(HAGIRO_SANITIZE)
   target_link_options(hagiro_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(HAGIRO_FUZZ)
+  # Coverage feedback from the parsers themselves, not only from the fuzz entry points.
+  target_compile_options(hagiro_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # One object library per folder of sources, named hagiro_<folder>, from every .cpp in it.
 function(hagiro_module folder)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
