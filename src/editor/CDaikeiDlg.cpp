@@ -1,0 +1,62 @@
+#include "editor/CDaikeiDlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "editor/DialogControls.h"
+#include "editor/DialogPictures.h"
+#include "editor/UpDownControl.h"
+
+namespace {
+struct SideChoice {
+    int id;
+    const char* text;
+    int side;
+};
+constexpr SideChoice kSides[] = {{1002, "上", 1}, {1019, "下", 2}, {1021, "左", 3}, {1023, "右", 4}};
+constexpr int kMinRate = 1;
+constexpr int kMaxRate = 99;
+constexpr int kStartRate = 50;
+constexpr int kTopSide = 1;
+} // namespace
+
+CDaikeiDlg::CDaikeiDlg(QWidget* parent)
+    : OperationDialog(parent), m_spin1001(new UpDownControl(this)), m_edit1000(MakeReadOnlyEdit(this, 1000, QString()))
+{
+    setWindowTitle(QStringLiteral("台形変形設定"));
+    m_spin1001->setObjectName(ControlName("spin", 1001));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("変形率"), this));
+    auto* rate = new QHBoxLayout;
+    rate->addWidget(m_edit1000);
+    rate->addWidget(m_spin1001);
+    rate->addStretch();
+    layout->addLayout(rate);
+    auto* grid = new QGridLayout;
+    int cell = 0;
+    for (const SideChoice& choice : kSides) {
+        QCheckBox* box = MakeCheckBox(this, choice.id, QString::fromUtf8(choice.text));
+        m_boxes.emplace_back(box, choice.side);
+        grid->addWidget(WithPicture(box, TrapezoidPicture(choice.side)), cell / 2, cell % 2);
+        ++cell;
+    }
+    layout->addLayout(grid);
+    AddOkCancel(layout, QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"));
+    MakeExclusive(m_boxes, this, [this](int side) { m_nSide = side; });
+}
+
+void CDaikeiDlg::OnInitDialog()
+{
+    m_edit1000->setText(QString::number(m_nRate));
+    m_spin1001->SetBuddy(m_edit1000);
+    m_spin1001->SetRange(kMinRate, kMaxRate);
+    m_spin1001->SetPos(kStartRate);
+    CheckExclusive(m_boxes, kTopSide);
+    m_nSide = kTopSide;
+}
+
+void CDaikeiDlg::ReadControls() { m_nRate = m_edit1000->text().trimmed().toInt(); }

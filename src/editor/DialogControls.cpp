@@ -1,0 +1,91 @@
+#include "editor/DialogControls.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
+
+namespace {
+constexpr int kLineStep = 1;
+constexpr int kPageStep = 10;
+constexpr int kScrollBarWidth = 160;
+} // namespace
+
+QString ControlName(const char* kind, int id) { return QString::fromLatin1(kind) + QString::number(id); }
+
+QScrollBar* MakeValueScrollBar(QWidget* parent, int id, int minimum, int maximum, int value)
+{
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(ControlName("scroll", id));
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(kLineStep);
+    bar->setPageStep(kPageStep);
+    bar->setTracking(false);
+    bar->setValue(value);
+    bar->setMinimumWidth(kScrollBarWidth);
+    return bar;
+}
+
+void OnScrolled(QScrollBar* bar, QObject* context, std::function<void(int)> moved)
+{
+    // An arrow or page step has already moved (and clamped) the slider position when the action
+    // is reported; a drag is taken only at its release.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, context, [bar, moved](int action) {
+        if (action == QAbstractSlider::SliderMove || action == QAbstractSlider::SliderNoAction)
+            return;
+        moved(bar->sliderPosition());
+    });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, context, [bar, moved] { moved(bar->sliderPosition()); });
+}
+
+QString FormatScrolled(int value) { return QString::asprintf("%4d", value); }
+
+QLineEdit* MakeReadOnlyEdit(QWidget* parent, int id, const QString& text)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(ControlName("edit", id));
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignLeft);
+    edit->setMaximumWidth(64);
+    return edit;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, int id, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(ControlName("check", id));
+    return box;
+}
+
+QWidget* WithPicture(QCheckBox* box, const QPixmap& picture)
+{
+    auto* row = new QWidget(box->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(row);
+    label->setObjectName(QStringLiteral("picture") + box->objectName().mid(5));
+    label->setPixmap(picture);
+    layout->addWidget(box);
+    layout->addWidget(label);
+    layout->addStretch();
+    return row;
+}
+
+void MakeExclusive(const std::vector<std::pair<QCheckBox*, int>>& boxes, QObject* context,
+                   std::function<void(int)> chosen)
+{
+    for (const auto& [box, value] : boxes) {
+        QObject::connect(box, &QCheckBox::clicked, context, [boxes, chosen, value = value] {
+            CheckExclusive(boxes, value);
+            chosen(value);
+        });
+    }
+}
+
+void CheckExclusive(const std::vector<std::pair<QCheckBox*, int>>& boxes, int value)
+{
+    for (const auto& [box, boxValue] : boxes)
+        box->setChecked(boxValue == value);
+}
