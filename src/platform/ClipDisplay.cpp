@@ -1,0 +1,212 @@
+#include "platform/ClipDisplay.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "imaging/DibLayout.h"
+
+namespace {
+
+constexpr QRgb kTransparent = 0;
+
+// Picture, mask and (while a watermark is on) pattern rows, checked to cover the picture.
+struct ShownSources {
+    DibLayout picture;
+    DibLayout mask;
+    std::optional<DibLayout> pattern;
+    std::array<QRgb, 256> table{};
+};
+
+std::optional<ShownSources> SourcesOf(const CClipDIB2& clip)
+{
+    const auto picture = DibLayoutOf(clip.Dib());
+    const auto mask = DibLayoutOf(clip.Mask());
+    if (!picture || !mask || !mask->IsPalette() || mask->width != picture->width || mask->height != picture->height)
+        return std::nullopt;
+    ShownSources sources{*picture, *mask, std::nullopt, {}};
+    if (clip.PatternOn()) {
+        const auto pattern = DibLayoutOf(clip.Pattern());
+        if (!pattern || !pattern->IsPalette() || pattern->width < picture->width || pattern->height < picture->height)
+            return std::nullopt;
+        sources.pattern = pattern;
+    }
+    if (picture->IsPalette()) {
+        const uint8_t* quad = clip.Dib().Data() + kColourTableOffset;
+        for (size_t i = 0; i < sources.table.size(); ++i, quad += 4)
+            sources.table[i] = qRgb(quad[2], quad[1], quad[0]);
+    }
+    return sources;
+}
+
+// Nearest-pixel selection: target index i shows source index first + i * count / steps.
+std::vector<int32_t> NearestIndices(int32_t first, int32_t count, int32_t steps)
+{
+    std::vector<int32_t> indices(static_cast<size_t>(steps));
+    for (int32_t i = 0; i < steps; ++i)
+        indices[static_cast<size_t>(i)] = first + static_cast<int32_t>(int64_t{i} * count / steps);
+    return indices;
+}
+
+}  // namespace
+
+ClipDisplay& ClipDisplay::Of(CClipDIB2& clip)
+{
+    auto* display = dynamic_cast<ClipDisplay*>(clip.DisplayCache());
+    if (display == nullptr) {
+        auto made = std::make_unique<ClipDisplay>();
+        display = made.get();
+        clip.SetDisplayCache(std::move(made));
+    }
+    return *display;
+}
+
+QImage ClipDisplay::BuildShownImage(const CClipDIB2& clip, const QRect& source, const QSize& target)
+{
+    const auto sources = SourcesOf(clip);
+    const QRect whole(0, 0, clip.Width(), clip.Height());
+    if (!sources || target.isEmpty() || source.isEmpty() || !whole.contains(source) ||
+        sources->picture.width != clip.Width() || sources->picture.height != clip.Height())
+        return {};
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+
+    const std::vector<int32_t> columns = NearestIndices(source.x(), source.width(), target.width());
+    const std::vector<int32_t> lines = NearestIndices(source.y(), source.height(), target.height());
+    const uint8_t* picture = clip.Dib().Data();
+    const uint8_t* mask = clip.Mask().Data();
+    const uint8_t* pattern = sources->pattern ? clip.Pattern().Data() : nullptr;
+    const int32_t height = sources->picture.height;
+    for (int32_t j = 0; j < target.height(); ++j) {
+        // Lines count from the top; DIB rows from the bottom. The pattern's top row lines up
+        // with the picture's top row.
+        const int32_t line = lines[static_cast<size_t>(j)];
+        const uint8_t* pictureRow = sources->picture.Row(picture, height - 1 - line);
+        const uint8_t* maskRow = sources->mask.Row(mask, height - 1 - line);
+        const uint8_t* patternRow =
+            pattern ? sources->pattern->Row(pattern, sources->pattern->height - 1 - line) : nullptr;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(j));
+        for (int32_t i = 0; i < target.width(); ++i) {
+            const size_t x = static_cast<size_t>(columns[static_cast<size_t>(i)]);
+            if (maskRow[x] == 0 || (patternRow && patternRow[x] == 0)) {
+                out[i] = kTransparent;
+            } else if (sources->picture.IsPalette()) {
+                out[i] = sources->table[pictureRow[x]];
+            } else {
+                const uint8_t* bgr = pictureRow + 3 * x;
+                out[i] = qRgb(bgr[2], bgr[1], bgr[0]);
+            }
+        }
+    }
+    return image;
+}
+
+const QImage& ClipDisplay::Shown(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target)
+{
+    const bool current =
+        entry.valid && entry.version == clip.DisplayVersion() && entry.source == source && entry.target == target;
+    if (!current) {
+        entry.image = BuildShownImage(clip, source, target);
+        entry.version = clip.DisplayVersion();
+        entry.source = source;
+        entry.target = target;
+        entry.valid = true;
+        ++m_nBuilds;
+    }
+    return entry.image;
+}
+
+int ClipDisplay::Realize(CClipDIB2& clip, const CPalette* pDisplayPalette)
+{
+    if (!clip.Realize(pDisplayPalette))
+        return 0;
+    Of(clip);
+    return 1;
+}
+
+int ClipDisplay::Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int limitBottom, int hideFrame)
+{
+    const RECT& rc = clip.ImageRect();
+    if (!clip.HasPicture() || rc.left >= limitRight || rc.top >= limitBottom)
+        return 0;
+    const QRect destination(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    if (!destination.isEmpty()) {
+        ClipDisplay& display = Of(clip);
+        const QImage& shown =
+            display.Shown(display.m_screen, clip, QRect(0, 0, clip.Width(), clip.Height()), destination.size());
+        if (!shown.isNull())
+            painter.drawImage(destination.topLeft(), shown);
+    }
+    if (hideFrame == 0)
+        DrawFocusRect(painter, destination);
+    return 1;
+}
+
+int ClipDisplay::Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, int limitRight, int limitBottom)
+{
+    if (!clip.HasPicture())
+        return 1;
+    const RECT& rc = clip.ImageRect();
+    const int x0 = static_cast<int>(sx * static_cast<float>(rc.left));
+    const int y0 = static_cast<int>(sy * static_cast<float>(rc.top));
+    const int x1 = static_cast<int>(sx * static_cast<float>(rc.right));
+    const int y1 = static_cast<int>(sy * static_cast<float>(rc.bottom));
+    int64_t destWidth = x1 - x0;
+    int64_t destHeight = y1 - y0;
+    int64_t sourceWidth = clip.Width();
+    int64_t sourceHeight = clip.Height();
+    if (x1 > limitRight && destWidth > 0) {
+        sourceWidth = sourceWidth * (int64_t{limitRight} - x0) / destWidth;
+        destWidth = int64_t{limitRight} - x0;
+    }
+    if (y1 > limitBottom && destHeight > 0) {
+        sourceHeight = sourceHeight * (int64_t{limitBottom} - y0) / destHeight;
+        destHeight = int64_t{limitBottom} - y0;
+    }
+    // A clip wholly beyond a limit would get a negative width, which must not mirror it back
+    // onto the page.
+    if (destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return 1;
+    ClipDisplay& display = Of(clip);
+    const QImage& shown = display.Shown(display.m_printer, clip,
+                                        QRect(0, 0, static_cast<int>(sourceWidth), static_cast<int>(sourceHeight)),
+                                        QSize(static_cast<int>(destWidth), static_cast<int>(destHeight)));
+    if (!shown.isNull())
+        painter.drawImage(QPoint(x0, y0), shown);
+    return 1;
+}
+
+void DrawFocusRect(QPainter& painter, const QRect& rect)
+{
+    if (rect.isEmpty())
+        return;
+    const int left = rect.left();
+    const int top = rect.top();
+    const int right = left + rect.width() - 1;
+    const int bottom = top + rect.height() - 1;
+    QPolygon dots;
+    const auto dot = [&dots](int x, int y) {
+        if (((x + y) & 1) == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = left; x <= right; ++x) {
+        dot(x, top);
+        if (bottom != top)
+            dot(x, bottom);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        dot(left, y);
+        if (right != left)
+            dot(right, y);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawPoints(dots);
+    painter.restore();
+}

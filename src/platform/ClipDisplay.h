@@ -1,0 +1,59 @@
+#pragma once
+// How an image clip reaches the screen and the printer. The clip's shown pixels (picture where
+// the mask, and a watermark pattern aligned at the picture's top row, are non-zero; transparent
+// elsewhere) are kept as a premultiplied image already stretched to the size they are drawn at,
+// by nearest-pixel selection: the first source column and row of each run are kept and the
+// others dropped, never blended. The image is made again only when the clip's pixels change or it
+// is drawn at another size; a repaint or a move reuses it.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+
+#include "model/CClipDIB2.h"
+
+class QPainter;
+
+class ClipDisplay final : public ClipDisplayCache {
+public:
+    // The display kept with the clip, made on first use.
+    static ClipDisplay& Of(CClipDIB2& clip);
+
+    // Records the display palette with the clip; 0 when the clip holds no picture.
+    static int Realize(CClipDIB2& clip, const CPalette* pDisplayPalette);
+    // Draws the clip into its rectangle; 0 (nothing drawn) when it has no picture or its
+    // rectangle starts at or beyond limitRight or limitBottom. With hideFrame 0 a dotted
+    // inverting frame marks the rectangle.
+    static int Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int limitBottom, int hideFrame);
+    // Draws the clip into its rectangle scaled by (sx, sy); the part beyond limitRight and
+    // limitBottom is cut off together with the matching part of the picture.
+    static int Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, int limitRight, int limitBottom);
+
+    // The shown pixels of the source rectangle (picture pixels, top row 0) stretched to target;
+    // a null image when the clip's blocks are not consistent or memory runs out.
+    static QImage BuildShownImage(const CClipDIB2& clip, const QRect& source, const QSize& target);
+
+    // How many times the shown image was made (for the tests of the cache).
+    uint64_t Builds() const { return m_nBuilds; }
+
+private:
+    struct Entry {
+        QImage image;
+        uint64_t version = 0;
+        QRect source;
+        QSize target;
+        bool valid = false;
+    };
+
+    const QImage& Shown(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target);
+
+    Entry m_screen;
+    Entry m_printer;
+    uint64_t m_nBuilds = 0;
+};
+
+// Inverts every other pixel along the inside of rect (right and bottom exclusive), the pixels
+// whose x + y is even; drawing it twice restores what was there.
+void DrawFocusRect(QPainter& painter, const QRect& rect);
