@@ -21,9 +21,36 @@ size_t StrideOf(const uint8_t* dib)
     const size_t width = static_cast<size_t>(DibGetWidth(dib));
     return DibRowStride(DibGetBitCount(dib) == 24 ? 3 * width : width);
 }
+
+// The 8-bit pixels of a mask or pattern, looked up from the bottom; outside the block counts as 0.
+class BottomUpBytes {
+public:
+    explicit BottomUpBytes(const DibBlock* block)
+    {
+        if (block == nullptr || !*block)
+            return;
+        m_dib = block->Data();
+        m_bits = DibGetBits(m_dib);
+        m_stride = StrideOf(m_dib);
+        m_width = DibGetWidth(m_dib);
+        m_height = DibGetHeight(m_dib);
+    }
+    bool Present() const { return m_dib != nullptr; }
+    bool Set(int x, int row) const
+    {
+        return x < m_width && row < m_height && m_bits[m_stride * static_cast<size_t>(row) + static_cast<size_t>(x)] != 0;
+    }
+
+private:
+    const uint8_t* m_dib = nullptr;
+    const uint8_t* m_bits = nullptr;
+    size_t m_stride = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
 }  // namespace
 
-bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::string& path)
+bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::string& path, const DibBlock* pattern)
 {
     if (!picture)
         return false;
@@ -36,11 +63,8 @@ bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::s
     const uint8_t* pixels = DibGetBits(dib);
     const size_t stride = StrideOf(dib);
 
-    const uint8_t* maskDib = (mask && *mask) ? mask->Data() : nullptr;
-    const uint8_t* maskBits = maskDib ? DibGetBits(maskDib) : nullptr;
-    const size_t maskStride = maskDib ? StrideOf(maskDib) : 0;
-    const int maskWidth = maskDib ? DibGetWidth(maskDib) : 0;
-    const int maskHeight = maskDib ? DibGetHeight(maskDib) : 0;
+    const BottomUpBytes maskBytes(mask);
+    const BottomUpBytes patternBytes(pattern);
 
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
@@ -49,11 +73,9 @@ bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::s
         const int row = height - 1 - y;  // bottom-up storage
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            int alpha = 255;
-            if (maskDib) {
-                const bool inside = x < maskWidth && row < maskHeight;
-                alpha = (inside && maskBits[maskStride * static_cast<size_t>(row) + x] != 0) ? 255 : 0;
-            }
+            const bool shown = (!maskBytes.Present() || maskBytes.Set(x, row)) &&
+                               (!patternBytes.Present() || patternBytes.Set(x, row));
+            const int alpha = shown ? 255 : 0;
             const QRgb rgb = PixelAt(dib, pixels, stride, x, row);
             out[x] = qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
         }

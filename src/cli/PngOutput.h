@@ -1,9 +1,12 @@
 #pragma once
 // Writes a picture as an RGBA PNG: the picture's colours, alpha 255 where the mask is non-zero
 // and 0 where it is 0 (no mask: fully opaque). Rows of mask and picture are matched from the bottom.
+// With a watermark pattern the alpha is the mask AND the pattern, the pattern's rows matched from
+// the bottom too, as the export composes a watermarked picture.
 
 #include <string>
 
 #include "imaging/DibBlock.h"
 
-bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::string& path);
+bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::string& path,
+                     const DibBlock* pattern = nullptr);
