@@ -2,11 +2,7 @@
 // The window side of a postcard: the card's records (CHagiroDoc) inside a document the document
 // manager can open, save, prompt about and close, plus the tool-mode commands of the card menu.
 
-// Qt's keyword macro "slots" would swallow a name inside the model's header.
-#pragma push_macro("slots")
-#undef slots
 #include "model/CHagiroDoc.h"
-#pragma pop_macro("slots")
 #include "platform/Document.h"
 
 class PostcardDocument : public Document {
