@@ -16,6 +16,7 @@
 #include "editor/CHagiroView.h"
 #include "platform/AppGlobals.h"
 #include "platform/AppPrinter.h"
+#include "platform/ClipMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/DocTemplate.h"
 #include "platform/FileDialogs.h"
@@ -64,6 +65,7 @@ bool CHagiroApp::InitInstance()
     LoadSettings();
     LoadSenderData();
     RegisterTemplates();
+    InstallClipMessageSink();
 
     QApplication::setWindowIcon(ProgramIcon());
     m_pMainWnd = std::make_unique<CMainFrame>(m_profile, *m_documents, *this);
