@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "imaging/DibCreate.h"
 #include "imaging/DibLayout.h"
@@ -21,24 +22,23 @@ uint8_t ClampToByte(int64_t v)
 template <typename PixelFn, typename EntryFn>
 DibBlock RecolourCopy(const DibBlock& block, PixelFn pixelFn, EntryFn tableFn)
 {
-    DibBlock copy = DibDuplicate(block);
-    const auto layout = DibLayoutOf(copy);
+    const auto layout = DibLayoutOf(block);
     if (!layout)
-        return copy;
-    uint8_t* dib = copy.Data();
+        return DibDuplicate(block);
     if (layout->IsPalette()) {
-        uint8_t* entry = dib + kColourTableOffset;
+        DibBlock copy = DibDuplicate(block);
+        if (!copy)
+            return copy;
+        uint8_t* entry = copy.Data() + kColourTableOffset;
         for (int i = 0; i < 256; ++i, entry += 4)
             tableFn(entry);
         return copy;
     }
-    for (int32_t r = 0; r < layout->height; ++r) {
-        uint8_t* px = layout->Row(dib, r);
+    return DibCopyRows(block, *layout, [&](uint8_t* px, int32_t) {
         uint8_t* const end = px + layout->rowBytes;
         for (; px != end; px += 3)
             pixelFn(px);
-    }
-    return copy;
+    });
 }
 
 template <typename Fn>
@@ -50,26 +50,18 @@ DibBlock RecolourCopy(const DibBlock& block, Fn fn)
 // The same table on every channel: the pixel rows are one run of bytes each.
 DibBlock MapChannels(const DibBlock& block, const ChannelTable& table)
 {
-    DibBlock copy = DibDuplicate(block);
-    const auto layout = DibLayoutOf(copy);
-    if (!layout)
-        return copy;
-    uint8_t* dib = copy.Data();
-    if (layout->IsPalette()) {
-        uint8_t* entry = dib + kColourTableOffset;
-        for (int i = 0; i < 256; ++i, entry += 4) {
-            entry[0] = table[entry[0]];
-            entry[1] = table[entry[1]];
-            entry[2] = table[entry[2]];
-        }
-        return copy;
-    }
-    for (int32_t r = 0; r < layout->height; ++r) {
-        uint8_t* px = layout->Row(dib, r);
+    const auto mapEntry = [&](uint8_t* e) {
+        e[0] = table[e[0]];
+        e[1] = table[e[1]];
+        e[2] = table[e[2]];
+    };
+    const auto layout = DibLayoutOf(block);
+    if (!layout || layout->IsPalette())
+        return RecolourCopy(block, mapEntry);
+    return DibCopyRows(block, *layout, [&](uint8_t* px, int32_t) {
         for (size_t i = 0; i < layout->rowBytes; ++i)
             px[i] = table[px[i]];
-    }
-    return copy;
+    });
 }
 
 template <typename Fn>
@@ -192,6 +184,35 @@ ColorizeFactors DibColorizeFactors(int hue)
     return f;
 }
 
+namespace {
+// The brightness sum of a pixel lies within a few units in the last place of N / 100, where
+// N = 11B + 59G + 30R. For each N the three results are worked out once from both sides of that
+// narrow interval; where both sides agree (nearly always) every pixel with that N gets them,
+// otherwise the pixel is computed in doubles. Entries: blue, green, red bytes, bit 24 = compute.
+constexpr uint32_t kComputePixel = 1u << 24;
+constexpr int kLargestBrightnessSum = 255 * 100;
+
+std::vector<uint32_t> ColorizeTable(const ColorizeFactors& f)
+{
+    std::vector<uint32_t> table(kLargestBrightnessSum + 1);
+    for (int n = 0; n <= kLargestBrightnessSum; ++n) {
+        const double low = n / 100.0 - 1e-9;
+        const double high = n / 100.0 + 1e-9;
+        uint32_t entry = 0;
+        int shift = 0;
+        for (const double factor : {f.blue, f.green, f.red}) {
+            const uint8_t a = Scaled(low, factor);
+            if (a != Scaled(high, factor))
+                entry |= kComputePixel;
+            entry |= uint32_t{a} << shift;
+            shift += 8;
+        }
+        table[static_cast<size_t>(n)] = entry;
+    }
+    return table;
+}
+}  // namespace
+
 DibBlock DibColorize(const DibBlock& block, int hue)
 {
     const ColorizeFactors f = DibColorizeFactors(hue);
@@ -200,8 +221,18 @@ DibBlock DibColorize(const DibBlock& block, int hue)
         p[1] = Scaled(y, f.green);
         p[2] = Scaled(y, f.red);
     };
+    const std::vector<uint32_t> table = ColorizeTable(f);
     return RecolourCopy(
         block,
-        [&](uint8_t* p) { apply(p, (0.11 * p[0] + 0.59 * p[1]) + 0.3 * p[2]); },
+        [&](uint8_t* p) {
+            const uint32_t entry = table[11u * p[0] + 59u * p[1] + 30u * p[2]];
+            if (entry & kComputePixel) {
+                apply(p, (0.11 * p[0] + 0.59 * p[1]) + 0.3 * p[2]);
+                return;
+            }
+            p[0] = static_cast<uint8_t>(entry);
+            p[1] = static_cast<uint8_t>(entry >> 8);
+            p[2] = static_cast<uint8_t>(entry >> 16);
+        },
         [&](uint8_t* p) { apply(p, (0.3 * p[2] + 0.11 * p[0]) + 0.59 * p[1]); });
 }

@@ -100,9 +100,8 @@ DibBlock DibGradation(const DibBlock& block, int direction, int distribution, in
     const std::vector<int32_t> period = GradationPeriod(distribution, max, min, pitch, ProfileLength(dir, w, h));
     if (period.empty())
         return {};
-    DibBlock copy = DibDuplicate(block);
-    if (!copy || w == 0 || h == 0)
-        return copy;
+    if (w == 0 || h == 0)
+        return DibDuplicate(block);
     const auto p = static_cast<int64_t>(period.size());
     const auto factorAt = [&](int64_t index) { return static_cast<uint32_t>(period[static_cast<size_t>(index % p)]); };
 
@@ -126,8 +125,7 @@ DibBlock DibGradation(const DibBlock& block, int direction, int distribution, in
         }
     }
 
-    uint8_t* dib = copy.Data();
-    for (int32_t r = 0; r < h; ++r) {
+    return DibCopyRows(block, *source, [&](uint8_t* row, int32_t r) {
         const uint32_t* factors = nullptr;
         switch (dir) {
         case GradationDirection::Columns: factors = table.data(); break;
@@ -138,7 +136,6 @@ DibBlock DibGradation(const DibBlock& block, int direction, int distribution, in
         case GradationDirection::FromBottomLeft: factors = table.data() + r; break;
         case GradationDirection::FromBottomRight: factors = table.data() + (h - 1 - r); break;
         }
-        ScaleRow(source->Row(dib, r), factors, w, red == 1, green == 1, blue == 1);
-    }
-    return copy;
+        ScaleRow(row, factors, w, red == 1, green == 1, blue == 1);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "imaging/DibBlock.h"
@@ -38,3 +39,25 @@ constexpr size_t kColourTableOffset = 40;
 // null block, another colour count or bit depth, a compressed or top-down block, or one too
 // short for its rows.
 std::optional<DibLayout> DibLayoutOf(const DibBlock& block);
+
+// A copy of a block (laid out as given) made row by row: each row is copied and handed to
+// rowFn(row, r) at once, r counted from the bottom,, so that it is changed while it is still in the cache. Everything else
+// (header, table, padding, bytes after the rows) is copied as it is. Null when memory runs out.
+template <typename RowFn>
+DibBlock DibCopyRows(const DibBlock& block, const DibLayout& layout, RowFn rowFn)
+{
+    DibBlock out = DibBlock::Allocate(block.Size());
+    if (!out)
+        return out;
+    const uint8_t* src = block.Data();
+    uint8_t* dst = out.Data();
+    const size_t rowsEnd = layout.bitsOffset + layout.stride * static_cast<size_t>(layout.height);
+    std::memcpy(dst, src, layout.bitsOffset);
+    std::memcpy(dst + rowsEnd, src + rowsEnd, block.Size() - rowsEnd);
+    for (int32_t r = 0; r < layout.height; ++r) {
+        uint8_t* row = layout.Row(dst, r);
+        std::memcpy(row, layout.Row(src, r), layout.stride);
+        rowFn(row, r);
+    }
+    return out;
+}

@@ -19,18 +19,15 @@ void ReverseRow(uint8_t* row, int32_t width)
 
 DibBlock DibMirrorLR(const DibBlock& block)
 {
-    DibBlock copy = DibDuplicate(block);
-    const auto layout = DibLayoutOf(copy);
+    const auto layout = DibLayoutOf(block);
     if (!layout || layout->width < 2)
-        return copy;
-    for (int32_t r = 0; r < layout->height; ++r) {
-        uint8_t* row = layout->Row(copy.Data(), r);
+        return DibDuplicate(block);
+    return DibCopyRows(block, *layout, [&](uint8_t* row, int32_t) {
         if (layout->IsPalette())
             std::reverse(row, row + layout->width);
         else
             ReverseRow<3>(row, layout->width);
-    }
-    return copy;
+    });
 }
 
 DibBlock DibMirrorUD(const DibBlock& block)
