@@ -1,17 +1,28 @@
 #include "editor/CHagiroView.h"
 
+#include "editor/SenderBlock.h"
 #include "platform/AppGlobals.h"
 #include "platform/CardBackground.h"
+#include "platform/CommandIds.h"
 #include "platform/PostcardDocument.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 namespace {
+
 CardOrientation OrientationOf(const CHagiroDoc& card)
 {
     return card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
 }
+
+// The colour of the palette swatch.
+constexpr COLORREF kSwatchColour = RGB(224, 224, 179);
+constexpr int kSwatchSize = 16;
+
+const QString kCardTitle = QStringLiteral("絵はがき");
+
 } // namespace
 
 CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstractScrollArea(parent), View(document)
@@ -20,7 +31,10 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(palette);
+    // The tool cursor follows every mouse move, pressed or not.
+    viewport()->setMouseTracking(true);
     SetScrollSizes(CardGeometryFor(OrientationOf(document->Card())).scrollSize);
+    RegisterCommands();
 }
 
 CHagiroView::~CHagiroView()
@@ -29,31 +43,73 @@ CHagiroView::~CHagiroView()
     g_pActiveEditView = nullptr;
 }
 
+void CHagiroView::RegisterCommands()
+{
+    OnCommand(ID_INSERT_PICTURE, [this] { OnInsertPicture(); });
+    OnCommand(ID_INSERT_TEXT_FILE, [this] { OnInsertTextFile(); });
+    OnCommand(ID_BROWSER_TEXT, [this] { OnBrowserText(); });
+    OnCommand(ID_BROWSER_PICTURE, [this] { OnBrowserPicture(); });
+    for (int k = 0; k < kSenderItemCount; ++k)
+        OnCommand(kSenderCommands[static_cast<size_t>(k)].commandId, [this, k] { OnToggleSender(k); },
+                  [this, k](CmdUI& ui) { OnUpdateSender(k, ui); });
+    OnCommand(ID_SENDER_REFRESH, [this] { OnSenderRefresh(); });
+}
+
 PostcardDocument* CHagiroView::GetDocument() const { return static_cast<PostcardDocument*>(View::GetDocument()); }
 
 void CHagiroView::OnInitialUpdate()
 {
-    const CardGeometry geometry = CardGeometryFor(OrientationOf(GetDocument()->Card()));
-    m_rcCard = geometry.cardArea;
+    CHagiroDoc& card = Card();
+    const CardGeometry geometry = CardGeometryFor(OrientationOf(card));
     SetScrollSizes(geometry.scrollSize);
+    m_rcCard = geometry.cardArea;
+    m_pRgnCard = QRegion(m_rcCard);
+    m_nCardWidth = m_rcCard.width();
+    m_nCardHeight = m_rcCard.height();
+
+    m_items.BuildTextBlocks(card);
+    for (int i = 0; i < kPictureSlotCount; ++i) {
+        const size_t slot = static_cast<size_t>(i);
+        if (card.m_nImgState[slot] == IMG_PRESENT)
+            card.m_nImgState[slot] = ReloadPicture(card.m_strImgPath[slot], i) ? IMG_RELOADED : IMG_EMPTY;
+    }
+
+    m_pHaikei.CreateCanvas(kSwatchSize, kSwatchSize, kSwatchColour);
+    if (g_nDisplayBits == 8)
+        m_pPalette = &m_pHaikei.Haikei().m_pCanvasPalette;
+}
+
+int CHagiroView::ReloadPicture(const std::string& path, int slot)
+{
+    return ::ReloadPicture(m_pImage.at(static_cast<size_t>(slot)), path);
 }
 
 void CHagiroView::OnUpdate() { viewport()->update(); }
 
 void CHagiroView::OnActivateView(bool activate)
 {
+    // The display keeps true colour, so there is no palette to realise for the frame.
     if (activate)
         g_pActiveEditView = this;
 }
 
 void CHagiroView::OnDraw(QPainter& painter)
 {
-    painter.drawImage(0, 0, CardBackground(OrientationOf(GetDocument()->Card())));
+    PostcardDocument* document = GetDocument();
+    if (document->Title() != kCardTitle)
+        document->SetTitle(kCardTitle);
+    const bool dragStep = m_bDragging == 1 && m_bDragRepaint;
+    m_items.PaintCard(painter, document->Card(), m_pPalette, dragStep ? &m_pRgnUpdate : nullptr);
 }
 
 QPoint CHagiroView::ViewToCard(const QPoint& viewportPoint) const
 {
     return viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QPoint CHagiroView::CardToView(const QPoint& cardPoint) const
+{
+    return cardPoint - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
 QSize CHagiroView::sizeHint() const
@@ -67,6 +123,19 @@ void CHagiroView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     OnDraw(painter);
+}
+
+void CHagiroView::RedrawNow()
+{
+    if (m_bDragging == 1) {
+        const QRegion area = m_pRgnUpdate.intersected(m_pRgnCard)
+                                 .translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        m_bDragRepaint = true;
+        viewport()->repaint(area);
+        m_bDragRepaint = false;
+    } else {
+        viewport()->repaint();
+    }
 }
 
 void CHagiroView::resizeEvent(QResizeEvent* event)

@@ -1,15 +1,23 @@
 #pragma once
 // The postcard window's view: a scrolling view of the card at one view unit per screen pixel,
-// 350 x 480 for a vertical card and 480 x 350 for a horizontal one, drawing the blank card and then
-// the card's items.
+// 350 x 480 for a vertical card and 480 x 350 for a horizontal one. It owns the live pictures and
+// text blocks built from the document (CardItems), draws them over the blank card, handles the
+// mouse tools, the import commands and the sender items, and is the target of the browsers.
 
+#include "editor/CardItems.h"
+#include "editor/PictureImport.h"
+#include "editor/ToolRules.h"
+#include "platform/HaikeiDisplay.h"
 #include "platform/PostcardDocument.h"
 #include "platform/View.h"
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 class QPainter;
+class CMojiStyleBar;
 
 class CHagiroView : public QAbstractScrollArea, public View {
     Q_OBJECT
@@ -18,6 +26,7 @@ public:
     ~CHagiroView() override;
 
     PostcardDocument* GetDocument() const;
+    CHagiroDoc& Card() const { return GetDocument()->Card(); }
 
     void OnInitialUpdate() override;
     void OnUpdate() override;
@@ -31,17 +40,106 @@ public:
     const QRect& CardRect() const { return m_rcCard; }
     // The view unit under a point of the viewport.
     QPoint ViewToCard(const QPoint& viewportPoint) const;
+    // The viewport point of a view unit.
+    QPoint CardToView(const QPoint& cardPoint) const;
 
     QSize sizeHint() const override;
+
+    // Import (commands 32776, 32777, 32779, 32780) and the reload of an opened card.
+    void OnInsertPicture();
+    void OnInsertTextFile();
+    void OnBrowserText();
+    void OnBrowserPicture();
+    int ReloadPicture(const std::string& path, int slot);
+    void InsertGif(const std::string& path);
+
+    // Sender items (commands 32808 to 32818).
+    void OnToggleSender(int item);
+    void OnUpdateSender(int item, CmdUI& ui) const;
+    void OnSenderRefresh();
+
+    // The font-style tool's choice of a text; the bar itself shows what it is given.
+    void ShowStyleBar(int slot);
+
+    // The live objects, by slot.
+    CardItems m_items;
+    std::array<std::unique_ptr<CClipDIB2>, kPictureSlotCount>& m_pImage = m_items.m_pImage;
+    std::array<std::unique_ptr<CClptext>, kTextSlotCount>& m_pText = m_items.m_pText;
+    std::array<std::unique_ptr<CClptext>, kSenderItemCount>& m_pSender = m_items.m_pSender;
+
+    QRect m_rcCard;
+    int m_nCardWidth = 0;
+    int m_nCardHeight = 0;
+    QRegion m_pRgnCard;
+    // Work regions of a move drag, in view units.
+    QRegion m_pRgnOld;
+    QRegion m_pRgnNew;
+    QRegion m_pRgnUpdate;
+    QRegion m_pRgnShadowOld;
+    QRegion m_pRgnShadowNew;
+    int m_nDragIndex = 0;
+    int m_bDragging = 0;
+    QPoint m_ptLast;
+    int m_nHitKind = HIT_NONE;
+    // The palette swatch; its palette serves the pictures on an 8-bit display only.
+    HaikeiDisplay m_pHaikei;
+    const CPalette* m_pPalette = nullptr;
+    int m_bStyleBarShown = 0;
+    int m_nStyleIndex = 0;
+    int m_bSizeArmed = 0;
+    int m_bAngleArmed = 0;
+    int m_bShadowAngleArmed = 0;
+    int m_bShadowDistArmed = 0;
+    int m_nPrnHorzSize = 0;
+    int m_nPrnVertSize = 0;
+    int m_nPrnHorzRes = 0;
+    int m_nPrnVertRes = 0;
+
+signals:
+    // A press in a picture-operation tool mode hit the picture of this slot.
+    void PictureOperationRequested(int mode, int slot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void RegisterCommands();
     void SetScrollSizes(const QSize& size);
     void UpdateScrollBars();
+    // Draws at once what the current state asks for: the drag's update region while dragging,
+    // the whole view otherwise.
+    void RedrawNow();
+
+    // Mouse tools.
+    void OnLButtonDown(const QPoint& point);
+    void OnMouseMove(const QPoint& point);
+    void OnLButtonUp();
+    // Fills m_nHitKind (and m_nCurItem for texts and sender items); the slot hit, or -1.
+    int HitTest(const QPoint& point);
+    void PressMove(int slot, const QPoint& point);
+    void PressRemove(int slot);
+    void PressCopy(int slot);
+    void PressTextEdit(int slot, const QPoint& point);
+    void PressFont(int slot);
+    void PressFontStyle(int slot);
+    void DragPicture(int dx, int dy);
+    void DragText(CClptext& text, CMojimode& style, bool withShadow, int dx, int dy);
+    void SetToolCursor(int resourceId);
+    void HideStyleBar();
+    CMojiStyleBar* StyleBar() const;
+
+    // Import helpers.
+    static int FreePictureSlot(const CHagiroDoc& card);
+    static int FreeTextSlot(const CHagiroDoc& card);
+    void ImportPicture(const std::string& path);
+    void RecordPicture(int slot, const std::string& path, bool markModified);
+    void PlaceNewText(int slot);
 
     QSize m_scrollSize;
-    QRect m_rcCard;
+    // True only while a drag step repaints its update region.
+    bool m_bDragRepaint = false;
 };

@@ -1,0 +1,65 @@
+// render IN.pst OUT.png: the card area as the card window shows it in tool mode 0, drawn by the
+// same code: pictures reloaded and their edits replayed, texts and sender items over them.
+#include <QImage>
+#include <QPainter>
+
+#include <iostream>
+#include <string>
+
+#include "cli/CliCommand.h"
+#include "editor/CardItems.h"
+#include "model/CHagiroDoc.h"
+#include "platform/CardBackground.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+// The boxes the card would show (a picture that cannot be read again) go to standard error; the
+// card is drawn without that picture, as the window shows it.
+class StderrMessages final : public MessageService {
+public:
+    StderrMessages() { Install(this); }
+    ~StderrMessages() override { Install(nullptr); }
+    StderrMessages(const StderrMessages&) = delete;
+    StderrMessages& operator=(const StderrMessages&) = delete;
+
+    MsgResult Show(const MessageBoxRequest& request, QWidget*) override
+    {
+        std::cerr << "hagiro-cli: " << request.text.toStdString() << '\n';
+        return request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::YesNoCancel ? MsgResult::No
+                                                                                                : MsgResult::Ok;
+    }
+    void Beep(BeepKind) override {}
+};
+
+int Render(const std::vector<std::string>& args)
+{
+    if (args.size() != 2)
+        return CliFail("usage: render IN.pst OUT.png");
+    CHagiroDoc card;
+    std::string error;
+    if (!card.ReadFile(args[0], error))
+        return CliFail(error);
+
+    StderrMessages messages;
+    CardItems items;
+    items.BuildTextBlocks(card);
+    items.ReloadPictures(card);
+    card.m_nToolMode = TOOL_DISPLAY;
+
+    const CardGeometry geometry =
+        CardGeometryFor(card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal);
+    QImage view(geometry.scrollSize, QImage::Format_RGB32);
+    view.fill(Qt::white);
+    {
+        QPainter painter(&view);
+        items.PaintCard(painter, card, nullptr);
+    }
+    if (!view.copy(geometry.cardArea).save(QString::fromStdString(args[1]), "PNG"))
+        return CliFail("PNGファイルを書き込めません: " + args[1]);
+    return 0;
+}
+
+const bool registered = RegisterCliCommand("render", {"IN.pst OUT.png", Render});
+
+}  // namespace

@@ -1,0 +1,239 @@
+// The card view's import commands: a picture or a text file chosen in a dialog, and the picture,
+// text file or stock phrase a browser hands over. A new item takes the lowest free slot and the
+// tool becomes move, so it can be dragged at once.
+#include "editor/CHagiroView.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cctype>
+
+#include "codecs/ClipFile.h"
+#include "codecs/LoadedPicture.h"
+#include "editor/HandOff.h"
+#include "platform/AppGlobals.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+constexpr const char* kPictureFilter = "CLP/BMP/GIF/JPEG Files(*.clp,*.bmp,*.gif,*.jpg) | *.clp;*.bmp;*.gif;*.jpg ||";
+constexpr const char* kPictureInitialName = "*.clp;*.bmp;*.gif;*.jpg";
+constexpr const char* kTextFilter = "TXT Files(*.txt) | *.txt ||";
+constexpr const char* kTextInitialName = "*.TXT";
+
+void Tell(const char* text) { AfxMessage(QString::fromUtf8(text), MsgIcon::Information); }
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The extension of the path's file name with its dot, in lower case; empty without one.
+std::string LowerExtension(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string extension = path.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+} // namespace
+
+int CHagiroView::FreePictureSlot(const CHagiroDoc& card)
+{
+    int slot = 0;
+    while (slot < kPictureSlotCount && card.m_nImgState[static_cast<size_t>(slot)] != IMG_EMPTY)
+        ++slot;
+    return slot;
+}
+
+int CHagiroView::FreeTextSlot(const CHagiroDoc& card)
+{
+    int slot = 0;
+    while (slot < kTextSlotCount && card.m_nTextState[static_cast<size_t>(slot)] != 0)
+        ++slot;
+    return slot;
+}
+
+void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModified)
+{
+    CHagiroDoc& card = Card();
+    const size_t i = static_cast<size_t>(slot);
+    card.m_nImgState[i] = IMG_RELOADED;
+    card.m_nImgScaleX[i] = 100;
+    card.m_nImgScaleY[i] = 100;
+    card.m_nImgAngle[i] = 0;
+    card.m_bImgAngleNeg[i] = 0;
+    card.m_nImgX[i] = 12;
+    card.m_nImgY[i] = 15;
+    card.m_strImgPath[i] = path;
+    card.m_wImgMirror[i] = 0;
+    card.m_wImgGray[i] = 0;
+    card.m_wImgPattern[i] = 0;
+    card.m_nToolMode = TOOL_MOVE;
+    if (markModified)
+        GetDocument()->SetModifiedAndUpdate(true);
+    else
+        GetDocument()->UpdateAllViews();
+}
+
+void CHagiroView::OnInsertPicture()
+{
+    FileDialogRequest request;
+    request.filter = QString::fromUtf8(kPictureFilter);
+    request.initialName = QString::fromUtf8(kPictureInitialName);
+    const std::optional<QString> chosen = FileDialogService::Instance().Ask(request, this);
+    if (!chosen)
+        return;
+    const std::optional<std::string> path = PathForHandOff(*chosen);
+    if (!path)
+        return;
+    g_szPicturePath = *path;
+    if (PictureKindOf(*path) == PictureKind::Unknown) {
+        Tell(kMsgCannotRead);
+        return;
+    }
+    ImportPicture(*path);
+}
+
+void CHagiroView::OnBrowserPicture()
+{
+    MessageBeep(BeepKind::Default);
+    const std::string path = g_szPicturePath;
+    const std::string extension = LowerExtension(path);
+    if (extension != ".bmp" && extension != ".clp" && extension != ".gif" && extension != ".jpg") {
+        Tell(kMsgExtensionCheck);
+        return;
+    }
+    ImportPicture(path);
+}
+
+void CHagiroView::ImportPicture(const std::string& path)
+{
+    const PictureKind kind = PictureKindOf(path);
+    if (kind == PictureKind::Gif) {
+        InsertGif(path);
+        return;
+    }
+    const std::string fileSystemPath = FileSystemPath(path);
+    int clipKind = 0;
+    if (kind == PictureKind::Clp) {
+        clipKind = ClipProbeKind(fileSystemPath);
+        if (clipKind >= kClipKindLimit) {
+            Tell(kMsgCannotRead);
+            return;
+        }
+    }
+    const int slot = FreePictureSlot(Card());
+    if (slot >= kPictureSlotCount) {
+        Tell(kMsgNoPictureSlot);
+        return;
+    }
+    std::unique_ptr<CClipDIB2>& clip = m_pImage[static_cast<size_t>(slot)];
+    clip = std::make_unique<CClipDIB2>();
+    if (!LoadPictureFile(*clip, kind, fileSystemPath, clipKind)) {
+        Tell(kMsgCannotRead);
+        clip.reset();
+        return;
+    }
+    RecordPicture(slot, path, true);
+}
+
+void CHagiroView::InsertGif(const std::string& path)
+{
+    std::optional<GifDecodeResult> decoded;
+    {
+        WaitCursor wait;
+        decoded = ReadGifFile(FileSystemPath(path));
+    }
+    if (!decoded || decoded->picture.IsNull())
+        return;
+    const int slot = FreePictureSlot(Card());
+    if (slot >= kPictureSlotCount) {
+        Tell(kMsgNoPictureSlot);
+        return;
+    }
+    std::unique_ptr<CClipDIB2>& clip = m_pImage[static_cast<size_t>(slot)];
+    clip = std::make_unique<CClipDIB2>();
+    if (!clip->SetFromGifDib(std::move(decoded->picture), decoded->transparent, decoded->transparentIndex,
+                             kColorModeTrueColor)) {
+        Tell(kMsgCannotRead);
+        clip.reset();
+        return;
+    }
+    // Both callers have filled the shared buffer with the path.
+    RecordPicture(slot, g_szPicturePath, false);
+}
+
+void CHagiroView::OnInsertTextFile()
+{
+    CHagiroDoc& card = Card();
+    const int slot = FreeTextSlot(card);
+    if (slot >= kTextSlotCount) {
+        Tell(kMsgNoTextSlot);
+        return;
+    }
+    FileDialogRequest request;
+    request.filter = QString::fromUtf8(kTextFilter);
+    request.initialName = QString::fromUtf8(kTextInitialName);
+    const std::optional<QString> chosen = FileDialogService::Instance().Ask(request, this);
+    if (!chosen)
+        return;
+    const size_t i = static_cast<size_t>(slot);
+    auto text = std::make_unique<CClptext>();
+    const CMojimode& style = card.m_TextStyle[i];
+    text->ApplyStyle(&style.m_lf, RGB(style.m_byRed, style.m_byGreen, style.m_byBlue), 0);
+    if (!text->LoadTextFile(*chosen))
+        return;
+    m_pText[i] = std::move(text);
+    PlaceNewText(slot);
+}
+
+void CHagiroView::OnBrowserText()
+{
+    MessageBeep(BeepKind::Default);
+    CHagiroDoc& card = Card();
+    const int slot = FreeTextSlot(card);
+    if (slot >= kTextSlotCount) {
+        Tell(kMsgNoTextSlot);
+        return;
+    }
+    const std::string path = g_szTextPath;
+    const std::string extension = LowerExtension(path);
+    if (extension != ".txt" && extension != ".ixt") {
+        Tell(kMsgExtensionCheck);
+        return;
+    }
+    const size_t i = static_cast<size_t>(slot);
+    auto text = std::make_unique<CClptext>();
+    const CMojimode& style = card.m_TextStyle[i];
+    text->ApplyStyle(&style.m_lf, RGB(style.m_byRed, style.m_byGreen, style.m_byBlue), 0);
+    if (extension == ".ixt") {
+        // A stock phrase: the file name is only a marker, nothing is read.
+        const std::string phrase = g_szPhraseText;
+        text->SetText(phrase.c_str(), static_cast<uint16_t>(style.m_nX), static_cast<uint16_t>(style.m_nY));
+    } else if (!text->LoadTextFile(QString::fromStdString(FileSystemPath(path)))) {
+        return;
+    }
+    m_pText[i] = std::move(text);
+    PlaceNewText(slot);
+}
+
+void CHagiroView::PlaceNewText(int slot)
+{
+    CHagiroDoc& card = Card();
+    const size_t i = static_cast<size_t>(slot);
+    card.m_nTextState[i] = 1;
+    card.m_strText[i] = m_pText[i]->Text();
+    card.m_nCurItem = slot;
+    card.m_nToolMode = TOOL_MOVE;
+    GetDocument()->SetModifiedAndUpdate(true);
+}

@@ -1,0 +1,461 @@
+// The mouse tools of the card view: the cursor per tool mode, the hit test and what a press does
+// in each mode (move by dragging, remove, copy, text edit, font, font style, picture operations).
+#include "editor/CHagiroView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+
+#include "editor/CMojiStyleBar.h"
+#include "editor/CTextHenshuDlg.h"
+#include "editor/EditorDialogs.h"
+#include "editor/ToolCursors.h"
+#include "model/ShiftJis.h"
+#include "platform/ChildFrame.h"
+#include "platform/ClipDisplay.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+constexpr const char* kMsgRemoveQuestion = "このクリップを消していいですか？";
+constexpr const char* kMsgRemoveCaption = "確認";
+constexpr const char* kMsgNoPictureCopySlot = "残念ながらこれ以上クリップ画像は作れません！！";
+constexpr const char* kMsgPictureCopyMemory = "残念ながらメモリー不足でクリップ画像は作れません！！";
+constexpr const char* kMsgNoTextCopySlot = "残念ながらこれ以上クリップテキストは作れません！！";
+constexpr const char* kMsgTextCopyMemory = "残念ながらメモリー不足でクリップテキストは作れません！！";
+constexpr const char* kMsgNoClipboardText = "残念ながら現在クリップボードにテキストがありません！！";
+constexpr const char* kMsgNoText = "現在クリップテキストはありません！！";
+
+// Where the font tool puts a text whose anchor left the card.
+constexpr int kFontToolFallbackX = 200;
+
+void Tell(const char* text) { AfxMessage(QString::fromUtf8(text), MsgIcon::Information); }
+
+QRect ToQRect(const RECT& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
+
+COLORREF ColourOf(const CMojimode& style) { return RGB(style.m_byRed, style.m_byGreen, style.m_byBlue); }
+
+void StoreColour(CMojimode& style, COLORREF colour)
+{
+    style.m_byRed = GetRValue(colour);
+    style.m_byGreen = GetGValue(colour);
+    style.m_byBlue = GetBValue(colour);
+}
+
+} // namespace
+
+void CHagiroView::mousePressEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(ViewToCard(event->position().toPoint()));
+}
+
+void CHagiroView::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mouseMoveEvent(event);
+    OnMouseMove(ViewToCard(event->position().toPoint()));
+}
+
+void CHagiroView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp();
+}
+
+int CHagiroView::HitTest(const QPoint& point)
+{
+    CHagiroDoc& card = Card();
+    const ItemKinds kinds = HitKindsForMode(card.m_nToolMode);
+    const POINT at{point.x(), point.y()};
+    m_nHitKind = HIT_NONE;
+    if (kinds.texts) {
+        for (int i = kTextSlotCount - 1; i >= 0; --i) {
+            const size_t slot = static_cast<size_t>(i);
+            if (card.m_nTextState[slot] == 1 && m_pText[slot] && m_pText[slot]->HitTest(at)) {
+                m_nHitKind = HIT_TEXT;
+                card.m_nCurItem = i;
+                return i;
+            }
+        }
+    }
+    if (kinds.senders) {
+        for (int k = kSenderItemCount - 1; k >= 0; --k) {
+            const size_t item = static_cast<size_t>(k);
+            if (card.m_nSenderShow[item] == 1 && m_pSender[item] && m_pSender[item]->HitTest(at)) {
+                m_nHitKind = HIT_SENDER;
+                card.m_nCurItem = k;
+                return k;
+            }
+        }
+    }
+    if (kinds.pictures) {
+        for (int i = kPictureSlotCount - 1; i >= 0; --i) {
+            const size_t slot = static_cast<size_t>(i);
+            if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot] && m_pImage[slot]->HitTest(at.x, at.y)) {
+                m_nHitKind = HIT_IMAGE;
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+void CHagiroView::OnLButtonDown(const QPoint& point)
+{
+    const int mode = Card().m_nToolMode;
+    if (mode == TOOL_DISPLAY)
+        return;
+    const int slot = HitTest(point);
+    if (mode == TOOL_TEXT_EDIT) {
+        // The text tool also makes a new text where nothing is hit.
+        PressTextEdit(slot, point);
+        return;
+    }
+    if (slot < 0)
+        return;
+    switch (mode) {
+    case TOOL_MOVE:
+        PressMove(slot, point);
+        break;
+    case TOOL_REMOVE:
+        PressRemove(slot);
+        break;
+    case TOOL_COPY:
+        PressCopy(slot);
+        break;
+    case TOOL_FONT:
+        PressFont(slot);
+        break;
+    case TOOL_FONT_STYLE:
+        PressFontStyle(slot);
+        break;
+    default:
+        if (m_nHitKind == HIT_IMAGE && IsPictureOperationMode(mode))
+            emit PictureOperationRequested(mode, slot);
+        break;
+    }
+}
+
+void CHagiroView::PressMove(int slot, const QPoint& point)
+{
+    m_nDragIndex = slot;
+    m_ptLast = point;
+    m_bDragging = 1;
+    SetToolCursor(IDC_MOVING);
+}
+
+void CHagiroView::OnMouseMove(const QPoint& point)
+{
+    const int mode = Card().m_nToolMode;
+    if (!(mode == TOOL_MOVE && m_bDragging == 1)) {
+        if (const int cursor = CursorForMode(mode))
+            SetToolCursor(cursor);
+    }
+    if (mode != TOOL_FONT_STYLE && m_bStyleBarShown == 1)
+        HideStyleBar();
+    if (m_bDragging != 1)
+        return;
+
+    const int dx = point.x() - m_ptLast.x();
+    const int dy = point.y() - m_ptLast.y();
+    m_ptLast = point;
+    CHagiroDoc& card = Card();
+    const size_t index = static_cast<size_t>(m_nDragIndex);
+    switch (m_nHitKind) {
+    case HIT_IMAGE:
+        if (!m_pImage[index])
+            return;
+        {
+            const RECT& rect = m_pImage[index]->ImageRect();
+            if (rect.left + dx < 0 || rect.top + dy < 0) {
+                MessageBeep(BeepKind::Default);
+                return;
+            }
+        }
+        DragPicture(dx, dy);
+        break;
+    case HIT_TEXT:
+        if (!m_pText[index])
+            return;
+        DragText(*m_pText[index], card.m_TextStyle[index], true, dx, dy);
+        break;
+    case HIT_SENDER:
+        if (!m_pSender[index])
+            return;
+        DragText(*m_pSender[index], card.m_SenderStyle[index], false, dx, dy);
+        break;
+    default:
+        return;
+    }
+    RedrawNow();
+    GetDocument()->SetModifiedFlag(true);
+}
+
+void CHagiroView::DragPicture(int dx, int dy)
+{
+    CHagiroDoc& card = Card();
+    const size_t index = static_cast<size_t>(m_nDragIndex);
+    CClipDIB2& clip = *m_pImage[index];
+    m_pRgnOld = QRegion(ToQRect(clip.ImageRect()));
+    clip.OffsetBy(dx, dy);
+    card.m_nImgX[index] = clip.ImageRect().left;
+    card.m_nImgY[index] = clip.ImageRect().top;
+    m_pRgnNew = QRegion(ToQRect(clip.ImageRect()));
+    m_pRgnUpdate = m_pRgnOld.united(m_pRgnNew);
+}
+
+void CHagiroView::DragText(CClptext& text, CMojimode& style, bool withShadow, int dx, int dy)
+{
+    // A sender item is framed by its text rectangle, a text by its frame rectangle.
+    const bool shadow = withShadow && text.m_bShadow == 1;
+    const RECT& bounds = withShadow ? text.m_rcFrame : text.m_rcText;
+    m_pRgnOld = QRegion(ToQRect(bounds));
+    if (shadow)
+        m_pRgnShadowOld = QRegion(ToQRect(text.m_rcShadow));
+    text.MoveBy(dx, dy, m_rcCard.x() + m_rcCard.width(), m_rcCard.y() + m_rcCard.height());
+    style.m_nX = text.GetAnchorX();
+    style.m_nY = text.GetTop();
+    m_pRgnNew = QRegion(ToQRect(withShadow ? text.m_rcFrame : text.m_rcText));
+    m_pRgnUpdate = m_pRgnOld.united(m_pRgnNew);
+    if (shadow) {
+        m_pRgnShadowNew = QRegion(ToQRect(text.m_rcShadow));
+        m_pRgnUpdate = m_pRgnUpdate.united(m_pRgnShadowOld).united(m_pRgnShadowNew);
+    }
+}
+
+void CHagiroView::OnLButtonUp()
+{
+    if (Card().m_nToolMode != TOOL_MOVE)
+        return;
+    m_nDragIndex = 0;
+    m_bDragging = 0;
+    m_nHitKind = HIT_NONE;
+    RedrawNow();
+}
+
+void CHagiroView::PressRemove(int slot)
+{
+    MessageBeep(BeepKind::Default);
+    const MsgResult answer = ShowMessage(QString::fromUtf8(kMsgRemoveQuestion), QString::fromUtf8(kMsgRemoveCaption),
+                                         MsgIcon::Question, MsgButtons::YesNo, this);
+    if (answer != MsgResult::Yes)
+        return;
+    SetToolCursor(IDC_REMOVED);
+    CHagiroDoc& card = Card();
+    const size_t index = static_cast<size_t>(slot);
+    switch (m_nHitKind) {
+    case HIT_IMAGE:
+        card.m_nImgState[index] = IMG_EMPTY;
+        card.m_nImgScaleX[index] = 100;
+        card.m_nImgScaleY[index] = 100;
+        card.m_nImgX[index] = 12;
+        card.m_nImgY[index] = 15;
+        card.m_nImgAngle[index] = 0;
+        card.m_bImgAngleNeg[index] = 0;
+        card.m_wImgMirror[index] = 0;
+        card.m_wImgGray[index] = 0;
+        card.m_wImgPattern[index] = 0;
+        m_pImage[index].reset();
+        break;
+    case HIT_TEXT:
+        card.m_nTextState[index] = 0;
+        m_pText[index].reset();
+        break;
+    case HIT_SENDER:
+        card.m_nSenderShow[index] = 0;
+        m_pSender[index].reset();
+        break;
+    default:
+        return;
+    }
+    GetDocument()->SetModifiedAndUpdate(true);
+}
+
+void CHagiroView::PressCopy(int slot)
+{
+    CHagiroDoc& card = Card();
+    const size_t source = static_cast<size_t>(slot);
+    if (m_nHitKind == HIT_IMAGE) {
+        const int free = FreePictureSlot(card);
+        if (free >= kPictureSlotCount) {
+            Tell(kMsgNoPictureCopySlot);
+        } else {
+            const size_t i = static_cast<size_t>(free);
+            m_pImage[i] = std::make_unique<CClipDIB2>();
+            if (!m_pImage[i]->CopyFrom(m_pImage[source].get())) {
+                m_pImage[i].reset();
+                Tell(kMsgPictureCopyMemory);
+            } else {
+                card.m_nImgState[i] = IMG_COPIED;
+                card.m_strImgPath[i] = card.m_strImgPath[source];
+                card.m_nImgScaleX[i] = card.m_nImgScaleX[source];
+                card.m_nImgScaleY[i] = card.m_nImgScaleY[source];
+                card.m_nImgX[i] = card.m_nImgX[source];
+                card.m_nImgY[i] = card.m_nImgY[source];
+                card.m_nImgAngle[i] = card.m_nImgAngle[source];
+                card.m_bImgAngleNeg[i] = card.m_bImgAngleNeg[source];
+                card.m_wImgMirror[i] = card.m_wImgMirror[source];
+                card.m_wImgGray[i] = card.m_wImgGray[source];
+                card.m_wImgPattern[i] = card.m_wImgPattern[source];
+            }
+        }
+    } else if (m_nHitKind == HIT_TEXT) {
+        const int free = FreeTextSlot(card);
+        if (free >= kTextSlotCount) {
+            Tell(kMsgNoTextCopySlot);
+        } else {
+            const size_t i = static_cast<size_t>(free);
+            m_pText[i] = std::make_unique<CClptext>();
+            if (!m_pText[i]->CopyFrom(m_pText[source].get())) {
+                m_pText[i].reset();
+                Tell(kMsgTextCopyMemory);
+            } else {
+                card.m_nTextState[i] = 1;
+                card.m_strText[i] = m_pText[i]->Text();
+                card.m_TextStyle[i] = card.m_TextStyle[source];
+                card.m_bShadow[i] = card.m_bShadow[source];
+                card.m_byShadowRed[i] = card.m_byShadowRed[source];
+                card.m_byShadowGreen[i] = card.m_byShadowGreen[source];
+                card.m_byShadowBlue[i] = card.m_byShadowBlue[source];
+                card.m_nShadowAngle[i] = card.m_nShadowAngle[source];
+                card.m_wShadowDist[i] = card.m_wShadowDist[source];
+            }
+        }
+    } else {
+        return;
+    }
+    card.m_nToolMode = TOOL_MOVE;
+    GetDocument()->SetModifiedAndUpdate(true);
+}
+
+void CHagiroView::PressTextEdit(int slot, const QPoint& point)
+{
+    CHagiroDoc& card = Card();
+    const bool hit = m_nHitKind == HIT_TEXT || m_nHitKind == HIT_SENDER;
+    CClptext* item = nullptr;
+    if (m_nHitKind == HIT_TEXT)
+        item = m_pText[static_cast<size_t>(slot)].get();
+    else if (m_nHitKind == HIT_SENDER)
+        item = m_pSender[static_cast<size_t>(slot)].get();
+    if (hit && item)
+        item->CopyToClipboard();
+
+    CTextHenshuDlg dialog(hit ? 1 : 0, this);
+    if (EditorDialogService::Instance().RunTextEdit(dialog) != QDialog::Accepted)
+        return;
+
+    if (hit && item) {
+        item->PasteFromClipboard();
+        if (m_nHitKind == HIT_TEXT)
+            card.m_strText[static_cast<size_t>(slot)] = item->Text();
+        else
+            card.m_strSender[static_cast<size_t>(slot)] = item->Text();
+    } else if (!hit) {
+        const int free = FreeTextSlot(card);
+        if (free >= kTextSlotCount) {
+            Tell(kMsgNoTextSlot);
+        } else if (QApplication::clipboard()->text().isEmpty()) {
+            Tell(kMsgNoClipboardText);
+        } else {
+            const size_t i = static_cast<size_t>(free);
+            m_pText[i] = std::make_unique<CClptext>();
+            CMojimode& style = card.m_TextStyle[i];
+            m_pText[i]->ApplyStyle(&style.m_lf, ColourOf(style), 0);
+            if (!m_pText[i]->PasteFromClipboard()) {
+                m_pText[i].reset();
+            } else {
+                card.m_nTextState[i] = 1;
+                card.m_strText[i] = m_pText[i]->Text();
+                m_pText[i]->MoveTo(static_cast<uint16_t>(point.x()), static_cast<uint16_t>(point.y()));
+                style.m_nX = m_pText[i]->GetAnchorX();
+                style.m_nY = m_pText[i]->GetTop();
+                card.m_nCurItem = free;
+                card.m_nToolMode = TOOL_MOVE;
+            }
+        }
+    }
+    GetDocument()->SetModifiedAndUpdate(true);
+}
+
+void CHagiroView::PressFont(int slot)
+{
+    CHagiroDoc& card = Card();
+    const size_t index = static_cast<size_t>(slot);
+    CClptext* text = nullptr;
+    CMojimode* style = nullptr;
+    if (m_nHitKind == HIT_TEXT && card.m_nTextState[index] == 1) {
+        text = m_pText[index].get();
+        style = &card.m_TextStyle[index];
+    } else if (m_nHitKind == HIT_SENDER && card.m_nSenderShow[index] == 1) {
+        text = m_pSender[index].get();
+        style = &card.m_SenderStyle[index];
+    }
+    if (!text || !style) {
+        Tell(kMsgNoText);
+        return;
+    }
+
+    const LOGFONT old = text->m_lf;
+    const bool wasVertical = FaceIsVertical(old.FaceName());
+    const std::optional<FontChoice> chosen =
+        EditorDialogService::Instance().ChooseFont(FontChoice{old, text->m_crText}, this);
+    if (!chosen)
+        return;
+
+    LOGFONT lf = chosen->lf;
+    lf.lfHeight = -lf.lfHeight;
+    lf.lfWidth = 0;
+    lf.lfEscapement = old.lfEscapement;
+    if (wasVertical && !FaceIsVertical(lf.FaceName()))
+        lf.lfEscapement = 0;
+    text->ApplyStyle(&lf, chosen->color, text->Tag());
+    style->m_lf = lf;
+    StoreColour(*style, chosen->color);
+
+    const int anchor = text->GetAnchorX();
+    if (anchor < m_rcCard.x() + 1 || anchor > m_rcCard.x() + m_rcCard.width() - 1)
+        text->MoveTo(kFontToolFallbackX, static_cast<uint16_t>(text->GetTop()));
+    style->m_nX = text->GetAnchorX();
+    style->m_nY = text->GetTop();
+    GetDocument()->SetModifiedAndUpdate(true);
+}
+
+void CHagiroView::PressFontStyle(int slot)
+{
+    if (m_nHitKind != HIT_TEXT)
+        return;
+    m_bSizeArmed = 0;
+    m_bAngleArmed = 0;
+    m_bShadowAngleArmed = 0;
+    m_bShadowDistArmed = 0;
+    ShowStyleBar(slot);
+}
+
+void CHagiroView::ShowStyleBar(int slot)
+{
+    if (Card().m_nTextState.at(static_cast<size_t>(slot)) != 1) {
+        Tell(kMsgNoText);
+        return;
+    }
+    m_nStyleIndex = slot;
+    m_bStyleBarShown = 1;
+}
+
+CMojiStyleBar* CHagiroView::StyleBar() const
+{
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget())
+        if (auto* frame = qobject_cast<ChildFrame*>(widget))
+            return frame->findChild<CMojiStyleBar*>();
+    return nullptr;
+}
+
+void CHagiroView::HideStyleBar()
+{
+    m_bStyleBarShown = 0;
+    if (CMojiStyleBar* bar = StyleBar())
+        bar->hide();
+}
+
+void CHagiroView::SetToolCursor(int resourceId) { viewport()->setCursor(ToolCursor(resourceId)); }

@@ -1,0 +1,151 @@
+#include "editor/CardItems.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "editor/PictureImport.h"
+#include "editor/ToolRules.h"
+#include "model/ShiftJis.h"
+#include "platform/AppGlobals.h"
+#include "platform/CardBackground.h"
+#include "platform/ClipDisplay.h"
+
+namespace {
+
+constexpr int kFullScale = 100;
+
+COLORREF ColourOf(const CMojimode& style) { return RGB(style.m_byRed, style.m_byGreen, style.m_byBlue); }
+
+} // namespace
+
+std::unique_ptr<CClptext> CardItems::MakeTextBlock(const CMojimode& style, const std::string& text)
+{
+    auto block = std::make_unique<CClptext>();
+    block->ApplyStyle(&style.m_lf, ColourOf(style), 0);
+    const std::string buffered(ShiftJisPrefix(text, kOpenTextBuffer - 1));
+    block->SetText(buffered.c_str(), static_cast<uint16_t>(style.m_nX), static_cast<uint16_t>(style.m_nY));
+    return block;
+}
+
+void CardItems::BuildTextBlocks(const CHagiroDoc& card)
+{
+    for (int k = 0; k < kSenderItemCount; ++k) {
+        const size_t item = static_cast<size_t>(k);
+        m_pSender[item].reset();
+        if (card.m_nSenderShow[item] == 1)
+            m_pSender[item] = MakeTextBlock(card.m_SenderStyle[item], card.m_strSender[item]);
+    }
+    for (int i = 0; i < kTextSlotCount; ++i) {
+        const size_t slot = static_cast<size_t>(i);
+        m_pText[slot].reset();
+        if (card.m_nTextState[slot] != 1)
+            continue;
+        m_pText[slot] = MakeTextBlock(card.m_TextStyle[slot], card.m_strText[slot]);
+        if (card.m_bShadow[slot] == 1) {
+            CClptext& text = *m_pText[slot];
+            text.m_bShadow = 1;
+            text.m_crShadow = RGB(card.m_byShadowRed[slot], card.m_byShadowGreen[slot], card.m_byShadowBlue[slot]);
+            text.m_nShadowAngle = card.m_nShadowAngle[slot];
+            text.m_nShadowDist = card.m_wShadowDist[slot];
+        }
+    }
+}
+
+void CardItems::ReloadPictures(CHagiroDoc& card)
+{
+    for (int i = 0; i < kPictureSlotCount; ++i) {
+        const size_t slot = static_cast<size_t>(i);
+        if (card.m_nImgState[slot] != IMG_PRESENT)
+            continue;
+        card.m_nImgState[slot] = ReloadPicture(m_pImage[slot], card.m_strImgPath[slot]) ? IMG_RELOADED : IMG_EMPTY;
+    }
+}
+
+void CardItems::ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, int cardWidth, int cardHeight)
+{
+    for (int i = 0; i < kPictureSlotCount; ++i) {
+        const size_t slot = static_cast<size_t>(i);
+        CClipDIB2* clip = m_pImage[slot].get();
+        if (card.m_nImgState[slot] == IMG_RELOADED && clip) {
+            ReplayRecipe(card, i, displayPalette, cardWidth, cardHeight);
+        } else if (card.m_nImgState[slot] == IMG_COPIED && clip) {
+            card.m_nImgState[slot] = IMG_PRESENT;
+            if (card.m_wImgPattern[slot] != 0)
+                clip->SetPattern(card.m_wImgPattern[slot] - 1);
+        }
+    }
+}
+
+void CardItems::ReplayRecipe(CHagiroDoc& card, int i, const CPalette* displayPalette, int cardWidth, int cardHeight)
+{
+    const size_t slot = static_cast<size_t>(i);
+    CClipDIB2& clip = *m_pImage[slot];
+    // A picture restored from a backup already carries its edits: only position and watermark.
+    const bool replay = card.m_bImgRestored[slot] == 0;
+    if (replay)
+        ClipDisplay::Realize(clip, displayPalette);
+    card.m_nImgState[slot] = IMG_PRESENT;
+    if (replay) {
+        if (card.m_nImgScaleX[slot] != kFullScale || card.m_nImgScaleY[slot] != kFullScale) {
+            clip.SetScale(card.m_nImgScaleX[slot], card.m_nImgScaleY[slot]);
+        } else if (g_bAutoFit == 1 && (clip.Width() > cardWidth || clip.Height() > cardHeight)) {
+            const int percent = std::min(cardWidth * kFullScale / clip.Width(), cardHeight * kFullScale / clip.Height());
+            clip.SetScale(percent, percent);
+            card.m_nImgScaleX[slot] = percent;
+            card.m_nImgScaleY[slot] = percent;
+        }
+    }
+    clip.MoveTo(static_cast<uint16_t>(card.m_nImgX[slot]), static_cast<uint16_t>(card.m_nImgY[slot]));
+    if (replay && card.m_nImgAngle[slot] != 0) {
+        const int angle = card.m_bImgAngleNeg[slot] == 1 ? -card.m_nImgAngle[slot] : card.m_nImgAngle[slot];
+        clip.Rotate(kFullScale, angle, 1, cardWidth, cardHeight);
+    }
+    if (replay && card.m_wImgMirror[slot] != 0)
+        clip.MirrorLeftRight();
+    if (replay && card.m_wImgGray[slot] != 0)
+        clip.ToGrayscale();
+    if (card.m_wImgPattern[slot] != 0)
+        clip.SetPattern(card.m_wImgPattern[slot] - 1);
+    card.m_bImgRestored[slot] = 0;
+}
+
+void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard)
+{
+    const ItemKinds frames = FrameKindsForMode(card.m_nToolMode);
+    const int limitRight = rcCard.x() + rcCard.width();
+    const int limitBottom = rcCard.y() + rcCard.height();
+    for (int i = 0; i < kPictureSlotCount; ++i) {
+        const size_t slot = static_cast<size_t>(i);
+        if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot])
+            ClipDisplay::Draw(*m_pImage[slot], painter, limitRight, limitBottom, frames.pictures ? 0 : 1);
+    }
+    for (int i = 0; i < kTextSlotCount; ++i) {
+        const size_t slot = static_cast<size_t>(i);
+        if (card.m_nTextState[slot] == 1 && m_pText[slot])
+            m_pText[slot]->Draw(painter, frames.texts ? CClptext::kFrameSelected : kFrameHidden);
+    }
+    for (int k = 0; k < kSenderItemCount; ++k) {
+        const size_t item = static_cast<size_t>(k);
+        if (card.m_nSenderShow[item] == 1 && m_pSender[item])
+            m_pSender[item]->Draw(painter, frames.senders ? CClptext::kFrameSelected : kFrameHidden);
+    }
+}
+
+void CardItems::PaintCard(QPainter& painter, CHagiroDoc& card, const CPalette* displayPalette,
+                          const QRegion* dragRegion)
+{
+    const CardOrientation orientation = card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
+    const QRect rcCard = CardGeometryFor(orientation).cardArea;
+    const QRegion cardRegion(rcCard);
+    if (dragRegion)
+        painter.setClipRegion(dragRegion->intersected(cardRegion));
+    else
+        painter.setClipping(false);
+    painter.drawImage(0, 0, CardBackground(orientation));
+    ReplayPictures(card, displayPalette, rcCard.width(), rcCard.height());
+    if (!dragRegion)
+        painter.setClipRegion(cardRegion);
+    Draw(painter, card, rcCard);
+    painter.setClipping(false);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The live objects a card window builds from its document: one image clip per used picture
+// slot, one text block per shown text and sender item. They are built from the records, the
+// pictures' recorded edits are replayed at the first draw after a reload, and they are drawn over
+// the card in slot order. The card view and the batch renderer share this code, so the picture a
+// file gives is the one the screen shows.
+
+#include <QRect>
+#include <QRegion>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/CClipDIB2.h"
+#include "model/CHagiroDoc.h"
+#include "text/CClptext.h"
+
+class CPalette;
+class QPainter;
+
+class CardItems {
+public:
+    // A text of the card is handled in a 2000-byte buffer when the card is opened.
+    static constexpr size_t kOpenTextBuffer = 2000;
+    // nFrameStyle of a text drawn without its selection frame.
+    static constexpr int kFrameHidden = 255;
+
+    std::array<std::unique_ptr<CClipDIB2>, kPictureSlotCount> m_pImage;
+    std::array<std::unique_ptr<CClptext>, kTextSlotCount> m_pText;
+    std::array<std::unique_ptr<CClptext>, kSenderItemCount> m_pSender;
+
+    // A block styled by the record and placed at its anchor with the text.
+    static std::unique_ptr<CClptext> MakeTextBlock(const CMojimode& style, const std::string& text);
+
+    // The shown sender items and the texts (with their shadows), from the records.
+    void BuildTextBlocks(const CHagiroDoc& card);
+    // Every present picture read again from its file: the slot becomes reloaded, or empty when
+    // the file cannot be read (after its message).
+    void ReloadPictures(CHagiroDoc& card);
+    // The start of every draw: reloaded pictures replay their recipe, copies their watermark.
+    void ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, int cardWidth, int cardHeight);
+    // Pictures, then texts, then sender items, each in slot order; frames as the tool mode shows them.
+    void Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard);
+
+    // The card as the view shows it, in view units: the blank card, the replay, then the items
+    // clipped to the card area. With a drag region only that region within the card area is painted.
+    void PaintCard(QPainter& painter, CHagiroDoc& card, const CPalette* displayPalette,
+                   const QRegion* dragRegion = nullptr);
+
+private:
+    void ReplayRecipe(CHagiroDoc& card, int slot, const CPalette* displayPalette, int cardWidth, int cardHeight);
+};
