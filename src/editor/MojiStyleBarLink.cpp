@@ -1,0 +1,238 @@
+#include "editor/MojiStyleBarLink.h"
+
+#include <QColor>
+
+#include "editor/CHagiroView.h"
+#include "editor/CMojiStyleBar.h"
+#include "editor/OperationDialogService.h"
+#include "editor/UpDownControl.h"
+#include "platform/MessageService.h"
+
+namespace {
+constexpr int kBoldWeight = 700;
+constexpr int kNormalWeight = 400;
+constexpr int kBoldUpTo = 500;
+
+QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+COLORREF ToColorRef(const QColor& colour)
+{
+    return RGB(static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()), static_cast<uint8_t>(colour.blue()));
+}
+
+// Lets the first change report through the gate and closes it; true when the report is applied.
+bool PassGate(int& gate)
+{
+    if (gate == 0) {
+        gate = 1;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+MojiStyleBarLink::MojiStyleBarLink(CHagiroView& view) : QObject(&view), m_view(view) {}
+
+MojiStyleBarLink& MojiStyleBarLink::Of(CHagiroView& view)
+{
+    if (auto* existing = view.findChild<MojiStyleBarLink*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new MojiStyleBarLink(view);
+}
+
+void MojiStyleBarLink::Attach(CMojiStyleBar& bar)
+{
+    if (m_bar == &bar)
+        return;
+    if (m_bar)
+        disconnect(m_bar, nullptr, this, nullptr);
+    m_bar = &bar;
+    connect(&bar, &CMojiStyleBar::Clicked, this, &MojiStyleBarLink::OnClicked);
+    connect(&bar, &CMojiStyleBar::EditChanged, this, &MojiStyleBarLink::OnEditChanged);
+}
+
+void MojiStyleBarLink::Show(CHagiroView& view, CMojiStyleBar& bar, int slot)
+{
+    MojiStyleBarLink& link = Of(view);
+    link.Attach(bar);
+    const CHagiroDoc& card = view.Card();
+    const size_t i = static_cast<size_t>(slot);
+    CClptext* text = view.m_pText.at(i).get();
+    if (!text)
+        return;
+    bar.EnableHorizontalControls(!text->IsVertical());
+    bar.m_lfText = text->m_lf;
+    bar.m_bTextShadow = card.m_bShadow[i];
+    bar.m_nTextShadowAngle = card.m_nShadowAngle[i];
+    bar.m_nTextShadowDist = card.m_wShadowDist[i];
+    bar.UpdateControls();
+    bar.show();
+}
+
+void MojiStyleBarLink::OnClicked(int id)
+{
+    if (!m_view.m_pText.at(static_cast<size_t>(m_view.m_nStyleIndex)))
+        return;
+    switch (id) {
+    case 1013:
+        OnTextColour();
+        break;
+    case 1018:
+        OnShadowColour();
+        break;
+    case 1002:
+        OnItalic();
+        break;
+    case 1021:
+        OnBold();
+        break;
+    case 1019:
+        OnShadow();
+        break;
+    default:
+        return;
+    }
+    RedrawNow();
+}
+
+void MojiStyleBarLink::OnEditChanged(int id)
+{
+    if (!m_bar || !m_view.m_pText.at(static_cast<size_t>(m_view.m_nStyleIndex)))
+        return;
+    switch (id) {
+    case 1000:
+        if (!PassGate(m_view.m_bSizeArmed))
+            return;
+        OnSize();
+        break;
+    case 1001:
+        if (!PassGate(m_view.m_bAngleArmed))
+            return;
+        OnAngle();
+        break;
+    case 1014:
+        if (!PassGate(m_view.m_bShadowAngleArmed))
+            return;
+        OnShadowAngle();
+        break;
+    case 1016:
+        if (!PassGate(m_view.m_bShadowDistArmed))
+            return;
+        OnShadowDistance();
+        break;
+    default:
+        return;
+    }
+    RedrawNow();
+}
+
+void MojiStyleBarLink::OnTextColour()
+{
+    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
+    CClptext& text = *m_view.m_pText[i];
+    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crText), &m_view);
+    if (!chosen)
+        return;
+    const LOGFONT lf = text.m_lf;
+    text.ApplyStyle(&lf, ToColorRef(*chosen), text.Tag());
+    CMojimode& record = m_view.Card().m_TextStyle[i];
+    record.m_byRed = GetRValue(text.m_crText);
+    record.m_byGreen = GetGValue(text.m_crText);
+    record.m_byBlue = GetBValue(text.m_crText);
+}
+
+void MojiStyleBarLink::OnShadowColour()
+{
+    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
+    CClptext& text = *m_view.m_pText[i];
+    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crShadow), &m_view);
+    if (!chosen)
+        return;
+    text.m_crShadow = ToColorRef(*chosen);
+    CHagiroDoc& card = m_view.Card();
+    card.m_byShadowRed[i] = GetRValue(text.m_crShadow);
+    card.m_byShadowGreen[i] = GetGValue(text.m_crShadow);
+    card.m_byShadowBlue[i] = GetBValue(text.m_crShadow);
+}
+
+namespace {
+// Applies a changed copy of the text's font and stores it in the record.
+template <typename Change>
+void ChangeFont(CHagiroView& view, Change&& change)
+{
+    const size_t i = static_cast<size_t>(view.m_nStyleIndex);
+    CClptext& text = *view.m_pText[i];
+    LOGFONT lf = text.m_lf;
+    change(lf);
+    text.ApplyStyle(&lf, text.m_crText, text.Tag());
+    view.Card().m_TextStyle[i].m_lf = lf;
+}
+} // namespace
+
+void MojiStyleBarLink::OnItalic()
+{
+    MessageBeep(BeepKind::Default);
+    ChangeFont(m_view, [](LOGFONT& lf) { lf.lfItalic = lf.lfItalic == 1 ? 0 : 1; });
+}
+
+void MojiStyleBarLink::OnBold()
+{
+    MessageBeep(BeepKind::Default);
+    ChangeFont(m_view, [](LOGFONT& lf) { lf.lfWeight = lf.lfWeight <= kBoldUpTo ? kBoldWeight : kNormalWeight; });
+}
+
+void MojiStyleBarLink::OnShadow()
+{
+    MessageBeep(BeepKind::Default);
+    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
+    CClptext& text = *m_view.m_pText[i];
+    text.m_bShadow = text.m_bShadow == 1 ? 0 : 1;
+    m_view.Card().m_bShadow[i] = static_cast<uint8_t>(text.m_bShadow);
+}
+
+// A spin that cannot take the edit box's text (typing under way, or a stored value outside the
+// spin's range shown as it stands) changes nothing.
+void MojiStyleBarLink::OnSize()
+{
+    bool error = false;
+    const int height = m_bar->Spin(1003)->GetPos(&error);
+    if (error)
+        return;
+    MessageBeep(BeepKind::Default);
+    ChangeFont(m_view, [height](LOGFONT& lf) { lf.lfHeight = height; });
+}
+
+void MojiStyleBarLink::OnAngle()
+{
+    bool error = false;
+    int degrees = m_bar->Spin(1020)->GetPos(&error);
+    if (error)
+        return;
+    // Escapements are kept from 0 to 3590: -30 degrees is 3300.
+    if (degrees < 0)
+        degrees += 360;
+    ChangeFont(m_view, [degrees](LOGFONT& lf) { lf.lfEscapement = degrees * 10; });
+}
+
+void MojiStyleBarLink::OnShadowAngle()
+{
+    bool error = false;
+    const int angle = m_bar->Spin(1015)->GetPos(&error);
+    if (error)
+        return;
+    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
+    m_view.m_pText[i]->m_nShadowAngle = angle;
+    m_view.Card().m_nShadowAngle[i] = angle;
+}
+
+void MojiStyleBarLink::OnShadowDistance()
+{
+    bool error = false;
+    const int distance = m_bar->Spin(1017)->GetPos(&error);
+    if (error)
+        return;
+    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
+    m_view.m_pText[i]->m_nShadowDist = distance;
+    m_view.Card().m_wShadowDist[i] = static_cast<int16_t>(distance);
+}
+
+void MojiStyleBarLink::RedrawNow() { m_view.viewport()->repaint(); }

@@ -1,0 +1,297 @@
+// Picture operations applied by a press on the card: the dialogs answered through their real
+// controls, the confirmation answered by the scripted message service, and what the card records.
+
+#include "EditorFixture.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cstring>
+#include <functional>
+
+#include "editor/CHenkeiDlg.h"
+#include "editor/CKaitenDlg.h"
+#include "editor/CSukashiDlg.h"
+#include "editor/OperationDialogService.h"
+#include "editor/PictureOperationApplier.h"
+
+using namespace editor_test;
+
+namespace {
+
+QString Confirm() { return QString::fromUtf8(kMsgConfirmResult); }
+
+class PictureOperations : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        NewCard(CARD_VERTICAL);
+        Card().m_nSenderShow.fill(0);
+        SetPicture(0, WriteBmp("p.bmp", 40, 30), 50, 60);
+    }
+
+    void Open()
+    {
+        OpenView();
+        Draw();
+        PictureOperationApplier::AttachTo(*view);
+        document->SetModifiedFlag(false);
+    }
+
+    // Draws the card as the view does; the draw replays what a reload or a restore left pending.
+    static void DrawView(CHagiroView& target)
+    {
+        QImage image(target.ScrollSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        target.OnDraw(painter);
+    }
+    void Draw() { DrawView(*view); }
+
+    QPoint Centre() const
+    {
+        const RECT rect = PictureRect(0);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    // Every dialog is answered with OK after act has worked its controls.
+    void AnswerDialogs(std::function<void(QDialog&)> act)
+    {
+        dialogs.dialog = [act](QDialog& shown) {
+            act(shown);
+            shown.findChild<QPushButton*>(QStringLiteral("button1"))->click();
+            return shown.result();
+        };
+    }
+    void RotateBy(int angle)
+    {
+        AnswerDialogs([angle](QDialog& shown) {
+            auto* bar = shown.findChild<QScrollBar*>(QStringLiteral("scroll1003"));
+            bar->setSliderDown(true);
+            bar->setSliderPosition(angle);
+            bar->setSliderDown(false);
+        });
+        Tool(TOOL_ROTATE);
+        Click(Centre());
+        Draw();
+    }
+    void ScaleBy(int x, int y)
+    {
+        AnswerDialogs([x, y](QDialog& shown) {
+            for (const auto& [id, value] : {std::pair{1003, x}, std::pair{1002, y}}) {
+                auto* bar = shown.findChild<QScrollBar*>(QStringLiteral("scroll%1").arg(id));
+                bar->setSliderDown(true);
+                bar->setSliderPosition(value);
+                bar->setSliderDown(false);
+            }
+        });
+        Tool(TOOL_SCALE);
+        Click(Centre());
+        Draw();
+    }
+
+    std::vector<uint8_t> Pixels() const
+    {
+        const DibBlock& dib = view->m_pImage[0]->Dib();
+        return std::vector<uint8_t>(dib.Data(), dib.Data() + dib.Size());
+    }
+
+    ScriptedOperationDialogs dialogs;
+};
+
+TEST_F(PictureOperations, RotationsAddUpWithoutReducingTheAngle)
+{
+    Open();
+    RotateBy(100);
+    RotateBy(100);
+    EXPECT_EQ(Card().m_nImgAngle[0], 200);
+    EXPECT_EQ(Card().m_bImgAngleNeg[0], 0);
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].request.text, Confirm());
+    EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("回転確認"));
+    EXPECT_EQ(messages.Boxes()[0].request.buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(PictureOperations, NegativeRotationPastZeroSetsTheSign)
+{
+    Card().m_nImgAngle[0] = 10;
+    Open();
+    RotateBy(-30);
+    EXPECT_EQ(Card().m_nImgAngle[0], 20);
+    EXPECT_EQ(Card().m_bImgAngleNeg[0], 1);
+}
+
+TEST_F(PictureOperations, NoAfterRotationRestoresThePictureAtItsStoredPlace)
+{
+    Card().m_nImgAngle[0] = 10;
+    Open();
+    const std::vector<uint8_t> before = Pixels();
+    const RECT rect = PictureRect(0);
+    messages.Answer(MsgResult::No);
+    RotateBy(45);
+    EXPECT_EQ(Pixels(), before);
+    const RECT after = PictureRect(0);
+    EXPECT_EQ(after.left, rect.left);
+    EXPECT_EQ(after.top, rect.top);
+    EXPECT_EQ(after.right, rect.right);
+    EXPECT_EQ(after.bottom, rect.bottom);
+    EXPECT_EQ(Card().m_nImgAngle[0], 10);
+    EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
+    EXPECT_EQ(Card().m_bImgRestored[0], 0);
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(PictureOperations, MirroredPictureWarnsBeforeEveryRotation)
+{
+    Card().m_wImgMirror[0] = 1;
+    Open();
+    RotateBy(10);
+    RotateBy(10);
+    const QString warning = QString::fromUtf8(kMsgMirroredRotation);
+    EXPECT_EQ(Texts(messages), (std::vector<QString>{warning, Confirm(), warning, Confirm()}));
+    EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("回転の御注意"));
+    EXPECT_EQ(Card().m_nImgAngle[0], 20);
+
+    // No to the warning stops before the dialog.
+    messages.Answer(MsgResult::No);
+    RotateBy(10);
+    EXPECT_EQ(dialogs.DialogRuns(), 2);
+    EXPECT_EQ(Card().m_nImgAngle[0], 20);
+}
+
+TEST_F(PictureOperations, ScaleShrinksThePresentSizeAndMultipliesTheRecord)
+{
+    Open();
+    ScaleBy(50, 50);
+    ScaleBy(50, 100);
+    EXPECT_EQ(Card().m_nImgScaleX[0], 25);
+    EXPECT_EQ(Card().m_nImgScaleY[0], 50);
+    const RECT rect = PictureRect(0);
+    EXPECT_EQ(rect.right - rect.left, 10);
+    EXPECT_EQ(rect.bottom - rect.top, 15);
+    EXPECT_EQ(messages.Boxes().back().request.caption, QStringLiteral("変形確認"));
+}
+
+TEST_F(PictureOperations, CancelledDialogsChangeNothing)
+{
+    Open();
+    const std::vector<uint8_t> before = Pixels();
+    for (int mode : {TOOL_ROTATE, TOOL_SCALE, TOOL_WATERMARK, TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE,
+                     TOOL_GRADATION, TOOL_TRAPEZOID}) {
+        Tool(mode);
+        Click(Centre());
+        EXPECT_EQ(Pixels(), before) << mode;
+    }
+    EXPECT_EQ(dialogs.DialogRuns(), 8);
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(PictureOperations, RecordingOperationsStoreTheirResult)
+{
+    Open();
+    Tool(TOOL_GRAYSCALE);
+    Click(Centre());
+    EXPECT_EQ(Card().m_wImgGray[0], 1);
+    EXPECT_EQ(messages.Boxes().back().request.caption, QStringLiteral("グレースケール確認"));
+
+    AnswerDialogs([](QDialog& shown) {
+        EXPECT_TRUE(shown.findChild<QCheckBox*>(QStringLiteral("check1002"))->isChecked());
+        shown.findChild<QCheckBox*>(QStringLiteral("check1012"))->click();
+    });
+    Tool(TOOL_WATERMARK);
+    Click(Centre());
+    EXPECT_EQ(Card().m_wImgPattern[0], 8);
+    EXPECT_EQ(messages.Boxes().back().request.caption, QStringLiteral("透明処理確認"));
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(PictureOperations, ColourOperationsAskButLeaveTheSaveQuestionAlone)
+{
+    Open();
+    AnswerDialogs([](QDialog&) {});
+    for (int mode : {TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE, TOOL_GRADATION, TOOL_TRAPEZOID, TOOL_SEPIA,
+                     TOOL_GOLD, TOOL_COPPER}) {
+        messages.Clear();
+        Tool(mode);
+        Click(Centre());
+        ASSERT_EQ(messages.Boxes().size(), 1u) << mode;
+        EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("確認")) << mode;
+    }
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(PictureOperations, NoAfterAColourOperationRestoresThePixels)
+{
+    Open();
+    const std::vector<uint8_t> before = Pixels();
+    messages.Answer(MsgResult::No);
+    Tool(TOOL_SEPIA);
+    Click(Centre());
+    Draw();
+    EXPECT_EQ(Pixels(), before);
+    EXPECT_EQ(PictureRect(0).left, 50);
+    EXPECT_EQ(PictureRect(0).top, 60);
+}
+
+TEST_F(PictureOperations, DirectOperationsNeverAsk)
+{
+    Open();
+    const std::vector<uint8_t> before = Pixels();
+    for (int mode : {TOOL_RGB_SHIFT, TOOL_FLIP, TOOL_INVERT}) {
+        Tool(mode);
+        Click(Centre());
+    }
+    EXPECT_NE(Pixels(), before);
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_FALSE(document->IsModified());
+
+    Tool(TOOL_MIRROR);
+    Click(Centre());
+    EXPECT_EQ(Card().m_wImgMirror[0], 1);
+    EXPECT_TRUE(document->IsModified());
+    Click(Centre());
+    EXPECT_EQ(Card().m_wImgMirror[0], 0);
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(PictureOperations, SavedEditsReopenIdentical)
+{
+    Open();
+    ScaleBy(80, 60);
+    Tool(TOOL_MOVE);
+    Press(Centre());
+    MoveTo(Centre() + QPoint(7, 5));
+    Release(Centre() + QPoint(7, 5));
+    RotateBy(-30);
+    Tool(TOOL_MIRROR);
+    Click(Centre());
+    Draw();
+    const QString path = Path(QStringLiteral("card.pst"));
+    ASSERT_TRUE(document->OnSaveDocument(path));
+
+    PostcardDocument reopened;
+    reopened.OnOpenDocument(path);
+    CHagiroView again(&reopened);
+    again.OnInitialUpdate();
+    again.resize(again.sizeHint());
+    again.show();
+    DrawView(again);
+    const RECT first = PictureRect(0);
+    const RECT second = again.m_pImage[0]->ImageRect();
+    EXPECT_EQ(second.left, first.left);
+    EXPECT_EQ(second.top, first.top);
+    EXPECT_EQ(second.right, first.right);
+    EXPECT_EQ(second.bottom, first.bottom);
+    EXPECT_EQ(reopened.Card().m_nImgAngle[0], 30);
+    EXPECT_EQ(reopened.Card().m_bImgAngleNeg[0], 1);
+    EXPECT_EQ(reopened.Card().m_wImgMirror[0], 1);
+    const DibBlock& a = view->m_pImage[0]->Dib();
+    const DibBlock& b = again.m_pImage[0]->Dib();
+    ASSERT_EQ(a.Size(), b.Size());
+    EXPECT_EQ(std::memcmp(a.Data(), b.Data(), a.Size()), 0);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The font-style bar joined to a card view: what a pick shows, the write-back through the
+// gates, and each control's change to the text and its record.
+
+#include "EditorFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/CMojiStyleBar.h"
+#include "editor/MojiStyleBarLink.h"
+#include "editor/OperationDialogService.h"
+#include "editor/UpDownControl.h"
+
+using namespace editor_test;
+
+namespace {
+
+class StyleBar : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        NewCard(CARD_HORIZONTAL);
+        Card().m_nSenderShow.fill(0);
+        SetText(0, "ABC", 100, 100);
+        SetText(1, "DEF", 100, 200);
+        Card().m_TextStyle[1].SetVerticalFont();
+        OpenView();
+        document->SetModifiedFlag(false);
+    }
+
+    // What the font-style tool's press does for a text: close the gates, choose, show.
+    void Pick(int slot)
+    {
+        view->m_bSizeArmed = 0;
+        view->m_bAngleArmed = 0;
+        view->m_bShadowAngleArmed = 0;
+        view->m_bShadowDistArmed = 0;
+        view->m_nStyleIndex = slot;
+        view->m_bStyleBarShown = 1;
+        MojiStyleBarLink::Show(*view, bar, slot);
+    }
+
+    CClptext& Text(int slot) { return *view->m_pText.at(static_cast<size_t>(slot)); }
+    LOGFONT& Record(int slot) { return Card().m_TextStyle.at(static_cast<size_t>(slot)).m_lf; }
+
+    void TypeInto(int editId, const QString& text)
+    {
+        QLineEdit* edit = bar.Edit(editId);
+        edit->selectAll();
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+        }
+    }
+
+    CMojiStyleBar bar;
+    ScriptedOperationDialogs dialogs;
+};
+
+TEST_F(StyleBar, PickShowsTheTextAndWritesItBackUnchanged)
+{
+    Record(0).lfHeight = 24;
+    Record(0).lfEscapement = 3300;
+    Card().m_nShadowAngle[0] = -45;
+    Card().m_wShadowDist[0] = 10;
+    Card().m_bShadow[0] = 1;
+    Text(0).ApplyStyle(&Record(0), Text(0).m_crText, 0);
+    const LOGFONT before = Record(0);
+    Pick(0);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.Edit(1000)->text(), QStringLiteral("24"));
+    EXPECT_EQ(bar.Edit(1001)->text(), QStringLiteral("-30"));
+    EXPECT_EQ(bar.Edit(1014)->text(), QStringLiteral("-45"));
+    EXPECT_EQ(bar.Edit(1016)->text(), QStringLiteral("10"));
+    EXPECT_TRUE(bar.Check(1019)->isChecked());
+    EXPECT_EQ(Record(0), before);
+    EXPECT_EQ(Text(0).m_lf.lfEscapement, 3300);
+    // The write-back of the size beeps once; every gate is open now.
+    EXPECT_EQ(messages.Beeps().size(), 1u);
+    EXPECT_EQ(view->m_bSizeArmed + view->m_bAngleArmed + view->m_bShadowAngleArmed + view->m_bShadowDistArmed, 4);
+}
+
+TEST_F(StyleBar, VerticalFontDisablesItalicAndAngleUntilAHorizontalTextIsPicked)
+{
+    Pick(1);
+    EXPECT_FALSE(bar.Check(1002)->isEnabled());
+    EXPECT_FALSE(bar.Spin(1020)->isEnabled());
+    EXPECT_FALSE(bar.Edit(1001)->isEnabled());
+    Pick(0);
+    EXPECT_TRUE(bar.Check(1002)->isEnabled());
+    EXPECT_TRUE(bar.Spin(1020)->isEnabled());
+    EXPECT_TRUE(bar.Edit(1001)->isEnabled());
+}
+
+TEST_F(StyleBar, BoldSwitchesBetweenFourHundredAndSevenHundred)
+{
+    const std::pair<int, int> cases[] = {{600, 400}, {400, 700}, {500, 700}, {0, 700}, {900, 400}};
+    for (const auto& [weight, expected] : cases) {
+        Record(0).lfWeight = weight;
+        Text(0).ApplyStyle(&Record(0), Text(0).m_crText, 0);
+        Pick(0);
+        bar.Check(1021)->click();
+        EXPECT_EQ(Record(0).lfWeight, expected) << weight;
+        EXPECT_EQ(Text(0).m_lf.lfWeight, expected) << weight;
+    }
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(StyleBar, SpinsKeepTheirRanges)
+{
+    Pick(0);
+    struct Case {
+        int spin;
+        int edit;
+        int minimum;
+        int maximum;
+    };
+    for (const Case& c : {Case{1003, 1000, 8, 200}, Case{1020, 1001, -180, 180}, Case{1015, 1014, -180, 180},
+                          Case{1017, 1016, 1, 100}}) {
+        UpDownControl* spin = bar.Spin(c.spin);
+        spin->SetPos(c.maximum);
+        spin->StepBy(10);
+        EXPECT_EQ(bar.Edit(c.edit)->text(), QString::number(c.maximum)) << c.spin;
+        spin->SetPos(c.minimum);
+        spin->StepBy(-1);
+        EXPECT_EQ(bar.Edit(c.edit)->text(), QString::number(c.minimum)) << c.spin;
+    }
+    EXPECT_EQ(Record(0).lfHeight, 8);
+    EXPECT_EQ(Record(0).lfEscapement, 1800);
+    EXPECT_EQ(Card().m_nShadowAngle[0], -180);
+    EXPECT_EQ(Card().m_wShadowDist[0], 1);
+}
+
+TEST_F(StyleBar, NegativeAnglesAreStoredBelowThreeSixtyAndShownAgainNegative)
+{
+    Pick(0);
+    bar.Spin(1020)->SetPos(-30);
+    EXPECT_EQ(Record(0).lfEscapement, 3300);
+    EXPECT_EQ(Text(0).m_lf.lfEscapement, 3300);
+    Pick(0);
+    EXPECT_EQ(bar.Edit(1001)->text(), QStringLiteral("-30"));
+    EXPECT_EQ(Record(0).lfEscapement, 3300);
+}
+
+TEST_F(StyleBar, TypedValuesApplyOnlyWhenTheSpinCanTakeThem)
+{
+    Pick(0);
+    TypeInto(1000, QStringLiteral("40"));
+    EXPECT_EQ(Record(0).lfHeight, 40);
+    TypeInto(1000, QStringLiteral("x"));
+    EXPECT_EQ(Record(0).lfHeight, 40);
+    TypeInto(1016, QStringLiteral("0"));
+    EXPECT_EQ(Card().m_wShadowDist[0], 10);
+    TypeInto(1014, QStringLiteral("30"));
+    EXPECT_EQ(Card().m_nShadowAngle[0], 30);
+    EXPECT_EQ(Text(0).m_nShadowAngle, 30);
+}
+
+TEST_F(StyleBar, SizeOutsideTheSpinRangeIsShownAndKept)
+{
+    Record(0).lfHeight = 300;
+    Text(0).ApplyStyle(&Record(0), Text(0).m_crText, 0);
+    Pick(0);
+    EXPECT_EQ(bar.Edit(1000)->text(), QStringLiteral("300"));
+    EXPECT_EQ(Record(0).lfHeight, 300);
+    EXPECT_EQ(Text(0).m_lf.lfHeight, 300);
+}
+
+TEST_F(StyleBar, ItalicShadowAndColoursReachTextAndRecord)
+{
+    Pick(0);
+    bar.Check(1002)->click();
+    EXPECT_EQ(Record(0).lfItalic, 1);
+    bar.Check(1002)->click();
+    EXPECT_EQ(Record(0).lfItalic, 0);
+    bar.Check(1019)->click();
+    EXPECT_EQ(Card().m_bShadow[0], 1);
+    EXPECT_EQ(Text(0).m_bShadow, 1);
+
+    dialogs.colour = [](const QColor&) { return QColor(10, 20, 30); };
+    bar.Button(1013)->click();
+    EXPECT_EQ(Card().m_TextStyle[0].m_byRed, 10);
+    EXPECT_EQ(Card().m_TextStyle[0].m_byBlue, 30);
+    EXPECT_EQ(Text(0).m_crText, RGB(10, 20, 30));
+    bar.Button(1018)->click();
+    EXPECT_EQ(Card().m_byShadowGreen[0], 20);
+    EXPECT_EQ(Text(0).m_crShadow, RGB(10, 20, 30));
+
+    // A cancelled colour dialog changes nothing.
+    dialogs.colour = [](const QColor&) { return std::nullopt; };
+    bar.Button(1013)->click();
+    EXPECT_EQ(Text(0).m_crText, RGB(10, 20, 30));
+    EXPECT_EQ(dialogs.ColourRequests().back(), QColor(10, 20, 30));
+    EXPECT_FALSE(document->IsModified());
+}
+
+} // namespace
