@@ -1,15 +1,112 @@
 #pragma once
-// The image browser's view: a scrolling grid of thumbnails of the pictures in its document's folder.
+// The image browser's view: the pictures of its document's folder as a grid of thumbnails on one
+// off-screen canvas. The folder is listed once (at most 51 names of each kind: GIF, JPEG, BMP,
+// clip files); the first paint reads every picture once, on worker threads, while a progress box
+// runs and the window stays live; cells are drawn in listing order as the pictures arrive, and a
+// picture that cannot be read takes no cell. Afterwards painting only copies the canvas. A click
+// on a cell hands the picture's path to the card window activated last (command 32780).
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QThreadPool>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "browsers/CGdoc.h"
+#include "browsers/ThumbnailCell.h"
+#include "browsers/ThumbnailRead.h"
+#include "platform/HaikeiDisplay.h"
 #include "platform/View.h"
 
-#include <QScrollArea>
+class CYomikomiDlg;
+class QPainter;
 
-class CGview : public QScrollArea, public View {
+// What the user is told when a thumbnail is clicked and no card window is open.
+inline constexpr const char* kMsgNoActiveCard = "現在有効な「絵はがき」がありませんません";
+// What an empty folder shows.
+inline constexpr const char* kMsgNoPictures = "画像ファイルがありません！！";
+
+class CGview : public QAbstractScrollArea, public View {
     Q_OBJECT
 public:
+    static constexpr int kMaxNamesPerKind = 51;
+
     explicit CGview(CGdoc* document, QWidget* parent = nullptr);
+    ~CGview() override;
 
     CGdoc* GetDocument() const { return static_cast<CGdoc*>(View::GetDocument()); }
+
+    // Lists the folder and makes the caption font.
+    void OnInitialUpdate() override;
+    // Paints in canvas units; the first paint starts reading the pictures.
+    void OnDraw(QPainter& painter);
+
+    // The listed names and what each keeps, by kind, in listing order.
+    const std::vector<ThumbnailClip>& Clips(ThumbnailKind kind) const { return m_files[Index(kind)]; }
+    int Total() const { return m_nTotal; }
+    int Columns() const { return m_nCols; }
+    QSize ScrollSize() const { return m_scrollSize; }
+    const QImage& Canvas() const { return m_canvas.Image(); }
+    // True from the first paint until every listed picture has its place.
+    bool IsLoading() const { return m_bLoading; }
+    int NeedsLoad() const { return m_bNeedLoad; }
+    // The progress box, while it is shown; null otherwise.
+    CYomikomiDlg* ProgressDialog() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    // Every listed picture has been read and its cell drawn.
+    void ThumbnailsLoaded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // A listed picture on its way from a reader to its cell.
+    struct PendingPicture {
+        ThumbnailKind kind;
+        size_t index;
+        std::optional<ThumbnailPicture> picture;
+    };
+
+    static size_t Index(ThumbnailKind kind) { return static_cast<size_t>(kind); }
+
+    void ScanFolder();
+    void LoadThumbnails();
+    void StartReaders();
+    void OnThumbnailRead(size_t pending, ThumbnailPicture picture);
+    void PlaceReadThumbnails();
+    void FinishLoading();
+    void SetScrollSizes(const QSize& size);
+    void UpdateScrollBars();
+    QPoint ToCanvas(const QPoint& viewportPoint) const;
+    const ThumbnailClip* ClipAt(const QPoint& canvasPoint) const;
+    void HandOff(const ThumbnailClip& clip);
+    // The folder as the file system spells it.
+    std::string FolderPath() const;
+
+    std::array<std::vector<ThumbnailClip>, kThumbnailKindCount> m_files;
+    QFont m_pCaptionFont;
+    COLORREF m_crCell = kThumbnailFrameColor;
+    HaikeiDisplay m_canvas;
+    int m_nTotal = 0;
+    int m_nCols = 1;
+    int m_bNeedLoad = 1;
+    int m_nColorMode = 0;
+    int m_nCell = kThumbnailPitch;
+    CYomikomiDlg* m_pProgressDlg;  // owned by this widget
+    QSize m_scrollSize{100, 100};
+
+    bool m_bLoading = false;
+    std::vector<PendingPicture> m_pending;
+    size_t m_nextToPlace = 0;
+    int m_column = 0;
+    int m_row = 0;
+    QThreadPool m_readers;
 };

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+#include "browsers/CGdoc.h"
+#include "browsers/CGview.h"
+#include "browsers/CYomikomiDlg.h"
+#include "browsers/PictureFixtures.h"
+#include "platform/AppGlobals.h"
+#include "platform/CommandIds.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+const QRgb kCanvasGrey = qRgb(192, 192, 192);
+
+// A browser window over a folder, its first paint done.
+struct Browser {
+    CGdoc document;
+    CGview view;
+
+    Browser(const TempFolder& folder, QSize client)
+        : document(QString::fromStdString(folder.FolderName())), view(&document)
+    {
+        view.resize(client);
+        view.OnInitialUpdate();
+        view.show();
+        // The first paint waits for the window to be exposed.
+        QElapsedTimer timer;
+        timer.start();
+        while (view.Canvas().isNull() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // Lets the readers deliver until every picture has its place.
+    bool WaitUntilLoaded()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (view.IsLoading() && timer.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !view.IsLoading();
+    }
+
+    void Click(QPoint point)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), view.viewport()->mapToGlobal(QPointF(point)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &press);
+    }
+};
+
+RECT Cell(int column, int row)
+{
+    return RECT{110 * column + 10, 110 * row + 10, 110 * column + 110, 110 * row + 110};
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Describe(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+           std::to_string(r.bottom) + ")";
+}
+
+// The card window activated last, as far as the browser sees it: a view taking command 32780.
+class CardStub : public View {
+public:
+    CardStub() : View(nullptr)
+    {
+        OnCommand(ID_BROWSER_PICTURE, [this] { received.push_back(g_szPicturePath); });
+        g_pActiveEditView = this;
+    }
+    ~CardStub() override { g_pActiveEditView = nullptr; }
+
+    std::vector<std::string> received;
+};
+
+bool AnyPixel(const QImage& image, QRect area, const std::function<bool(QColor)>& wanted)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (wanted(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(ImageBrowser, GridFollowsTheClientWidthWithRoomForOneMoreRow)
+{
+    struct Case {
+        const char* name;
+        QSize client;
+        int gifs, bmps;
+        int columns;
+        QSize canvas;
+    };
+    const Case cases[] = {
+        // 500 / 110 columns; 5 / 4 + 1 rows, lower than the client.
+        {"gif_bmp", {500, 300}, 3, 2, 4, {500, 300}},
+        // Never fewer than three columns' width.
+        {"narrow", {200, 300}, 0, 2, 3, {330, 300}},
+        // An exactly full last row still adds an empty one: 8 / 4 + 1 rows.
+        {"eight", {460, 100}, 0, 8, 4, {460, 330}},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder(std::string("grid_") + c.name);
+        for (int i = 0; i < c.gifs; ++i)
+            folder.Write("g" + std::to_string(i) + ".gif", SolidGif(20, 20, kRed));
+        for (int i = 0; i < c.bmps; ++i)
+            folder.Write("b" + std::to_string(i) + ".bmp", SolidBmp(20, 20, kRed));
+        Browser browser(folder, c.client);
+        ASSERT_TRUE(browser.WaitUntilLoaded()) << c.name;
+        EXPECT_EQ(browser.view.Total(), c.gifs + c.bmps) << c.name;
+        EXPECT_EQ(browser.view.Columns(), c.columns) << c.name;
+        EXPECT_EQ(browser.view.Canvas().size(), c.canvas) << c.name;
+        EXPECT_EQ(browser.view.ScrollSize(), c.canvas) << c.name;
+    }
+}
+
+TEST(ImageBrowser, KindsFillTheGridInTurnGifsFirst)
+{
+    const TempFolder folder("order");
+    for (const char* name : {"c.gif", "a.gif", "B.gif"})
+        folder.Write(name, SolidGif(20, 20, kRed));
+    for (const char* name : {"a.bmp", "b.BMP"})
+        folder.Write(name, SolidBmp(20, 20, kRed));
+    Browser browser(folder, {500, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+
+    struct Expected {
+        ThumbnailKind kind;
+        size_t index;
+        const char* name;
+        RECT cell;
+    };
+    for (const Expected& e : {Expected{ThumbnailKind::Gif, 0, "a.gif", Cell(0, 0)},
+                              Expected{ThumbnailKind::Gif, 1, "B.gif", Cell(1, 0)},
+                              Expected{ThumbnailKind::Gif, 2, "c.gif", Cell(2, 0)},
+                              Expected{ThumbnailKind::Bmp, 0, "a.bmp", Cell(3, 0)},
+                              Expected{ThumbnailKind::Bmp, 1, "b.BMP", Cell(0, 1)}}) {
+        const ThumbnailClip& clip = browser.view.Clips(e.kind).at(e.index);
+        EXPECT_EQ(clip.m_strFileName, e.name);
+        EXPECT_EQ(clip.m_bLoaded, 1) << e.name;
+        EXPECT_TRUE(SameRect(clip.m_rcCell, e.cell))
+            << e.name << ": have " << Describe(clip.m_rcCell) << ", want " << Describe(e.cell);
+    }
+}
+
+TEST(ImageBrowser, CellShowsARaisedFramePictureAndCaptions)
+{
+    const TempFolder folder("cell");
+    folder.Write("p.bmp", SolidBmp(45, 30, kRed));
+    Browser browser(folder, {400, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    const QImage& canvas = browser.view.Canvas();
+
+    // Enlarged to 90 x 60 at (left + 5, top + 6) of the cell box (10, 10, 110, 110).
+    EXPECT_EQ(canvas.pixel(15, 16), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.pixel(104, 75), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.pixel(105, 16), kCanvasGrey);
+    EXPECT_EQ(canvas.pixel(15, 76), kCanvasGrey);
+    // Raised: the top bevel lighter than the bottom one; outside the cell the canvas colour.
+    EXPECT_GT(qGray(canvas.pixel(60, 11)), qGray(canvas.pixel(60, 108)));
+    EXPECT_EQ(canvas.pixel(5, 5), kCanvasGrey);
+    EXPECT_EQ(canvas.pixel(200, 200), kCanvasGrey);
+    // The name in blue from bottom - 32, the size in dark red from bottom - 16.
+    EXPECT_TRUE(AnyPixel(canvas, QRect(15, 78, 80, 14),
+                         [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; }));
+    EXPECT_TRUE(AnyPixel(canvas, QRect(15, 94, 80, 14),
+                         [](QColor c) { return c.red() > c.green() + 40 && c.red() < 180 && c.blue() < 100; }));
+}
+
+TEST(ImageBrowser, ListsAtMost51NamesOfAKind)
+{
+    const TempFolder folder("sixty");
+    const std::vector<uint8_t> photo = SolidJpeg(8, 8, kRed);
+    for (int i = 0; i < 60; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%02d.jpg", i);
+        folder.Write(name, photo);
+    }
+    Browser browser(folder, {500, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    const auto& clips = browser.view.Clips(ThumbnailKind::Jpeg);
+    ASSERT_EQ(clips.size(), 51u);
+    EXPECT_EQ(browser.view.Total(), 51);
+    EXPECT_EQ(clips.back().m_strFileName, "p50.jpg");
+    EXPECT_TRUE(SameRect(clips.back().m_rcCell, Cell(2, 12)));  // 51st of four a row
+}
+
+TEST(ImageBrowser, PicturesThatCannotBeReadTakeNoCell)
+{
+    const TempFolder folder("skips");
+    folder.Write("a.gif", {'G', 'I', 'F', '8', '9', 'a'});
+    folder.Write("b.gif", SolidGif(20, 20, kRed));
+    folder.Write("x.bmp", SolidBmp(20, 20, kRed));
+    folder.Write("k05.clp", SolidClip2(40, 30, kRed));
+    folder.Write("k12.clp", ClipOfKind(12, 4096));
+    folder.Write("short.clp", ClipOfKind(5, 3));
+    Browser browser(folder, {500, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    EXPECT_EQ(browser.view.Total(), 6);
+
+    struct Expected {
+        ThumbnailKind kind;
+        size_t index;
+        int loaded;
+        RECT cell;
+    };
+    for (const Expected& e : {Expected{ThumbnailKind::Gif, 0, 0, RECT{}}, Expected{ThumbnailKind::Gif, 1, 1, Cell(0, 0)},
+                              Expected{ThumbnailKind::Bmp, 0, 1, Cell(1, 0)}, Expected{ThumbnailKind::Clp, 0, 1, Cell(2, 0)},
+                              Expected{ThumbnailKind::Clp, 1, 0, RECT{}}, Expected{ThumbnailKind::Clp, 2, 0, RECT{}}}) {
+        const ThumbnailClip& clip = browser.view.Clips(e.kind).at(e.index);
+        EXPECT_EQ(clip.m_bLoaded, e.loaded) << clip.m_strFileName;
+        EXPECT_TRUE(SameRect(clip.m_rcCell, e.cell))
+            << clip.m_strFileName << ": have " << Describe(clip.m_rcCell) << ", want " << Describe(e.cell);
+    }
+    EXPECT_EQ(browser.view.Clips(ThumbnailKind::Clp)[0].m_nWidth, 40);
+    EXPECT_EQ(browser.view.Clips(ThumbnailKind::Clp)[0].m_nHeight, 30);
+}
+
+TEST(ImageBrowser, ProgressBoxRunsWhileReadingAndCannotBeClosed)
+{
+    const TempFolder folder("progress");
+    for (int i = 0; i < 5; ++i)
+        folder.Write("b" + std::to_string(i) + ".bmp", SolidBmp(300, 200, kRed));
+
+    // What the box looks like the moment it appears, before any picture arrives.
+    struct ShowWatcher : QObject {
+        bool shown = false;
+        QString title;
+        int maximum = -1;
+        int position = -1;
+        bool keptOpen = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && !shown) {
+                auto* box = static_cast<CYomikomiDlg*>(watched);
+                shown = true;
+                title = box->windowTitle();
+                maximum = box->Maximum();
+                position = box->Pos();
+                box->reject();
+                box->close();
+                keptOpen = box->isVisible() && box->m_bContinue == 0;
+            }
+            return false;
+        }
+    } watcher;
+    CGdoc document(QString::fromStdString(folder.FolderName()));
+    CGview view(&document);
+    CYomikomiDlg* box = view.findChild<CYomikomiDlg*>();
+    ASSERT_NE(box, nullptr);
+    box->installEventFilter(&watcher);
+    view.resize(500, 300);
+    view.OnInitialUpdate();
+    view.show();
+    QObject::connect(&view, &CGview::ThumbnailsLoaded, [&] { EXPECT_FALSE(box->isVisible()); });
+
+    QElapsedTimer timer;
+    timer.start();
+    while ((view.NeedsLoad() == 1 || view.IsLoading()) && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(view.NeedsLoad(), 0);
+    EXPECT_TRUE(watcher.shown);
+    EXPECT_EQ(watcher.title, QStringLiteral("画像ブラウザ読み込み中"));
+    EXPECT_EQ(watcher.maximum, 5);
+    EXPECT_EQ(watcher.position, 0);
+    EXPECT_TRUE(watcher.keptOpen);
+    EXPECT_EQ(view.ProgressDialog(), nullptr);
+    EXPECT_EQ(box->Pos(), 4);
+    EXPECT_EQ(document.Title(), QString::fromStdString("画像ブラウザ " + folder.FolderName()));
+}
+
+TEST(ImageBrowser, EmptyFolderSaysSoAndIgnoresClicks)
+{
+    ScriptedMessageService messages;
+    const TempFolder folder("empty");
+    folder.Write("notes.txt", {'x'});
+    Browser browser(folder, {400, 300});
+    EXPECT_FALSE(browser.view.IsLoading());
+    EXPECT_EQ(browser.view.ProgressDialog(), nullptr);
+    EXPECT_EQ(browser.view.Total(), 0);
+    EXPECT_EQ(browser.view.NeedsLoad(), 1);
+    ASSERT_EQ(browser.view.Canvas().size(), QSize(400, 300));
+    EXPECT_TRUE(AnyPixel(browser.view.Canvas(), QRect(20, 20, 60, 14), [](QColor c) { return c.red() < 100; }));
+
+    g_szPicturePath = "unchanged";
+    browser.Click({30, 30});
+    EXPECT_TRUE(messages.Beeps().empty());
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_EQ(g_szPicturePath, "unchanged");
+}
+
+TEST(ImageBrowser, ClickHandsThePathToTheActiveCardOrSaysThereIsNone)
+{
+    ScriptedMessageService messages;
+    const TempFolder folder("click");
+    folder.Write("a.bmp", SolidBmp(20, 20, kRed));
+    folder.Write("b.bmp", SolidBmp(20, 20, kRed));
+    Browser browser(folder, {500, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+
+    // The gap left of the second cell and the space below the row.
+    g_szPicturePath = "unchanged";
+    browser.Click({115, 50});
+    browser.Click({50, 200});
+    EXPECT_EQ(g_szPicturePath, "unchanged");
+    EXPECT_TRUE(messages.Beeps().empty());
+    EXPECT_TRUE(messages.Boxes().empty());
+
+    browser.Click({150, 50});
+    EXPECT_EQ(g_szPicturePath, folder.FolderName() + "b.bmp");
+    ASSERT_EQ(messages.Beeps().size(), 1u);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("現在有効な「絵はがき」がありませんません"));
+    EXPECT_EQ(messages.Boxes()[0].request.icon, MsgIcon::Information);
+
+    {
+        CardStub card;
+        browser.Click({12, 12});
+        ASSERT_EQ(card.received.size(), 1u);
+        EXPECT_EQ(card.received[0], folder.FolderName() + "a.bmp");
+    }
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+}
+
+TEST(ImageBrowser, SaveOnlyBeeps)
+{
+    ScriptedMessageService messages;
+    CGdoc document(QStringLiteral("/tmp/"));
+    EXPECT_TRUE(document.RunCommand(ID_FILE_SAVE));
+    EXPECT_EQ(messages.Beeps().size(), 1u);
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_TRUE(document.PathName().isEmpty());
+}
