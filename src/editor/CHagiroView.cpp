@@ -1,5 +1,6 @@
 #include "editor/CHagiroView.h"
 
+#include "editor/PictureOperationApplier.h"
 #include "editor/SenderBlock.h"
 #include "platform/AppGlobals.h"
 #include "platform/CardBackground.h"
@@ -35,6 +36,7 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     viewport()->setMouseTracking(true);
     SetScrollSizes(CardGeometryFor(OrientationOf(document->Card())).scrollSize);
     RegisterCommands();
+    PictureOperationApplier::AttachTo(*this);
 }
 
 CHagiroView::~CHagiroView()

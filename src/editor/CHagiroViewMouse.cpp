@@ -9,6 +9,7 @@
 #include "editor/CMojiStyleBar.h"
 #include "editor/CTextHenshuDlg.h"
 #include "editor/EditorDialogs.h"
+#include "editor/MojiStyleBarLink.h"
 #include "editor/ToolCursors.h"
 #include "model/ShiftJis.h"
 #include "platform/ChildFrame.h"
@@ -441,6 +442,8 @@ void CHagiroView::ShowStyleBar(int slot)
     }
     m_nStyleIndex = slot;
     m_bStyleBarShown = 1;
+    if (CMojiStyleBar* bar = StyleBar())
+        MojiStyleBarLink::Show(*this, *bar, slot);
 }
 
 CMojiStyleBar* CHagiroView::StyleBar() const
