@@ -5,8 +5,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
+#include "app/CChildFrame.h"
 #include "editor/CMojiStyleBar.h"
 #include "editor/MojiStyleBarLink.h"
 #include "editor/OperationDialogService.h"
@@ -15,6 +17,12 @@
 using namespace editor_test;
 
 namespace {
+
+QPoint Text0Centre(const CHagiroView& view)
+{
+    const RECT& frame = view.m_pText[0]->m_rcFrame;
+    return {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+}
 
 class StyleBar : public EditorFixture {
 protected:
@@ -193,6 +201,41 @@ TEST_F(StyleBar, ItalicShadowAndColoursReachTextAndRecord)
     EXPECT_EQ(Text(0).m_crText, RGB(10, 20, 30));
     EXPECT_EQ(dialogs.ColourRequests().back(), QColor(10, 20, 30));
     EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(StyleBar, FontStyleToolShowsTheWindowsBarAndAnotherToolHidesIt)
+{
+    view.reset();
+    CChildFrame frame(document.get());
+    auto* cardView = new CHagiroView(document.get());
+    frame.SetView(cardView);
+    frame.OnCreate();
+    cardView->OnInitialUpdate();
+    frame.show();
+    QImage image(cardView->ScrollSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    cardView->OnDraw(painter);
+
+    const auto mouse = [cardView](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF point(cardView->CardToView(at));
+        QMouseEvent event(type, point, cardView->viewport()->mapToGlobal(point), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(cardView->viewport(), &event);
+    };
+    const QPoint onText(Text0Centre(*cardView));
+    document->SetToolMode(TOOL_FONT_STYLE);
+    mouse(QEvent::MouseButtonPress, onText, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, onText, Qt::LeftButton, Qt::NoButton);
+    CMojiStyleBar* shown = frame.StyleBar();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(cardView->m_nStyleIndex, 0);
+    shown->Check(1021)->click();
+    EXPECT_EQ(Record(0).lfWeight, 700);
+
+    document->SetToolMode(TOOL_MOVE);
+    mouse(QEvent::MouseMove, onText, Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(cardView->m_bStyleBarShown, 0);
 }
 
 } // namespace
