@@ -14,6 +14,7 @@ bool CChildFrame::OnCreate()
 {
     m_pStyleBar = new CMojiStyleBar(widget());
     ClientLayout()->addWidget(m_pStyleBar);
+    m_pStyleBar->UpdateControls();
     m_pStyleBar->hide();
     return true;
 }
