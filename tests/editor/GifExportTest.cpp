@@ -1,0 +1,211 @@
+// The card export: canvas size and colour, drawing order, cutting at the canvas, no frames in any
+// tool mode, text placement with shadows, the written file read back by giflib, and the command's
+// dialog and failure message.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gif_lib.h>
+
+#include <vector>
+
+#include "CardExportSupport.h"
+#include "editor/GifExport.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+using namespace card_export_test;
+
+struct DecodedGif {
+    int width = 0;
+    int height = 0;
+    std::vector<QRgb> pixels;  // top row first
+    QRgb At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+};
+
+// Decodes with giflib: the independent reader of what we write.
+bool DecodeWithGiflib(const QString& path, DecodedGif& out)
+{
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
+    if (!gif)
+        return false;
+    const bool ok = DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1 && gif->SColorMap;
+    if (ok) {
+        out.width = gif->SWidth;
+        out.height = gif->SHeight;
+        const SavedImage& image = gif->SavedImages[0];
+        for (int i = 0; i < out.width * out.height; ++i) {
+            const GifColorType& c = gif->SColorMap->Colors[image.RasterBits[i]];
+            out.pixels.push_back(qRgb(c.Red, c.Green, c.Blue));
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return ok;
+}
+
+TEST(GifExport, AnEmptyCardIsOneColourOfTheCardAreaSize)
+{
+    struct Case {
+        int orientation;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{CARD_VERTICAL, 283, 411}, Case{CARD_HORIZONTAL, 411, 283}}) {
+        TestCard test(c.orientation);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("empty.gif"));
+        ASSERT_EQ(ExportGif(test.items, test.card, test.rcCard, nullptr, path.toStdString()), 1);
+        DecodedGif gif;
+        ASSERT_TRUE(DecodeWithGiflib(path, gif));
+        EXPECT_EQ(gif.width, c.width);
+        EXPECT_EQ(gif.height, c.height);
+        // White falls in the bucket whose colour is (240, 240, 240).
+        for (QRgb pixel : gif.pixels)
+            ASSERT_EQ(pixel, qRgb(240, 240, 240));
+    }
+}
+
+TEST(GifExport, APictureIsCutAtTheCanvasEdgesAndAnchoredAtItsBottomLeft)
+{
+    TestCard test(CARD_VERTICAL);
+    // 40 x 30, starting 10 columns left of and 5 rows above the card area.
+    test.AddPicture(0, 40, 30, 200, 0, 0, test.rcCard.x() - 10, test.rcCard.y() - 5);
+    const DibBlock canvas = ComposeCard(test.items, test.card, test.rcCard, nullptr);
+    ASSERT_FALSE(canvas.IsNull());
+    const std::set<std::pair<int, int>> red = PixelsOf(canvas, qRgb(200, 0, 0));
+    EXPECT_EQ(red.size(), size_t{30 * 25});
+    EXPECT_TRUE(red.count({0, 0}) && red.count({29, 24}));
+    EXPECT_EQ(CanvasPixel(canvas, 30, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(CanvasPixel(canvas, 0, 25), qRgb(255, 255, 255));
+
+    // Wholly outside: nothing changes.
+    TestCard outside(CARD_VERTICAL);
+    outside.AddPicture(0, 40, 30, 200, 0, 0, outside.rcCard.x() + 300, outside.rcCard.y());
+    const DibBlock blank = ComposeCard(outside.items, outside.card, outside.rcCard, nullptr);
+    EXPECT_EQ(PixelsOf(blank, qRgb(255, 255, 255)).size(), size_t{283 * 411});
+}
+
+TEST(GifExport, TextsCoverPicturesAndSenderItemsCoverTexts)
+{
+    auto build = [](bool picture, bool text, bool sender) {
+        auto test = std::make_unique<TestCard>(CARD_VERTICAL);
+        if (picture)
+            test->AddPicture(3, 120, 60, 0, 160, 0, 30, 40);
+        if (text)
+            test->AddText(0, RGB(0, 0, 0), 40, 50);
+        if (sender)
+            test->AddSender(SENDER_NAME, RGB(0, 0, 255), 50, 55);
+        return test;
+    };
+    auto compose = [](TestCard& test) { return ComposeCard(test.items, test.card, test.rcCard, nullptr); };
+
+    auto textOnly = build(false, true, false);
+    auto senderOnly = build(false, false, true);
+    auto all = build(true, true, true);
+    const auto textInk = PixelsOf(compose(*textOnly), qRgb(0, 0, 0));
+    const auto senderInk = PixelsOf(compose(*senderOnly), qRgb(0, 0, 255));
+    ASSERT_FALSE(textInk.empty());
+    ASSERT_FALSE(senderInk.empty());
+
+    const DibBlock canvas = compose(*all);
+    std::set<std::pair<int, int>> textShown;
+    for (const auto& p : textInk)
+        if (!senderInk.count(p))
+            textShown.insert(p);
+    EXPECT_EQ(PixelsOf(canvas, qRgb(0, 0, 255)), senderInk);
+    EXPECT_EQ(PixelsOf(canvas, qRgb(0, 0, 0)), textShown);
+    // The sender item overlaps the text, and both lie over the picture.
+    EXPECT_LT(textShown.size(), textInk.size());
+    // Around the ink the picture shows through: a text's white ground is transparent.
+    for (int y = 20; y < 80; ++y)
+        for (int x = 15; x < 135; ++x)
+            ASSERT_NE(CanvasPixel(canvas, x, y), qRgb(255, 255, 255)) << x << ", " << y;
+}
+
+TEST(GifExport, NoFramesInAnyToolMode)
+{
+    TestCard reference(CARD_HORIZONTAL);
+    reference.AddPicture(0, 50, 40, 0, 0, 200, 60, 60);
+    reference.AddText(0, RGB(0, 0, 0), 100, 100);
+    reference.AddSender(SENDER_PHONE, RGB(0, 0, 0), 200, 150);
+    const DibBlock plain = ComposeCard(reference.items, reference.card, reference.rcCard, nullptr);
+    for (int mode : {TOOL_MOVE, TOOL_COPY, TOOL_ROTATE, TOOL_TEXT_EDIT, TOOL_FONT_STYLE, TOOL_GRADATION}) {
+        reference.card.m_nToolMode = mode;
+        const DibBlock framed = ComposeCard(reference.items, reference.card, reference.rcCard, nullptr);
+        ASSERT_EQ(framed.Size(), plain.Size());
+        EXPECT_TRUE(std::equal(plain.Data(), plain.Data() + plain.Size(), framed.Data())) << "mode " << mode;
+    }
+}
+
+TEST(GifExport, ATextWithAShadowKeepsItsPlaceAndTheItemsStayPut)
+{
+    TestCard plain(CARD_VERTICAL);
+    plain.AddText(0, RGB(0, 0, 0), 60, 80);
+    TestCard shadowed(CARD_VERTICAL);
+    CClptext& text = shadowed.AddText(0, RGB(0, 0, 0), 60, 80);
+    text.m_bShadow = 1;
+    text.m_crShadow = RGB(255, 0, 0);
+    text.m_nShadowAngle = 135;  // up and to the left
+    CClipDIB2& picture = shadowed.AddPicture(0, 10, 10, 0, 200, 0, 20, 30);
+    const RECT textBefore = text.m_rcText;
+    const RECT pictureBefore = picture.ImageRect();
+
+    const auto ink = PixelsOf(ComposeCard(plain.items, plain.card, plain.rcCard, nullptr), qRgb(0, 0, 0));
+    const DibBlock canvas = ComposeCard(shadowed.items, shadowed.card, shadowed.rcCard, nullptr);
+    EXPECT_EQ(PixelsOf(canvas, qRgb(0, 0, 0)), ink);
+    const auto shadow = PixelsOf(canvas, qRgb(255, 0, 0));
+    ASSERT_FALSE(shadow.empty());
+    EXPECT_LT(shadow.begin()->first, ink.begin()->first);
+    EXPECT_EQ(text.m_rcText, textBefore);
+    EXPECT_EQ(picture.ImageRect(), pictureBefore);
+}
+
+TEST(GifExport, AFailedWriteLeavesNoFileAndAnOldFileIsReplacedWhole)
+{
+    TestCard test(CARD_VERTICAL);
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("no-such-folder/card.gif"));
+    EXPECT_EQ(ExportGif(test.items, test.card, test.rcCard, nullptr, missing.toStdString()), 0);
+    EXPECT_FALSE(QFile::exists(missing));
+
+    const QString existing = folder.filePath(QStringLiteral("card.gif"));
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    ASSERT_EQ(ExportGif(test.items, test.card, test.rcCard, nullptr, existing.toStdString()), 1);
+    DecodedGif gif;
+    EXPECT_TRUE(DecodeWithGiflib(existing, gif));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.gif")});
+}
+
+TEST(GifExport, TheCommandAsksForAGifNameAndSaysWhenTheFileCannotBeWritten)
+{
+    ScriptedMessageService messages;
+    ScriptedFileDialogs dialogs;
+    TestCard test(CARD_VERTICAL);
+    QTemporaryDir folder;
+
+    dialogs.Answer(std::nullopt);
+    dialogs.Answer(folder.filePath(QStringLiteral("card.gif")));
+    dialogs.Answer(folder.filePath(QStringLiteral("missing/card.gif")));
+    for (int i = 0; i < 3; ++i)
+        OnSaveAsGif(test.items, test.card, test.rcCard, nullptr, nullptr);
+
+    ASSERT_EQ(dialogs.Requests().size(), size_t{3});
+    const FileDialogRequest& request = dialogs.Requests().front();
+    EXPECT_EQ(request.kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(request.title, QStringLiteral("ＧＩＦとして保存"));
+    EXPECT_EQ(request.initialName, QStringLiteral("*.gif"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("gif"));
+    EXPECT_TRUE(request.filter.isEmpty());
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("card.gif"))));
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！")});
+}
+
+} // namespace
