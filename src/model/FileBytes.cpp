@@ -109,7 +109,10 @@ bool WriteFileBytesAtomically(const std::string& path, std::span<const uint8_t> 
 {
     const std::filesystem::path target = ResolveLinks(path);
     const std::filesystem::path folder = target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Built by appending: GCC 12 at -O3 misreports `"." + string` as an overlapping copy.
+    std::string hiddenName(".");
+    hiddenName.append(target.filename().string()).append(".XXXXXX");
+    std::string pattern = (folder / hiddenName).string();
     if (target.filename().empty()) {
         reason = std::strerror(EISDIR);
         return false;
