@@ -1,5 +1,7 @@
 #include "editor/CHagiroView.h"
 
+#include "editor/CardPrinter.h"
+#include "editor/GifExport.h"
 #include "editor/PictureOperationApplier.h"
 #include "editor/SenderBlock.h"
 #include "platform/AppGlobals.h"
@@ -55,7 +57,13 @@ void CHagiroView::RegisterCommands()
         OnCommand(kSenderCommands[static_cast<size_t>(k)].commandId, [this, k] { OnToggleSender(k); },
                   [this, k](CmdUI& ui) { OnUpdateSender(k, ui); });
     OnCommand(ID_SENDER_REFRESH, [this] { OnSenderRefresh(); });
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(PrintedItems(), Card(), m_rcCard, this); });
+    OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(PrintedItems(), Card(), m_rcCard); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(PrintedItems(), Card(), m_rcCard, this); });
+    OnCommand(ID_EXPORT_GIF, [this] { OnSaveAsGif(PrintedItems(), Card(), m_rcCard, m_pPalette, this); });
 }
+
+CardItemSlots CHagiroView::PrintedItems() { return {m_items.m_pImage, m_items.m_pText, m_items.m_pSender}; }
 
 PostcardDocument* CHagiroView::GetDocument() const { return static_cast<PostcardDocument*>(View::GetDocument()); }
 

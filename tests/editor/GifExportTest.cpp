@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "CardExportSupport.h"
+#include "editor/CHagiroView.h"
 #include "editor/GifExport.h"
+#include "platform/CommandIds.h"
+#include "platform/PostcardDocument.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
 
@@ -206,6 +209,26 @@ TEST(GifExport, TheCommandAsksForAGifNameAndSaysWhenTheFileCannotBeWritten)
     EXPECT_TRUE(request.filter.isEmpty());
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("card.gif"))));
     EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！")});
+}
+
+TEST(GifExport, TheCardWindowRunsTheExportOnItsCommand)
+{
+    ScriptedMessageService messages;
+    ScriptedFileDialogs dialogs;
+    PostcardDocument document;
+    document.Card().m_nOrientation = CARD_HORIZONTAL;
+    CHagiroView view(&document);
+    view.OnInitialUpdate();
+    QTemporaryDir folder;
+    dialogs.Answer(folder.filePath(QStringLiteral("card.gif")));
+    EXPECT_TRUE(view.RunCommand(ID_EXPORT_GIF));
+    ASSERT_EQ(dialogs.Requests().size(), size_t{1});
+    EXPECT_EQ(dialogs.Requests().front().title, QStringLiteral("ＧＩＦとして保存"));
+    DecodedGif gif;
+    ASSERT_TRUE(DecodeWithGiflib(folder.filePath(QStringLiteral("card.gif")), gif));
+    EXPECT_EQ(gif.width, 411);
+    EXPECT_EQ(gif.height, 283);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace
