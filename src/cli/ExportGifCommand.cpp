@@ -1,0 +1,28 @@
+// export-gif IN.pst OUT.gif: the card built as the card window builds it and written by the
+// window's GIF export.
+#include <string>
+#include <vector>
+
+#include "cli/BatchCard.h"
+#include "cli/CliCommand.h"
+#include "editor/GifExport.h"
+
+namespace {
+
+int ExportGifCommand(const std::vector<std::string>& args)
+{
+    if (args.size() != 2)
+        return CliFail("usage: export-gif IN.pst OUT.gif");
+    StderrMessageService messages;
+    BatchCard batch;
+    std::string error;
+    if (!BuildBatchCard(args[0], batch, error))
+        return CliFail(error);
+    if (ExportGif(batch.Slots(), batch.card, batch.rcCard, nullptr, args[1]) == 0)
+        return CliFail(kMsgGifSaveFailed);
+    return 0;
+}
+
+const bool registered = RegisterCliCommand("export-gif", {"IN.pst OUT.gif", ExportGifCommand});
+
+} // namespace
