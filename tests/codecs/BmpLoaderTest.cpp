@@ -18,7 +18,7 @@ struct Rgb {
 };
 
 // A BMP file: information header, table, rows given bottom row first and padded here.
-struct BmpSpec {
+struct BmpFixture {
     uint16_t bits = 8;
     int32_t width = 2;
     int32_t height = 1;
@@ -30,7 +30,7 @@ struct BmpSpec {
     int32_t xPels = 0;
 };
 
-std::vector<uint8_t> MakeBmp(const BmpSpec& s)
+std::vector<uint8_t> MakeBmp(const BmpFixture& s)
 {
     std::vector<uint8_t> file(54);
     file[0] = 'B';
@@ -84,10 +84,10 @@ std::vector<Rgb> GreyRamp(size_t n)
 
 TEST(LoadBmp, TrueColourFileKeepsItsOwnHeaderAndBytes)
 {
-    BmpSpec spec{.bits = 24, .width = 2, .height = 2, .rows = {{1, 2, 3, 255, 255, 255}, {255, 255, 255, 9, 9, 9}}};
-    spec.sizeImage = 16;
-    spec.xPels = 2835;
-    const std::vector<uint8_t> file = MakeBmp(spec);
+    BmpFixture fixture{.bits = 24, .width = 2, .height = 2, .rows = {{1, 2, 3, 255, 255, 255}, {255, 255, 255, 9, 9, 9}}};
+    fixture.sizeImage = 16;
+    fixture.xPels = 2835;
+    const std::vector<uint8_t> file = MakeBmp(fixture);
     LoadedPicture p;
     ASSERT_EQ(Load(file, kColorModeTrueColor, p), 1);
     ASSERT_EQ(p.picture.Size(), file.size());
@@ -105,10 +105,10 @@ TEST(LoadBmp, TrueColourFileKeepsItsOwnHeaderAndBytes)
 
 TEST(LoadBmp, FourBitTableWithoutWhiteGivesAnOpaqueMask)
 {
-    const BmpSpec spec{.bits = 4, .width = 3, .height = 1, .table = {{10, 10, 10}, {200, 0, 0}}, .rows = {{0x01, 0x10}},
+    const BmpFixture fixture{.bits = 4, .width = 3, .height = 1, .table = {{10, 10, 10}, {200, 0, 0}}, .rows = {{0x01, 0x10}},
                        .clrUsed = 2};
     LoadedPicture p;
-    ASSERT_EQ(Load(MakeBmp(spec), kColorMode256, p), 1);
+    ASSERT_EQ(Load(MakeBmp(fixture), kColorMode256, p), 1);
     EXPECT_EQ(p.colorCount, 256);
     for (int x = 0; x < 3; ++x)
         EXPECT_EQ(MaskAt(p, x, 0), 255) << x;
@@ -131,9 +131,9 @@ TEST(LoadBmp, EightBitTablesShortOrFull)
         {"count 256 kept", 256, 256, true},
     };
     for (const auto& c : cases) {
-        const BmpSpec spec{.bits = 8, .width = 2, .height = 1, .table = GreyRamp(c.entries), .rows = {{15, 3}},
+        const BmpFixture fixture{.bits = 8, .width = 2, .height = 1, .table = GreyRamp(c.entries), .rows = {{15, 3}},
                            .clrUsed = c.clrUsed};
-        const std::vector<uint8_t> file = MakeBmp(spec);
+        const std::vector<uint8_t> file = MakeBmp(fixture);
         LoadedPicture p;
         ASSERT_EQ(Load(file, kColorMode256, p), 1) << c.name;
         EXPECT_EQ(p.colorCount, 256) << c.name;
@@ -156,10 +156,10 @@ TEST(LoadBmp, FullColourModeExpandsAfterTheMaskIsMade)
 {
     // No pure white: entry 1 (250, 250, 250) is nearest to white, so its pixel is transparent,
     // which a mask made from the expanded picture would not give.
-    const BmpSpec spec{.bits = 8, .width = 2, .height = 1, .table = {{0, 0, 0}, {250, 250, 250}}, .rows = {{1, 0}},
+    const BmpFixture fixture{.bits = 8, .width = 2, .height = 1, .table = {{0, 0, 0}, {250, 250, 250}}, .rows = {{1, 0}},
                        .clrUsed = 2};
     LoadedPicture p;
-    ASSERT_EQ(Load(MakeBmp(spec), kColorModeTrueColor, p), 1);
+    ASSERT_EQ(Load(MakeBmp(fixture), kColorModeTrueColor, p), 1);
     EXPECT_EQ(DibGetBitCount(p.picture.Data()), 24);
     EXPECT_EQ(p.colorCount, 0);
     EXPECT_TRUE(p.picturePalette.IsEmpty());
@@ -170,9 +170,9 @@ TEST(LoadBmp, FullColourModeExpandsAfterTheMaskIsMade)
 
 TEST(LoadBmp, TwoFiftySixColourModeReducesTrueColour)
 {
-    const BmpSpec spec{.bits = 24, .width = 1, .height = 1, .rows = {{10, 20, 30}}};
+    const BmpFixture fixture{.bits = 24, .width = 1, .height = 1, .rows = {{10, 20, 30}}};
     LoadedPicture p;
-    ASSERT_EQ(Load(MakeBmp(spec), kColorMode256, p), 1);
+    ASSERT_EQ(Load(MakeBmp(fixture), kColorMode256, p), 1);
     EXPECT_EQ(DibGetBitCount(p.picture.Data()), 8);
     EXPECT_EQ(p.colorCount, 256);
     EXPECT_EQ(p.picturePalette.GetEntryCount(), 256u);
@@ -180,10 +180,10 @@ TEST(LoadBmp, TwoFiftySixColourModeReducesTrueColour)
 
 TEST(LoadBmp, TrueColourFileWithATableBecomesPlainTrueColour)
 {
-    const BmpSpec spec{.bits = 24, .width = 1, .height = 2, .table = GreyRamp(4), .rows = {{1, 2, 3}, {4, 5, 6}},
+    const BmpFixture fixture{.bits = 24, .width = 1, .height = 2, .table = GreyRamp(4), .rows = {{1, 2, 3}, {4, 5, 6}},
                        .clrUsed = 4};
     LoadedPicture p;
-    ASSERT_EQ(Load(MakeBmp(spec), kColorModeTrueColor, p), 1);
+    ASSERT_EQ(Load(MakeBmp(fixture), kColorModeTrueColor, p), 1);
     EXPECT_EQ(p.colorCount, 0);
     EXPECT_EQ(DibGetColorCount(p.picture.Data()), 0u);
     EXPECT_EQ(Pixel24(p, 0, 1)[0], 4);
@@ -192,7 +192,7 @@ TEST(LoadBmp, TrueColourFileWithATableBecomesPlainTrueColour)
 
 TEST(LoadBmp, RefusesFilesOutsideTheModelOrInconsistent)
 {
-    const BmpSpec good{.bits = 8, .width = 2, .height = 2, .table = GreyRamp(256), .rows = {{0, 1}, {1, 0}}};
+    const BmpFixture good{.bits = 8, .width = 2, .height = 2, .table = GreyRamp(256), .rows = {{0, 1}, {1, 0}}};
     struct Case {
         const char* name;
         std::function<void(std::vector<uint8_t>&)> damage;
@@ -236,8 +236,8 @@ TEST(LoadBmp, RefusesFilesOutsideTheModelOrInconsistent)
 
 TEST(LoadBmp, TablesLongerThanThePixelsCanIndex)
 {
-    const BmpSpec oneBit{.bits = 1, .width = 1, .height = 1, .table = GreyRamp(3), .rows = {{0x80}}, .clrUsed = 3};
-    const BmpSpec oneEntry{.bits = 1, .width = 1, .height = 1, .table = GreyRamp(1), .rows = {{0x80}}, .clrUsed = 1};
+    const BmpFixture oneBit{.bits = 1, .width = 1, .height = 1, .table = GreyRamp(3), .rows = {{0x80}}, .clrUsed = 3};
+    const BmpFixture oneEntry{.bits = 1, .width = 1, .height = 1, .table = GreyRamp(1), .rows = {{0x80}}, .clrUsed = 1};
     LoadedPicture p;
     EXPECT_EQ(Load(MakeBmp(oneBit), kColorModeTrueColor, p), 0);
     ASSERT_EQ(Load(MakeBmp(oneEntry), kColorModeTrueColor, p), 1);
@@ -247,8 +247,8 @@ TEST(LoadBmp, TablesLongerThanThePixelsCanIndex)
 
 TEST(LoadBmp, ReadsFromAPath)
 {
-    const BmpSpec spec{.bits = 24, .width = 1, .height = 1, .rows = {{1, 2, 3}}};
-    const std::vector<uint8_t> file = MakeBmp(spec);
+    const BmpFixture fixture{.bits = 24, .width = 1, .height = 1, .rows = {{1, 2, 3}}};
+    const std::vector<uint8_t> file = MakeBmp(fixture);
     const auto path = std::filesystem::temp_directory_path() / "hagiro_bmp_loader_test.bmp";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
     LoadedPicture p;
