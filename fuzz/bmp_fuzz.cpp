@@ -4,19 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "AdoptedPictureCheck.h"
 #include "codecs/BmpLoader.h"
-#include "imaging/DibLayout.h"
-
-namespace {
-void CheckAdopted(const LoadedPicture& p)
-{
-    const auto picture = DibLayoutOf(p.picture);
-    const auto mask = DibLayoutOf(p.mask);
-    if (!picture || !mask || !mask->IsPalette() || picture->width != p.width || picture->height != p.height ||
-        mask->width != p.width || mask->height != p.height || p.colorCount != (picture->IsPalette() ? 256 : 0))
-        std::abort();
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "AdoptedPictureCheck.h"
 #include "codecs/JpegDecode.h"
 #include "codecs/JpegLoader.h"
-#include "imaging/DibLayout.h"
 
 namespace {
 // A few header bytes can announce a picture of a billion pixels that libjpeg would then fill in
@@ -26,14 +26,6 @@ bool AnnouncesHugePicture(const uint8_t* data, size_t size)
     return false;
 }
 
-void CheckAdopted(const LoadedPicture& p)
-{
-    const auto picture = DibLayoutOf(p.picture);
-    const auto mask = DibLayoutOf(p.mask);
-    if (!picture || !mask || !mask->IsPalette() || picture->width != p.width || picture->height != p.height ||
-        mask->width != p.width || mask->height != p.height || p.colorCount != (picture->IsPalette() ? 256 : 0))
-        std::abort();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
