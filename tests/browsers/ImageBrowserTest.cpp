@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "browsers/CGdoc.h"
+#include "browsers/CTdoc.h"
 #include "browsers/CGview.h"
 #include "browsers/CYomikomiDlg.h"
 #include "browsers/PictureFixtures.h"
@@ -333,12 +334,23 @@ TEST(ImageBrowser, ClickHandsThePathToTheActiveCardOrSaysThereIsNone)
     EXPECT_EQ(messages.Boxes().size(), 1u);
 }
 
-TEST(ImageBrowser, SaveOnlyBeeps)
+template <typename BrowserDocument>
+void ExpectSaveOnlyBeeps()
 {
     ScriptedMessageService messages;
-    CGdoc document(QStringLiteral("/tmp/"));
+    BrowserDocument document(QStringLiteral("/tmp/"));
     EXPECT_TRUE(document.RunCommand(ID_FILE_SAVE));
     EXPECT_EQ(messages.Beeps().size(), 1u);
     EXPECT_TRUE(messages.Boxes().empty());
     EXPECT_TRUE(document.PathName().isEmpty());
+}
+
+TEST(ImageBrowser, SaveOnlyBeeps)
+{
+    ExpectSaveOnlyBeeps<CGdoc>();
+}
+
+TEST(TextBrowser, SaveOnlyBeeps)
+{
+    ExpectSaveOnlyBeeps<CTdoc>();
 }
