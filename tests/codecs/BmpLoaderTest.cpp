@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "codecs/BmpLoader.h"
 #include "codecs/BmpReader.h"
@@ -249,7 +252,7 @@ TEST(LoadBmp, ReadsFromAPath)
 {
     const BmpFixture fixture{.bits = 24, .width = 1, .height = 1, .rows = {{1, 2, 3}}};
     const std::vector<uint8_t> file = MakeBmp(fixture);
-    const auto path = std::filesystem::temp_directory_path() / "hagiro_bmp_loader_test.bmp";
+    const auto path = std::filesystem::temp_directory_path() / ("hagiro_bmp_loader_test_" + std::to_string(::getpid()) + ".bmp");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
     LoadedPicture p;
     EXPECT_EQ(LoadBmp(path.string(), kColorModeTrueColor, p), 1);

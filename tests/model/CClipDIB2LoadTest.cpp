@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "imaging/DibQuery.h"
 #include "model/CClipDIB2.h"
 #include "model/ClipPictures.h"
@@ -46,9 +48,15 @@ void AppendFileHeader(Bytes& out, size_t dibBytes)
     Put32(out, 54);
 }
 
+// CTest runs the tests of this file side by side: each process writes files of its own.
+std::string PrivatePath(const std::string& name)
+{
+    return testing::TempDir() + "clip_" + std::to_string(::getpid()) + "_" + name;
+}
+
 std::string WriteFile(const std::string& name, const Bytes& bytes)
 {
-    const std::string path = testing::TempDir() + "clip_" + name;
+    const std::string path = PrivatePath(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -151,7 +159,7 @@ TEST(CClipDIB2Load, EveryLoaderGivesPictureMaskAndPlacement)
 
 TEST(CClipDIB2Load, AFailedLoadLeavesTheClipEmpty)
 {
-    const std::string missing = testing::TempDir() + "clip_no_such_file";
+    const std::string missing = PrivatePath("no_such_file");
     const std::string notAPicture = WriteFile("garbage.bin", Bytes(100, 0x5A));
     const std::vector<std::pair<const char*, std::function<int(CClipDIB2&)>>> failures = {
         {"bmp missing", [&](CClipDIB2& c) { return c.LoadBmp(missing, 0); }},
