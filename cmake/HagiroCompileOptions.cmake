@@ -2,6 +2,10 @@
 add_library(hagiro_options INTERFACE)
 target_compile_options(hagiro_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O3 reports string concatenations of libstdc++ as overlapping copies (GCC bug 105329).
+  target_compile_options(hagiro_options INTERFACE -Wno-restrict)
+endif()
 if(HAGIRO_SANITIZE)
   target_compile_options(hagiro_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

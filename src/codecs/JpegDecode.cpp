@@ -1,5 +1,6 @@
 #include "codecs/JpegDecode.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -81,13 +82,63 @@ void StoreRow(const jpeg_decompress_struct& cinfo, const JSAMPLE* samples, uint8
     }
 }
 
+// libjpeg-turbo can convert colour and grey files straight to blue, green, red, the order of our
+// rows: the picture's rows then receive the scanlines with no copy of ours. The values are the
+// ones its red, green, blue output would give, only stored in the other order.
+bool AskForBgrRows(jpeg_decompress_struct& cinfo)
+{
+#ifdef JCS_EXTENSIONS
+    if (cinfo.out_color_space == JCS_RGB || cinfo.out_color_space == JCS_GRAYSCALE) {
+        cinfo.out_color_space = JCS_EXT_BGR;
+        return true;
+    }
+#endif
+    (void)cinfo;
+    return false;
+}
+
 bool SupportedOutput(const jpeg_decompress_struct& cinfo)
 {
     switch (cinfo.out_color_space) {
+#ifdef JCS_EXTENSIONS
+    case JCS_EXT_BGR: return cinfo.output_components == 3;
+#endif
     case JCS_RGB: return cinfo.output_components == 3;
     case JCS_GRAYSCALE: return cinfo.output_components == 1;
     case JCS_CMYK: return cinfo.output_components == 4;
     default: return false;
+    }
+}
+
+// The first scanline becomes the top DIB row. Several rows per call let libjpeg finish a whole
+// band of its output at once.
+void ReadIntoRows(jpeg_decompress_struct& cinfo, DibBlock& picture)
+{
+    uint8_t* bits = DibGetBits(picture.Data());
+    const size_t stride = DibRowStride(3 * size_t{cinfo.output_width});
+    constexpr JDIMENSION kBand = 16;
+    JSAMPROW rows[kBand];
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const JDIMENSION first = cinfo.output_scanline;
+        const JDIMENSION count = std::min(kBand, cinfo.output_height - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = bits + stride * (cinfo.output_height - 1 - (first + i));
+        jpeg_read_scanlines(&cinfo, rows, count);
+    }
+}
+
+// Scanlines in the library's own order (or grey or CMYK), each turned into blue, green, red.
+void ReadThroughSampleRow(jpeg_decompress_struct& cinfo, DibBlock& picture)
+{
+    const JDIMENSION sampleWidth = cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components);
+    JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, sampleWidth, 1);
+    uint8_t* bits = DibGetBits(picture.Data());
+    const size_t stride = DibRowStride(3 * size_t{cinfo.output_width});
+    while (cinfo.output_scanline < cinfo.output_height) {
+        jpeg_read_scanlines(&cinfo, buffer, 1);
+        // Counted after the read: the first scanline becomes the top DIB row.
+        const size_t row = cinfo.output_height - cinfo.output_scanline;
+        StoreRow(cinfo, buffer[0], bits + stride * row);
     }
 }
 
@@ -119,14 +170,13 @@ bool Decode(DecodeState& state, const JpegSource& source)
         cinfo.scale_num = 1;
         cinfo.scale_denom = denominator;
     }
+    const bool bgrRows = AskForBgrRows(cinfo);
     jpeg_start_decompress(&cinfo);
 
     if (!SupportedOutput(cinfo)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    const JDIMENSION sampleWidth = cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components);
-    JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, sampleWidth, 1);
     state.picture = DibNew24(cinfo.output_width, cinfo.output_height);
     if (!state.picture || static_cast<uint32_t>(DibGetWidth(state.picture.Data())) != cinfo.output_width ||
         static_cast<uint32_t>(DibGetHeight(state.picture.Data())) != cinfo.output_height) {
@@ -134,14 +184,10 @@ bool Decode(DecodeState& state, const JpegSource& source)
         state.picture.Reset();
         return false;
     }
-    uint8_t* bits = DibGetBits(state.picture.Data());
-    const size_t stride = DibRowStride(3 * size_t{cinfo.output_width});
-    while (cinfo.output_scanline < cinfo.output_height) {
-        jpeg_read_scanlines(&cinfo, buffer, 1);
-        // Counted after the read: the first scanline becomes the top DIB row.
-        const size_t row = cinfo.output_height - cinfo.output_scanline;
-        StoreRow(cinfo, buffer[0], bits + stride * row);
-    }
+    if (bgrRows)
+        ReadIntoRows(cinfo, state.picture);
+    else
+        ReadThroughSampleRow(cinfo, state.picture);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     return true;

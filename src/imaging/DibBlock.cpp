@@ -1,6 +1,6 @@
 #include "imaging/DibBlock.h"
 
-#include <sys/mman.h>
+#include "imaging/LargeBlockCache.h"
 
 namespace {
 // Under AddressSanitizer every block comes from the heap, so that reads past its end are caught
@@ -21,7 +21,7 @@ constexpr bool kMapLargeBlocks = true;
 void DibBlockRelease::operator()(uint8_t* p) const
 {
     if (mappedBytes != 0)
-        munmap(p, mappedBytes);
+        LargeBlockCache::GiveBack({p, mappedBytes});
     else
         std::free(p);
 }
@@ -32,11 +32,9 @@ DibBlock DibBlock::Allocate(size_t size)
     if (size == 0 || size > kMaxBytes)
         return block;
     if (kMapLargeBlocks && size >= kMappedFrom) {
-        // Fresh anonymous pages arrive zeroed.
-        void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped != MAP_FAILED) {
-            madvise(mapped, size, MADV_HUGEPAGE);
-            block.m_bytes = std::unique_ptr<uint8_t, DibBlockRelease>(static_cast<uint8_t*>(mapped), DibBlockRelease{size});
+        const LargeMapping mapping = LargeBlockCache::Take(size);
+        if (mapping.bytes != nullptr) {
+            block.m_bytes = std::unique_ptr<uint8_t, DibBlockRelease>(mapping.bytes, DibBlockRelease{mapping.mappedBytes});
             block.m_size = size;
         }
         return block;

@@ -10,7 +10,7 @@
 
 // Gives a block's bytes back the way they were obtained.
 struct DibBlockRelease {
-    size_t mappedBytes = 0;  // 0: the bytes came from calloc
+    size_t mappedBytes = 0;  // 0: the bytes came from calloc, else from LargeBlockCache
     void operator()(uint8_t* p) const;
 };
 
@@ -43,8 +43,8 @@ public:
     }
 
 private:
-    // Large blocks are mapped directly so that they can use huge pages: first-touch page faults
-    // otherwise dominate reading a large picture.
+    // Large blocks come from LargeBlockCache: huge pages, and memory reused instead of touched
+    // afresh, since first-touch page faults otherwise dominate reading a large picture.
     static constexpr size_t kMappedFrom = size_t{4} << 20;
 
     std::unique_ptr<uint8_t, DibBlockRelease> m_bytes;

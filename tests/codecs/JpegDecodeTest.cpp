@@ -92,6 +92,68 @@ TEST(JpegDecode, ProgressiveDecodesLikeBaseline)
     EXPECT_TRUE(std::equal(a.Data(), a.Data() + a.Size(), b.Data()));
 }
 
+namespace {
+
+// libjpeg's own output with every parameter at its default: red, green, blue per sample (or one
+// grey sample), top row first.
+std::vector<uint8_t> LibraryDefaultDecode(const std::vector<uint8_t>& bytes, int& components)
+{
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr error;
+    cinfo.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    jpeg_start_decompress(&cinfo);
+    components = cinfo.output_components;
+    const size_t rowBytes = size_t{cinfo.output_width} * static_cast<size_t>(components);
+    std::vector<uint8_t> samples(rowBytes * cinfo.output_height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = samples.data() + rowBytes * cinfo.output_scanline;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return samples;
+}
+
+}  // namespace
+
+TEST(JpegDecode, PixelsAreExactlyTheLibraryDefaults)
+{
+    // Odd sizes (row padding, partial blocks of the subsampled chroma) and noisy content.
+    for (const J_COLOR_SPACE space : {JCS_RGB, JCS_GRAYSCALE}) {
+        JpegFixture f;
+        f.width = 37;
+        f.height = 29;
+        f.quality = 75;
+        f.space = space;
+        f.sample = [space](uint32_t x, uint32_t y) {
+            const auto noise = static_cast<uint8_t>((x * 2654435761u + y * 40503u) >> 7);
+            if (space == JCS_GRAYSCALE)
+                return std::vector<uint8_t>{noise};
+            return std::vector<uint8_t>{noise, static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(255 - y * 8)};
+        };
+        const auto bytes = EncodeJpeg(f);
+        int components = 0;
+        const std::vector<uint8_t> expected = LibraryDefaultDecode(bytes, components);
+        const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size());
+        ASSERT_TRUE(picture);
+        int mismatches = 0;
+        for (uint32_t y = 0; y < f.height; ++y)
+            for (uint32_t x = 0; x < f.width; ++x) {
+                const uint8_t* want = expected.data() + (size_t{y} * f.width + x) * static_cast<size_t>(components);
+                const uint8_t* have = Pixel(picture, x, y);
+                const int r = want[0], g = want[components == 3 ? 1 : 0], b = want[components == 3 ? 2 : 0];
+                mismatches += have[2] != r || have[1] != g || have[0] != b;
+            }
+        EXPECT_EQ(mismatches, 0) << (space == JCS_RGB ? "colour" : "grey");
+        const size_t stride = DibRowStride(3 * size_t{f.width});
+        for (uint32_t row = 0; row < f.height; ++row)
+            EXPECT_EQ(DibGetBits(picture.Data())[stride * row + stride - 1], 0) << "padding of row " << row;
+    }
+}
+
 TEST(JpegDecode, GreyAndCmykBecomeRgb)
 {
     struct Case {
