@@ -266,7 +266,9 @@ void DecodeImage(std::span<const uint8_t> data, int32_t clearCode, PixelSink& si
         if (code < table->nextFree) {
             string = {code, facts->length[static_cast<size_t>(code)], -1};
         } else {
-            if (previous < 0)
+            // Right after a clear, or when the previous code's own string never entered the
+            // table, there is no string to extend: the data is corrupt.
+            if (previous < 0 || previous >= table->nextFree)
                 return;
             const size_t p = static_cast<size_t>(previous);
             string = {previous, facts->length[p] + 1, facts->first[p]};
