@@ -58,41 +58,46 @@ int32_t RoundHalfUp(double v)
 // Forward mapping of every shown source pixel; the bounding box is kept as pixels land (the
 // work mask is only ever set to non-zero values, so this equals scanning it afterwards).
 template <size_t PixelBytes>
-void MapShownPixels(WorkArea& work, const DibLayout& layout, const uint8_t* picture, const DibLayout& maskLayout,
-                    const uint8_t* mask, double s, double angle)
-{
-    const double sn = std::sin(angle);
-    const double cs = std::cos(angle);
-    const int32_t w = layout.width;
-    const int32_t cx = w / 2;
-    const int32_t cy = layout.height / 2;
-    const double c = work.side / 2;
-    std::vector<double> columnCos(static_cast<size_t>(w));
-    std::vector<double> columnSin(static_cast<size_t>(w));
-    for (int32_t x = 0; x < w; ++x) {
-        columnCos[static_cast<size_t>(x)] = (x - cx) * cs;
-        columnSin[static_cast<size_t>(x)] = (x - cx) * sn;
+class PixelMapper {
+public:
+    PixelMapper(WorkArea& work, const DibLayout& layout, const uint8_t* picture, const DibLayout& maskLayout,
+                const uint8_t* mask, double s, double angle)
+        : m_layout(layout), m_picture(picture), m_maskLayout(maskLayout), m_mask(mask), m_s(s),
+          m_sn(std::sin(angle)), m_cs(std::cos(angle)), m_cx(layout.width / 2), m_cy(layout.height / 2),
+          m_c(work.side / 2), m_side(work.side), m_pitch(work.pitch), m_workMask(work.mask.Data()),
+          m_workPicture(work.picture.Data()), m_minX(work.minX), m_maxX(work.maxX), m_minY(work.minY),
+          m_maxY(work.maxY), m_columnCos(static_cast<size_t>(layout.width)),
+          m_columnSin(static_cast<size_t>(layout.width))
+    {
+        for (int32_t x = 0; x < layout.width; ++x) {
+            m_columnCos[static_cast<size_t>(x)] = (x - m_cx) * m_cs;
+            m_columnSin[static_cast<size_t>(x)] = (x - m_cx) * m_sn;
+        }
     }
-    // Locals throughout: stores through byte pointers would otherwise make the compiler reload
-    // every member on each pixel.
-    const int32_t side = work.side;
-    const size_t pitch = work.pitch;
-    uint8_t* const workMask = work.mask.Data();
-    uint8_t* const workPicture = work.picture.Data();
-    int32_t minX = work.minX, maxX = work.maxX, minY = work.minY, maxY = work.maxY;
-    for (int32_t r = 0; r < layout.height; ++r) {
-        const int32_t dy = r - cy;
-        const double rowSin = dy * sn;
-        const double rowCos = dy * cs;
-        const uint8_t* maskRow = maskLayout.Row(mask, r);
-        const uint8_t* pixelRow = layout.Row(picture, r);
-        for (int32_t x = 0; x < w; ++x) {
+
+    // Source pixels [x0, x1) of row r, left to right.
+    void MapRun(int32_t r, int32_t x0, int32_t x1)
+    {
+        const int32_t dy = r - m_cy;
+        const double rowSin = dy * m_sn;
+        const double rowCos = dy * m_cs;
+        const uint8_t* maskRow = m_maskLayout.Row(m_mask, r);
+        const uint8_t* pixelRow = m_layout.Row(m_picture, r);
+        // Locals: stores through byte pointers would otherwise make the compiler reload every
+        // member on each pixel.
+        const double s = m_s, c = m_c;
+        const int32_t side = m_side;
+        const size_t pitch = m_pitch;
+        uint8_t* const workMask = m_workMask;
+        uint8_t* const workPicture = m_workPicture;
+        int32_t minX = m_minX, maxX = m_maxX, minY = m_minY, maxY = m_maxY;
+        for (int32_t x = x0; x < x1; ++x) {
             const uint8_t m = maskRow[x];
             if (m == 0)
                 continue;
             const auto i = static_cast<size_t>(x);
-            const int32_t xi = RoundHalfUp((columnCos[i] - rowSin) * s + c);
-            const int32_t yi = RoundHalfUp((rowCos + columnSin[i]) * s + c);
+            const int32_t xi = RoundHalfUp((m_columnCos[i] - rowSin) * s + c);
+            const int32_t yi = RoundHalfUp((rowCos + m_columnSin[i]) * s + c);
             if (xi <= 0 || xi >= side || yi <= 0 || yi >= side)
                 continue;
             const size_t at = pitch * static_cast<size_t>(yi) + static_cast<size_t>(xi);
@@ -104,11 +109,67 @@ void MapShownPixels(WorkArea& work, const DibLayout& layout, const uint8_t* pict
             minY = std::min(minY, yi);
             maxY = std::max(maxY, yi);
         }
+        m_minX = minX;
+        m_maxX = maxX;
+        m_minY = minY;
+        m_maxY = maxY;
     }
-    work.minX = minX;
-    work.maxX = maxX;
-    work.minY = minY;
-    work.maxY = maxY;
+
+    void StoreBox(WorkArea& work) const
+    {
+        work.minX = m_minX;
+        work.maxX = m_maxX;
+        work.minY = m_minY;
+        work.maxY = m_maxY;
+    }
+
+private:
+    const DibLayout& m_layout;
+    const uint8_t* m_picture;
+    const DibLayout& m_maskLayout;
+    const uint8_t* m_mask;
+    double m_s, m_sn, m_cs;
+    int32_t m_cx, m_cy;
+    double m_c;
+    int32_t m_side;
+    size_t m_pitch;
+    uint8_t* m_workMask;
+    uint8_t* m_workPicture;
+    int32_t m_minX, m_maxX, m_minY, m_maxY;
+    std::vector<double> m_columnCos;
+    std::vector<double> m_columnSin;
+};
+
+// Where two source pixels land on the same work pixel, the later one in row order wins. Row
+// order scatters the writes of a turned picture over the whole work area, one cache miss per
+// pixel; small tiles keep them together. At natural size only neighbouring source pixels can
+// land together (any other two land at least 1.4 apart in x or in y), and tiles whose columns shift left
+// by one on each row visit every pair of neighbours in row order: the result is the same.
+template <size_t PixelBytes>
+void MapShownPixels(WorkArea& work, const DibLayout& layout, const uint8_t* picture, const DibLayout& maskLayout,
+                    const uint8_t* mask, int scale, double angle)
+{
+    PixelMapper<PixelBytes> mapper(work, layout, picture, maskLayout, mask, scale * 0.01, angle);
+    const int32_t w = layout.width;
+    if (scale != 100) {
+        for (int32_t r = 0; r < layout.height; ++r)
+            mapper.MapRun(r, 0, w);
+    } else {
+        constexpr int32_t kBand = 32;
+        constexpr int32_t kChunk = 64;
+        for (int32_t r0 = 0; r0 < layout.height; r0 += kBand) {
+            const int32_t rEnd = std::min(layout.height, r0 + kBand);
+            for (int32_t start = 0; start < w + kBand; start += kChunk)
+                for (int32_t r = r0; r < rEnd; ++r) {
+                    const int32_t shift = r - r0;
+                    const int32_t x0 = std::max(0, start - shift);
+                    const int32_t x1 = std::min(w, start + kChunk - shift);
+                    if (x0 < x1)
+                        mapper.MapRun(r, x0, x1);
+                }
+        }
+    }
+    mapper.StoreBox(work);
 }
 
 // A hole is closed when two opposite neighbours are set.
@@ -161,13 +222,43 @@ void FillPaletteHole(WorkArea& work, int32_t x, int32_t y, const CPalette& palet
     *work.PixelAt(x, y) = index == CPalette::kInvalidIndex ? 0 : static_cast<uint8_t>(index);
 }
 
+inline uint64_t Load8(const uint8_t* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline bool HasNoZeroByte(uint64_t v)
+{
+    return ((v - 0x0101010101010101u) & ~v & 0x8080808080808080u) == 0;
+}
+
+// True when none of the eight pixels from (x, y) can be a hole to fill: all are set, or none of
+// them nor any of their neighbours is (the mask as it stands now, with the fills made so far).
+bool EightNeedNoFilling(const WorkArea& work, int32_t x, int32_t y)
+{
+    if (HasNoZeroByte(Load8(work.MaskAt(x, y))))
+        return true;
+    uint64_t any = 0;
+    for (int32_t dy = -1; dy <= 1; ++dy)
+        any |= Load8(work.MaskAt(x - 1, y + dy)) | Load8(work.MaskAt(x + 1, y + dy));
+    return any == 0;
+}
+
 // In place, row by row: a hole filled earlier counts as a set neighbour for later ones.
 void FillHoles(WorkArea& work, DibForm form, const CPalette& palette)
 {
     PaletteEntries colours{};
     palette.GetPaletteEntries(0, CPalette::kMaxEntries, colours.data());
+    // Column 0 and row 0 are never set, and the area is one pixel wider and taller than the box
+    // can reach, so every read below stays inside it.
     for (int32_t y = work.minY; y <= work.maxY; ++y)
         for (int32_t x = work.minX; x <= work.maxX; ++x) {
+            if (x + 8 <= work.maxX + 1 && EightNeedNoFilling(work, x, y)) {
+                x += 7;
+                continue;
+            }
             uint8_t* m = work.MaskAt(x, y);
             if (*m != 0 || !HasOppositeSetNeighbours(work, x, y))
                 continue;
@@ -232,9 +323,9 @@ MaskedPicture DibRotateMasked(const DibBlock& picture, const DibBlock& mask, con
     if (!MakeWorkArea(work, static_cast<int32_t>(side), layout->bytesPerPixel))
         return {};
     if (layout->IsPalette())
-        MapShownPixels<1>(work, *layout, picture.Data(), *maskLayout, mask.Data(), s, angle * kRadiansPerDegree);
+        MapShownPixels<1>(work, *layout, picture.Data(), *maskLayout, mask.Data(), scale, angle * kRadiansPerDegree);
     else
-        MapShownPixels<3>(work, *layout, picture.Data(), *maskLayout, mask.Data(), s, angle * kRadiansPerDegree);
+        MapShownPixels<3>(work, *layout, picture.Data(), *maskLayout, mask.Data(), scale, angle * kRadiansPerDegree);
     if (work.IsEmpty())
         return UnchangedCopies(picture, mask);
 

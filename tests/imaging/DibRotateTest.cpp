@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,58 @@ TEST(DibRotateMasked, ReadsNoNeighbourOutsideTheWorkArea)
     const MaskedPicture r =
         DibRotateMasked(MakeTrueColour(2, 3, Origin), MaskFromGrid({".#", "##", "##"}), kNoPalette, 100, 0, 1);
     EXPECT_EQ(GridOf(r.mask), (Grid{".#", "##", "##"}));
+}
+
+TEST(DibRotateMasked, WherePixelsLandTogetherTheLaterOneInRowOrderWins)
+{
+    // A noisy picture with a mask of many values, mapped here in plain row order: every pixel of
+    // the result must be the one that landed last, whatever order the rotation works in.
+    const int w = 301, h = 203;
+    const DibBlock picture = MakeTrueColour(w, h, [](int x, int row) {
+        const auto v = static_cast<unsigned>(x * 2654435761u ^ static_cast<unsigned>(row) * 40503u);
+        return Rgb{static_cast<int>(v >> 24 & 0xFF), static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF)};
+    });
+    DibBlock mask = FullMask(w, h);
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w; ++x)
+            *FixturePixel(mask, x, row) = static_cast<uint8_t>((x * 7 + row * 13) % 11 == 0 ? 0 : 1 + (x + row) % 250);
+    for (int angle : {30, -45, 90, 133, -179}) {
+        const double s = 1.0;
+        const double theta = angle * 0.017453292522222223;
+        const int side = static_cast<int>((std::hypot(w, h) + 1.0) * s);
+        const int c = side / 2;
+        std::vector<uint8_t> workMask(static_cast<size_t>(side) * side);
+        std::vector<Rgb> workColour(workMask.size());
+        int minX = side, maxX = 0, minY = side, maxY = 0;
+        for (int row = 0; row < h; ++row)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t m = *FixturePixel(mask, x, row);
+                if (m == 0)
+                    continue;
+                const double dx = x - w / 2, dy = row - h / 2;
+                const double X = (dx * std::cos(theta) - dy * std::sin(theta)) * s + c;
+                const double Y = (dy * std::cos(theta) + dx * std::sin(theta)) * s + c;
+                const int xi = static_cast<int>(X) + (X - static_cast<int>(X) >= 0.5);
+                const int yi = static_cast<int>(Y) + (Y - static_cast<int>(Y) >= 0.5);
+                if (xi <= 0 || xi >= side || yi <= 0 || yi >= side)
+                    continue;
+                workMask[static_cast<size_t>(yi) * side + xi] = m;
+                workColour[static_cast<size_t>(yi) * side + xi] = ColourAt(picture, x, row);
+                minX = std::min(minX, xi), maxX = std::max(maxX, xi), minY = std::min(minY, yi), maxY = std::max(maxY, yi);
+            }
+        const MaskedPicture turned = DibRotateMasked(picture, mask, kNoPalette, 100, angle, 0);
+        ASSERT_TRUE(turned.picture && turned.mask) << angle;
+        ASSERT_EQ(DibGetWidth(turned.picture.Data()), maxX - minX + 1) << angle;
+        ASSERT_EQ(DibGetHeight(turned.picture.Data()), maxY - minY + 1) << angle;
+        int wrong = 0;
+        for (int y = minY; y <= maxY; ++y)
+            for (int x = minX; x <= maxX; ++x) {
+                const size_t at = static_cast<size_t>(y) * side + x;
+                wrong += *FixturePixel(turned.mask, x - minX, y - minY) != workMask[at] ||
+                         ColourAt(turned.picture, x - minX, y - minY) != workColour[at];
+            }
+        EXPECT_EQ(wrong, 0) << "angle " << angle;
+    }
 }
 
 TEST(DibRotateMasked, RefusesAMaskOfAnotherSize)
