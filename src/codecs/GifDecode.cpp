@@ -17,23 +17,6 @@ constexpr uint8_t kExtensionIntroducer = 0x21;
 constexpr uint8_t kImageSeparator = 0x2C;
 constexpr uint8_t kTrailer = 0x3B;
 constexpr uint8_t kGraphicControlLabel = 0xF9;
-constexpr int32_t kLongestString = kLzwTableSize + 1;
-
-// A string to emit: the chain of entry `chain`, then `appended` when it is not -1.
-struct DecodedString {
-    int32_t chain = -1;
-    int32_t length = 0;
-    int32_t appended = -1;
-};
-
-void WriteChain(const LzwTable& table, int32_t code, uint8_t* last)
-{
-    while (code >= 0) {
-        const LzwEntry& entry = table.entries[static_cast<size_t>(code)];
-        *last-- = static_cast<uint8_t>(entry.nValue);
-        code = entry.nPrefix;
-    }
-}
 
 // Sequential reads over the file's bytes; a read that finds too few bytes reports it.
 class ByteReader {
@@ -96,11 +79,10 @@ public:
         if (widthCounter < kLzwTableSize - 1)
             ++widthCounter;
         const int width = std::bit_width(static_cast<uint32_t>(widthCounter));
-        while (m_bitCount < width) {
-            if (m_pos >= m_data.size())
+        if (m_bitCount < width) {
+            Refill();
+            if (m_bitCount < width)
                 return -1;
-            m_bits |= uint64_t{m_data[m_pos++]} << m_bitCount;
-            m_bitCount += 8;
         }
         const int32_t code = static_cast<int32_t>(m_bits & ((uint64_t{1} << width) - 1));
         m_bits >>= width;
@@ -109,10 +91,119 @@ public:
     }
 
 private:
+    // Eight bytes at a time while eight remain. Bits above the count are the stream's own next
+    // bits, so loading them again at the same place changes nothing.
+    void Refill()
+    {
+        if (m_data.size() - m_pos >= 8) {
+            m_bits |= LoadLE64(m_data.data() + m_pos) << m_bitCount;
+            const int taken = (63 - m_bitCount) >> 3;
+            m_pos += static_cast<size_t>(taken);
+            m_bitCount += 8 * taken;
+            return;
+        }
+        while (m_bitCount <= 56 && m_pos < m_data.size()) {
+            m_bits |= uint64_t{m_data[m_pos++]} << m_bitCount;
+            m_bitCount += 8;
+        }
+    }
+
+    static uint64_t LoadLE64(const uint8_t* p)
+    {
+        uint64_t v = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, p, sizeof v);
+        } else {
+            for (int i = 7; i >= 0; --i)
+                v = v << 8 | p[i];
+        }
+        return v;
+    }
+
     std::span<const uint8_t> m_data;
     size_t m_pos = 0;
     uint64_t m_bits = 0;
     int m_bitCount = 0;
+};
+
+inline void StoreLE64(uint8_t* p, uint64_t v)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, sizeof v);
+    } else {
+        for (int i = 0; i < 8; ++i, v >>= 8)
+            p[i] = static_cast<uint8_t>(v);
+    }
+}
+
+constexpr uint16_t kNoChunk = 0xFFFF;
+constexpr int32_t kLongestString = kLzwTableSize + 1;
+// A string is written eight bytes at a time; its last store may run this far past its end, with
+// zeros (a chunk's unused bytes are zero), over pixels not reached yet.
+constexpr uint32_t kOverrun = 7;
+
+// What the decoder keeps per code besides the dictionary entry: the string cut into chunks of
+// eight bytes from its start, so that writing it takes a store per chunk instead of a load per
+// byte along the prefix chain.
+struct CodeString {
+    uint64_t tail = 0;         // the last chunk's bytes (1 to 8), first byte lowest, the rest 0
+    uint16_t length = 0;       // of the whole string
+    uint16_t chunkPrev = kNoChunk;  // the code of the string before the last chunk
+    uint8_t first = 0;         // the string's first byte
+};
+
+struct CodeStrings {
+    std::array<CodeString, kLzwTableSize> of;
+
+    void SetRoots(int32_t clearCode)
+    {
+        for (int32_t i = 0; i < clearCode; ++i)
+            of[static_cast<size_t>(i)] = {static_cast<uint64_t>(i), 1, kNoChunk, static_cast<uint8_t>(i)};
+    }
+
+    void Add(int32_t code, int32_t prefix, int32_t value)
+    {
+        const auto byte = static_cast<uint8_t>(value);
+        CodeString& added = of[static_cast<size_t>(code)];
+        if (prefix < 0) {
+            added = {byte, 1, kNoChunk, byte};
+            return;
+        }
+        const CodeString& p = of[static_cast<size_t>(prefix)];
+        const unsigned used = p.length % 8u;
+        if (used == 0)
+            added = {byte, static_cast<uint16_t>(p.length + 1), static_cast<uint16_t>(prefix), p.first};
+        else
+            added = {p.tail | uint64_t{byte} << (8 * used), static_cast<uint16_t>(p.length + 1), p.chunkPrev, p.first};
+    }
+
+    // Writes the string of code from out onwards, and up to kOverrun zeros after it.
+    void Write(int32_t code, uint8_t* out) const
+    {
+        const CodeString* s = &of[static_cast<size_t>(code)];
+        size_t at = s->length - ((s->length - 1u) % 8u + 1u);
+        StoreLE64(out + at, s->tail);
+        while (s->chunkPrev != kNoChunk) {
+            s = &of[s->chunkPrev];
+            at -= 8;
+            StoreLE64(out + at, s->tail);
+        }
+    }
+};
+
+// The string a code stands for: the one of entry `chain`, then `appended` when it is not -1.
+struct DecodedString {
+    int32_t chain = -1;
+    uint32_t length = 0;
+    int32_t appended = -1;
+
+    // Leaves up to kOverrun zeros after the string.
+    void Write(const CodeStrings& strings, uint8_t* out) const
+    {
+        strings.Write(chain, out);
+        if (appended >= 0)
+            out[length - 1] = static_cast<uint8_t>(appended);
+    }
 };
 
 // Where decoded pixels go: straight into the picture's rows, in the order the image stores them
@@ -140,17 +231,15 @@ public:
 
     uint64_t Remaining() const { return m_remaining; }
 
-    // Writes the whole string when it fits in the current row (the usual case), written from
-    // its last byte back along the prefix chain.
-    bool TryPutInRow(const LzwTable& table, const DecodedString& string)
+    // The usual case: the string and the zeros its last store runs past it fit in the row, so it
+    // goes straight in.
+    bool TryPutInRow(const CodeStrings& strings, const DecodedString& string)
     {
-        if (m_x + static_cast<uint32_t>(string.length) > m_width)
+        if (m_x + string.length + kOverrun > m_width)
             return false;
-        uint8_t* last = m_row + m_x + string.length - 1;
-        if (string.appended >= 0)
-            *last-- = static_cast<uint8_t>(string.appended);
-        WriteChain(table, string.chain, last);
-        Advance(static_cast<uint32_t>(string.length));
+        string.Write(strings, m_row + m_x);
+        m_x += string.length;
+        m_remaining -= string.length;
         return true;
     }
 
@@ -162,22 +251,17 @@ public:
             std::memcpy(m_row + m_x, bytes, chunk);
             bytes += chunk;
             count -= chunk;
-            Advance(chunk);
+            m_x += chunk;
+            m_remaining -= chunk;
+            if (m_x == m_width && m_remaining != 0) {
+                m_x = 0;
+                ++m_bufferRow;
+                SelectRow();
+            }
         }
     }
 
 private:
-    void Advance(uint32_t count)
-    {
-        m_x += count;
-        m_remaining -= count;
-        if (m_x == m_width && m_remaining != 0) {
-            m_x = 0;
-            ++m_bufferRow;
-            SelectRow();
-        }
-    }
-
     void SelectRow()
     {
         const size_t dibRow = m_rowOrder.size() - 1 - m_rowOrder[m_bufferRow];
@@ -194,56 +278,45 @@ private:
     uint8_t* m_row = nullptr;
 };
 
-void GatherString(const LzwTable& table, const DecodedString& string, uint8_t* out)
+void AddEntry(LzwTable& table, CodeStrings& strings, int32_t value)
 {
-    uint8_t* last = out + string.length - 1;
-    if (string.appended >= 0)
-        *last-- = static_cast<uint8_t>(string.appended);
-    WriteChain(table, string.chain, last);
+    const int32_t code = table.nextFree;
+    const int32_t prefix = table.prefix;
+    LzwAdd(table, value);
+    if (table.nextFree != code)
+        strings.Add(code, prefix, value);
 }
-
-// Per-code facts the dictionary does not hold directly: string length and first byte.
-struct StringFacts {
-    std::array<uint16_t, kLzwTableSize> length;
-    std::array<uint8_t, kLzwTableSize> first;
-};
 
 // Runs one decoded pixel value through the dictionary's matching steps, growing it as the
 // writer would have. False only when the value cannot be matched even from the roots.
-bool MatchPixel(LzwTable& table, int32_t value, StringFacts& facts)
+bool MatchPixel(LzwTable& table, CodeStrings& strings, int32_t value)
 {
     if (LzwFind(table, value)) {
         LzwDescend(table);
         return true;
     }
-    const int32_t added = table.nextFree;
-    LzwAdd(table, value);
-    if (table.nextFree != added) {
-        const int32_t prefix = table.entries[static_cast<size_t>(added)].nPrefix;
-        const size_t at = static_cast<size_t>(added);
-        if (prefix < 0) {
-            facts.length[at] = 1;
-            facts.first[at] = static_cast<uint8_t>(value);
-        } else {
-            facts.length[at] = static_cast<uint16_t>(facts.length[static_cast<size_t>(prefix)] + 1);
-            facts.first[at] = facts.first[static_cast<size_t>(prefix)];
-        }
-    }
+    AddEntry(table, strings, value);
     if (!LzwFind(table, value))
         return false;
     LzwDescend(table);
     return true;
 }
 
+// What matching a string from the roots ends with when every step finds its continuation.
+void StandOn(LzwTable& table, int32_t code)
+{
+    table.pending = -1;
+    table.lastFound = code;
+    table.prefix = code;
+    table.currentNode = table.entries[static_cast<size_t>(code)].nChild;
+}
+
 void DecodeImage(std::span<const uint8_t> data, int32_t clearCode, PixelSink& sink)
 {
     auto table = std::make_unique<LzwTable>();
-    auto facts = std::make_unique<StringFacts>();
-    for (int32_t i = 0; i < clearCode; ++i) {
-        facts->length[static_cast<size_t>(i)] = 1;
-        facts->first[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-    }
-    std::vector<uint8_t> scratch(kLongestString);
+    auto strings = std::make_unique<CodeStrings>();
+    strings->SetRoots(clearCode);
+    std::vector<uint8_t> scratch(kLongestString + kOverrun);
     CodeReader reader(data);
     LzwReset(*table, clearCode);
     int32_t previous = -1;
@@ -251,59 +324,63 @@ void DecodeImage(std::span<const uint8_t> data, int32_t clearCode, PixelSink& si
     while (sink.Remaining() != 0) {
         const int32_t code = reader.Next(table->widthCounter);
         if (code < 0)
-            return;
+            break;
         if (code == clearCode) {
             LzwReset(*table, clearCode);
             previous = -1;
             continue;
         }
         if (code == clearCode + 1 || code > table->nextFree)
-            return;
+            break;
 
         // An existing code stands for its own string; the code one past the table for the
-        // previous string followed by that string's first byte.
-        DecodedString string;
-        if (code < table->nextFree) {
-            string = {code, facts->length[static_cast<size_t>(code)], -1};
-        } else {
-            // Right after a clear, or when the previous code's own string never entered the
-            // table, there is no string to extend: the data is corrupt.
+        // previous string followed by that string's first byte. Right after a clear, or when the
+        // previous code's own string never entered the table, there is no string to extend: the
+        // data is corrupt.
+        DecodedString string{code, strings->of[static_cast<size_t>(code)].length, -1};
+        if (code == table->nextFree) {
             if (previous < 0 || previous >= table->nextFree)
-                return;
-            const size_t p = static_cast<size_t>(previous);
-            string = {previous, facts->length[p] + 1, facts->first[p]};
+                break;
+            const CodeString& p = strings->of[static_cast<size_t>(previous)];
+            string = {previous, p.length + 1u, p.first};
         }
-        const int32_t firstByte = facts->first[static_cast<size_t>(string.chain)];
-        const bool entryHoldsString = string.appended < 0;
-        const int32_t prefixBefore = table->prefix;
+        const int32_t firstByte = strings->of[static_cast<size_t>(string.chain)].first;
 
         const uint64_t remaining = sink.Remaining();
-        if (remaining < static_cast<uint64_t>(string.length)) {
-            GatherString(*table, string, scratch.data());
+        if (remaining < string.length) {
+            string.Write(*strings, scratch.data());
             sink.PutBytes(scratch.data(), static_cast<uint32_t>(remaining));
-            return;
+            break;
         }
-        const bool inRow = sink.TryPutInRow(*table, string);
+        const bool inRow = sink.TryPutInRow(*strings, string);
         if (!inRow) {
-            GatherString(*table, string, scratch.data());
-            sink.PutBytes(scratch.data(), static_cast<uint32_t>(string.length));
+            string.Write(*strings, scratch.data());
+            sink.PutBytes(scratch.data(), string.length);
         }
 
-        if (!MatchPixel(*table, firstByte, *facts))
-            return;
-        // A string whose matching starts at the roots walks its own chain without a miss and
-        // ends on its own entry; only a stream from a non-greedy writer needs the slow walk.
-        const bool startedAtRoot = table->prefix == firstByte;
-        if (startedAtRoot && (entryHoldsString || prefixBefore == previous)) {
-            table->lastFound = code;
-            table->prefix = code;
-            table->currentNode = table->entries[static_cast<size_t>(code)].nChild;
+        // Every pixel of the string now goes through the dictionary's matching steps. Matching
+        // from the roots walks the code's own chain without a miss and ends on the code, so two
+        // cases need no walk: right after a clear, and when the match stands on the previous
+        // code (as it always does for a greedy writer's stream) and its first byte misses there.
+        if (previous < 0) {
+            StandOn(*table, code);
+        } else if (table->prefix == previous && !LzwFind(*table, firstByte)) {
+            AddEntry(*table, *strings, firstByte);
+            StandOn(*table, code);
         } else {
             if (inRow)
-                GatherString(*table, string, scratch.data());
-            for (int32_t i = 1; i < string.length; ++i)
-                if (!MatchPixel(*table, scratch[static_cast<size_t>(i)], *facts))
-                    return;
+                string.Write(*strings, scratch.data());
+            // Standing on the previous code, the first byte was found there just now.
+            size_t i = 0;
+            if (table->prefix == previous) {
+                LzwDescend(*table);
+                i = 1;
+            }
+            bool matched = true;
+            for (; i < string.length && matched; ++i)
+                matched = MatchPixel(*table, *strings, scratch[i]);
+            if (!matched)
+                break;
         }
         previous = code;
     }

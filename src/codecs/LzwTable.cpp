@@ -48,36 +48,3 @@ void LzwReset(LzwTable& table, int32_t clearCode)
     table.pending = -1;
     table.widthCounter = clearCode;
 }
-
-void LzwAdd(LzwTable& table, int32_t value)
-{
-    if (table.nextFree < kLzwTableSize) {
-        const int32_t code = table.nextFree;
-        table.entries[static_cast<size_t>(code)] = {value, table.prefix, kLzwNone, kLzwNone};
-        if (table.state == kLzwListEnded)
-            table.entries[static_cast<size_t>(table.currentNode)].nSibling = code;
-        else if (table.prefix >= 0)
-            table.entries[static_cast<size_t>(table.prefix)].nChild = code;
-        if (table.prefix >= 0) {
-            const uint32_t key = LzwSlotKey(table.prefix, value);
-            uint32_t at = table.missSlot;
-            if (at >= LzwTable::kSlots || table.missKey != key || table.slots[at] != kLzwEmptySlot) {
-                at = LzwFirstSlot(key);
-                while (table.slots[at] != kLzwEmptySlot)
-                    at = (at + 1) & (LzwTable::kSlots - 1);
-            }
-            table.slots[at] = key << 12 | static_cast<uint32_t>(code);
-            table.slotOf[static_cast<size_t>(code)] = static_cast<uint16_t>(at);
-            table.lastChild[static_cast<size_t>(table.prefix)] = code;
-        } else {
-            table.rootCode[static_cast<uint8_t>(value)] = code;
-            table.lastRoot = code;
-        }
-        ++table.nextFree;
-    }
-    table.missSlot = LzwTable::kSlots;
-    table.pending = value;
-    table.currentNode = 0;
-    table.prefix = -1;
-    table.lastFound = -1;
-}
