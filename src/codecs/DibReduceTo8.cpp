@@ -9,6 +9,13 @@
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#include <immintrin.h>
+#define HAGIRO_REDUCE_X86 1
+#else
+#define HAGIRO_REDUCE_X86 0
+#endif
+
 namespace {
 
 constexpr size_t kBuckets = 4096;
@@ -70,10 +77,111 @@ bool ReadSource(const DibBlock& block, Source& source)
     return true;
 }
 
-// Four interleaved histograms keep runs of one colour from stalling on a single counter.
-std::vector<uint32_t> CountBuckets(const Source& source)
+// Vector code computes the buckets of a run of pixels into a small buffer, and scalar code then
+// counts or maps them one by one: that beats working out each bucket with scalar shifts and masks.
+// The vector versions take n a multiple of 16 and read up to 4 bytes past the last pixel.
+using BucketsFn = void (*)(const uint8_t* p, uint32_t n, uint16_t* buckets);
+constexpr uint32_t kRun = 1024;
+constexpr uint32_t kVectorStep = 16;
+constexpr size_t kVectorOverread = 4;
+
+#if HAGIRO_REDUCE_X86
+// Each 32-bit lane gets one pixel's red, blue, green, 0. Split into nibbles, its low half is then
+// (B div 16) * 256 + R div 16 and its high half G div 16, which one multiply-add by (1, 16) joins.
+constexpr int8_t kSpread[16] = {2, 0, 1, -1, 5, 3, 4, -1, 8, 6, 7, -1, 11, 9, 10, -1};
+
+__attribute__((target("ssse3"))) inline __m128i Buckets4Ssse3(const uint8_t* p)
 {
-    std::vector<uint32_t> lanes(4 * kBuckets);
+    const __m128i spread = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kSpread));
+    const __m128i rbg = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), spread);
+    const __m128i nibbles = _mm_and_si128(_mm_srli_epi16(rbg, 4), _mm_set1_epi8(0x0F));
+    return _mm_madd_epi16(nibbles, _mm_set1_epi32(0x00100001));
+}
+
+__attribute__((target("ssse3"))) void BucketsSsse3(const uint8_t* p, uint32_t n, uint16_t* buckets)
+{
+    for (uint32_t i = 0; i < n; i += 8, p += 24) {
+        const __m128i eight = _mm_packs_epi32(Buckets4Ssse3(p), Buckets4Ssse3(p + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buckets + i), eight);
+    }
+}
+
+// Eight pixels: four in each 128-bit half.
+__attribute__((target("avx2"))) inline __m256i Buckets8Avx2(const uint8_t* p)
+{
+    const __m256i spread = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kSpread)));
+    const __m256i bgr = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12)), 1);
+    const __m256i rbg = _mm256_shuffle_epi8(bgr, spread);
+    const __m256i nibbles = _mm256_and_si256(_mm256_srli_epi16(rbg, 4), _mm256_set1_epi8(0x0F));
+    return _mm256_madd_epi16(nibbles, _mm256_set1_epi32(0x00100001));
+}
+
+__attribute__((target("avx2"))) void BucketsAvx2(const uint8_t* p, uint32_t n, uint16_t* buckets)
+{
+    for (uint32_t i = 0; i < n; i += 16, p += 48) {
+        // Packing works within halves; the permute puts the sixteen back in pixel order.
+        const __m256i packed = _mm256_packs_epi32(Buckets8Avx2(p), Buckets8Avx2(p + 24));
+        const __m256i sixteen = _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(buckets + i), sixteen);
+    }
+}
+#endif
+
+// Null where no vector version runs; the scalar loops are then faster without the buffer.
+BucketsFn VectorBuckets()
+{
+#if HAGIRO_REDUCE_X86
+    __builtin_cpu_init();  // in case we run before the constructors that would set it up
+    if (__builtin_cpu_supports("avx2"))
+        return BucketsAvx2;
+    if (__builtin_cpu_supports("ssse3"))
+        return BucketsSsse3;
+#endif
+    return nullptr;
+}
+
+// Buckets of n pixels at p, of a row with left pixels from p on.
+void RunBuckets(BucketsFn vector, const uint8_t* p, uint32_t n, uint32_t left, uint16_t* buckets)
+{
+    uint32_t i = 0;
+    const size_t bytes = 3 * size_t{left};
+    if (bytes >= kVectorOverread) {
+        // Only as far as the row's own pixels cover the over-read: past the last row may be the
+        // end of the block.
+        i = static_cast<uint32_t>(std::min<size_t>(n, (bytes - kVectorOverread) / 3)) / kVectorStep * kVectorStep;
+        vector(p, i, buckets);
+    }
+    for (p += 3 * size_t{i}; i < n; ++i, p += 3)
+        buckets[i] = static_cast<uint16_t>(BucketOf(p));
+}
+
+// Interleaved histograms keep runs of one colour from stalling on a single counter. They are
+// spaced off a 16 KB stride, which would put one bucket's counters all in one cache set.
+constexpr size_t kLanes = 8;
+constexpr size_t kLaneStride = kBuckets + 16;
+
+void CountWithVector(const Source& source, BucketsFn vector, uint32_t* lanes)
+{
+    alignas(32) uint16_t buckets[kRun];
+    for (uint32_t y = 0; y < source.height; ++y) {
+        const uint8_t* row = source.bits + source.stride * y;
+        for (uint32_t x = 0; x < source.width; x += kRun) {
+            const uint32_t n = std::min(kRun, source.width - x);
+            RunBuckets(vector, row + 3 * size_t{x}, n, source.width - x, buckets);
+            uint32_t i = 0;
+            for (; i + kLanes <= n; i += kLanes)
+                for (size_t lane = 0; lane < kLanes; ++lane)
+                    ++lanes[lane * kLaneStride + buckets[i + lane]];
+            for (; i < n; ++i)
+                ++lanes[buckets[i]];
+        }
+    }
+}
+
+void CountScalar(const Source& source, uint32_t* lanes)
+{
     for (uint32_t y = 0; y < source.height; ++y) {
         const uint8_t* p = source.bits + source.stride * y;
         uint32_t x = 0;
@@ -83,16 +191,26 @@ std::vector<uint32_t> CountBuckets(const Source& source)
             const uint32_t w1 = LoadWord(p + 4);
             const uint32_t w2 = LoadWord(p + 8);
             ++lanes[BucketOfWord(w0)];
-            ++lanes[kBuckets + BucketOfWord(w0 >> 24 | w1 << 8)];
-            ++lanes[2 * kBuckets + BucketOfWord(w1 >> 16 | w2 << 16)];
-            ++lanes[3 * kBuckets + BucketOfWord(w2 >> 8)];
+            ++lanes[kLaneStride + BucketOfWord(w0 >> 24 | w1 << 8)];
+            ++lanes[2 * kLaneStride + BucketOfWord(w1 >> 16 | w2 << 16)];
+            ++lanes[3 * kLaneStride + BucketOfWord(w2 >> 8)];
         }
         for (; x < source.width; ++x, p += 3)
             ++lanes[BucketOf(p)];
     }
+}
+
+std::vector<uint32_t> CountBuckets(const Source& source, BucketsFn vector)
+{
+    std::vector<uint32_t> lanes(kLanes * kLaneStride);
+    if (vector != nullptr)
+        CountWithVector(source, vector, lanes.data());
+    else
+        CountScalar(source, lanes.data());
     std::vector<uint32_t> counts(kBuckets);
     for (size_t k = 0; k < kBuckets; ++k)
-        counts[k] = lanes[k] + lanes[kBuckets + k] + lanes[2 * kBuckets + k] + lanes[3 * kBuckets + k];
+        for (size_t lane = 0; lane < kLanes; ++lane)
+            counts[k] += lanes[lane * kLaneStride + k];
     return counts;
 }
 
@@ -115,14 +233,19 @@ void BuildPalette(std::vector<uint32_t> counts, uint64_t pixelCount, PaletteEntr
             done[k] = true;
         }
     }
-    while (assigned < kPopularEntries) {
-        const auto busiest = std::max_element(counts.begin(), counts.end());
-        if (*busiest == 0)
-            break;
-        const size_t k = static_cast<size_t>(busiest - counts.begin());
+    // The rest go to the busiest buckets left, lower buckets first among equals: one partial sort
+    // instead of a scan of all buckets per entry.
+    std::vector<uint16_t> left;
+    for (size_t k = 0; k < kBuckets; ++k)
+        if (counts[k] != 0)
+            left.push_back(static_cast<uint16_t>(k));
+    const size_t take = std::min<size_t>(kPopularEntries - assigned, left.size());
+    std::partial_sort(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(take), left.end(),
+                      [&](uint16_t a, uint16_t b) { return counts[a] != counts[b] ? counts[a] > counts[b] : a < b; });
+    for (size_t i = 0; i < take; ++i) {
+        const size_t k = left[i];
         entryOf[k] = static_cast<uint8_t>(assigned);
         entries[assigned++] = Representative(k);
-        counts[k] = 0;
         done[k] = true;
     }
     std::copy(std::begin(kFixedEntries), std::end(kFixedEntries), entries.begin() + kPopularEntries);
@@ -137,22 +260,32 @@ void BuildPalette(std::vector<uint32_t> counts, uint64_t pixelCount, PaletteEntr
     }
 }
 
-}  // namespace
-
-DibBlock DibReduceTo8(const DibBlock& block)
+void MapWithVector(const Source& source, BucketsFn vector, const std::array<uint8_t, kBuckets>& entryOf,
+                   uint8_t* outBits, size_t outStride)
 {
-    Source source;
-    if (!ReadSource(block, source))
-        return {};
-    PaletteEntries entries{};
-    std::array<uint8_t, kBuckets> entryOf{};
-    BuildPalette(CountBuckets(source), uint64_t{source.width} * source.height, entries, entryOf);
+    alignas(32) uint16_t buckets[kRun];
+    for (uint32_t y = 0; y < source.height; ++y) {
+        const uint8_t* row = source.bits + source.stride * y;
+        uint8_t* out = outBits + outStride * y;
+        for (uint32_t x = 0; x < source.width; x += kRun, out += kRun) {
+            const uint32_t n = std::min(kRun, source.width - x);
+            RunBuckets(vector, row + 3 * size_t{x}, n, source.width - x, buckets);
+            uint32_t i = 0;
+            // Eight entries joined in a word take one store instead of eight.
+            for (; i + 8 <= n; i += 8) {
+                uint64_t eight = 0;
+                for (uint32_t j = 0; j < 8; ++j)
+                    eight |= uint64_t{entryOf[buckets[i + j]]} << (8 * j);
+                std::memcpy(out + i, &eight, sizeof eight);
+            }
+            for (; i < n; ++i)
+                out[i] = entryOf[buckets[i]];
+        }
+    }
+}
 
-    DibBlock result = DibNew8FromEntries(static_cast<int32_t>(source.width), static_cast<int32_t>(source.height), entries);
-    if (!result)
-        return result;
-    const size_t outStride = DibRowStride(source.width);
-    uint8_t* outBits = DibGetBits(result.Data());
+void MapScalar(const Source& source, const std::array<uint8_t, kBuckets>& entryOf, uint8_t* outBits, size_t outStride)
+{
     for (uint32_t y = 0; y < source.height; ++y) {
         const uint8_t* p = source.bits + source.stride * y;
         uint8_t* out = outBits + outStride * y;
@@ -169,5 +302,28 @@ DibBlock DibReduceTo8(const DibBlock& block)
         for (; x < source.width; ++x, p += 3)
             out[x] = entryOf[BucketOf(p)];
     }
+}
+
+}  // namespace
+
+DibBlock DibReduceTo8(const DibBlock& block)
+{
+    Source source;
+    if (!ReadSource(block, source))
+        return {};
+    const BucketsFn vector = VectorBuckets();
+    PaletteEntries entries{};
+    std::array<uint8_t, kBuckets> entryOf{};
+    BuildPalette(CountBuckets(source, vector), uint64_t{source.width} * source.height, entries, entryOf);
+
+    DibBlock result = DibNew8FromEntries(static_cast<int32_t>(source.width), static_cast<int32_t>(source.height), entries);
+    if (!result)
+        return result;
+    const size_t outStride = DibRowStride(source.width);
+    uint8_t* outBits = DibGetBits(result.Data());
+    if (vector != nullptr)
+        MapWithVector(source, vector, entryOf, outBits, outStride);
+    else
+        MapScalar(source, entryOf, outBits, outStride);
     return result;
 }

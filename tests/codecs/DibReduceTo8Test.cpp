@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <vector>
 
 #include "codecs/DibReduceTo8.h"
 #include "imaging/DibCreate.h"
@@ -144,6 +146,40 @@ TEST(DibReduceTo8, LeftoverEntriesGoToTheBusiestBucketsLowestIndexFirst)
     EXPECT_EQ(Index(reduced, 3, 0), 3);
     EXPECT_EQ(Index(reduced, 4, 0), 2);
     EXPECT_EQ(Index(reduced, 10, 0), 1);
+}
+
+TEST(DibReduceTo8, WithFewBucketsEveryPixelGetsItsBucketsColourAtAnyWidth)
+{
+    // With no more than 236 buckets in use each has its own entry, so every pixel must show its
+    // bucket's representative. The widths cross where rows are split into runs and where the last
+    // pixels of a row are taken one by one; the low bits of each channel vary within the bucket.
+    std::mt19937 random(7);
+    const auto byte = [&] { return static_cast<uint8_t>(random()); };
+    std::vector<Rgb> pool;
+    for (int i = 0; i < 200; ++i)
+        pool.push_back({byte(), byte(), byte()});
+    const auto levelOf = [](uint8_t v) { return static_cast<uint8_t>(v & 0xF0); };
+    for (uint32_t width : {1u, 2u, 3u, 5u, 8u, 15u, 16u, 17u, 18u, 19u, 33u, 34u, 35u, 50u, 1023u, 1024u, 1025u, 1026u,
+                           1041u, 2100u}) {
+        std::vector<Rgb> pixels;
+        const DibBlock picture = MakeTrueColour(width, 3, [&](uint32_t, uint32_t) {
+            const Rgb base = pool[random() % pool.size()];
+            const uint32_t low = random();
+            pixels.push_back({static_cast<uint8_t>(levelOf(base.r) | (low & 15)),
+                              static_cast<uint8_t>(levelOf(base.g) | (low >> 4 & 15)),
+                              static_cast<uint8_t>(levelOf(base.b) | (low >> 8 & 15))});
+            return pixels.back();
+        });
+        const DibBlock reduced = DibReduceTo8(picture);
+        ASSERT_TRUE(reduced) << width;
+        for (uint32_t y = 0; y < 3; ++y)
+            for (uint32_t x = 0; x < width; ++x) {
+                const Rgb want = pixels[y * width + x];
+                const Rgb have = Entry(reduced, Index(reduced, x, y));
+                ASSERT_TRUE(have.r == levelOf(want.r) && have.g == levelOf(want.g) && have.b == levelOf(want.b))
+                    << "width " << width << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(DibReduceTo8, RefusesBlocksNotInTrueColour)
