@@ -3,8 +3,10 @@ add_library(hagiro_options INTERFACE)
 target_compile_options(hagiro_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  # GCC 12 at -O3 reports string concatenations of libstdc++ as overlapping copies (GCC bug 105329).
-  target_compile_options(hagiro_options INTERFACE -Wno-restrict)
+  # GCC 12 at -O3 reports libstdc++'s own string and vector copies as overlapping or out of
+  # bounds (GCC bugs 105329, 105651).
+  target_compile_options(hagiro_options INTERFACE -Wno-restrict -Wno-array-bounds -Wno-stringop-overread
+                                                  -Wno-stringop-overflow)
 endif()
 if(HAGIRO_SANITIZE)
   target_compile_options(hagiro_options INTERFACE
