@@ -3,11 +3,9 @@
 #include <cstring>
 
 #include "codecs/BmpReader.h"
-#include "codecs/DibReduceTo8.h"
+#include "codecs/PictureAdoption.h"
 #include "imaging/ByteOrder.h"
-#include "imaging/DibCreate.h"
 #include "imaging/DibMask.h"
-#include "imaging/DibPalette.h"
 #include "imaging/DibQuery.h"
 #include "imaging/DibWiden.h"
 
@@ -44,18 +42,6 @@ DibBlock ToModelForm(DibBlock block)
     }
 }
 
-// The colour-mode rule: true colour reduced in 256-colour mode, 256 colours expanded in
-// full-colour mode, anything else kept.
-DibBlock ApplyColorMode(DibBlock picture, int nColorMode)
-{
-    const uint32_t colors = DibGetColorCount(picture.Data());
-    if (colors == 0 && nColorMode == kColorMode256)
-        return DibReduceTo8(picture);
-    if (colors == 256 && nColorMode == kColorModeTrueColor)
-        return DibExpand8To24(picture);
-    return picture;
-}
-
 int Adopt(DibBlock block, int nColorMode, LoadedPicture& out)
 {
     out.Clear();
@@ -64,26 +50,8 @@ int Adopt(DibBlock block, int nColorMode, LoadedPicture& out)
     DibBlock picture = ToModelForm(std::move(block));
     if (!picture)
         return 0;
-    LoadedPicture loaded;
-    loaded.kind = 5;
-    loaded.mask = DibMaskFromWhite(picture);
-    if (!loaded.mask)
-        return 0;
-    loaded.width = DibGetWidth(picture.Data());
-    loaded.height = DibGetHeight(picture.Data());
-    loaded.placement = {20, 20, 20 + loaded.width, 20 + loaded.height};
-
-    loaded.picture = ApplyColorMode(std::move(picture), nColorMode);
-    if (!loaded.picture)
-        return 0;
-    // Recorded after the colour-mode rule, so the count always describes the picture held.
-    loaded.colorCount = static_cast<int>(DibGetColorCount(loaded.picture.Data()) & 0xFFFF);
-    if (!DibCreatePalette(loaded.picture, loaded.picturePalette) && loaded.colorCount != 0)
-        return 0;
-    if (!DibCreatePalette(loaded.mask, loaded.maskPalette))
-        return 0;
-    out = std::move(loaded);
-    return 1;
+    DibBlock mask = DibMaskFromWhite(picture);
+    return AdoptLoadedPicture(std::move(picture), std::move(mask), 5, nColorMode, ColorModeHalves::Both, out);
 }
 }  // namespace
 
