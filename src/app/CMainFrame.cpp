@@ -257,7 +257,7 @@ void CMainFrame::ArrangeIcons()
     }
 }
 
-bool CMainFrame::SendCommand(int id)
+CommandChain CMainFrame::ActiveChain()
 {
     CommandChain chain;
     ChildFrame* frame = m_documents.ActiveFrame();
@@ -268,6 +268,12 @@ bool CMainFrame::SendCommand(int id)
     }
     chain.Add(this);
     chain.Add(&m_application);
+    return chain;
+}
+
+bool CMainFrame::SendCommand(int id)
+{
+    const CommandChain chain = ActiveChain();
     const bool handled = chain.Run(id);
     if (!m_closing)
         UpdateCommandUI();
@@ -276,15 +282,7 @@ bool CMainFrame::SendCommand(int id)
 
 void CMainFrame::UpdateCommandUI()
 {
-    CommandChain chain;
-    ChildFrame* frame = m_documents.ActiveFrame();
-    if (frame) {
-        chain.Add(frame->GetView());
-        chain.Add(frame->GetDocument());
-        chain.Add(frame);
-    }
-    chain.Add(this);
-    chain.Add(&m_application);
+    const CommandChain chain = ActiveChain();
 
     auto apply = [&](QAction* action) {
         const int id = action->data().toInt();

@@ -51,6 +51,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The targets a command goes through: the active card's view, document and frame, then this
+    // frame and the application.
+    CommandChain ActiveChain();
     void PreCreateWindow();
     void SavePlacement();
     void CreateMenus();

@@ -17,6 +17,8 @@
 #include <QRect>
 #include <QRegion>
 
+#include <functional>
+
 class QPainter;
 class CMojiStyleBar;
 
@@ -139,6 +141,9 @@ private:
     static int FreePictureSlot(const CHagiroDoc& card);
     static int FreeTextSlot(const CHagiroDoc& card);
     void ImportPicture(const std::string& path);
+    // A new clip in the lowest free picture slot, filled by adopt (1 on success); the slot, or -1
+    // after the user has been told that there is no free slot or that the picture cannot be read.
+    int AdoptIntoFreeSlot(const std::function<int(CClipDIB2&)>& adopt);
     void RecordPicture(int slot, const std::string& path, bool markModified);
     void PlaceNewText(int slot);
 

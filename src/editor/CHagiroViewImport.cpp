@@ -3,8 +3,6 @@
 // tool becomes move, so it can be dragged at once.
 #include "editor/CHagiroView.h"
 
-#include <QApplication>
-
 #include <algorithm>
 #include <cctype>
 
@@ -14,6 +12,7 @@
 #include "platform/AppGlobals.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -23,14 +22,6 @@ constexpr const char* kTextFilter = "TXT Files(*.txt) | *.txt ||";
 constexpr const char* kTextInitialName = "*.TXT";
 
 void Tell(const char* text) { AfxMessage(QString::fromUtf8(text), MsgIcon::Information); }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The extension of the path's file name with its dot, in lower case; empty without one.
 std::string LowerExtension(const std::string& path)
@@ -63,21 +54,30 @@ int CHagiroView::FreeTextSlot(const CHagiroDoc& card)
     return slot;
 }
 
+int CHagiroView::AdoptIntoFreeSlot(const std::function<int(CClipDIB2&)>& adopt)
+{
+    const int slot = FreePictureSlot(Card());
+    if (slot >= kPictureSlotCount) {
+        Tell(kMsgNoPictureSlot);
+        return -1;
+    }
+    std::unique_ptr<CClipDIB2>& clip = m_pImage[static_cast<size_t>(slot)];
+    clip = std::make_unique<CClipDIB2>();
+    if (!adopt(*clip)) {
+        Tell(kMsgCannotRead);
+        clip.reset();
+        return -1;
+    }
+    return slot;
+}
+
 void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModified)
 {
     CHagiroDoc& card = Card();
     const size_t i = static_cast<size_t>(slot);
     card.m_nImgState[i] = IMG_RELOADED;
-    card.m_nImgScaleX[i] = 100;
-    card.m_nImgScaleY[i] = 100;
-    card.m_nImgAngle[i] = 0;
-    card.m_bImgAngleNeg[i] = 0;
-    card.m_nImgX[i] = 12;
-    card.m_nImgY[i] = 15;
+    card.ClearPictureEdits(slot);
     card.m_strImgPath[i] = path;
-    card.m_wImgMirror[i] = 0;
-    card.m_wImgGray[i] = 0;
-    card.m_wImgPattern[i] = 0;
     card.m_nToolMode = TOOL_MOVE;
     if (markModified)
         GetDocument()->SetModifiedAndUpdate(true);
@@ -132,19 +132,10 @@ void CHagiroView::ImportPicture(const std::string& path)
             return;
         }
     }
-    const int slot = FreePictureSlot(Card());
-    if (slot >= kPictureSlotCount) {
-        Tell(kMsgNoPictureSlot);
-        return;
-    }
-    std::unique_ptr<CClipDIB2>& clip = m_pImage[static_cast<size_t>(slot)];
-    clip = std::make_unique<CClipDIB2>();
-    if (!LoadPictureFile(*clip, kind, fileSystemPath, clipKind)) {
-        Tell(kMsgCannotRead);
-        clip.reset();
-        return;
-    }
-    RecordPicture(slot, path, true);
+    const int slot =
+        AdoptIntoFreeSlot([&](CClipDIB2& clip) { return LoadPictureFile(clip, kind, fileSystemPath, clipKind); });
+    if (slot >= 0)
+        RecordPicture(slot, path, true);
 }
 
 void CHagiroView::InsertGif(const std::string& path)
@@ -156,21 +147,13 @@ void CHagiroView::InsertGif(const std::string& path)
     }
     if (!decoded || decoded->picture.IsNull())
         return;
-    const int slot = FreePictureSlot(Card());
-    if (slot >= kPictureSlotCount) {
-        Tell(kMsgNoPictureSlot);
-        return;
-    }
-    std::unique_ptr<CClipDIB2>& clip = m_pImage[static_cast<size_t>(slot)];
-    clip = std::make_unique<CClipDIB2>();
-    if (!clip->SetFromGifDib(std::move(decoded->picture), decoded->transparent, decoded->transparentIndex,
-                             kColorModeTrueColor)) {
-        Tell(kMsgCannotRead);
-        clip.reset();
-        return;
-    }
+    const int slot = AdoptIntoFreeSlot([&](CClipDIB2& clip) {
+        return clip.SetFromGifDib(std::move(decoded->picture), decoded->transparent, decoded->transparentIndex,
+                                  kColorModeTrueColor);
+    });
     // Both callers have filled the shared buffer with the path.
-    RecordPicture(slot, g_szPicturePath, false);
+    if (slot >= 0)
+        RecordPicture(slot, g_szPicturePath, false);
 }
 
 void CHagiroView::OnInsertTextFile()

@@ -249,15 +249,7 @@ void CHagiroView::PressRemove(int slot)
     switch (m_nHitKind) {
     case HIT_IMAGE:
         card.m_nImgState[index] = IMG_EMPTY;
-        card.m_nImgScaleX[index] = 100;
-        card.m_nImgScaleY[index] = 100;
-        card.m_nImgX[index] = 12;
-        card.m_nImgY[index] = 15;
-        card.m_nImgAngle[index] = 0;
-        card.m_bImgAngleNeg[index] = 0;
-        card.m_wImgMirror[index] = 0;
-        card.m_wImgGray[index] = 0;
-        card.m_wImgPattern[index] = 0;
+        card.ClearPictureEdits(slot);
         m_pImage[index].reset();
         break;
     case HIT_TEXT:

@@ -1,8 +1,5 @@
 #include "editor/PictureOperationApplier.h"
 
-#include <QApplication>
-#include <QCursor>
-
 #include <utility>
 
 #include "editor/CAkarusaDlg.h"
@@ -16,19 +13,11 @@
 #include "editor/CSukashiDlg.h"
 #include "model/CClipDIB2.h"
 #include "platform/MessageService.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
 constexpr int kFullScale = 100;
-
-// The wait cursor for as long as an operation runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Runs the dialog of a mode that records nothing, then its operation; 0 when the dialog was
 // cancelled or the operation failed.
@@ -141,6 +130,17 @@ bool PictureOperationApplier::Accepted(int slot, std::unique_ptr<CClipDIB2> back
     return false;
 }
 
+bool PictureOperationApplier::KeptAfter(int slot, const char* caption, const std::function<int()>& operation)
+{
+    bool ok = false;
+    std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
+    if (!ok)
+        return false;
+    Directly(operation);
+    RedrawNow();
+    return Accepted(slot, std::move(backup), caption);
+}
+
 void PictureOperationApplier::RedrawNow() { m_view.viewport()->repaint(); }
 
 void PictureOperationApplier::Rotate(int slot)
@@ -154,16 +154,10 @@ void PictureOperationApplier::Rotate(int slot)
     CKaitenDlg dialog;
     if (dialog.DoModal() != IDOK)
         return;
-    bool ok = false;
-    std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
-    if (!ok)
-        return;
-    Directly([&] {
-        return Picture(slot).Rotate(dialog.m_nSize, dialog.m_nAngle, dialog.m_bFill, m_view.m_nCardWidth,
-                                    m_view.m_nCardHeight);
-    });
-    RedrawNow();
-    if (!Accepted(slot, std::move(backup), "回転確認"))
+    if (!KeptAfter(slot, "回転確認", [&] {
+            return Picture(slot).Rotate(dialog.m_nSize, dialog.m_nAngle, dialog.m_bFill, m_view.m_nCardWidth,
+                                        m_view.m_nCardHeight);
+        }))
         return;
     // The total is kept as it adds up, not reduced modulo 360.
     const int total = (card.m_bImgAngleNeg[i] == 1 ? -card.m_nImgAngle[i] : card.m_nImgAngle[i]) + dialog.m_nAngle;
@@ -177,21 +171,15 @@ void PictureOperationApplier::Scale(int slot)
     CHenkeiDlg dialog;
     if (dialog.DoModal() != IDOK)
         return;
-    bool ok = false;
-    std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
-    if (!ok)
-        return;
-    CClipDIB2& picture = Picture(slot);
-    Directly([&] {
-        // Percentages of the bitmap that make the present display size X % and Y % smaller.
-        const RECT& shown = picture.ImageRect();
-        const int width = picture.Width() > 0 ? picture.Width() : 1;
-        const int height = picture.Height() > 0 ? picture.Height() : 1;
-        return picture.SetScale((shown.right - shown.left) * dialog.m_nScaleX / width,
-                                (shown.bottom - shown.top) * dialog.m_nScaleY / height);
-    });
-    RedrawNow();
-    if (!Accepted(slot, std::move(backup), "変形確認"))
+    if (!KeptAfter(slot, "変形確認", [&] {
+            // Percentages of the bitmap that make the present display size X % and Y % smaller.
+            CClipDIB2& picture = Picture(slot);
+            const RECT& shown = picture.ImageRect();
+            const int width = picture.Width() > 0 ? picture.Width() : 1;
+            const int height = picture.Height() > 0 ? picture.Height() : 1;
+            return picture.SetScale((shown.right - shown.left) * dialog.m_nScaleX / width,
+                                    (shown.bottom - shown.top) * dialog.m_nScaleY / height);
+        }))
         return;
     CHagiroDoc& card = m_view.Card();
     const size_t i = static_cast<size_t>(slot);
@@ -202,13 +190,7 @@ void PictureOperationApplier::Scale(int slot)
 
 void PictureOperationApplier::Grayscale(int slot)
 {
-    bool ok = false;
-    std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
-    if (!ok)
-        return;
-    Directly([&] { return Picture(slot).ToGrayscale(); });
-    RedrawNow();
-    if (!Accepted(slot, std::move(backup), "グレースケール確認"))
+    if (!KeptAfter(slot, "グレースケール確認", [&] { return Picture(slot).ToGrayscale(); }))
         return;
     m_view.Card().m_wImgGray[static_cast<size_t>(slot)] = 1;
     m_view.GetDocument()->SetModifiedAndUpdate(true);
@@ -219,13 +201,7 @@ void PictureOperationApplier::Watermark(int slot)
     CSukashiDlg dialog;
     if (dialog.DoModal() != IDOK)
         return;
-    bool ok = false;
-    std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
-    if (!ok)
-        return;
-    Directly([&] { return Picture(slot).SetPattern(dialog.m_nPattern); });
-    RedrawNow();
-    if (!Accepted(slot, std::move(backup), "透明処理確認"))
+    if (!KeptAfter(slot, "透明処理確認", [&] { return Picture(slot).SetPattern(dialog.m_nPattern); }))
         return;
     m_view.Card().m_wImgPattern[static_cast<size_t>(slot)] = static_cast<int16_t>(dialog.m_nPattern + 1);
     m_view.GetDocument()->SetModifiedAndUpdate(true);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class CClipDIB2;
@@ -50,6 +51,9 @@ private:
     // Asks about the result when there is a backup; on No puts the backup back in the slot
     // (at left, top when given) and returns false.
     bool Accepted(int slot, std::unique_ptr<CClipDIB2> backup, const char* caption, const int* leftTop = nullptr);
+    // Backup, operation under the wait cursor, redraw and question for the modes that record:
+    // true when the result stays.
+    bool KeptAfter(int slot, const char* caption, const std::function<int()>& operation);
     void RedrawNow();
     CClipDIB2& Picture(int slot);
 

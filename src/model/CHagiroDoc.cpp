@@ -103,6 +103,20 @@ void CHagiroDoc::ResetSenderItems(const SenderData& sender)
     }
 }
 
+void CHagiroDoc::ClearPictureEdits(int slot)
+{
+    const auto i = static_cast<size_t>(slot);
+    m_nImgScaleX[i] = kNewPictureScale;
+    m_nImgScaleY[i] = kNewPictureScale;
+    m_nImgX[i] = kNewPictureX;
+    m_nImgY[i] = kNewPictureY;
+    m_nImgAngle[i] = 0;
+    m_bImgAngleNeg[i] = 0;
+    m_wImgMirror[i] = 0;
+    m_wImgGray[i] = 0;
+    m_wImgPattern[i] = 0;
+}
+
 void CHagiroDoc::ResetTextStyles()
 {
     const bool vertical = IsVertical();

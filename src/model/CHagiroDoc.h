@@ -26,6 +26,11 @@ constexpr int IMG_PRESENT = 1;     // the view holds and draws a built picture
 constexpr int IMG_RELOADED = 77;   // freshly read (or restored): replay the recipe at the next draw
 constexpr int IMG_COPIED = 777;    // a copy of another slot: replay only the watermark at the next draw
 
+// Where and how a picture first shows in its slot: natural size, unturned, at (12, 15).
+constexpr int kNewPictureScale = 100;
+constexpr int kNewPictureX = 12;
+constexpr int kNewPictureY = 15;
+
 constexpr int kPictureSlotCount = 20;
 constexpr int kTextSlotCount = 20;
 constexpr int kSenderItemCount = 10;
@@ -60,10 +65,10 @@ public:
     int m_nOrientation = 0;
     Slots<int> m_nImgState{};
     Slots<int> m_bImgRestored{};         // replay nothing at the next draw; never stored
-    Slots<int> m_nImgScaleX = Filled(100);
-    Slots<int> m_nImgScaleY = Filled(100);
-    Slots<int> m_nImgX = Filled(12);
-    Slots<int> m_nImgY = Filled(15);
+    Slots<int> m_nImgScaleX = Filled(kNewPictureScale);
+    Slots<int> m_nImgScaleY = Filled(kNewPictureScale);
+    Slots<int> m_nImgX = Filled(kNewPictureX);
+    Slots<int> m_nImgY = Filled(kNewPictureY);
     Slots<int> m_nImgAngle{};            // magnitude in degrees
     Slots<int> m_bImgAngleNeg{};         // 1 = the rotation is negative
     Slots<std::string> m_strImgPath;
@@ -111,6 +116,9 @@ public:
 
     // Shows, styles, places and fills the ten sender items as on a new card.
     void ResetSenderItems(const SenderData& sender);
+    // The recorded edits of a picture slot (scale, position, angle, mirror, grey, watermark) as
+    // for a picture just placed; its state and path are left alone.
+    void ClearPictureEdits(int slot);
     // Gives all 21 text styles the new-card font and anchor and the text "   "; no text block is shown.
     void ResetTextStyles();
 

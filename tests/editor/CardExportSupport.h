@@ -68,7 +68,7 @@ struct TestCard {
         return block;
     }
 
-    CClptext& AddText(int slot, COLORREF colour, int x, int y)
+    static CMojimode StyleAt(COLORREF colour, int x, int y)
     {
         CMojimode style;
         style.m_byRed = GetRValue(colour);
@@ -76,23 +76,22 @@ struct TestCard {
         style.m_byBlue = GetBValue(colour);
         style.m_nX = x;
         style.m_nY = y;
+        return style;
+    }
+
+    CClptext& AddText(int slot, COLORREF colour, int x, int y)
+    {
         const size_t index = static_cast<size_t>(slot);
         card.m_nTextState[index] = 1;
-        texts[index] = TextBlock(style);
+        texts[index] = TextBlock(StyleAt(colour, x, y));
         return *texts[index];
     }
 
     CClptext& AddSender(int item, COLORREF colour, int x, int y)
     {
-        CMojimode style;
-        style.m_byRed = GetRValue(colour);
-        style.m_byGreen = GetGValue(colour);
-        style.m_byBlue = GetBValue(colour);
-        style.m_nX = x;
-        style.m_nY = y;
         const size_t index = static_cast<size_t>(item);
         card.m_nSenderShow[index] = 1;
-        senders[index] = TextBlock(style);
+        senders[index] = TextBlock(StyleAt(colour, x, y));
         return *senders[index];
     }
 };
