@@ -1,5 +1,6 @@
 #include "model/CHagiroDoc.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/Archive.h"
@@ -43,6 +44,18 @@ std::string WithPath(const char* message, const std::string& path, const std::st
 }
 
 }  // namespace
+
+std::string CardReadWarning(const CardReadFindings& findings, const std::string& path)
+{
+    if (!findings.MayNotBeCard())
+        return {};
+    std::string text = WithPath(kMsgCardSuspect, path);
+    if (findings.trailingBytes != 0)
+        text += "\n最後の記録の後に " + std::to_string(findings.trailingBytes) + " バイトの余分なデータがあります。";
+    if (findings.valuesOutOfRange)
+        text += "\n絵はがきにはない値（向き、または画像・テキスト・差出人の状態）があります。";
+    return text;
+}
 
 int CHagiroDoc::OnOpenDocument(const std::string& path, int newCardKind, const SenderData& sender,
                                std::string& error)
@@ -145,17 +158,35 @@ void CHagiroDoc::ReadPictureState(uint16_t stored, int slot)
 
 int CHagiroDoc::Serialize(ArchiveReader& ar)
 {
+    m_readFindings = {};
+    if (!ReadRecords(ar))
+        return 0;
+    m_readFindings.trailingBytes = ar.Remaining();
+    return 1;
+}
+
+void CHagiroDoc::NoteStateInRange(int value, std::initializer_list<int> known)
+{
+    if (std::find(known.begin(), known.end(), value) == known.end())
+        m_readFindings.valuesOutOfRange = true;
+}
+
+bool CHagiroDoc::ReadRecords(ArchiveReader& ar)
+{
     uint16_t version = 0;
     if (!ar.ReadWord(version))
-        return 0;
+        return false;
     m_wVersion = version;
     if (!ar.ReadLong(m_nOrientation))
-        return 0;
+        return false;
+    // 0 is what a card keeps when its file ended before the orientation, and is written back so.
+    NoteStateInRange(m_nOrientation, {0, CARD_VERTICAL, CARD_HORIZONTAL});
 
     for (int slot = 0; slot < kPictureSlotCount; ++slot) {
         uint16_t state = 0;
         if (!ar.ReadWord(state))
-            return 0;
+            return false;
+        NoteStateInRange(state, {IMG_EMPTY, IMG_PRESENT, IMG_RELOADED, IMG_COPIED});
         ReadPictureState(state, slot);
         const bool whole = ar.ReadWordInto(m_nImgScaleX[slot]) && ar.ReadWordInto(m_nImgScaleY[slot]) &&
                            ar.ReadWordInto(m_nImgX[slot]) && ar.ReadWordInto(m_nImgY[slot]) &&
@@ -164,7 +195,7 @@ int CHagiroDoc::Serialize(ArchiveReader& ar)
                            ar.ReadString(m_strImgPath[slot]) && ar.ReadWordInto(m_wImgMirror[slot]) &&
                            ar.ReadWordInto(m_wImgGray[slot]) && ar.ReadWordInto(m_wImgPattern[slot]);
         if (!whole)
-            return 0;
+            return false;
     }
 
     for (int slot = 0; slot < kTextSlotCount; ++slot) {
@@ -172,12 +203,14 @@ int CHagiroDoc::Serialize(ArchiveReader& ar)
                            ar.ReadWordInto(m_wTextSpare1[slot]) && ar.ReadWordInto(m_wTextSpare2[slot]) &&
                            ar.ReadWordInto(m_wTextSpare3[slot]);
         if (!whole)
-            return 0;
+            return false;
+        NoteStateInRange(m_nTextState[slot], {0, 1});
     }
 
     for (int item = 0; item < kSenderItemCount; ++item) {
         if (!ar.ReadWordInto(m_nSenderShow[item]) || !ar.ReadString(m_strSender[item]))
-            return 0;
+            return false;
+        NoteStateInRange(m_nSenderShow[item], {0, 1});
     }
 
     auto readStyle = [&](CMojimode& style) {
@@ -191,17 +224,17 @@ int CHagiroDoc::Serialize(ArchiveReader& ar)
     };
     for (int slot = 0; slot < kTextSlotCount; ++slot) {
         if (!readStyle(m_TextStyle[slot]))
-            return 0;
+            return false;
     }
     for (int item = 0; item < kSenderItemCount; ++item) {
         if (!readStyle(m_SenderStyle[item]))
-            return 0;
+            return false;
     }
 
     // Older files have no shadow records; they are brought up to date and written back with them.
     if (version < kCardFileVersion) {
         m_wVersion = kCardFileVersion;
-        return 1;
+        return true;
     }
     for (int slot = 0; slot < kTextSlotCount; ++slot) {
         const bool whole = ar.ReadByte(m_bShadow[slot]) && ar.ReadByte(m_byShadowRed[slot]) &&
@@ -209,9 +242,9 @@ int CHagiroDoc::Serialize(ArchiveReader& ar)
                            ar.ReadLong(m_nShadowAngle[slot]) &&
                            ar.ReadWordInto(m_wShadowDist[slot]);
         if (!whole)
-            return 0;
+            return false;
     }
-    return 1;
+    return true;
 }
 
 void CHagiroDoc::Serialize(ArchiveWriter& ar)

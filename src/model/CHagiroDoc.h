@@ -6,7 +6,9 @@
 // system's own (UTF-8).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "model/CMojimode.h"
@@ -55,6 +57,20 @@ inline constexpr const char* kMsgCardIncomplete =
     "絵はがきファイルが途中で終わっているか、絵はがきファイルではありません。";
 inline constexpr const char* kMsgCardCannotSave =
     "絵はがきファイルを保存できませんでした。元のファイルは変更されていません。";
+// A file read whole that still holds what no card holds; the reason follows the path.
+inline constexpr const char* kMsgCardSuspect = "絵はがきファイルではないかもしれません。内容を確かめてください。";
+
+// What a whole read noticed that no card written by this program holds. Such a file still opens
+// as before, but it may not be a card file at all, and the user is told so.
+struct CardReadFindings {
+    size_t trailingBytes = 0;       // bytes left after the last record
+    bool valuesOutOfRange = false;  // an orientation or a slot state that no card holds
+
+    bool MayNotBeCard() const { return trailingBytes != 0 || valuesOutOfRange; }
+};
+
+// The user's warning about a card file read from path, or empty when the read noticed nothing.
+std::string CardReadWarning(const CardReadFindings& findings, const std::string& path);
 
 class CHagiroDoc {
 public:
@@ -92,6 +108,7 @@ public:
     std::array<CMojimode, kSenderItemCount> m_SenderStyle;
     std::array<std::string, kSenderItemCount> m_strSender;
     int m_nToolMode = TOOL_MOVE;
+    CardReadFindings m_readFindings;     // what the last read noticed; never stored
 
     bool IsVertical() const { return m_nOrientation == CARD_VERTICAL; }
 
@@ -103,7 +120,7 @@ public:
     int OnOpenDocument(const std::string& path, int newCardKind, const SenderData& sender, std::string& error);
 
     // The whole card file. Reading returns 1 when every record was read, 0 when the data ended early
-    // (the fields read until then are kept).
+    // (the fields read until then are kept); m_readFindings says what a whole read noticed.
     int Serialize(ArchiveReader& ar);
     void Serialize(ArchiveWriter& ar);
 
@@ -131,5 +148,7 @@ private:
         return filled;
     }
 
+    bool ReadRecords(ArchiveReader& ar);
     void ReadPictureState(uint16_t stored, int slot);
+    void NoteStateInRange(int value, std::initializer_list<int> known);
 };

@@ -276,6 +276,73 @@ TEST(CHagiroDoc, PictureStatesOtherThanEmptyOrPresentNeverLeaveASlotHalfBuilt)
     }
 }
 
+// A file that reads whole still opens, but what no card holds is noted for the user's warning.
+TEST(CHagiroDoc, AWholeReadNotesTrailingBytesAndValuesNoCardHolds)
+{
+    struct Case {
+        const char* name;
+        void (*change)(CHagiroDoc&);
+        size_t trailing;
+        bool wantOutOfRange;
+    };
+    const Case cases[] = {
+        {"a card as written", [](CHagiroDoc&) {}, 0, false},
+        {"orientation 0 kept from a damaged read", [](CHagiroDoc& d) { d.m_nOrientation = 0; }, 0, false},
+        {"picture copied but not yet drawn", [](CHagiroDoc& d) { d.m_nImgState[3] = IMG_COPIED; }, 0, false},
+        {"bytes after the last record", [](CHagiroDoc&) {}, 5, false},
+        {"orientation 3", [](CHagiroDoc& d) { d.m_nOrientation = 3; }, 0, true},
+        {"picture state 2", [](CHagiroDoc& d) { d.m_nImgState[19] = 2; }, 0, true},
+        {"text state 2", [](CHagiroDoc& d) { d.m_nTextState[19] = 2; }, 0, true},
+        {"sender shown 7 and trailing bytes", [](CHagiroDoc& d) { d.m_nSenderShow[9] = 7; }, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHagiroDoc written;
+        written.m_nOrientation = CARD_VERTICAL;
+        c.change(written);
+        std::vector<uint8_t> bytes = Save(written);
+        bytes.insert(bytes.end(), c.trailing, 0x5A);
+        ArchiveReader reader(bytes);
+        CHagiroDoc doc;
+        ASSERT_EQ(doc.Serialize(reader), 1);
+        EXPECT_EQ(doc.m_readFindings.trailingBytes, c.trailing);
+        EXPECT_EQ(doc.m_readFindings.valuesOutOfRange, c.wantOutOfRange);
+        EXPECT_EQ(doc.m_readFindings.MayNotBeCard(), c.trailing != 0 || c.wantOutOfRange);
+    }
+
+    // An older card has no shadow records: what follows its styles is trailing.
+    CardBytes old = SimpleCard(20);
+    old.Byte(1);
+    ArchiveReader reader(old.bytes);
+    CHagiroDoc doc;
+    ASSERT_EQ(doc.Serialize(reader), 1);
+    EXPECT_EQ(doc.m_readFindings.trailingBytes, 1u);
+}
+
+TEST(CHagiroDoc, TheWarningNamesTheFileAndWhatWasFound)
+{
+    EXPECT_EQ(CardReadWarning({}, "/c/a.pst"), "");
+    EXPECT_EQ(CardReadWarning({12, false}, "/c/a.pst"),
+              std::string(kMsgCardSuspect) + "\n/c/a.pst\n最後の記録の後に 12 バイトの余分なデータがあります。");
+    const std::string both = CardReadWarning({1, true}, "/c/a.pst");
+    EXPECT_EQ(both.rfind(std::string(kMsgCardSuspect) + "\n/c/a.pst\n", 0), 0u) << both;
+    EXPECT_NE(both.find("絵はがきにはない値"), std::string::npos) << both;
+
+    // Reading the file again starts with nothing noted.
+    TempFolder folder;
+    CHagiroDoc written;
+    std::vector<uint8_t> bytes = Save(written);
+    bytes.push_back(0);
+    WriteBytes(folder.path / "a.pst", bytes);
+    WriteBytes(folder.path / "b.pst", Save(written));
+    CHagiroDoc doc;
+    std::string error;
+    ASSERT_TRUE(doc.ReadFile((folder.path / "a.pst").string(), error)) << error;
+    EXPECT_EQ(doc.m_readFindings.trailingBytes, 1u);
+    ASSERT_TRUE(doc.ReadFile((folder.path / "b.pst").string(), error)) << error;
+    EXPECT_FALSE(doc.m_readFindings.MayNotBeCard());
+}
+
 TEST(CHagiroDoc, APictureRecipeComesBackThroughTheFile)
 {
     TempFolder folder;
