@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 
 #include <jpeglib.h>
 
+#include "codecs/ExifOrientation.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 
@@ -43,7 +45,18 @@ struct DecodeState {
     JpegScaleChooser chooseScale;  // empty: full size
     uint32_t fileWidth = 0;
     uint32_t fileHeight = 0;
+    Orientation orientation = Orientation::Normal;
 };
+
+// The camera's orientation from the first EXIF block among the saved APP1 markers.
+Orientation SavedOrientation(const jpeg_decompress_struct& cinfo)
+{
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker != nullptr; marker = marker->next) {
+        if (marker->marker == JPEG_APP0 + 1 && marker->data_length >= 6 && std::memcmp(marker->data, "Exif\0", 6) == 0)
+            return ExifOrientation(marker->data, marker->data_length);
+    }
+    return Orientation::Normal;
+}
 
 bool IsSupportedDenominator(unsigned denominator)
 {
@@ -158,11 +171,15 @@ bool Decode(DecodeState& state, const JpegSource& source)
         jpeg_stdio_src(&cinfo, source.file);
     else
         jpeg_mem_src(&cinfo, source.data, static_cast<unsigned long>(source.size));
+    // Only the APP1 markers are kept: they carry the camera's orientation.
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
-    state.fileWidth = cinfo.image_width;
-    state.fileHeight = cinfo.image_height;
+    state.orientation = SavedOrientation(cinfo);
+    const bool swap = OrientationSwapsSides(state.orientation);
+    state.fileWidth = swap ? cinfo.image_height : cinfo.image_width;
+    state.fileHeight = swap ? cinfo.image_width : cinfo.image_height;
     if (state.chooseScale) {
-        const unsigned denominator = state.chooseScale(cinfo.image_width, cinfo.image_height);
+        const unsigned denominator = state.chooseScale(state.fileWidth, state.fileHeight);
         if (!IsSupportedDenominator(denominator)) {
             jpeg_destroy_decompress(&cinfo);
             return false;
@@ -190,7 +207,9 @@ bool Decode(DecodeState& state, const JpegSource& source)
         ReadThroughSampleRow(cinfo, state.picture);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    return true;
+    if (state.orientation != Orientation::Normal)
+        state.picture = DibApplyOrientation(state.picture, state.orientation);
+    return !state.picture.IsNull();
 }
 
 DibBlock DecodeFrom(const JpegSource& source)

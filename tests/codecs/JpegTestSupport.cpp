@@ -41,6 +41,46 @@ std::vector<uint8_t> EncodeJpeg(const JpegFixture& fixture)
     return bytes;
 }
 
+std::vector<uint8_t> ExifBlock(uint16_t orientation, bool bigEndian)
+{
+    std::vector<uint8_t> out = {'E', 'x', 'i', 'f', 0, 0};
+    auto put16 = [&](uint16_t v) {
+        if (bigEndian)
+            out.insert(out.end(), {uint8_t(v >> 8), uint8_t(v)});
+        else
+            out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)});
+    };
+    auto put32 = [&](uint32_t v) {
+        if (bigEndian) {
+            put16(uint16_t(v >> 16));
+            put16(uint16_t(v));
+        } else {
+            put16(uint16_t(v));
+            put16(uint16_t(v >> 16));
+        }
+    };
+    out.insert(out.end(), {uint8_t(bigEndian ? 'M' : 'I'), uint8_t(bigEndian ? 'M' : 'I')});
+    put16(42);
+    put32(8);
+    put16(3);
+    // Make (ASCII, stored elsewhere), the orientation, and the resolution unit.
+    put16(0x010F); put16(2); put32(6); put32(50);
+    put16(0x0112); put16(3); put32(1); put16(orientation); put16(0);
+    put16(0x0128); put16(3); put32(1); put16(2); put16(0);
+    put32(0);
+    return out;
+}
+
+std::vector<uint8_t> WithApp1(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& payload)
+{
+    const size_t length = payload.size() + 2;
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+    out.insert(out.end(), {0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length)});
+    out.insert(out.end(), payload.begin(), payload.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
 std::string WriteTempFile(const std::string& name, const std::vector<uint8_t>& bytes)
 {
     const auto path = std::filesystem::temp_directory_path() / ("hagiro_codecs_" + std::to_string(::getpid()) + "_" + name);

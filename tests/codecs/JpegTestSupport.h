@@ -20,5 +20,11 @@ struct JpegFixture {
 
 std::vector<uint8_t> EncodeJpeg(const JpegFixture& fixture);
 
+// An APP1 payload as cameras write it: "Exif\0\0", a TIFF header in the chosen byte order and a
+// first directory holding a few tags with the Orientation tag (SHORT) among them.
+std::vector<uint8_t> ExifBlock(uint16_t orientation, bool bigEndian);
+// The JPEG with an APP1 marker holding payload placed right after its start-of-image marker.
+std::vector<uint8_t> WithApp1(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& payload);
+
 // Writes bytes to a fresh file in the test's temporary folder and returns its path.
 std::string WriteTempFile(const std::string& name, const std::vector<uint8_t>& bytes);
