@@ -1,0 +1,93 @@
+#pragma once
+// The address side of one card laid out in millimetres: every character with its cell on the
+// 100 x 148 mm card, its size and how it stands. No fonts are consulted: a full-width character
+// takes a square cell of its size, a half-width one half of it, and the painter fits each glyph
+// into its cell.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "address/AddressCardType.h"
+#include "address/AddressRecipient.h"
+
+enum class AddressDirection { Vertical, Horizontal };
+
+// How the digits of a vertical address are written.
+enum class DigitStyle {
+    KanjiPositional, // 一〇
+    KanjiTens,       // 十 (numbers up to 99; longer ones digit by digit)
+    Upright,         // full-width digits standing upright
+    SideBySide,      // two-digit numbers side by side in one cell (縦中横)
+};
+
+// What the hyphen of a block number becomes in a vertical address.
+enum class HyphenStyle { LongVowel, VerticalBar, No };
+
+struct AddressLayoutOptions {
+    AddressCardType cardType = AddressCardType::Ordinary;
+    AddressDirection direction = AddressDirection::Vertical;
+    DigitStyle digits = DigitStyle::KanjiPositional;
+    HyphenStyle hyphens = HyphenStyle::LongVowel;
+    bool sender = true;
+    // Draw the boxes on a card that has none printed (私製はがき).
+    bool drawBoxes = false;
+    BoxNudge nudge;  // the chosen card type's
+    // Boxes the user measured on their cards for the sender's postal code; a row of digits
+    // otherwise.
+    std::optional<PostalBoxes> senderBoxes;
+};
+
+enum class GlyphFlow {
+    Horizontal,      // drawn as it is
+    Vertical,        // in a vertical column: the painter gives it its vertical form
+    VerticalUpright, // in a vertical column but drawn as it is (the vertical bar hyphen)
+    SideBySide,      // two digits in one upright cell (縦中横)
+};
+
+enum class AddressPart {
+    RecipientPostal,
+    RecipientAddress,
+    Company,
+    Department,
+    Title,
+    Name,
+    Honorific,
+    SenderPostal,
+    SenderAddress,
+    SenderName,
+};
+
+struct AddressGlyph {
+    std::u32string text;  // one character, or the two digits of a side-by-side cell
+    RectMm cell;
+    double size = 0;      // the font's size in mm; a compressed cell is shorter along the line
+    GlyphFlow flow = GlyphFlow::Horizontal;
+    AddressPart part = AddressPart::Name;
+};
+
+enum class AddressWarningKind {
+    BelowReadableSize, // a part had to be set smaller than can be read comfortably
+    TitleWithSama,     // a title followed by 様 (社長様)
+    OnchuWithPerson,   // 御中 on a card that also names people: they are left off or given 様
+    NoPostalCode,      // the postal code is not seven digits: the boxes stay empty
+};
+
+struct AddressWarning {
+    AddressWarningKind kind;
+    AddressPart part;
+    std::string text;  // the words concerned, UTF-8
+    bool operator==(const AddressWarning&) const = default;
+};
+
+struct AddressLayout {
+    std::vector<AddressGlyph> glyphs;
+    std::vector<RectMm> boxes;  // boxes the painter draws in red (私製はがき, when asked)
+    std::vector<AddressWarning> warnings;
+};
+
+// Below this size (8 pt) a part is still laid out, with a BelowReadableSize warning.
+inline constexpr double kReadableSizeMm = 2.8;
+
+AddressLayout LayOutAddressSide(const AddressRecipient& recipient, const AddressSender* sender,
+                                const AddressLayoutOptions& options);

@@ -1,0 +1,33 @@
+#pragma once
+// What the address side of one card says: the people it goes to, where, and who sends it.
+// Texts are UTF-8, as the address book keeps them.
+
+#include <string>
+#include <vector>
+
+// One person named on the card. A joint name leaves family empty when it shares the first
+// person's family name; honorific is written after the person's name (empty: none).
+struct AddressPerson {
+    std::string family;
+    std::string given;
+    std::string honorific = "様";
+};
+
+struct AddressRecipient {
+    AddressPerson person;
+    std::vector<AddressPerson> joint;
+    std::string postalCode;  // seven digits; a hyphen or spaces between them are allowed
+    std::string address1;    // prefecture to block number
+    std::string address2;    // building and room
+    std::string company;
+    std::string department;
+    std::string title;
+};
+
+struct AddressSender {
+    std::string postalCode;
+    std::string address1;
+    std::string address2;
+    AddressPerson person;        // honorific unused
+    std::vector<AddressPerson> joint;
+};
