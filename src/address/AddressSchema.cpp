@@ -1,0 +1,136 @@
+#include "address/AddressSchema.h"
+
+#include <string>
+
+#include "address/ContactRow.h"
+
+namespace {
+
+// Version 1: the first schema.
+constexpr const char* kSchema1 = R"sql(
+CREATE TABLE contacts (
+    id INTEGER PRIMARY KEY,
+    family_name TEXT NOT NULL DEFAULT '',
+    given_name TEXT NOT NULL DEFAULT '',
+    family_reading TEXT NOT NULL DEFAULT '',
+    given_reading TEXT NOT NULL DEFAULT '',
+    honorific TEXT NOT NULL DEFAULT '様',
+    postal_code TEXT NOT NULL DEFAULT '',
+    address1 TEXT NOT NULL DEFAULT '',
+    address2 TEXT NOT NULL DEFAULT '',
+    company TEXT NOT NULL DEFAULT '',
+    department TEXT NOT NULL DEFAULT '',
+    title TEXT NOT NULL DEFAULT '',
+    telephone TEXT NOT NULL DEFAULT '',
+    email TEXT NOT NULL DEFAULT '',
+    memo TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE joint_names (
+    contact_id INTEGER NOT NULL REFERENCES contacts(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    family_name TEXT NOT NULL DEFAULT '',
+    given_name TEXT NOT NULL DEFAULT '',
+    family_reading TEXT NOT NULL DEFAULT '',
+    given_reading TEXT NOT NULL DEFAULT '',
+    honorific TEXT NOT NULL DEFAULT '様',
+    PRIMARY KEY (contact_id, position)
+);
+CREATE TABLE contact_groups (
+    contact_id INTEGER NOT NULL REFERENCES contacts(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    PRIMARY KEY (contact_id, position)
+);
+CREATE TABLE history (
+    contact_id INTEGER NOT NULL REFERENCES contacts(id) ON DELETE CASCADE,
+    year INTEGER NOT NULL,
+    mourning INTEGER NOT NULL DEFAULT 0,
+    sent TEXT NOT NULL DEFAULT '',
+    received TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (contact_id, year)
+);
+)sql";
+
+// Version 2: the gojūon sort key kept in the row, so the book is read in order through an
+// index, and an index for finding duplicates on import.
+constexpr const char* kSchema2 = R"sql(
+ALTER TABLE contacts ADD COLUMN sort_key TEXT NOT NULL DEFAULT '';
+CREATE INDEX contacts_by_sort_key ON contacts (sort_key, id);
+CREATE INDEX contacts_by_name_and_code ON contacts (family_name, given_name, postal_code);
+)sql";
+
+bool FillSortKeys(SqlDatabase& db)
+{
+    SqlStatement select = db.Prepare(std::string("SELECT ") + kContactColumns + " FROM contacts");
+    SqlStatement update = db.Prepare("UPDATE contacts SET sort_key = ?1 WHERE id = ?2");
+    if (!select.Valid() || !update.Valid())
+        return false;
+    StepResult step;
+    while ((step = select.Step()) == StepResult::Row) {
+        update.Bind(1, ContactFromRow(select).SortKey());
+        update.Bind(2, select.Int(0));
+        if (update.Step() != StepResult::Done)
+            return false;
+        update.Reset();
+    }
+    return step == StepResult::Done;
+}
+
+bool RunStep(SqlDatabase& db, int version)
+{
+    switch (version) {
+    case 1: return db.Exec(kSchema1);
+    case 2: return db.Exec(kSchema2) && FillSortKeys(db);
+    default: return false;
+    }
+}
+
+std::filesystem::path FreeBackupPath(const std::filesystem::path& path, int version)
+{
+    const std::string base = path.string() + ".v" + std::to_string(version) + "-backup";
+    std::filesystem::path candidate = base;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(candidate, error); ++n)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+StoreStatus KeepCopy(SqlDatabase& db, const std::filesystem::path& path, int version)
+{
+    const std::filesystem::path backup = FreeBackupPath(path, version);
+    SqlStatement vacuum = db.Prepare("VACUUM INTO ?1");
+    if (!vacuum.Valid())
+        return {StoreError::BackupFailed, db.LastError()};
+    vacuum.Bind(1, backup.string());
+    if (vacuum.Step() != StepResult::Done)
+        return {StoreError::BackupFailed, backup.string() + ": " + db.LastError()};
+    return {};
+}
+
+}  // namespace
+
+StoreStatus MigrateAddressBook(SqlDatabase& db, const std::filesystem::path& path, int targetVersion)
+{
+    const int64_t version = db.QueryInt("PRAGMA user_version", -1);
+    if (version < 0)
+        return {StoreError::CannotOpen, path.string() + ": " + db.LastError()};
+    if (version > AddressStore::kSchemaVersion)
+        return {StoreError::NewerVersion, path.string()};
+    if (version >= targetVersion)
+        return {};
+    if (version > 0) {
+        StoreStatus copied = KeepCopy(db, path, static_cast<int>(version));
+        if (!copied.Ok())
+            return copied;
+    }
+    SqlTransaction transaction(db);
+    if (!transaction.Begun())
+        return {StoreError::MigrationFailed, db.LastError()};
+    for (int step = static_cast<int>(version) + 1; step <= targetVersion; ++step) {
+        if (!RunStep(db, step))
+            return {StoreError::MigrationFailed, db.LastError()};
+    }
+    if (!db.Exec("PRAGMA user_version = " + std::to_string(targetVersion)) || !transaction.Commit())
+        return {StoreError::MigrationFailed, db.LastError()};
+    return {};
+}

@@ -1,0 +1,107 @@
+#pragma once
+// One entry of the address book: a person or a company the user writes to, with the people who
+// share the card (joint names) and the history of cards by year. All text is UTF-8.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using ContactId = int64_t;
+
+// The honorific printed after a name; Sama unless the user chose another.
+enum class Honorific { Sama, Dono, Onchu, Sensei, Kun, Chan, None };
+
+// "様", "殿", "御中", "先生", "くん", "ちゃん", or "" for None.
+std::string_view HonorificText(Honorific honorific);
+// The honorific written as text (the forms above; "" is None); nullopt for an unknown word.
+std::optional<Honorific> HonorificFromText(std::string_view text);
+
+// Someone else on the same card: a spouse, a child. The family name is empty when it is the
+// contact's own.
+struct JointName {
+    std::string familyName;
+    std::string givenName;
+    std::string familyReading;
+    std::string givenReading;
+    Honorific honorific = Honorific::Sama;
+
+    bool operator==(const JointName&) const = default;
+};
+
+// The four seasonal cards a household exchanges.
+enum class CardKind { Nengajo, ShochuMimai, KanchuMimai, MochuHagaki };
+inline constexpr CardKind kCardKinds[] = {CardKind::Nengajo, CardKind::ShochuMimai, CardKind::KanchuMimai,
+                                          CardKind::MochuHagaki};
+// "年賀状", "暑中見舞い", "寒中見舞い", "喪中はがき".
+std::string_view CardKindText(CardKind kind);
+std::optional<CardKind> CardKindFromText(std::string_view text);
+
+// Which of the seasonal cards went one way in one year.
+struct CardSet {
+    bool nengajo = false;
+    bool shochuMimai = false;
+    bool kanchuMimai = false;
+    bool mochuHagaki = false;
+
+    bool Has(CardKind kind) const;
+    void Set(CardKind kind, bool present);
+    bool Any() const { return nengajo || shochuMimai || kanchuMimai || mochuHagaki; }
+    bool operator==(const CardSet&) const = default;
+};
+
+// The cards as their words joined by commas ("年賀状,寒中見舞い"), as the book stores them and
+// exports write them; unknown words are ignored when reading.
+std::string CardSetText(const CardSet& cards);
+CardSet CardSetFromText(std::string_view text);
+
+// One year of one contact: a mourning notice received for that year, cards sent and received.
+struct YearRecord {
+    bool mourning = false;
+    CardSet sent;
+    CardSet received;
+
+    bool Empty() const { return !mourning && !sent.Any() && !received.Any(); }
+    bool operator==(const YearRecord&) const = default;
+};
+
+struct Contact {
+    ContactId id = 0;  // 0 until the store has given it one
+
+    std::string familyName;
+    std::string givenName;
+    std::string familyReading;  // フリガナ, as the user wrote it (katakana or hiragana)
+    std::string givenReading;
+    Honorific honorific = Honorific::Sama;
+    std::vector<JointName> jointNames;
+
+    std::string postalCode;  // seven digits, no hyphen, when the user gave one
+    std::string address1;    // prefecture to block number
+    std::string address2;    // building and room
+
+    std::string company;
+    std::string department;
+    std::string title;
+
+    std::string telephone;
+    std::string email;
+    std::string memo;
+
+    std::vector<std::string> groups;    // the user's own groups (家族, 友人, 仕事 ...), in the user's order
+    std::map<int, YearRecord> history;  // by year (western calendar); years with nothing are left out
+
+    // Family and given name with a space between them when both are there.
+    std::string FullName() const;
+    // Family and given reading, the same way.
+    std::string FullReading() const;
+    // The key that sorts contacts in gojūon order: of the reading, or of the name (then the
+    // company) where no reading was given.
+    std::string SortKey() const;
+    // The record of one year (an empty one when nothing was kept).
+    YearRecord Year(int year) const;
+    bool InGroup(std::string_view group) const;
+
+    bool operator==(const Contact&) const = default;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Merging an imported contact into the one already in the book under the same name and postal
+// code: nothing the book holds is overwritten, nothing the import brings is dropped.
+
+#include "address/Contact.h"
+
+// Fills every empty field of into from from, adds the joint names and groups into lacks, and
+// joins the histories year by year (a card or a mourning notice in either is kept).
+void MergeContact(Contact& into, const Contact& from);
