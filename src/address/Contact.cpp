@@ -68,7 +68,14 @@ std::optional<Honorific> HonorificFromText(std::string_view text)
         return Honorific::Kun;
     if (text == "チャン")
         return Honorific::Chan;
+    if (text == kNoHonorificWord)
+        return Honorific::None;
     return std::nullopt;
+}
+
+std::string_view HonorificCell(Honorific honorific)
+{
+    return honorific == Honorific::None ? kNoHonorificWord : HonorificText(honorific);
 }
 
 std::string_view CardKindText(CardKind kind)

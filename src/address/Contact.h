@@ -16,8 +16,13 @@ enum class Honorific { Sama, Dono, Onchu, Sensei, Kun, Chan, None };
 
 // "様", "殿", "御中", "先生", "くん", "ちゃん", or "" for None.
 std::string_view HonorificText(Honorific honorific);
-// The honorific written as text (the forms above; "" is None); nullopt for an unknown word.
+// The honorific written as text (the forms above, "" or "なし" for None, and a few spellings
+// people type); nullopt for an unknown word.
 std::optional<Honorific> HonorificFromText(std::string_view text);
+// The honorific as exports write it: the word, or "なし" for None (an empty cell would read
+// back as the default 様).
+inline constexpr std::string_view kNoHonorificWord = "なし";
+std::string_view HonorificCell(Honorific honorific);
 
 // Someone else on the same card: a spouse, a child. The family name is empty when it is the
 // contact's own.

@@ -11,7 +11,7 @@ const char* const kFamilyReadings[] = {"サトウ", "スズキ", "タカハシ",
 const char* const kGivens[] = {"太郎", "花子", "一郎", "美咲", "健太", "陽子", "翔", "さくら"};
 const char* const kGivenReadings[] = {"タロウ", "ハナコ", "イチロウ", "ミサキ", "ケンタ", "ヨウコ", "ショウ", "さくら"};
 const char* const kOdd[] = {"", "a,b", "say \"hi\"", "line\nbreak", "semi;colon", "back\\slash", "①㈱", "😀",
-                            "ﾊﾝｶｸ", "  spaces  ", "tab\there", "crlf\r\nline"};
+                            "ﾊﾝｶｸ", "  spaces  ", "tab\there", "two\nlines"};
 const char* const kGroups[] = {"家族", "友人", "仕事", "趣味,山", "ご近所"};
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// What each column of an address CSV holds: one table of the header names we know (the usual
+// Japanese ones, Google Contacts' current and older exports, and our own export), so an import
+// never asks for exact column names; the user assigns what the table does not know.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ContactField {
+    Ignore,
+    FullName,  // family and given name in one column, split at the first space
+    FamilyName,
+    GivenName,
+    FullReading,
+    FamilyReading,
+    GivenReading,
+    Honorific,
+    JointNames,  // any number of joint names in one column (separated by 、 ・ , or line breaks)
+    JointFamilyName,  // the fields of one joint name (ColumnRole::joint says which)
+    JointGivenName,
+    JointFamilyReading,
+    JointGivenReading,
+    JointHonorific,
+    PostalCode,
+    Address1,
+    Address2,
+    AddressRegion,  // parts of an address written the western way; joined in Japanese order
+    AddressCity,
+    AddressStreet,
+    AddressFormatted,
+    Company,
+    Department,
+    Title,
+    Telephone,
+    Email,
+    Memo,
+    Groups,
+    History,
+};
+
+struct ColumnRole {
+    ContactField field = ContactField::Ignore;
+    int joint = 0;  // for the Joint... fields but JointNames: which joint name, from 0
+
+    bool operator==(const ColumnRole&) const = default;
+};
+
+// The role of one header name; Ignore when the table does not know it.
+ColumnRole RoleOfHeader(std::string_view header);
+// The roles of a whole header row. A field named by several columns is taken from the first
+// (telephone and e-mail: the first that is not empty, see ContactsFromCsv).
+std::vector<ColumnRole> GuessColumns(const std::vector<std::string>& header);
+// True when at least one column is known: the first row is then a header, not a contact.
+bool LooksLikeHeader(const std::vector<ColumnRole>& roles);
+
+// The header our own export writes for the role.
+std::string HeaderOf(ColumnRole role);
