@@ -64,6 +64,7 @@ bool CHagiroApp::InitInstance()
     m_szStartDir = QDir::currentPath();
     LoadSettings();
     LoadSenderData();
+    m_documents->SetNewDocumentFolder(CardFolder());
     RegisterTemplates();
     InstallClipMessageSink();
 
@@ -80,7 +81,7 @@ bool CHagiroApp::InitInstance()
     if (g_bTextBrowserAtStart == 1)
         m_pTextBrowserDoc = qobject_cast<CTdoc*>(OpenDocumentFile(QStringLiteral("*.txt")));
     g_nNewCardKind = CARD_VERTICAL;
-    OpenDocumentFile(QStringLiteral("Newpost.pst"));
+    m_documents->OpenNewDocument(QStringLiteral("Newpost.pst"));
     SendToMainFrame(ID_WINDOW_TILE_VERT);
     return true;
 }
@@ -96,6 +97,12 @@ int CHagiroApp::ExitInstance()
 }
 
 Document* CHagiroApp::OpenDocumentFile(const QString& path) { return m_documents->OpenDocumentFile(path); }
+
+QString CHagiroApp::CardFolder() const
+{
+    const QString folder = QFileInfo(m_szBaseCardPath).absolutePath();
+    return QFileInfo(folder).isDir() ? folder : m_szStartDir;
+}
 
 void CHagiroApp::RegisterTemplates()
 {
@@ -153,7 +160,7 @@ void CHagiroApp::SendToMainFrame(int id)
 void CHagiroApp::OnNewCard(int kind)
 {
     g_nNewCardKind = kind;
-    OpenDocumentFile(kind == CARD_VERTICAL ? QStringLiteral("NewTpst.pst") : QStringLiteral("NewYpst.pst"));
+    m_documents->OpenNewDocument(kind == CARD_VERTICAL ? QStringLiteral("NewTpst.pst") : QStringLiteral("NewYpst.pst"));
     SendToMainFrame(ID_WINDOW_TILE_VERT);
 }
 

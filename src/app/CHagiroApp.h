@@ -35,6 +35,9 @@ public:
     ProfileFile& Profile() { return m_profile; }
     // Opens a path through the document manager.
     Document* OpenDocumentFile(const QString& path);
+    // Where new cards are offered to be saved: the folder of the profile's card path (PFILE), or
+    // the start folder when that folder does not exist.
+    QString CardFolder() const;
 
     void LoadSettings();
     void LoadSenderData();

@@ -45,7 +45,13 @@ CMainFrame::CMainFrame(ProfileFile& profile, DocumentManager& documents, Command
     RegisterFrameCommands();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The base destructor closes the remaining card windows, and the area reports each change of
+    // active window; by then this frame's own members are gone.
+    if (m_mdiArea)
+        disconnect(m_mdiArea, nullptr, this, nullptr);
+}
 
 bool CMainFrame::LoadFrame()
 {

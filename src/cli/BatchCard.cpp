@@ -11,9 +11,19 @@ MsgResult StderrMessageService::Show(const MessageBoxRequest& request, QWidget*)
     return question ? MsgResult::No : MsgResult::Ok;
 }
 
+bool ReadBatchCardFile(const std::string& path, CHagiroDoc& card, std::string& error)
+{
+    if (!card.ReadFile(path, error))
+        return false;
+    const std::string warning = CardReadWarning(card.m_readFindings, path);
+    if (!warning.empty())
+        std::cerr << "hagiro-cli: " << warning << '\n';
+    return true;
+}
+
 bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error)
 {
-    if (!out.card.ReadFile(path, error))
+    if (!ReadBatchCardFile(path, out.card, error))
         return false;
     const CardOrientation orientation =
         out.card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;

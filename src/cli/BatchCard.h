@@ -32,6 +32,10 @@ struct BatchCard {
     CardItemSlots Slots() { return {items.m_pImage, items.m_pText, items.m_pSender}; }
 };
 
+// Reads the card file; false, with the reason in error, when it cannot be read completely. A card
+// read whole that may not be a card file is read all the same, after a warning on standard error.
+bool ReadBatchCardFile(const std::string& path, CHagiroDoc& card, std::string& error);
+
 // False, with the reason in error, when the card file cannot be read completely. A picture that
 // cannot be read again leaves its slot empty after its message, as in the window.
 bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error);

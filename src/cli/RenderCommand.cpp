@@ -3,34 +3,15 @@
 #include <QImage>
 #include <QPainter>
 
-#include <iostream>
 #include <string>
 
+#include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
 #include "editor/CardItems.h"
 #include "model/CHagiroDoc.h"
 #include "platform/CardBackground.h"
-#include "platform/MessageService.h"
 
 namespace {
-
-// The boxes the card would show (a picture that cannot be read again) go to standard error; the
-// card is drawn without that picture, as the window shows it.
-class StderrMessages final : public MessageService {
-public:
-    StderrMessages() { Install(this); }
-    ~StderrMessages() override { Install(nullptr); }
-    StderrMessages(const StderrMessages&) = delete;
-    StderrMessages& operator=(const StderrMessages&) = delete;
-
-    MsgResult Show(const MessageBoxRequest& request, QWidget*) override
-    {
-        std::cerr << "hagiro-cli: " << request.text.toStdString() << '\n';
-        return request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::YesNoCancel ? MsgResult::No
-                                                                                                : MsgResult::Ok;
-    }
-    void Beep(BeepKind) override {}
-};
 
 int Render(const std::vector<std::string>& args)
 {
@@ -38,10 +19,12 @@ int Render(const std::vector<std::string>& args)
         return CliFail("usage: render IN.pst OUT.png");
     CHagiroDoc card;
     std::string error;
-    if (!card.ReadFile(args[0], error))
+    if (!ReadBatchCardFile(args[0], card, error))
         return CliFail(error);
 
-    StderrMessages messages;
+    // The boxes the card would show (a picture that cannot be read again) go to standard error; the
+    // card is drawn without that picture, as the window shows it.
+    StderrMessageService messages;
     CardItems items;
     items.BuildTextBlocks(card);
     items.ReloadPictures(card);

@@ -1,6 +1,7 @@
 // resave IN.pst OUT.pst: reads a card and writes it back through the document's own Serialize.
 #include <string>
 
+#include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
 #include "model/CHagiroDoc.h"
 
@@ -13,7 +14,7 @@ int Resave(const std::vector<std::string>& args)
     CHagiroDoc doc;
     std::string error;
     // Only a card read whole is written: a damaged one would be saved with its losses.
-    if (!doc.ReadFile(args[0], error))
+    if (!ReadBatchCardFile(args[0], doc, error))
         return CliFail(error);
     if (!doc.WriteFile(args[1], error))
         return CliFail(error);

@@ -26,6 +26,8 @@ void Document::RegisterFileCommands()
 
 bool Document::OnOpenDocument(const QString&) { return true; }
 
+bool Document::OnNewDocument() { return true; }
+
 bool Document::OnSaveDocument(const QString&)
 {
     SetModifiedFlag(false);
@@ -36,7 +38,7 @@ bool Document::SaveModified()
 {
     if (!m_modified)
         return true;
-    const QString name = m_pathName.isEmpty() ? m_title : m_pathName;
+    const QString name = m_pathName.isEmpty() ? ProposedFileName() : m_pathName;
     switch (AfxMessage(QStringLiteral("%1 への変更を保存しますか?").arg(name), MsgIcon::Warning,
                        MsgButtons::YesNoCancel)) {
     case MsgResult::Cancel: return false;
@@ -78,6 +80,19 @@ void Document::SetTitle(const QString& title)
     emit TitleChanged(title);
 }
 
+void Document::SetNewDocumentName(const QString& name)
+{
+    m_newName = name;
+    SetTitle(name);
+}
+
+QString Document::ProposedFileName() const
+{
+    if (!m_pathName.isEmpty())
+        return QFileInfo(m_pathName).fileName();
+    return m_newName.isEmpty() ? m_title : m_newName;
+}
+
 void Document::UpdateAllViews()
 {
     for (ChildFrame* frame : m_frames)
@@ -108,29 +123,53 @@ bool Document::DoSave(const QString& path, bool replacePath)
 {
     QString target = path;
     if (target.isEmpty()) {
-        FileDialogRequest request;
-        request.kind = FileDialogRequest::Kind::Save;
-        request.title = QStringLiteral("名前を付けて保存");
-        const QString extension = m_template ? m_template->FilterExtension() : QString();
-        if (m_template)
-            request.filter = m_template->DocString(DocTemplate::FilterName) + QLatin1Char('|') +
-                             QLatin1Char('*') + extension + QStringLiteral("||");
-        const QFileInfo current(m_pathName.isEmpty() ? m_title : m_pathName);
-        request.initialName = current.fileName();
-        if (!m_pathName.isEmpty())
-            request.initialFolder = current.absolutePath();
-        auto chosen = FileDialogService::Instance().Ask(request, nullptr);
+        auto chosen = AskSavePath();
         if (!chosen)
             return false;
         target = *chosen;
-        if (!extension.isEmpty() && QFileInfo(target).suffix().isEmpty())
-            target += extension;
     }
     if (!OnSaveDocument(target))
         return false;
     if (replacePath)
         SetPathName(target);
     return true;
+}
+
+std::optional<QString> Document::AskSavePath() const
+{
+    const QString extension = m_template ? m_template->FilterExtension() : QString();
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.title = QStringLiteral("名前を付けて保存");
+    if (m_template)
+        request.filter = m_template->DocString(DocTemplate::FilterName) + QLatin1Char('|') + QLatin1Char('*') +
+                         extension + QStringLiteral("||");
+    request.defaultSuffix = extension.mid(1);
+    request.initialName = ProposedFileName();
+    if (!m_pathName.isEmpty())
+        request.initialFolder = QFileInfo(m_pathName).absolutePath();
+    else if (m_template && m_template->Manager())
+        request.initialFolder = m_template->Manager()->NewDocumentFolder();
+
+    for (;;) {
+        auto chosen = FileDialogService::Instance().Ask(request, nullptr);
+        if (!chosen)
+            return std::nullopt;
+        if (extension.isEmpty() || !QFileInfo(*chosen).suffix().isEmpty())
+            return chosen;
+        // The dialog asked about the name as typed; with the extension it may name another file.
+        const QString target = *chosen + extension;
+        if (!QFileInfo::exists(target) || ConfirmOverwrite(target))
+            return target;
+        request.initialName = QFileInfo(target).fileName();
+        request.initialFolder = QFileInfo(target).absolutePath();
+    }
+}
+
+bool Document::ConfirmOverwrite(const QString& path)
+{
+    return AfxMessage(QStringLiteral("%1 は既に存在します。\n上書きしますか?").arg(path), MsgIcon::Warning,
+                      MsgButtons::YesNo) == MsgResult::Yes;
 }
 
 void Document::ReportLoadFailure(const QString& path, LoadFailure failure)

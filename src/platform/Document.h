@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class ChildFrame;
 class DocTemplate;
 
@@ -19,6 +21,8 @@ public:
 
     // Reads (or makes) the document for the full path; false leaves no window behind.
     virtual bool OnOpenDocument(const QString& path);
+    // Makes a new document that has no file yet; false leaves no window behind.
+    virtual bool OnNewDocument();
     // Writes the document to the path; the base writes nothing and succeeds.
     virtual bool OnSaveDocument(const QString& path);
     // Asks whether to save a modified document: Yes saves (false when saving fails), No
@@ -34,6 +38,12 @@ public:
     void SetPathName(const QString& path, bool addToRecent = true);
     const QString& Title() const { return m_title; }
     void SetTitle(const QString& title);
+    // A document without a file goes by a name ("Newpost.pst") until the user chooses a file: it is
+    // its first title, what the save question names and what the save dialog proposes.
+    void SetNewDocumentName(const QString& name);
+    const QString& NewDocumentName() const { return m_newName; }
+    // The file name a save proposes: the file's own name, else the new document's name, else the title.
+    QString ProposedFileName() const;
 
     void UpdateAllViews();
 
@@ -44,7 +54,8 @@ public:
     void RemoveFrame(ChildFrame* frame);
     bool IsClosing() const { return m_closing; }
 
-    // Save and Save As: without a path (or with Save As) the save dialog asks for one first.
+    // Save and Save As: without a path (or with Save As) the save dialog asks for one first. A
+    // document without a file is offered its name in the folder for new documents.
     bool DoSave(const QString& path, bool replacePath = true);
     bool DoFileSave();
 
@@ -52,6 +63,8 @@ public:
     enum class LoadFailure { NotFound, CannotRead, BadFormat };
     static void ReportLoadFailure(const QString& path, LoadFailure failure);
     static void ReportSaveFailure(const QString& path);
+    // The overwrite question for a file that exists; true when the user answered Yes.
+    static bool ConfirmOverwrite(const QString& path);
 
 signals:
     void Updated();
@@ -60,9 +73,12 @@ signals:
 
 private:
     void RegisterFileCommands();
+    // The path the user chose in the save dialog, or nothing when cancelled.
+    std::optional<QString> AskSavePath() const;
 
     QString m_pathName;
     QString m_title;
+    QString m_newName;
     bool m_modified = false;
     bool m_closing = false;
     DocTemplate* m_template = nullptr;

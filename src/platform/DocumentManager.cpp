@@ -7,6 +7,7 @@
 #include "platform/View.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 
 DocumentManager::DocumentManager(QObject* parent) : QObject(parent), m_recent(kRecentFileCount) {}
@@ -40,15 +41,48 @@ Document* DocumentManager::OpenDocumentFile(const QString& path)
     const QString fullPath = QDir::cleanPath(QDir::current().absoluteFilePath(path));
     for (Document* document : Documents()) {
         if (document->PathName() == fullPath && !document->IsClosing()) {
-            if (!document->Frames().isEmpty() && m_area)
-                m_area->setActiveSubWindow(document->Frames().front());
+            ActivateFirstWindow(document);
             return document;
         }
     }
-    DocTemplate* docTemplate = TemplateForPath(fullPath);
+    Document* document = CreateDocumentWindow(TemplateForPath(fullPath));
+    if (!document)
+        return nullptr;
+    if (!document->OnOpenDocument(fullPath)) {
+        document->OnCloseDocument();
+        return nullptr;
+    }
+    // A path that names no readable file was not read: nothing to come back to.
+    const QFileInfo file(fullPath);
+    document->SetPathName(fullPath, file.isFile() && file.isReadable());
+    ShowDocumentWindow(document);
+    return document;
+}
+
+Document* DocumentManager::OpenNewDocument(const QString& name)
+{
+    for (Document* open : Documents()) {
+        if (open->NewDocumentName() == name && open->ProposedFileName() == name && !open->IsClosing()) {
+            ActivateFirstWindow(open);
+            return open;
+        }
+    }
+    Document* document = CreateDocumentWindow(TemplateForPath(name));
+    if (!document)
+        return nullptr;
+    document->SetNewDocumentName(name);
+    if (!document->OnNewDocument()) {
+        document->OnCloseDocument();
+        return nullptr;
+    }
+    ShowDocumentWindow(document);
+    return document;
+}
+
+Document* DocumentManager::CreateDocumentWindow(DocTemplate* docTemplate)
+{
     if (!docTemplate || !m_area)
         return nullptr;
-
     Document* document = docTemplate->CreateDocument();
     document->setParent(this);
     document->SetTemplate(docTemplate);
@@ -60,17 +94,22 @@ Document* DocumentManager::OpenDocumentFile(const QString& path)
         return nullptr;
     }
     m_area->addSubWindow(frame);
+    return document;
+}
 
-    if (!document->OnOpenDocument(fullPath)) {
-        document->OnCloseDocument();
-        return nullptr;
-    }
-    document->SetPathName(fullPath);
+void DocumentManager::ActivateFirstWindow(Document* document)
+{
+    if (!document->Frames().isEmpty() && m_area)
+        m_area->setActiveSubWindow(document->Frames().front());
+}
+
+void DocumentManager::ShowDocumentWindow(Document* document)
+{
+    ChildFrame* frame = document->Frames().front();
     if (View* view = frame->GetView())
         view->OnInitialUpdate();
     frame->show();
     m_area->setActiveSubWindow(frame);
-    return document;
 }
 
 QList<Document*> DocumentManager::Documents() const

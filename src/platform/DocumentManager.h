@@ -36,6 +36,13 @@ public:
     // first window activated and is returned. Otherwise a new document, window and view are made;
     // null when the document refuses the path.
     Document* OpenDocumentFile(const QString& path);
+    // A new document of the type the name's extension selects, with no file: it goes by the name
+    // until it is saved. A document made so that still goes by that name has its first window
+    // activated and is returned instead. Null when the document refuses to be made.
+    Document* OpenNewDocument(const QString& name);
+    // Where the save dialog starts for a document that has no file yet (empty: the current folder).
+    void SetNewDocumentFolder(const QString& folder) { m_newDocumentFolder = folder; }
+    const QString& NewDocumentFolder() const { return m_newDocumentFolder; }
 
     QList<Document*> Documents() const;
     ChildFrame* ActiveFrame() const;
@@ -44,14 +51,21 @@ public:
     void CloseAllDocuments();
 
     RecentFileList& RecentFiles() { return m_recent; }
+    // Only paths of files that were really read or written belong here.
     void AddToRecentFileList(const QString& path);
 
 signals:
     void RecentFilesChanged();
 
 private:
+    // A document of the type with its window and view, not shown yet; null when the window refuses.
+    Document* CreateDocumentWindow(DocTemplate* docTemplate);
+    void ShowDocumentWindow(Document* document);
+    void ActivateFirstWindow(Document* document);
+
     std::vector<std::unique_ptr<DocTemplate>> m_templates;
     QList<QPointer<Document>> m_documents;
     QPointer<QMdiArea> m_area;
     RecentFileList m_recent;
+    QString m_newDocumentFolder;
 };

@@ -18,8 +18,19 @@ bool PostcardDocument::OnOpenDocument(const QString& path)
 {
     std::string error;
     m_card.OnOpenDocument(path.toStdString(), g_nNewCardKind, g_SenderData, error);
+    if (error.empty() && g_nNewCardKind == 0)
+        error = CardReadWarning(m_card.m_readFindings, path.toStdString());
     if (!error.empty())
         AfxMessage(QString::fromStdString(error), MsgIcon::Warning);
+    return true;
+}
+
+bool PostcardDocument::OnNewDocument()
+{
+    // A new card is never read from a file, so its kind is never "read the file".
+    const int kind = g_nNewCardKind == CARD_HORIZONTAL ? CARD_HORIZONTAL : CARD_VERTICAL;
+    std::string unused;
+    m_card.OnOpenDocument({}, kind, g_SenderData, unused);
     return true;
 }
 

@@ -14,8 +14,11 @@ public:
     const CHagiroDoc& Card() const { return m_card; }
 
     // A new card (g_nNewCardKind 1 or 2) reads nothing; otherwise the file is read, and a file that
-    // cannot be read is reported and opens as a new card with what was read. Always true.
+    // cannot be read is reported and opens as a new card with what was read; a file read whole that
+    // may not be a card file opens as read, after a warning. Always true.
     bool OnOpenDocument(const QString& path) override;
+    // A new card of the kind g_nNewCardKind names (vertical unless it says horizontal).
+    bool OnNewDocument() override;
     bool OnSaveDocument(const QString& path) override;
 
     // The views call this after every edit that changes the card.

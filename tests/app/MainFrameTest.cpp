@@ -156,6 +156,11 @@ TEST_F(MainFrameTest, ToolBarButtonsInOrderWithTipsPromptsAndImages)
 TEST_F(MainFrameTest, ExitAsksAboutAModifiedCardAndCancelKeepsRunning)
 {
     WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    // A file that happens to carry the new card's name is someone's card: it must survive.
+    QFile other(startDir + QStringLiteral("/Newpost.pst"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other card");
+    other.close();
     Start();
     auto* card = qobject_cast<PostcardDocument*>(ActiveFrame()->GetDocument());
     card->SetModifiedAndUpdate(true);
@@ -163,13 +168,27 @@ TEST_F(MainFrameTest, ExitAsksAboutAModifiedCardAndCancelKeepsRunning)
     Frame().SendCommand(ID_APP_EXIT);
     EXPECT_TRUE(Frame().isVisible());
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].request.text, startDir + QStringLiteral("/Newpost.pst への変更を保存しますか?"));
+    EXPECT_EQ(messages.Boxes()[0].request.text, QStringLiteral("Newpost.pst への変更を保存しますか?"));
 
-    // Saving writes the card where its name says.
+    // Yes asks where to save, proposing the new card's name in the card folder; cancelling that
+    // keeps the program running.
     messages.Answer(MsgResult::Yes);
+    dialogs.Answer(std::nullopt);
+    Frame().SendCommand(ID_APP_EXIT);
+    EXPECT_TRUE(Frame().isVisible());
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].title, QStringLiteral("名前を付けて保存"));
+    EXPECT_EQ(dialogs.Requests()[0].initialName, QStringLiteral("Newpost.pst"));
+    EXPECT_EQ(dialogs.Requests()[0].initialFolder, startDir);
+
+    // Saving writes the card where the user said.
+    messages.Answer(MsgResult::Yes);
+    dialogs.Answer(startDir + QStringLiteral("/mine.pst"));
     Frame().SendCommand(ID_APP_EXIT);
     EXPECT_FALSE(Frame().isVisible());
-    EXPECT_TRUE(QFile::exists(startDir + QStringLiteral("/Newpost.pst")));
+    EXPECT_TRUE(QFile::exists(startDir + QStringLiteral("/mine.pst")));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("other card"));
 }
 
 TEST_F(MainFrameTest, AboutBoxAndHelpPage)

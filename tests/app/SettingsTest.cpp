@@ -31,8 +31,8 @@ TEST_F(SettingsTest, FirstStartAndExitWriteTheDefaults)
     const QByteArray profile = Profile();
     EXPECT_TRUE(profile.contains("[INITDATA]\r\nGBR=1\r\nTBR=1\r\n[PRINT]\r\nMODE=0\r\nHOSEI=0\r\nFIT=1\r\n")) << profile.constData();
     EXPECT_FALSE(profile.contains("PSTYOU"));
-    // The new cards are remembered as recent files.
-    EXPECT_TRUE(profile.contains("[Recent File List]\r\nFile1=" + start + "/Newpost.pst\r\n"));
+    // A new card names no file, so there is nothing to remember.
+    EXPECT_FALSE(profile.contains("[Recent File List]"));
 }
 
 TEST_F(SettingsTest, OnlyThePostalCodeStoredRegistersAndWritesAllTen)

@@ -27,7 +27,7 @@ TEST_F(StartupTest, BothBrowsersAndANewVerticalCardTiledSideBySide)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(ActiveFrame(), Windows()[2]);
     EXPECT_EQ(card->Card().m_nOrientation, CARD_VERTICAL);
-    EXPECT_EQ(card->PathName(), startDir + QStringLiteral("/Newpost.pst"));
+    EXPECT_TRUE(card->PathName().isEmpty());
     EXPECT_FALSE(QFile::exists(startDir + QStringLiteral("/Newpost.pst")));
     EXPECT_EQ(Frame().CurrentMenuId(), IDR_HAGIROTYPE);
     EXPECT_EQ(app->m_pImageBrowserDoc.data(), qobject_cast<ChildFrame*>(Windows()[0])->GetDocument());
@@ -170,6 +170,28 @@ TEST_F(StartupTest, OpeningACardUsesTheDialogAndAnUnreadableFileIsReported)
     EXPECT_EQ(g_nNewCardKind, 0);
     // Nothing was read, so the card is the horizontal kind an orientation of 0 stands for.
     EXPECT_EQ(static_cast<CHagiroView*>(ActiveFrame()->GetViewWidget())->ScrollSize(), QSize(480, 350));
+
+    // A card followed by bytes of something else opens as read, with a warning; it was read, so
+    // it is a recent file, and the missing one is not.
+    CHagiroDoc written;
+    written.m_nOrientation = CARD_VERTICAL;
+    const QString odd = dir.path() + QStringLiteral("/odd.pst");
+    std::string error;
+    ASSERT_TRUE(written.WriteFile(odd.toStdString(), error)) << error;
+    QFile file(odd);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("PK\x03\x04");
+    file.close();
+    dialogs.Answer(odd);
+    Frame().SendCommand(ID_FILE_OPEN);
+    ASSERT_EQ(Windows().size(), 3);
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[1].request.text,
+              QString::fromUtf8(kMsgCardSuspect) + QLatin1Char('\n') + odd +
+                  QStringLiteral("\n最後の記録の後に 4 バイトの余分なデータがあります。"));
+    EXPECT_EQ(messages.Boxes()[1].request.icon, MsgIcon::Warning);
+    EXPECT_EQ(CardOf(ActiveFrame())->Card().m_nOrientation, CARD_VERTICAL);
+    EXPECT_EQ(app->Documents().RecentFiles().Entries(), QStringList{odd});
 }
 
 TEST_F(StartupTest, ChoosingABrowserFolderReplacesTheBrowserWindow)

@@ -40,10 +40,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    CliRun Resave(const std::string& arguments)
+    CliRun Resave(const std::string& arguments) { return Cli("resave " + arguments); }
+    CliRun Cli(const std::string& arguments)
     {
         const fs::path errors = folder / "stderr.txt";
-        const std::string command = std::string("'") + HAGIRO_CLI_PATH + "' resave " + arguments + " 2>'" +
+        const std::string command = std::string("'") + HAGIRO_CLI_PATH + "' " + arguments + " 2>'" +
                                     errors.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(errors)};
@@ -86,6 +87,35 @@ TEST_F(ResaveCommand, RefusesACardThatCannotBeReadWholeAndWritesNothing)
         EXPECT_FALSE(fs::exists(folder / "out.pst"));
     }
     EXPECT_EQ(Resave("'" + (folder / "cut.pst").string() + "'").exitCode, 1);
+}
+
+TEST_F(ResaveCommand, ACardThatMayNotBeACardIsReadWithAWarning)
+{
+    CardBytes trailing = SimpleCard(21);
+    const std::vector<uint8_t> card = trailing.bytes;
+    trailing.Byte(0x1A).Byte(0);
+    WriteBytes(folder / "trailing.pst", trailing.bytes);
+    CardBytes sideways = SimpleCard(21);
+    sideways.bytes[2] = 9;  // orientation 9
+    WriteBytes(folder / "sideways.pst", sideways.bytes);
+
+    for (const char* name : {"sideways.pst", "trailing.pst"}) {
+        const std::string in = (folder / name).string();
+        for (const std::string command : {"resave", "render"}) {
+            SCOPED_TRACE(command + " " + name);
+            const fs::path out = folder / (command == "resave" ? "out.pst" : "out.png");
+            const CliRun run = Cli(command + " '" + in + "' '" + out.string() + "'");
+            EXPECT_EQ(run.exitCode, 0) << run.errors;
+            EXPECT_NE(run.errors.find(std::string("hagiro-cli: ") + kMsgCardSuspect + "\n" + in + "\n"),
+                      std::string::npos)
+                << run.errors;
+            EXPECT_TRUE(fs::exists(out));
+        }
+    }
+    // What follows the last record is not carried over.
+    EXPECT_EQ(ReadText(folder / "out.pst"), std::string(card.begin(), card.end()));
+    const CliRun again = Resave("'" + (folder / "out.pst").string() + "' '" + (folder / "again.pst").string() + "'");
+    EXPECT_EQ(again.errors.find(kMsgCardSuspect), std::string::npos) << again.errors;
 }
 
 }  // namespace

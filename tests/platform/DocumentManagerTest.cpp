@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -63,6 +64,18 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QByteArray Touch(const QString& path, const QByteArray& content = "x")
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(content);
+        return content;
+    }
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QTemporaryDir dir;
     QMdiArea area;
@@ -103,9 +116,15 @@ TEST_F(DocumentManagerTest, ARefusedDocumentLeavesNoWindow)
 
 TEST_F(DocumentManagerTest, RecentFilesKeepEightNewestFirstWithoutPseudoPaths)
 {
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
+        Touch(QStringLiteral("f%1.aaa").arg(i));
         manager.OpenDocumentFile(QStringLiteral("f%1.aaa").arg(i));
+    }
+    // A pattern, a path that names no file and a folder were not read: nothing to come back to.
     manager.OpenDocumentFile(QStringLiteral("*.bbb"));
+    manager.OpenDocumentFile(QStringLiteral("missing.aaa"));
+    QDir().mkdir(QStringLiteral("folder.aaa"));
+    manager.OpenDocumentFile(QStringLiteral("folder.aaa"));
     // Activating an open document leaves the list alone; adding a listed path moves it up.
     manager.OpenDocumentFile(QStringLiteral("f3.aaa"));
     EXPECT_EQ(manager.RecentFiles().Entries().front(), dir.path() + QStringLiteral("/f9.aaa"));
@@ -162,6 +181,68 @@ TEST_F(DocumentManagerTest, SaveAsAsksForANameAndAddsTheExtension)
     EXPECT_EQ(dialogs.Requests()[0].initialName, QStringLiteral("card.aaa"));
     EXPECT_EQ(document->saved, QStringList{dir.path() + QStringLiteral("/renamed.aaa")});
     EXPECT_EQ(document->Title(), QStringLiteral("renamed.aaa"));
+}
+
+TEST_F(DocumentManagerTest, ANewDocumentHasNoFileUntilTheUserChoosesOne)
+{
+    ScriptedFileDialogs dialogs;
+    const QString cards = dir.path() + QStringLiteral("/cards");
+    QDir().mkpath(cards);
+    manager.SetNewDocumentFolder(cards);
+    // Files of the new document's name, here and in the folder for new documents, are never touched.
+    const QByteArray kept = Touch(QStringLiteral("New.aaa"), "kept");
+    Touch(cards + QStringLiteral("/New.aaa"), "kept");
+    const QByteArray mine = Touch(cards + QStringLiteral("/mine.aaa"), "mine");
+
+    auto* document = static_cast<PlainDocument*>(manager.OpenNewDocument(QStringLiteral("New.aaa")));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->Title(), QStringLiteral("New.aaa"));
+    EXPECT_TRUE(document->PathName().isEmpty());
+    EXPECT_TRUE(manager.RecentFiles().Entries().isEmpty());
+    // A second request for the same new document shows the first while it still goes by that name.
+    document->SetTitle(QStringLiteral("shown as"));
+    EXPECT_EQ(manager.OpenNewDocument(QStringLiteral("New.aaa")), document);
+
+    // Save asks for a file; cancelling writes nothing.
+    dialogs.Answer(std::nullopt);
+    EXPECT_FALSE(document->DoFileSave());
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(dialogs.Requests()[0].initialName, QStringLiteral("New.aaa"));
+    EXPECT_EQ(dialogs.Requests()[0].initialFolder, cards);
+    EXPECT_EQ(dialogs.Requests()[0].defaultSuffix, QStringLiteral("aaa"));
+
+    // Closing asks about the changes under the document's name; a cancelled dialog keeps the window.
+    document->SetModifiedFlag(true);
+    QMdiSubWindow* window = document->Frames().front();
+    messages.Answer(MsgResult::Yes);
+    dialogs.Answer(std::nullopt);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(messages.Texts().back(), QStringLiteral("New.aaa への変更を保存しますか?"));
+    EXPECT_TRUE(document->saved.isEmpty());
+
+    // A name typed without the extension that then names an existing file asks before replacing
+    // it; No goes back to the dialog.
+    messages.Answer(MsgResult::Yes);
+    dialogs.Answer(cards + QStringLiteral("/mine"));
+    messages.Answer(MsgResult::No);
+    dialogs.Answer(cards + QStringLiteral("/other"));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(messages.Texts().back(), cards + QStringLiteral("/mine.aaa は既に存在します。\n上書きしますか?"));
+    EXPECT_EQ(dialogs.Requests().back().initialName, QStringLiteral("mine.aaa"));
+    EXPECT_EQ(document->saved, QStringList{cards + QStringLiteral("/other.aaa")});
+    EXPECT_EQ(manager.RecentFiles().Entries(), QStringList{cards + QStringLiteral("/other.aaa")});
+    EXPECT_EQ(Contents(QStringLiteral("New.aaa")), kept);
+    EXPECT_EQ(Contents(cards + QStringLiteral("/New.aaa")), kept);
+    EXPECT_EQ(Contents(cards + QStringLiteral("/mine.aaa")), mine);
+
+    // Yes to the overwrite question saves over the file.
+    auto* second = static_cast<PlainDocument*>(manager.OpenNewDocument(QStringLiteral("New.aaa")));
+    ASSERT_NE(second, document);
+    dialogs.Answer(cards + QStringLiteral("/mine"));
+    messages.Answer(MsgResult::Yes);
+    EXPECT_TRUE(second->DoFileSave());
+    EXPECT_EQ(second->saved, QStringList{cards + QStringLiteral("/mine.aaa")});
 }
 
 }  // namespace
