@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 #include "addressui/AddressPrintRun.h"
@@ -49,6 +50,9 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     m_year = new QSpinBox(this);
     m_year->setRange(1900, 9999);
     m_year->setValue(QDate::currentDate().year());
+    m_kind = new QComboBox(this);
+    for (const CardKind kind : kCardKinds)
+        m_kind->addItem(QString::fromUtf8(CardKindText(kind).data(), static_cast<qsizetype>(CardKindText(kind).size())));
     m_skipMourning = new QCheckBox(QStringLiteral("喪中の方を除く"), this);
     m_skipMourning->setChecked(true);
     m_skipSent = new QCheckBox(QStringLiteral("今年送った方を除く"), this);
@@ -63,6 +67,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("グループ:"), m_group);
     form->addRow(QStringLiteral("年:"), m_year);
+    form->addRow(QStringLiteral("種類:"), m_kind);
     form->addRow(m_skipMourning);
     form->addRow(m_skipSent);
     form->addRow(QStringLiteral("宛名:"), m_contacts);
@@ -80,6 +85,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
 
     connect(m_group, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::Refresh);
     connect(m_year, &QSpinBox::valueChanged, this, &AddressPrintRunDialog::Refresh);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::Refresh);
     connect(m_skipMourning, &QCheckBox::toggled, this, &AddressPrintRunDialog::Refresh);
     connect(m_skipSent, &QCheckBox::toggled, this, &AddressPrintRunDialog::Refresh);
     connect(m_contacts, &QListWidget::itemChanged, this, &AddressPrintRunDialog::Refresh);
@@ -90,7 +96,7 @@ RunChoice AddressPrintRunDialog::Choice() const
 {
     RunChoice choice;
     choice.year = m_year->value();
-    choice.kind = CardKind::Nengajo;
+    choice.kind = kCardKinds[static_cast<size_t>(std::max(0, m_kind->currentIndex()))];
     if (m_group->currentIndex() > 0)
         choice.group = m_group->currentText().toStdString();
     choice.skipMourning = m_skipMourning->isChecked();
@@ -137,7 +143,8 @@ void AddressPrintRunDialog::PrintRun()
     const std::vector<Contact> confirmed = AskWhichCameOutRight(printed);
     if (confirmed.empty())
         return;
-    const StoreStatus status = MarkSent(m_store, confirmed, m_year->value(), CardKind::Nengajo);
+    const RunChoice choice = Choice();
+    const StoreStatus status = MarkSent(m_store, confirmed, choice.year, choice.kind);
     if (!status.Ok()) {
         ShowMessage(QStringLiteral("送付済みの印を住所録に書き込めませんでした: %1")
                         .arg(QString::fromStdString(status.detail)),
@@ -147,7 +154,7 @@ void AddressPrintRunDialog::PrintRun()
     for (const Contact& contact : confirmed) {
         for (Contact& entry : m_book) {
             if (entry.id == contact.id)
-                entry = MarkedSent(entry, m_year->value(), CardKind::Nengajo);
+                entry = MarkedSent(entry, choice.year, choice.kind);
         }
     }
     Refresh();

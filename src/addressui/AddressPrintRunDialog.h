@@ -32,6 +32,7 @@ public:
 
     QComboBox* groupBox() const { return m_group; }
     QSpinBox* yearBox() const { return m_year; }
+    QComboBox* kindBox() const { return m_kind; }
     QCheckBox* skipMourningBox() const { return m_skipMourning; }
     QCheckBox* skipSentBox() const { return m_skipSent; }
     QListWidget* contactList() const { return m_contacts; }
@@ -58,6 +59,7 @@ private:
 
     QComboBox* m_group = nullptr;
     QSpinBox* m_year = nullptr;
+    QComboBox* m_kind = nullptr;
     QCheckBox* m_skipMourning = nullptr;
     QCheckBox* m_skipSent = nullptr;
     QListWidget* m_contacts = nullptr;

@@ -1,4 +1,4 @@
-// address-pdf OUT.pdf [--book PATH] [--year Y] [--group G] [--skip-mourning] [--skip-sent]
+// address-pdf OUT.pdf [--book PATH] [--year Y] [--group G] [--skip-mourning] [--skip-sent] [--kind KIND]
 //   [--card ordinary|new-year|private|reply-out|reply-back] [--horizontal]
 //   [--digits kanji|kanji-tens|upright|pair] [--hyphen long|bar|no]
 //   [--font ipa-mincho|ipa-gothic|bizud-mincho|bizud-gothic] [--no-sender] [--boxes]
@@ -120,6 +120,11 @@ std::optional<std::string> ParseRequest(const std::vector<std::string>& args, Ru
                 if (!year || *year < 1900 || *year > 9999)
                     return bad();
                 request.choice.year = *year;
+            } else if (arg == "--kind") {
+                const std::optional<CardKind> kind = CardKindFromText(value);
+                if (!kind)
+                    return bad();
+                request.choice.kind = *kind;
             } else if (arg == "--from") {
                 const std::optional<int> from = Integer(value);
                 if (!from || *from < 1)
@@ -221,7 +226,7 @@ int AddressPdfCommand(const std::vector<std::string>& args)
 }
 
 const bool registered = RegisterCliCommand(
-    "address-pdf", {"OUT.pdf [--book PATH] [--year Y] [--group G] [--skip-mourning] [--skip-sent] [--card TYPE] "
+    "address-pdf", {"OUT.pdf [--book PATH] [--year Y] [--group G] [--skip-mourning] [--skip-sent] [--kind KIND] [--card TYPE] "
                     "[--horizontal] [--digits STYLE] [--hyphen STYLE] [--font FACE] [--no-sender] [--boxes] "
                     "[--nudge DX,DY] [--offset DX,DY] [--from N]",
                     AddressPdfCommand});

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -112,6 +113,8 @@ TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAr
     // Not yet sent only: the two unconfirmed cards are all that is left.
     dialog.skipSentBox()->setChecked(true);
     EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("2枚")));
+    dialog.kindBox()->setCurrentIndex(1);  // 暑中見舞い: none sent yet
+    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("95枚")));
 }
 
 TEST(AddressPrintRun, CancelledRunKeepsItsPagesAndResumesFromCardN)
