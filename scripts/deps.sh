@@ -6,10 +6,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev libsqlite3-dev
   skkdic-extra
-  fonts-ipafont-mincho fonts-ipafont-gothic fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
+  fonts-ipafont-mincho fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libpng-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils
+  cups printer-driver-cups-pdf fonts-dejavu-core
 )
 
 missing=()

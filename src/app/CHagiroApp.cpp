@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/CPchildFrame.h"
 #include "app/CPdoc.h"
+#include "app/CPrintOffsetDlg.h"
 #include "app/CPview.h"
 #include "app/CSenderDlg.h"
 #include "app/CTchildFrame.h"
@@ -14,6 +15,8 @@
 #include "app/TextBrowserHost.h"
 #include "browsers/CGview.h"
 #include "editor/CHagiroView.h"
+#include "output/CalibrationSheet.h"
+#include "output/PrinterOffsets.h"
 #include "platform/AppGlobals.h"
 #include "platform/AppPrinter.h"
 #include "platform/ClipMessages.h"
@@ -26,6 +29,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -53,6 +57,7 @@ CHagiroApp::CHagiroApp(const QString& profilePath)
 
 CHagiroApp::~CHagiroApp()
 {
+    PrinterOffsets::SetAppProfile(nullptr);
     // Windows go before the documents they show.
     m_pMainWnd.reset();
 }
@@ -65,6 +70,7 @@ bool CHagiroApp::InitInstance()
     LoadSettings();
     LoadSenderData();
     m_documents->SetNewDocumentFolder(CardFolder());
+    PrinterOffsets::SetAppProfile(&m_profile);
     RegisterTemplates();
     InstallClipMessageSink();
 
@@ -142,6 +148,7 @@ void CHagiroApp::RegisterCommands()
     OnCommand(ID_PRINT_MODE_CONVERT, [] { g_nPrintMode = 1; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 1); });
     OnCommand(ID_AUTO_FIT, [] { g_bAutoFit = !g_bAutoFit; }, [](CmdUI& ui) { ui.SetCheck(g_bAutoFit == 1); });
     OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    OnCommand(ID_PRINT_CALIBRATION, [this] { OnPrintCalibration(); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_pMainWnd)
             m_pMainWnd->close();
@@ -237,5 +244,14 @@ void CHagiroApp::OnAppAbout()
 void CHagiroApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&AppPrinter(), m_pMainWnd.get());
+    dialog.exec();
+}
+
+void CHagiroApp::OnPrintCalibration()
+{
+    PrinterOffsets offsets(m_profile);
+    QPrinter& printer = AppPrinter();
+    CPrintOffsetDlg dialog(printer.printerName(), offsets, [&printer] { PrintCalibrationSheet(printer); },
+                           m_pMainWnd.get());
     dialog.exec();
 }

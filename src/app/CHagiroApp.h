@@ -63,6 +63,8 @@ private:
     void OnSenderRegister();
     void OnAppAbout();
     void OnFilePrintSetup();
+    // The printer offsets dialog, for the printer chosen in the set-up.
+    void OnPrintCalibration();
     void OnOpenRecentFile(int index);
     void SendToMainFrame(int id);
 

@@ -77,6 +77,9 @@ std::vector<PopupMenu> PostcardMenu()
           {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
           kSeparator,
           {ID_EXPORT_GIF, "GIF画像として保存(インターネット用)..."},
+          {ID_EXPORT_PNG, "PNG画像として保存..."},
+          {ID_EXPORT_JPEG, "JPEG画像として保存..."},
+          {ID_EXPORT_PDF, "PDFとして保存..."},
           kSeparator,
           {ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
           {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
@@ -137,7 +140,11 @@ std::vector<PopupMenu> PostcardMenu()
          {{ID_TEXT_BROWSER_FOLDER, "ブラウザフォルダーの選択..."}, {ID_TEXT_BROWSER_AT_START, "テキストブラウザ起動時の表示"}}},
         BrowserHelpPopup(),
         {"印刷設定", true, false,
-         {{ID_PRINT_MODE_STANDARD, "標準モード"}, {ID_PRINT_MODE_CONVERT, "画像変換モード"}, {ID_AUTO_FIT, "画像自動寸法補正"}}},
+         {{ID_PRINT_MODE_STANDARD, "標準モード"},
+          {ID_PRINT_MODE_CONVERT, "画像変換モード"},
+          {ID_AUTO_FIT, "画像自動寸法補正"},
+          kSeparator,
+          {ID_PRINT_CALIBRATION, "印刷位置の調整..."}}},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "output/OutputCard.h"
 #include "platform/CardBackground.h"
 
 MsgResult StderrMessageService::Show(const MessageBoxRequest& request, QWidget*)
@@ -33,4 +34,10 @@ bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error)
     // The window's first draw replays the edits; the batch tool has no display palette.
     out.items.ReplayPictures(out.card, nullptr, out.rcCard.width(), out.rcCard.height());
     return true;
+}
+
+void ReportMissingPictures(const BatchCard& batch)
+{
+    if (!batch.items.m_missingPictures.empty())
+        std::cerr << "hagiro-cli: " << MissingPicturesMessage(batch.items.m_missingPictures).toStdString() << '\n';
 }

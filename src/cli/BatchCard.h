@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "editor/CardItemSlots.h"
+#include "output/CardItemSlots.h"
 #include "editor/CardItems.h"
 #include "model/CHagiroDoc.h"
 #include "platform/MessageService.h"
@@ -39,3 +39,6 @@ bool ReadBatchCardFile(const std::string& path, CHagiroDoc& card, std::string& e
 // False, with the reason in error, when the card file cannot be read completely. A picture that
 // cannot be read again leaves its slot empty after its message, as in the window.
 bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error);
+
+// After an export: names on standard error the pictures the card was written without.
+void ReportMissingPictures(const BatchCard& batch);

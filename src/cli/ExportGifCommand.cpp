@@ -5,7 +5,7 @@
 
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
-#include "editor/GifExport.h"
+#include "output/GifExport.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ int ExportGifCommand(const std::vector<std::string>& args)
         return CliFail(error);
     if (ExportGif(batch.Slots(), batch.card, batch.rcCard, nullptr, args[1]) == 0)
         return CliFail(kMsgGifSaveFailed);
+    ReportMissingPictures(batch);
     return 0;
 }
 

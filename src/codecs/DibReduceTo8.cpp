@@ -47,11 +47,30 @@ inline uint32_t LoadWord(const uint8_t* p)
     return word;
 }
 
-PaletteEntry Representative(size_t bucket)
-{
-    return {static_cast<uint8_t>(16 * (bucket % 16)), static_cast<uint8_t>(16 * (bucket / 16 % 16)),
-            static_cast<uint8_t>(16 * (bucket / 256)), 0};
-}
+// What the pixels of each bucket add up to: the count and the sum of each channel, so that a
+// bucket's entry is the mean colour of its pixels (a one-colour picture keeps its colour exactly,
+// where the bucket's lowest corner would darken every channel by up to 15 levels).
+struct BucketTotals {
+    std::vector<uint32_t> counts = std::vector<uint32_t>(kBuckets);
+    std::vector<uint64_t> sums = std::vector<uint64_t>(3 * kBuckets);  // red, green, blue per bucket
+
+    void AddColours(uint32_t bucket, const uint8_t* bgr)
+    {
+        uint64_t* sum = &sums[3 * size_t{bucket}];
+        sum[0] += bgr[2];
+        sum[1] += bgr[1];
+        sum[2] += bgr[0];
+    }
+
+    // Each channel's mean rounded to nearest; the bucket must hold pixels.
+    PaletteEntry Mean(size_t bucket) const
+    {
+        const uint64_t n = counts[bucket];
+        const uint64_t* sum = &sums[3 * bucket];
+        const auto channel = [n](uint64_t total) { return static_cast<uint8_t>((total + n / 2) / n); };
+        return {channel(sum[0]), channel(sum[1]), channel(sum[2]), 0};
+    }
+};
 
 struct Source {
     const uint8_t* bits = nullptr;
@@ -162,14 +181,17 @@ void RunBuckets(BucketsFn vector, const uint8_t* p, uint32_t n, uint32_t left, u
 constexpr size_t kLanes = 8;
 constexpr size_t kLaneStride = kBuckets + 16;
 
-void CountWithVector(const Source& source, BucketsFn vector, uint32_t* lanes)
+void CountWithVector(const Source& source, BucketsFn vector, uint32_t* lanes, BucketTotals& totals)
 {
     alignas(32) uint16_t buckets[kRun];
     for (uint32_t y = 0; y < source.height; ++y) {
         const uint8_t* row = source.bits + source.stride * y;
         for (uint32_t x = 0; x < source.width; x += kRun) {
             const uint32_t n = std::min(kRun, source.width - x);
-            RunBuckets(vector, row + 3 * size_t{x}, n, source.width - x, buckets);
+            const uint8_t* run = row + 3 * size_t{x};
+            RunBuckets(vector, run, n, source.width - x, buckets);
+            for (uint32_t i = 0; i < n; ++i)
+                totals.AddColours(buckets[i], run + 3 * size_t{i});
             uint32_t i = 0;
             for (; i + kLanes <= n; i += kLanes)
                 for (size_t lane = 0; lane < kLanes; ++lane)
@@ -180,10 +202,12 @@ void CountWithVector(const Source& source, BucketsFn vector, uint32_t* lanes)
     }
 }
 
-void CountScalar(const Source& source, uint32_t* lanes)
+void CountScalar(const Source& source, uint32_t* lanes, BucketTotals& totals)
 {
     for (uint32_t y = 0; y < source.height; ++y) {
         const uint8_t* p = source.bits + source.stride * y;
+        for (uint32_t x = 0; x < source.width; ++x)
+            totals.AddColours(BucketOf(p + 3 * size_t{x}), p + 3 * size_t{x});
         uint32_t x = 0;
         // Twelve bytes hold four pixels; read as three words they need no byte loads.
         for (; x + 4 <= source.width; x += 4, p += 12) {
@@ -200,25 +224,25 @@ void CountScalar(const Source& source, uint32_t* lanes)
     }
 }
 
-std::vector<uint32_t> CountBuckets(const Source& source, BucketsFn vector)
+BucketTotals CountBuckets(const Source& source, BucketsFn vector)
 {
+    BucketTotals totals;
     std::vector<uint32_t> lanes(kLanes * kLaneStride);
     if (vector != nullptr)
-        CountWithVector(source, vector, lanes.data());
+        CountWithVector(source, vector, lanes.data(), totals);
     else
-        CountScalar(source, lanes.data());
-    std::vector<uint32_t> counts(kBuckets);
+        CountScalar(source, lanes.data(), totals);
     for (size_t k = 0; k < kBuckets; ++k)
         for (size_t lane = 0; lane < kLanes; ++lane)
-            counts[k] += lanes[lane * kLaneStride + k];
-    return counts;
+            totals.counts[k] += lanes[lane * kLaneStride + k];
+    return totals;
 }
 
 // Chooses the palette and each bucket's entry.
-void BuildPalette(std::vector<uint32_t> counts, uint64_t pixelCount, PaletteEntries& entries,
+void BuildPalette(const BucketTotals& totals, uint64_t pixelCount, PaletteEntries& entries,
                   std::array<uint8_t, kBuckets>& entryOf)
 {
-    const std::vector<uint32_t> hasPixels = counts;
+    std::vector<uint32_t> counts = totals.counts;
     std::array<bool, kBuckets> done{};
     uint32_t assigned = 0;
     const uint64_t threshold = pixelCount / 256;
@@ -226,7 +250,7 @@ void BuildPalette(std::vector<uint32_t> counts, uint64_t pixelCount, PaletteEntr
     for (size_t k = 0; k < kBuckets && assigned < kPopularEntries; ++k) {
         if (counts[k] > threshold) {
             entryOf[k] = static_cast<uint8_t>(assigned);
-            entries[assigned++] = Representative(k);
+            entries[assigned++] = totals.Mean(k);
             counts[k] = 0;
             done[k] = true;
         } else if (counts[k] == 0) {
@@ -245,7 +269,7 @@ void BuildPalette(std::vector<uint32_t> counts, uint64_t pixelCount, PaletteEntr
     for (size_t i = 0; i < take; ++i) {
         const size_t k = left[i];
         entryOf[k] = static_cast<uint8_t>(assigned);
-        entries[assigned++] = Representative(k);
+        entries[assigned++] = totals.Mean(k);
         done[k] = true;
     }
     std::copy(std::begin(kFixedEntries), std::end(kFixedEntries), entries.begin() + kPopularEntries);
@@ -253,9 +277,9 @@ void BuildPalette(std::vector<uint32_t> counts, uint64_t pixelCount, PaletteEntr
     CPalette palette;
     palette.CreatePalette(entries.data(), static_cast<uint32_t>(entries.size()));
     for (size_t k = 0; k < kBuckets; ++k) {
-        if (done[k] || hasPixels[k] == 0)
+        if (done[k] || totals.counts[k] == 0)
             continue;
-        const PaletteEntry colour = Representative(k);
+        const PaletteEntry colour = totals.Mean(k);
         entryOf[k] = static_cast<uint8_t>(palette.GetNearestPaletteIndex(RGB(colour.red, colour.green, colour.blue)));
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Reduces a true-colour picture to the palette form by popularity over 4096 colour buckets of
-// 16 x 16 x 16 levels: the busiest buckets (up to 236) get their representative colour as an
-// entry, entries 236..255 hold fixed system colours, and every other bucket takes its nearest
-// entry.
+// 16 x 16 x 16 levels: the busiest buckets (up to 236) get the mean colour of their pixels as an
+// entry, entries 236..255 hold fixed system colours, and every other bucket takes the entry
+// nearest to its own mean colour.
 
 #include "imaging/DibBlock.h"
 

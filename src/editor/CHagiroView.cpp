@@ -1,7 +1,9 @@
 #include "editor/CHagiroView.h"
 
-#include "editor/CardPrinter.h"
-#include "editor/GifExport.h"
+#include "output/CardPrinter.h"
+#include "output/CardImageExport.h"
+#include "output/CardPdfExport.h"
+#include "output/GifExport.h"
 #include "editor/PictureOperationApplier.h"
 #include "editor/SenderBlock.h"
 #include "platform/AppGlobals.h"
@@ -57,13 +59,24 @@ void CHagiroView::RegisterCommands()
         OnCommand(kSenderCommands[static_cast<size_t>(k)].commandId, [this, k] { OnToggleSender(k); },
                   [this, k](CmdUI& ui) { OnUpdateSender(k, ui); });
     OnCommand(ID_SENDER_REFRESH, [this] { OnSenderRefresh(); });
-    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(PrintedItems(), Card(), m_rcCard, this); });
-    OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(PrintedItems(), Card(), m_rcCard); });
-    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(PrintedItems(), Card(), m_rcCard, this); });
-    OnCommand(ID_EXPORT_GIF, [this] { OnSaveAsGif(PrintedItems(), Card(), m_rcCard, m_pPalette, this); });
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(Output(), this); });
+    OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(Output(), this); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(Output(), this); });
+    OnCommand(ID_EXPORT_GIF, [this] { OnSaveAsGif(Output(), this); });
+    OnCommand(ID_EXPORT_PNG, [this] { OnSaveAsImage(Output(), ImageFileKind::Png, this); });
+    OnCommand(ID_EXPORT_JPEG, [this] { OnSaveAsImage(Output(), ImageFileKind::Jpeg, this); });
+    OnCommand(ID_EXPORT_PDF, [this] { OnSaveAsPdf(Output(), this); });
 }
 
-CardItemSlots CHagiroView::PrintedItems() { return {m_items.m_pImage, m_items.m_pText, m_items.m_pSender}; }
+OutputCard CHagiroView::Output()
+{
+    return {{m_items.m_pImage, m_items.m_pText, m_items.m_pSender},
+            Card(),
+            m_rcCard,
+            GetDocument()->Title(),
+            m_items.m_missingPictures,
+            m_pPalette};
+}
 
 PostcardDocument* CHagiroView::GetDocument() const { return static_cast<PostcardDocument*>(View::GetDocument()); }
 

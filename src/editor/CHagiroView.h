@@ -4,7 +4,7 @@
 // text blocks built from the document (CardItems), draws them over the blank card, handles the
 // mouse tools, the import commands and the sender items, and is the target of the browsers.
 
-#include "editor/CardItemSlots.h"
+#include "output/OutputCard.h"
 #include "editor/CardItems.h"
 #include "editor/PictureImport.h"
 #include "editor/ToolRules.h"
@@ -111,8 +111,8 @@ protected:
 
 private:
     void RegisterCommands();
-    // The live items as printing and the GIF export walk them.
-    CardItemSlots PrintedItems();
+    // The card as printing and the exports take it.
+    OutputCard Output();
     void SetScrollSizes(const QSize& size);
     void UpdateScrollBars();
     // Draws at once what the current state asks for: the drag's update region while dragging,

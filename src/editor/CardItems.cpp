@@ -54,11 +54,14 @@ void CardItems::BuildTextBlocks(const CHagiroDoc& card)
 
 void CardItems::ReloadPictures(CHagiroDoc& card)
 {
+    m_missingPictures.clear();
     for (int i = 0; i < kPictureSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
         if (card.m_nImgState[slot] != IMG_PRESENT)
             continue;
         card.m_nImgState[slot] = ReloadPicture(m_pImage[slot], card.m_strImgPath[slot]) ? IMG_RELOADED : IMG_EMPTY;
+        if (card.m_nImgState[slot] == IMG_EMPTY)
+            m_missingPictures.push_back(ShiftJisToUtf8Lossy(card.m_strImgPath[slot]));
     }
 }
 

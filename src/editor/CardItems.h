@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/CClipDIB2.h"
 #include "model/CHagiroDoc.h"
@@ -29,6 +30,9 @@ public:
     std::array<std::unique_ptr<CClipDIB2>, kPictureSlotCount> m_pImage;
     std::array<std::unique_ptr<CClptext>, kTextSlotCount> m_pText;
     std::array<std::unique_ptr<CClptext>, kSenderItemCount> m_pSender;
+    // The files (UTF-8) of the pictures that could not be read again when the card was opened,
+    // named by the exports that leave them out.
+    std::vector<std::string> m_missingPictures;
 
     // A block styled by the record and placed at its anchor with the text.
     static std::unique_ptr<CClptext> MakeTextBlock(const CMojimode& style, const std::string& text);

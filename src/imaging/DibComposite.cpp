@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "imaging/DibLayout.h"
 #include "imaging/DibPalette.h"
@@ -26,22 +27,26 @@ std::optional<ByteRows> ByteRowsOf(const DibBlock* block)
     return ByteRows{block->Data(), *layout};
 }
 
-// The part of the canvas the clip writes: inside the canvas, the rectangle and every block
-// that is read, in canvas columns [x0, x1) and lines [y0, y1) counted from the top.
+// The part of the canvas the clip's rectangle covers, in canvas columns [x0, x1) and lines
+// [y0, y1) counted from the top.
 struct Span {
     int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     bool IsEmpty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-Span Intersect(const DibLayout& canvas, const RECT& rect, int32_t readableWidth, int32_t readableHeight)
+Span Intersect(const DibLayout& canvas, const RECT& rect)
 {
     Span s;
     s.x0 = std::max<int64_t>(rect.left, 0);
-    s.x1 = std::min<int64_t>({rect.right, canvas.width, int64_t{rect.left} + readableWidth});
-    s.y0 = std::max<int64_t>({rect.top, 0, int64_t{rect.bottom} - readableHeight});
+    s.x1 = std::min<int64_t>(rect.right, canvas.width);
+    s.y0 = std::max<int64_t>(rect.top, 0);
     s.y1 = std::min<int64_t>(rect.bottom, canvas.height);
     return s;
 }
+
+// Nearest-pixel selection, as the screen draws a clip: offset i of a run `shown` long takes
+// source index floor(i * natural / shown).
+int64_t SourceIndex(int64_t i, int64_t natural, int64_t shown) { return i * natural / shown; }
 
 // The colour of every index of a palette picture, read once.
 PaletteEntries PictureColours(const DibBlock& picture, const CPalette* palette)
@@ -78,9 +83,17 @@ int DibCompositeClip(DibBlock& canvas, const CompositeClip& clip, const CPalette
         readableWidth = std::min(readableWidth, pattern->layout.width);
         readableHeight = std::min(readableHeight, pattern->layout.height);
     }
-    const Span span = Intersect(*target, clip.rect, readableWidth, readableHeight);
-    if (span.IsEmpty())
+    const Span span = Intersect(*target, clip.rect);
+    const int64_t shownWidth = int64_t{clip.rect.right} - clip.rect.left;
+    const int64_t shownHeight = int64_t{clip.rect.bottom} - clip.rect.top;
+    if (span.IsEmpty() || shownWidth <= 0 || shownHeight <= 0)
         return 1;
+    // Source column of each canvas column, or -1 where the blocks read hold no such column.
+    std::vector<int32_t> columns(static_cast<size_t>(span.x1 - span.x0));
+    for (int64_t x = span.x0; x < span.x1; ++x) {
+        const int64_t column = SourceIndex(x - clip.rect.left, source->width, shownWidth);
+        columns[static_cast<size_t>(x - span.x0)] = column < readableWidth ? static_cast<int32_t>(column) : -1;
+    }
 
     std::array<uint8_t, 256> nearest{};
     PaletteEntries colours{};
@@ -98,14 +111,21 @@ int DibCompositeClip(DibBlock& canvas, const CompositeClip& clip, const CPalette
     const uint8_t* pictureDib = clip.picture->Data();
     uint8_t* canvasDib = canvas.Data();
     for (int64_t y = span.y0; y < span.y1; ++y) {
-        // The picture's bottom row lands on the rectangle's last line.
-        const auto row = static_cast<int32_t>(clip.rect.bottom - 1 - y);
+        // Lines count from the top of the rectangle; DIB rows from the bottom of the picture.
+        // Mask and pattern rows are matched from the bottom too.
+        const int64_t line = SourceIndex(y - clip.rect.top, source->height, shownHeight);
+        const auto row = static_cast<int32_t>(source->height - 1 - line);
+        if (row >= readableHeight)
+            continue;
         const uint8_t* pictureRow = source->Row(pictureDib, row);
         const uint8_t* maskRow = mask->Row(row);
         const uint8_t* patternRow = pattern ? pattern->Row(row) : nullptr;
         uint8_t* canvasRow = target->Row(canvasDib, static_cast<int32_t>(target->height - 1 - y));
         for (int64_t x = span.x0; x < span.x1; ++x) {
-            const auto px = static_cast<size_t>(x - clip.rect.left);
+            const int32_t column = columns[static_cast<size_t>(x - span.x0)];
+            if (column < 0)
+                continue;
+            const auto px = static_cast<size_t>(column);
             if (maskRow[px] == 0 || (patternRow && patternRow[px] == 0))
                 continue;
             const auto cx = static_cast<size_t>(x);

@@ -1,6 +1,8 @@
 #pragma once
-// Copies a clip's shown pixels into the export canvas, in memory: at the picture's natural size,
-// anchored at the bottom-left corner of the clip's rectangle, cut at the canvas edges.
+// Copies a clip's shown pixels into the export canvas, in memory: scaled into the clip's rectangle
+// exactly as the screen shows it (nearest pixel: column x of a rectangle w wide takes picture
+// column floor(x * W / w), line y from the top takes picture line floor(y * H / h) from the top),
+// cut at the canvas edges. At natural size that is a copy pixel for pixel.
 
 #include "imaging/CPalette.h"
 #include "imaging/DibBlock.h"

@@ -171,13 +171,50 @@ int ClipDisplay::Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, i
     // onto the page.
     if (destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return 1;
+    const QRect source(0, 0, static_cast<int>(sourceWidth), static_cast<int>(sourceHeight));
+    const QRect destination(x0, y0, static_cast<int>(destWidth), static_cast<int>(destHeight));
     ClipDisplay& display = Of(clip);
-    const QImage& shown = display.Shown(display.m_printer, clip,
-                                        QRect(0, 0, static_cast<int>(sourceWidth), static_cast<int>(sourceHeight)),
-                                        QSize(static_cast<int>(destWidth), static_cast<int>(destHeight)));
+    if (destWidth < sourceWidth || destHeight < sourceHeight) {
+        display.PrintReduced(clip, painter, source, destination);
+        return 1;
+    }
+    const QImage& shown = display.Shown(display.m_printer, clip, source, destination.size());
     if (!shown.isNull())
-        painter.drawImage(QPoint(x0, y0), shown);
+        painter.drawImage(destination.topLeft(), shown);
     return 1;
+}
+
+// A picture with more pixels than the paper gets is printed from all of them, smoothly: a
+// raster page (an exported picture) gets them averaged down to its own pixels; a printer or PDF
+// page gets the full-resolution pixels and places them itself.
+void ClipDisplay::PrintReduced(const CClipDIB2& clip, QPainter& painter, const QRect& source, const QRect& destination)
+{
+    const bool raster = painter.device() != nullptr && painter.device()->devType() == QInternal::Image;
+    if (raster) {
+        const bool current = m_reduced.valid && m_reduced.version == clip.DisplayVersion() &&
+                             m_reduced.source == source && m_reduced.target == destination.size();
+        if (!current) {
+            const QImage full = BuildShownImage(clip, source, source.size());
+            m_reduced.image = full.isNull() ? QImage()
+                                            : full.scaled(destination.size(), Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation);
+            m_reduced.version = clip.DisplayVersion();
+            m_reduced.source = source;
+            m_reduced.target = destination.size();
+            m_reduced.valid = true;
+            ++m_nBuilds;
+        }
+        if (!m_reduced.image.isNull())
+            painter.drawImage(destination.topLeft(), m_reduced.image);
+        return;
+    }
+    const QImage full = BuildShownImage(clip, source, source.size());
+    if (full.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(destination), full, QRectF(full.rect()));
+    painter.restore();
 }
 
 void DrawFocusRect(QPainter& painter, const QRect& rect)

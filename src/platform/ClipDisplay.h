@@ -28,7 +28,9 @@ public:
     // inverting frame marks the rectangle.
     static int Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int limitBottom, int hideFrame);
     // Draws the clip into its rectangle scaled by (sx, sy); the part beyond limitRight and
-    // limitBottom is cut off together with the matching part of the picture.
+    // limitBottom is cut off together with the matching part of the picture. A picture printed
+    // smaller than its natural size is drawn smoothly from all its pixels (full resolution on a
+    // printer or PDF page, averaged down on a raster page); a larger one by nearest pixels.
     static int Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, int limitRight, int limitBottom);
 
     // The shown pixels of the source rectangle (picture pixels, top row 0) stretched to target;
@@ -48,9 +50,11 @@ private:
     };
 
     const QImage& Shown(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target);
+    void PrintReduced(const CClipDIB2& clip, QPainter& painter, const QRect& source, const QRect& destination);
 
     Entry m_screen;
     Entry m_printer;
+    Entry m_reduced;
     uint64_t m_nBuilds = 0;
 };
 

@@ -86,6 +86,12 @@ enum CommandId : int {
     ID_TOOL_COPPER = 32858,
     ID_TOOL_RGB_SHIFT = 32863,
     ID_TOOL_GRADATION = 32865,
+    // Exports at print resolution, after the GIF export.
+    ID_EXPORT_PNG = 32870,
+    ID_EXPORT_JPEG = 32871,
+    ID_EXPORT_PDF = 32872,
+    // Printer offsets: the test sheet and the offsets of the chosen printer.
+    ID_PRINT_CALIBRATION = 32873,
 };
 
 constexpr int kRecentFileCount = 8;

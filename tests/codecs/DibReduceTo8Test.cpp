@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -63,7 +65,7 @@ void ExpectFixedEntries(const DibBlock& block)
 
 }  // namespace
 
-TEST(DibReduceTo8, OneWhiteColourBecomesEntryZeroAt240)
+TEST(DibReduceTo8, OneWhiteColourBecomesEntryZeroAndKeepsItsColour)
 {
     const DibBlock canvas = MakeTrueColour(283, 411, [](uint32_t, uint32_t) { return Rgb{255, 255, 255}; });
     const DibBlock reduced = DibReduceTo8(canvas);
@@ -72,7 +74,7 @@ TEST(DibReduceTo8, OneWhiteColourBecomesEntryZeroAt240)
     EXPECT_EQ(DibGetBitCount(dib), 8);
     EXPECT_EQ(DibGetColorCount(dib), 256u);
     EXPECT_EQ(reduced.Size(), kPaletteDibPrefix + DibRowStride(283) * 411);
-    ExpectEntry(reduced, 0, {240, 240, 240});
+    ExpectEntry(reduced, 0, {255, 255, 255});
     for (int i = 1; i < 236; ++i)
         ExpectEntry(reduced, i, {0, 0, 0});
     ExpectFixedEntries(reduced);
@@ -88,9 +90,9 @@ TEST(DibReduceTo8, FewBucketsEachGetAnEntryInBucketOrder)
     const DibBlock picture = MakeTrueColour(3, 2, [&](uint32_t x, uint32_t) { return colours[x]; });
     const DibBlock reduced = DibReduceTo8(picture);
     ASSERT_TRUE(reduced);
-    ExpectEntry(reduced, 0, {192, 0, 0});   // bucket 12
-    ExpectEntry(reduced, 1, {0, 32, 0});    // bucket 32
-    ExpectEntry(reduced, 2, {0, 0, 80});    // bucket 1280
+    ExpectEntry(reduced, 0, {200, 0, 0});  // bucket 12
+    ExpectEntry(reduced, 1, {0, 40, 0});   // bucket 32
+    ExpectEntry(reduced, 2, {0, 0, 90});   // bucket 1280
     ExpectEntry(reduced, 3, {0, 0, 0});
     ExpectFixedEntries(reduced);
     for (uint32_t y = 0; y < 2; ++y) {
@@ -104,24 +106,28 @@ TEST(DibReduceTo8, OnlyTheFirst236PopularBucketsGetEntriesTheRestTheNearest)
 {
     // 300 buckets of equal count (all above the threshold): buckets 0..299 by red/green level.
     // Bucket k has red level k % 16 and green level k / 16; each holds 2 pixels.
+    // Column 236 is the exception below.
     const uint32_t buckets = 300;
     const DibBlock picture = MakeTrueColour(buckets, 2, [](uint32_t x, uint32_t) {
+        if (x == 236)
+            return Rgb{192, 239, 0};
         return Rgb{static_cast<uint8_t>(16 * (x % 16) + 5), static_cast<uint8_t>(16 * (x / 16) + 5), 0};
     });
     const DibBlock reduced = DibReduceTo8(picture);
     ASSERT_TRUE(reduced);
     for (uint32_t k = 0; k < 236; ++k) {
-        ExpectEntry(reduced, static_cast<int>(k), {static_cast<uint8_t>(16 * (k % 16)), static_cast<uint8_t>(16 * (k / 16)), 0});
+        ExpectEntry(reduced, static_cast<int>(k),
+                    {static_cast<uint8_t>(16 * (k % 16) + 5), static_cast<uint8_t>(16 * (k / 16) + 5), 0});
         EXPECT_EQ(Index(reduced, k, 0), k);
     }
-    // Bucket 240 is (0, 240, 0): entry 224 = (0, 224, 0) is 256 away, fixed green (0, 255, 0)
-    // at 246 only 225.
+    // Bucket 240 has the mean (5, 245, 5): entry 224 = (5, 229, 5) is 256 away, fixed green
+    // (0, 255, 0) at 246 only 150.
     EXPECT_EQ(Index(reduced, 240, 0), 246);
-    // Bucket 255 is (240, 240, 0): fixed yellow (255, 255, 0) at 247 is nearest.
+    // Bucket 255 has the mean (245, 245, 5): fixed yellow (255, 255, 0) at 247 is nearest.
     EXPECT_EQ(Index(reduced, 255, 1), 247);
-    // Bucket 236 is (192, 224, 0): entries 220 = (192, 208, 0) and 235 = (176, 224, 0) are both
-    // 256 away; the lower index wins.
-    EXPECT_EQ(Index(reduced, 236, 0), 220);
+    // Bucket 236's corner (192, 224, 0) lies as near entry 220 = (197, 213, 5) as entry 235 =
+    // (181, 229, 5); its mean (192, 239, 0) is much nearer 235, and the mean decides.
+    EXPECT_EQ(Index(reduced, 236, 0), 235);
 }
 
 TEST(DibReduceTo8, LeftoverEntriesGoToTheBusiestBucketsLowestIndexFirst)
@@ -140,7 +146,7 @@ TEST(DibReduceTo8, LeftoverEntriesGoToTheBusiestBucketsLowestIndexFirst)
     const DibBlock reduced = DibReduceTo8(picture);
     ASSERT_TRUE(reduced);
     ExpectEntry(reduced, 0, {0, 0, 0});
-    ExpectEntry(reduced, 1, {240, 0, 0});
+    ExpectEntry(reduced, 1, {255, 0, 0});
     ExpectEntry(reduced, 2, {16, 0, 0});  // equal counts: the lower bucket first
     ExpectEntry(reduced, 3, {0, 0, 32});
     EXPECT_EQ(Index(reduced, 3, 0), 3);
@@ -148,10 +154,10 @@ TEST(DibReduceTo8, LeftoverEntriesGoToTheBusiestBucketsLowestIndexFirst)
     EXPECT_EQ(Index(reduced, 10, 0), 1);
 }
 
-TEST(DibReduceTo8, WithFewBucketsEveryPixelGetsItsBucketsColourAtAnyWidth)
+TEST(DibReduceTo8, WithFewBucketsEveryPixelGetsItsBucketsMeanAtAnyWidth)
 {
-    // With no more than 236 buckets in use each has its own entry, so every pixel must show its
-    // bucket's representative. The widths cross where rows are split into runs and where the last
+    // With no more than 236 buckets in use each has its own entry, so every pixel must show the
+    // mean colour of its bucket's pixels. The widths cross where rows are split into runs and where the last
     // pixels of a row are taken one by one; the low bits of each channel vary within the bucket.
     std::mt19937 random(7);
     const auto byte = [&] { return static_cast<uint8_t>(random()); };
@@ -172,11 +178,21 @@ TEST(DibReduceTo8, WithFewBucketsEveryPixelGetsItsBucketsColourAtAnyWidth)
         });
         const DibBlock reduced = DibReduceTo8(picture);
         ASSERT_TRUE(reduced) << width;
+        std::map<uint32_t, std::array<uint64_t, 4>> totals;  // by bucket: red, green, blue sums and count
+        const auto bucketOf = [](Rgb c) { return uint32_t{c.b} >> 4 << 8 | uint32_t{c.g} >> 4 << 4 | uint32_t{c.r} >> 4; };
+        for (const Rgb& c : pixels) {
+            auto& t = totals[bucketOf(c)];
+            t[0] += c.r;
+            t[1] += c.g;
+            t[2] += c.b;
+            ++t[3];
+        }
+        const auto mean = [](uint64_t sum, uint64_t n) { return static_cast<uint8_t>((sum + n / 2) / n); };
         for (uint32_t y = 0; y < 3; ++y)
             for (uint32_t x = 0; x < width; ++x) {
-                const Rgb want = pixels[y * width + x];
+                const auto& t = totals[bucketOf(pixels[y * width + x])];
                 const Rgb have = Entry(reduced, Index(reduced, x, y));
-                ASSERT_TRUE(have.r == levelOf(want.r) && have.g == levelOf(want.g) && have.b == levelOf(want.b))
+                ASSERT_TRUE(have.r == mean(t[0], t[3]) && have.g == mean(t[1], t[3]) && have.b == mean(t[2], t[3]))
                     << "width " << width << " at " << x << "," << y;
             }
     }

@@ -140,7 +140,7 @@ TEST(GifEncode, StreamOfExactly255BytesIsOneFullSubBlock)
     EXPECT_EQ(file.back(), 0x3B);
 }
 
-TEST(GifEncode, WhiteCanvasIsWrittenAsEntryZero240)
+TEST(GifEncode, WhiteCanvasIsWrittenAsEntryZeroInWhite)
 {
     DibBlock canvas = DibNew24(283, 411);
     const size_t rows = canvas.Size() - kInfoHeaderSize;
@@ -150,9 +150,9 @@ TEST(GifEncode, WhiteCanvasIsWrittenAsEntryZero240)
     EXPECT_EQ(file[6], 283 & 0xFF);
     EXPECT_EQ(file[7], 283 >> 8);
     EXPECT_EQ(file[8], 411 & 0xFF);
-    EXPECT_EQ(file[13], 240);
-    EXPECT_EQ(file[14], 240);
-    EXPECT_EQ(file[15], 240);
+    EXPECT_EQ(file[13], 255);
+    EXPECT_EQ(file[14], 255);
+    EXPECT_EQ(file[15], 255);
     EXPECT_EQ(file[13 + 3 * 255], 255);
     const auto frames = DecodeWithGiflib(file);
     ASSERT_EQ(frames.size(), 1u);

@@ -70,7 +70,7 @@ Grid Composite(const DibBlock& picture, const DibBlock& mask, const DibBlock* pa
 const Grid kShowAll{"####", "####", "####", "####"};
 }  // namespace
 
-TEST(DibCompositeClip, AnchorsAtTheBottomLeftAndCutsAtTheEdges)
+TEST(DibCompositeClip, ScalesIntoTheRectangleAsTheScreenDoesAndCutsAtTheEdges)
 {
     struct Case {
         const char* name;
@@ -79,13 +79,15 @@ TEST(DibCompositeClip, AnchorsAtTheBottomLeftAndCutsAtTheEdges)
     };
     const Case cases[] = {
         {"natural size", {1, 1, 5, 5}, {"******", "*abcd*", "*efgh*", "*ijkl*", "*mnop*", "******"}},
-        {"shown at 50 %: the lower left quarter", {1, 1, 3, 3},
-         {"******", "*ij***", "*mn***", "******", "******", "******"}},
+        {"shown at 50 %: every other column and line from the top left", {1, 1, 3, 3},
+         {"******", "*ac***", "*ik***", "******", "******", "******"}},
+        {"shown 3 x 2: column x takes floor(4x / 3)", {0, 0, 3, 2},
+         {"abc***", "ijk***", "******", "******", "******", "******"}},
         {"past the left and top edges", {-1, -2, 3, 2}, {"jkl***", "nop***", "******", "******", "******", "******"}},
         {"past the right and bottom edges", {4, 4, 8, 8},
          {"******", "******", "******", "******", "****ab", "****ef"}},
         {"rectangle larger than the picture", {0, 0, 6, 6},
-         {"******", "******", "abcd**", "efgh**", "ijkl**", "mnop**"}},
+         {"aabccd", "aabccd", "eefggh", "iijkkl", "iijkkl", "mmnoop"}},
         {"wholly right and below", {6, 6, 10, 10}, Grid(6, "******")},
         {"wholly left and above", {-4, -4, 0, 0}, Grid(6, "******")},
         {"empty rectangle", {3, 3, 3, 3}, Grid(6, "******")},
@@ -105,6 +107,9 @@ TEST(DibCompositeClip, CopiesOnlyWhereMaskAndPatternShow)
     const DibBlock mask = MaskFromGrid({"####", "#..#", "####", "###."});
     EXPECT_EQ(Composite(picture, mask, nullptr, {0, 0, 4, 4}),
               (Grid{"abcd**", "e**h**", "ijkl**", "mno***", "******", "******"}));
+    // Shown smaller, the mask is picked with the same columns and lines as the picture.
+    EXPECT_EQ(Composite(picture, mask, nullptr, {0, 0, 3, 3}),
+              (Grid{"abc***", "e*****", "ijk***", "******", "******", "******"}));
 
     // Type 3 is a checkerboard whose bottom row starts shown; rows are matched from the bottom.
     const DibBlock pattern = DibWatermarkPattern(picture, 3);

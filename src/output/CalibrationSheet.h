@@ -1,0 +1,13 @@
+#pragma once
+// The test sheet that calibrates a printer's offsets: a crosshair at a known place (where the
+// card area's top-left corner is printed, and 50 mm further right and down), millimetre rulers
+// along both crosshair lines, and a short instruction in Japanese that says where on the sheet
+// the crosshair should be. The user measures how far it landed from there and enters that offset.
+
+class QPaintDevice;
+
+// The crosshair's distance from the printable area's corner, in millimetres.
+inline constexpr double kCalibrationMarkMm = 10;
+
+// Draws the sheet on the device's page, without any offset; 0 when the device has no page size.
+int PrintCalibrationSheet(QPaintDevice& device);

@@ -1,0 +1,86 @@
+#include "output/CardImageExport.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cmath>
+
+#include "model/CHagiroDoc.h"
+#include "output/CardPrinter.h"
+#include "output/ExportDialog.h"
+#include "output/PrePrintCheck.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+ExportFileKind FileKindOf(ImageFileKind kind)
+{
+    if (kind == ImageFileKind::Png)
+        return {QStringLiteral("PNG画像として保存"), QStringLiteral("PNG Files(*.png) | *.png ||"), QStringLiteral("png")};
+    return {QStringLiteral("JPEG画像として保存"), QStringLiteral("JPEG Files(*.jpg) | *.jpg;*.jpeg ||"),
+            QStringLiteral("jpg")};
+}
+
+}  // namespace
+
+int PixelsAtDpi(int mm, int dpi) { return static_cast<int>(std::floor(mm * dpi / kMmPerInch)); }
+
+QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, int dpi)
+{
+    if (dpi < kMinExportDpi || dpi > kMaxExportDpi)
+        return {};
+    const QSize mm = PostcardSizeMm(card.IsVertical());
+    QImage image(PixelsAtDpi(mm.width(), dpi), PixelsAtDpi(mm.height(), dpi), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::white);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / kMmPerInch * 1000));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // The picture is a page exactly the postcard's size, so printing's own layout applies.
+    const PrinterPage page{mm.width(), mm.height(), image.width(), image.height()};
+    if (PrintCard(painter, items, card, rcCard, page, mm.width(), mm.height()) == 0)
+        return {};
+    return image;
+}
+
+int ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
+                    ImageFileKind kind, int dpi, int quality)
+{
+    const QImage image = RenderCardImage(items, card, rcCard, dpi);
+    if (image.isNull())
+        return 0;
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    QImageWriter writer(&file, kind == ImageFileKind::Png ? "png" : "jpeg");
+    if (kind == ImageFileKind::Jpeg)
+        writer.setQuality(quality);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return 0;
+    }
+    return file.commit() ? 1 : 0;
+}
+
+void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent))
+        return;
+    const std::optional<QString> path = AskExportPath(FileKindOf(kind), output.name, parent);
+    if (!path)
+        return;
+    if (ExportCardImage(output.items, output.card, output.rcCard, path->toStdString(), kind, kDefaultExportDpi) == 0) {
+        AfxMessage(QString::fromUtf8(kMsgExportFailed), MsgIcon::Information, MsgButtons::Ok, parent);
+        return;
+    }
+    if (!output.missingPictures.empty())
+        AfxMessage(MissingPicturesMessage(output.missingPictures), MsgIcon::Information, MsgButtons::Ok, parent);
+}

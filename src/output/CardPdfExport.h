@@ -1,0 +1,18 @@
+#pragma once
+// The card as a PDF page: the same layout as printing on that paper with no margins, texts as real
+// text in embedded fonts (searchable, copyable), pictures at full resolution. Written through a
+// temporary file renamed into place.
+
+#include <QPageSize>
+
+#include <string>
+
+#include "output/OutputCard.h"
+
+// 1 when written, 0 otherwise (no file left behind, an existing file untouched).
+int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
+                  const QPageSize& paper);
+
+// The File menu's "PDFとして保存...": the check before output, the save dialog, the export on the
+// paper chosen in the printer set-up, and the messages after it.
+void OnSaveAsPdf(const OutputCard& output, QWidget* parent);

@@ -1,0 +1,203 @@
+#include "output/CardPrinter.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <cmath>
+
+#include "model/CHagiroDoc.h"
+#include "platform/AppPrinter.h"
+#include "platform/ClipDisplay.h"
+#include "output/PrePrintCheck.h"
+#include "platform/MessageService.h"
+#include "text/CClptext.h"
+
+namespace {
+
+// A postcard's size in millimetres, and the smallest printable page it is printed at.
+constexpr int kPostcardShort = 93;
+constexpr int kPostcardLong = 130;
+constexpr int kPageShortLimit = 100;
+constexpr int kPageLongLimit = 150;
+// はがき paper, and how far its size may differ from 100 x 148 mm to count as one.
+constexpr double kHagakiShortMm = 100;
+constexpr double kHagakiLongMm = 148;
+constexpr double kPaperToleranceMm = 1;
+constexpr double kMmPerInch = 25.4;
+
+RECT Offset(RECT rect, int dx, int dy) { return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
+
+// Moves a text block by (dx, dy) for one print and back when it goes out of scope. The block is
+// shifted as it stands, whatever its position: a move bound to the card's edges could be refused
+// on one way and granted on the other, leaving the block displaced after printing.
+class ShiftedText {
+public:
+    ShiftedText(CClptext& text, int dx, int dy)
+        : m_text(text), m_rcText(text.m_rcText), m_rcFrame(text.m_rcFrame), m_rcShadow(text.m_rcShadow)
+    {
+        text.m_rcText = Offset(m_rcText, dx, dy);
+        text.m_rcFrame = Offset(m_rcFrame, dx, dy);
+        text.m_rcShadow = Offset(m_rcShadow, dx, dy);
+    }
+    ~ShiftedText()
+    {
+        m_text.m_rcText = m_rcText;
+        m_text.m_rcFrame = m_rcFrame;
+        m_text.m_rcShadow = m_rcShadow;
+    }
+    ShiftedText(const ShiftedText&) = delete;
+    ShiftedText& operator=(const ShiftedText&) = delete;
+
+private:
+    CClptext& m_text;
+    RECT m_rcText;
+    RECT m_rcFrame;
+    RECT m_rcShadow;
+};
+
+void PrintText(QPainter& painter, CClptext& text, const QRect& rcCard, float sx, float sy)
+{
+    const ShiftedText shifted(text, -rcCard.x(), -rcCard.y());
+    text.Print(painter, kTextFrameHidden, sx, sy);
+}
+
+bool IsHagaki(const QSizeF& paperMm)
+{
+    const auto near = [](double a, double b) { return std::abs(a - b) <= kPaperToleranceMm; };
+    return (near(paperMm.width(), kHagakiShortMm) && near(paperMm.height(), kHagakiLongMm)) ||
+           (near(paperMm.width(), kHagakiLongMm) && near(paperMm.height(), kHagakiShortMm));
+}
+
+// The card area's corner relative to the printable area's, in millimetres, and its size: at the
+// corner, or in the middle of a はがき sheet that holds a postcard when the placement asks so.
+struct CardPlace {
+    QPointF cornerMm;
+    QSize sizeMm;
+};
+
+CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const PrinterPage& page, const PrintPlacement& placement)
+{
+    CardPlace place{QPointF(placement.dxMm, placement.dyMm), PrintTargetSize(vertical, page)};
+    const auto* paged = dynamic_cast<const QPagedPaintDevice*>(&device);
+    if (!placement.centreOnHagaki || !paged)
+        return place;
+    const QPageLayout layout = paged->pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    const QSize postcard = PostcardSizeMm(vertical);
+    if (!IsHagaki(paper.size()) || postcard.width() > paper.width() || postcard.height() > paper.height())
+        return place;
+    place.sizeMm = postcard;
+    place.cornerMm += QPointF((paper.width() - postcard.width()) / 2 - printable.left(),
+                              (paper.height() - postcard.height()) / 2 - printable.top());
+    return place;
+}
+
+} // namespace
+
+PrinterPage PrinterPageOf(const QPaintDevice& device)
+{
+    return {device.widthMM(), device.heightMM(), device.width(), device.height()};
+}
+
+QSize PostcardSizeMm(bool vertical)
+{
+    return vertical ? QSize(kPostcardShort, kPostcardLong) : QSize(kPostcardLong, kPostcardShort);
+}
+
+QSize PrintTargetSize(bool vertical, const PrinterPage& page)
+{
+    if (vertical) {
+        if (page.horzSize > kPageShortLimit && page.vertSize > kPageLongLimit)
+            return PostcardSizeMm(vertical);
+    } else if (page.horzSize > kPageLongLimit && page.vertSize > kPageShortLimit) {
+        return PostcardSizeMm(vertical);
+    }
+    return {page.horzSize, page.vertSize};
+}
+
+int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+              const PrinterPage& page, int widthMm, int heightMm)
+{
+    const int cardWidth = rcCard.width();
+    const int cardHeight = rcCard.height();
+    if (page.horzSize <= 0 || page.vertSize <= 0 || cardWidth <= 0 || cardHeight <= 0)
+        return 0;
+    const float sx = static_cast<float>(static_cast<double>(page.horzRes) * widthMm /
+                                        (static_cast<double>(page.horzSize) * cardWidth));
+    const float sy = static_cast<float>(static_cast<double>(page.vertRes) * heightMm /
+                                        (static_cast<double>(page.vertSize) * cardHeight));
+    const int limitRight = static_cast<int>(static_cast<float>(cardWidth + 1) * sx);
+    const int limitBottom = static_cast<int>(static_cast<float>(cardHeight + 1) * sy);
+
+    for (size_t slot = 0; slot < kPictureSlotCount; ++slot) {
+        CClipDIB2* clip = items.pictures[slot].get();
+        if (card.m_nImgState[slot] != IMG_PRESENT || !clip)
+            continue;
+        clip->OffsetBy(-rcCard.x(), -rcCard.y());
+        ClipDisplay::Print(*clip, painter, sx, sy, limitRight, limitBottom);
+        clip->OffsetBy(rcCard.x(), rcCard.y());
+    }
+    for (size_t slot = 0; slot < kTextSlotCount; ++slot) {
+        if (card.m_nTextState[slot] == 1 && items.texts[slot])
+            PrintText(painter, *items.texts[slot], rcCard, sx, sy);
+    }
+    for (size_t item = 0; item < kSenderItemCount; ++item) {
+        if (card.m_nSenderShow[item] == 1 && items.senders[item])
+            PrintText(painter, *items.senders[item], rcCard, sx, sy);
+    }
+    painter.setClipping(false);
+    return 1;
+}
+
+int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+            const PrintPlacement& placement)
+{
+    const PrinterPage page = PrinterPageOf(device);
+    // Without a page size there is no scale: nothing is printed rather than a page of nonsense.
+    if (page.horzSize <= 0 || page.vertSize <= 0) {
+        AfxMessage(QString::fromUtf8(kMsgNoPageSize), MsgIcon::Information);
+        return 0;
+    }
+    const CardPlace place = PlaceCard(device, card.IsVertical(), page, placement);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    painter.translate(place.cornerMm.x() * device.logicalDpiX() / kMmPerInch,
+                      place.cornerMm.y() * device.logicalDpiY() / kMmPerInch);
+    return PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height());
+}
+
+void OnFilePrint(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent))
+        return;
+    QPrinter& printer = AppPrinter();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() == QDialog::Accepted)
+        OnPrint(printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer.printerName()));
+}
+
+void OnFilePrintDirect(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent))
+        return;
+    QPrinter& printer = AppPrinter();
+    OnPrint(printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer.printerName()));
+}
+
+void OnFilePrintPreview(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent))
+        return;
+    QPrintPreviewDialog preview(&AppPrinter(), parent);
+    // The preview pages are drawn by the very code that prints, shifted as that printer shifts them.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&output](QPrinter* printer) {
+        OnPrint(*printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer->printerName()));
+    });
+    preview.exec();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Printing the card area on one page: scaled to postcard size (93 x 130 mm, or 130 x 93 mm for a
+// horizontal card) when the printable page is larger than a postcard, to the whole printable
+// page otherwise, starting at the printable area's top-left corner. Pictures, then texts, then
+// sender items; no frames, no blank card behind them.
+
+#include <QRect>
+#include <QSize>
+
+#include "output/OutputCard.h"
+#include "output/PrinterOffsets.h"
+
+class QPaintDevice;
+class QPainter;
+
+inline constexpr const char* kMsgNoPageSize = "プリンタの用紙サイズが分からないので印刷できません！！";
+
+// The printable page as the printer reports it: millimetres and printer pixels.
+struct PrinterPage {
+    int horzSize = 0;
+    int vertSize = 0;
+    int horzRes = 0;
+    int vertRes = 0;
+};
+
+// The printable area of a paint device (printer, PDF writer).
+PrinterPage PrinterPageOf(const QPaintDevice& device);
+
+// The card area's size on a postcard, in millimetres: 93 x 130, or 130 x 93 for a horizontal card.
+QSize PostcardSizeMm(bool vertical);
+
+// Target width and height of the card area on paper, in millimetres.
+QSize PrintTargetSize(bool vertical, const PrinterPage& page);
+
+// Draws every item of the card into the page so that the card area covers width x height
+// millimetres; the two directions are scaled independently. 0 (nothing drawn) when the page
+// reports no size. The items are left where they were.
+int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+              const PrinterPage& page, int widthMm, int heightMm);
+
+// One page of the card on the device, shifted by the placement's offset; with centreOnHagaki a
+// card on はがき paper (100 x 148 mm either way round) is printed at postcard size in the middle
+// of the sheet. Shows kMsgNoPageSize and returns 0 when the device reports a page size of 0 mm.
+int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+            const PrintPlacement& placement = {});
+
+// Commands 57607 (print dialog), 57608 (print without a dialog) and 57609 (print preview), on
+// the program's shared printer, after the check before printing, with that printer's offsets.
+void OnFilePrint(const OutputCard& output, QWidget* parent);
+void OnFilePrintDirect(const OutputCard& output, QWidget* parent);
+void OnFilePrintPreview(const OutputCard& output, QWidget* parent);

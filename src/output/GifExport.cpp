@@ -1,0 +1,153 @@
+#include "output/GifExport.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+#include <vector>
+
+#include "codecs/GifEncode.h"
+#include "imaging/CPalette.h"
+#include "imaging/DibCreate.h"
+#include "imaging/DibQuery.h"
+#include "model/CHagiroDoc.h"
+#include "output/ExportDialog.h"
+#include "output/PrePrintCheck.h"
+#include "platform/MessageService.h"
+#include "text/CClptext.h"
+#include "text/TextLayout.h"
+
+namespace {
+
+constexpr uint8_t kWhite = 255;
+constexpr COLORREF kWhiteColour = RGB(255, 255, 255);
+constexpr COLORREF kNearWhite = RGB(254, 255, 255);
+
+// The card area's right and bottom as the card keeps them (outside the area).
+int CardRight(const QRect& rcCard) { return rcCard.x() + rcCard.width(); }
+int CardBottom(const QRect& rcCard) { return rcCard.y() + rcCard.height(); }
+
+RECT Offset(RECT rect, int dx, int dy) { return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
+
+// Where the text picture lies on the card: it starts at the frame rectangle grown by the shadow
+// (the text sits at the same spot in the picture as on the card) and is as large as the picture.
+// The frame rectangle alone would lift a text with a shadow falling down by the shadow's height,
+// since the picture is anchored at the rectangle's bottom.
+RECT TextPictureRect(const CClptext& text, const DibBlock& picture)
+{
+    RECT origin = text.m_rcFrameSave;
+    if (text.m_bShadow == 1) {
+        const POINT offset = ShadowOffset(text.m_nShadowAngle, text.m_nShadowDist);
+        if (offset.x < 0)
+            origin.left += offset.x;
+        if (offset.y < 0)
+            origin.top += offset.y;
+    }
+    const int width = DibGetWidth(picture.Data());
+    const int height = DibGetHeight(picture.Data());
+    return {origin.left, origin.top, origin.left + width, origin.top + height};
+}
+
+// Renders one text block and composes it through a temporary clip; 0 when memory is short.
+int ComposeText(CClptext& text, const QRect& rcCard, const CPalette& palette, DibBlock& canvas)
+{
+    // The picture's table carries the block's back colour beside its white background entry; a
+    // white back colour would be the entry nearest to white and leave the background opaque, so it
+    // is nudged off white for the rendering (no pixel uses that entry).
+    const COLORREF back = text.m_crBack;
+    if (back == kWhiteColour)
+        text.m_crBack = kNearWhite;
+    const DibBlock picture = text.RenderToDib();
+    text.m_crBack = back;
+    // A block with nothing to draw (an empty rectangle) adds nothing to the card.
+    if (picture.IsNull())
+        return 1;
+    CClipDIB2 clip;
+    if (clip.SetFromDib(picture) == 0)
+        return 0;
+    clip.SetImageRect(Offset(TextPictureRect(text, picture), -rcCard.x(), -rcCard.y()));
+    return clip.Composite(palette, canvas);
+}
+
+const CPalette& CanvasPalette(const CPalette* palette)
+{
+    static const CPalette none;
+    return palette ? *palette : none;
+}
+
+} // namespace
+
+DibBlock MakeCanvas(const QRect& rcCard)
+{
+    const uint32_t width = static_cast<uint16_t>(CardRight(rcCard) - rcCard.x() + 1);
+    const uint32_t height = static_cast<uint16_t>(CardBottom(rcCard) - rcCard.y() + 1);
+    DibBlock canvas = DibNew24(width, height);
+    if (canvas)
+        std::fill(canvas.Data() + kInfoHeaderSize, canvas.Data() + canvas.Size(), kWhite);
+    return canvas;
+}
+
+DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette)
+{
+    DibBlock canvas = MakeCanvas(rcCard);
+    if (!canvas)
+        return canvas;
+    const CPalette& canvasPalette = CanvasPalette(palette);
+    for (size_t slot = 0; slot < kPictureSlotCount; ++slot) {
+        CClipDIB2* clip = items.pictures[slot].get();
+        if (card.m_nImgState[slot] != IMG_PRESENT || !clip)
+            continue;
+        clip->OffsetBy(-rcCard.x(), -rcCard.y());
+        const int composed = clip->Composite(canvasPalette, canvas);
+        clip->OffsetBy(rcCard.x(), rcCard.y());
+        if (composed == 0)
+            return {};
+    }
+    for (size_t slot = 0; slot < kTextSlotCount; ++slot) {
+        if (card.m_nTextState[slot] == 1 && items.texts[slot] &&
+            ComposeText(*items.texts[slot], rcCard, canvasPalette, canvas) == 0)
+            return {};
+    }
+    for (size_t item = 0; item < kSenderItemCount; ++item) {
+        if (card.m_nSenderShow[item] == 1 && items.senders[item] &&
+            ComposeText(*items.senders[item], rcCard, canvasPalette, canvas) == 0)
+            return {};
+    }
+    return canvas;
+}
+
+int ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette,
+              const std::string& path)
+{
+    const DibBlock canvas = ComposeCard(items, card, rcCard, palette);
+    if (!canvas)
+        return 0;
+    std::vector<uint8_t> bytes;
+    if (GifEncodeBytes(canvas, bytes) == 0)
+        return 0;
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    const qint64 size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        file.cancelWriting();
+        return 0;
+    }
+    return file.commit() ? 1 : 0;
+}
+
+void OnSaveAsGif(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent, CheckPurpose::Screen))
+        return;
+    const ExportFileKind kind{QString::fromUtf8(kGifSaveTitle), QStringLiteral("GIF Files(*.gif) | *.gif ||"),
+                              QStringLiteral("gif")};
+    const std::optional<QString> path = AskExportPath(kind, output.name, parent);
+    if (!path)
+        return;
+    if (ExportGif(output.items, output.card, output.rcCard, output.palette, path->toStdString()) == 0) {
+        AfxMessage(QString::fromUtf8(kMsgGifSaveFailed), MsgIcon::Information, MsgButtons::Ok, parent);
+        return;
+    }
+    if (!output.missingPictures.empty())
+        AfxMessage(MissingPicturesMessage(output.missingPictures), MsgIcon::Information, MsgButtons::Ok, parent);
+}

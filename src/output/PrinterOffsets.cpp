@@ -1,0 +1,68 @@
+#include "output/PrinterOffsets.h"
+
+#include <QStringList>
+
+#include "model/ShiftJis.h"
+#include "platform/ProfileFile.h"
+
+namespace {
+
+const std::string kOffsetSection = "PRINTOFFSET";
+const std::string kPlaceSection = "PRINTPLACE";
+const std::string kCentreKey = "HAGAKICENTER";
+constexpr double kTenthsPerMm = 10.0;
+
+std::string KeyOf(const QString& printer) { return Utf16ToShiftJisLossy(printer.toStdU16String()); }
+
+bool InRange(int value) { return value >= -PrinterOffsets::kLimit && value <= PrinterOffsets::kLimit; }
+
+ProfileFile*& AppProfile()
+{
+    static ProfileFile* profile = nullptr;
+    return profile;
+}
+
+}  // namespace
+
+PrinterOffset PrinterOffsets::OffsetFor(const QString& printer) const
+{
+    if (printer.isEmpty())
+        return {};
+    const std::optional<std::string> value = m_profile.Read(kOffsetSection, KeyOf(printer));
+    if (!value)
+        return {};
+    // "dx,dy" in tenths of a millimetre.
+    const QStringList parts = QString::fromStdString(*value).split(QLatin1Char(','));
+    bool okX = false;
+    bool okY = false;
+    const PrinterOffset offset{parts.value(0).trimmed().toInt(&okX), parts.value(1).trimmed().toInt(&okY)};
+    if (parts.size() != 2 || !okX || !okY || !InRange(offset.dx) || !InRange(offset.dy))
+        return {};
+    return offset;
+}
+
+bool PrinterOffsets::SetOffset(const QString& printer, PrinterOffset offset)
+{
+    if (printer.isEmpty() || !InRange(offset.dx) || !InRange(offset.dy))
+        return false;
+    return m_profile.WriteString(kOffsetSection, KeyOf(printer),
+                                 std::to_string(offset.dx) + "," + std::to_string(offset.dy));
+}
+
+bool PrinterOffsets::CentreOnHagaki() const { return m_profile.GetInt(kPlaceSection, kCentreKey, 0) == 1; }
+
+bool PrinterOffsets::SetCentreOnHagaki(bool on) { return m_profile.WriteInt(kPlaceSection, kCentreKey, on ? 1 : 0); }
+
+PrintPlacement PrinterOffsets::PlacementFor(const QString& printer) const
+{
+    const PrinterOffset offset = OffsetFor(printer);
+    return {offset.dx / kTenthsPerMm, offset.dy / kTenthsPerMm, CentreOnHagaki()};
+}
+
+void PrinterOffsets::SetAppProfile(ProfileFile* profile) { AppProfile() = profile; }
+
+PrintPlacement PrinterOffsets::AppPlacementFor(const QString& printer)
+{
+    ProfileFile* profile = AppProfile();
+    return profile ? PrinterOffsets(*profile).PlacementFor(printer) : PrintPlacement{};
+}
