@@ -98,7 +98,7 @@ void BM_DecodeTwentyFiles(benchmark::State& state)
     for (auto _ : state) {
         std::vector<DibBlock> decoded;
         for (const std::string& file : files)
-            decoded.push_back(JpegDecode(file));
+            decoded.push_back(JpegDecode(file).picture);
         benchmark::DoNotOptimize(decoded.data());
         state.PauseTiming();
         decoded.clear();

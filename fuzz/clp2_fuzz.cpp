@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     for (const int mode : {kColorModeTrueColor, kColorMode256}) {
         LoadedPicture picture;
-        if (LoadClip2Bytes(std::span<const uint8_t>(data, size), mode, picture))
-            CheckAdopted(picture);
+        CheckStatus(LoadClip2Bytes(std::span<const uint8_t>(data, size), mode, picture), picture);
     }
     return 0;
 }

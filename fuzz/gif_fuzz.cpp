@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const std::span<const uint8_t> bytes(data, size);
     GifDecodeResult decoded = GifDecode(bytes);
+    if (decoded.status.Ok() != static_cast<bool>(decoded.picture))
+        std::abort();
     if (!decoded.picture)
         return 0;
     const auto layout = DibLayoutOf(decoded.picture);
@@ -44,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     for (const int mode : {kColorModeTrueColor, kColorMode256}) {
         LoadedPicture picture;
-        if (SetFromGifDib(GifDecode(bytes), mode, picture))
-            CheckAdopted(picture);
+        CheckStatus(SetFromGifDib(GifDecode(bytes), mode, picture), picture);
     }
     return 0;
 }

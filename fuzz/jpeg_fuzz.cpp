@@ -32,16 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (AnnouncesHugePicture(data, size))
         return 0;
-    DibBlock decoded = JpegDecodeBytes(data, size);
-    if (!decoded)
+    const JpegPicture decoded = JpegDecodeBytes(data, size);
+    if (decoded.status.Ok() != static_cast<bool>(decoded.picture))
+        std::abort();
+    if (!decoded.picture)
         return 0;
-    const auto layout = DibLayoutOf(decoded);
+    const auto layout = DibLayoutOf(decoded.picture);
     if (!layout || layout->IsPalette())
         std::abort();
     for (const int mode : {kColorModeTrueColor, kColorMode256}) {
         LoadedPicture picture;
-        if (SetFromJpegDib(JpegDecodeBytes(data, size), mode, picture))
-            CheckAdopted(picture);
+        const PictureStatus status = SetFromDecodedJpeg(JpegDecodeBytes(data, size), mode, picture);
+        CheckStatus(status, picture);
+        if (status.warning != decoded.status.warning)
+            std::abort();
     }
     return 0;
 }

@@ -27,18 +27,6 @@ constexpr int kMinimumColumns = 3;
 constexpr COLORREF kCanvasColor = RGB(192, 192, 192);
 constexpr int kEmptyMessageAt = 20;
 
-// The extension each kind is listed by, in listing order.
-constexpr std::array<const char*, kThumbnailKindCount> kExtensions = {".gif", ".jpg", ".bmp", ".clp"};
-
-bool HasExtension(const std::string& name, const char* extension)
-{
-    const std::string_view wanted(extension);
-    if (name.size() <= wanted.size())
-        return false;
-    return std::equal(wanted.begin(), wanted.end(), name.end() - static_cast<std::ptrdiff_t>(wanted.size()),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
 QString DisplayName(const std::string& fileSystemName)
 {
     return QFile::decodeName(QByteArray::fromStdString(fileSystemName));
@@ -102,9 +90,10 @@ void CGview::ScanFolder()
         if (!it->is_regular_file(typeError))
             continue;
         const std::string name = it->path().filename().string();
-        for (size_t kind = 0; kind < kExtensions.size(); ++kind)
-            if (HasExtension(name, kExtensions[kind]))
-                names[kind].push_back(name);
+        // A name that is only an extension (".gif") names no picture.
+        const PictureFormat* format = name.find_last_of('.') > 0 ? PictureFormatOf(name) : nullptr;
+        if (format != nullptr)
+            names[Index(format->kind)].push_back(name);
     }
     for (size_t kind = 0; kind < names.size(); ++kind) {
         std::sort(names[kind].begin(), names[kind].end(), ListsBefore);

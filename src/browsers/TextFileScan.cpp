@@ -28,6 +28,10 @@ std::string OpenErrorText()
 
 std::string ReadTextPreview(const std::string& path)
 {
+    // A named pipe or device would make the read wait for a writer: only regular files are read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return OpenErrorText();
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return OpenErrorText();

@@ -7,17 +7,18 @@
 #include <string>
 
 #include "browsers/ThumbnailCell.h"
+#include "codecs/PictureFormats.h"
 
-// The four kinds, in the order the browser lists and loads them.
-enum class ThumbnailKind { Gif, Jpeg, Bmp, Clp };
-constexpr int kThumbnailKindCount = 4;
+// The browser lists and loads the kinds in the order of the table of picture formats.
+using ThumbnailKind = PictureKind;
+constexpr size_t kThumbnailKindCount = kPictureFormatCount;
 
-// The picture at path read as its kind with the loaders (colorMode as they take it) and made
+// The picture at path read with its format's loader (colorMode as the loaders take it) and made
 // ready for a cell of the given pitch; loaded 0 when the file cannot be read or decoded, or is a
-// clip file of a kind above 11. JPEG photos are decoded at a reduced size no smaller than the
-// drawn size; the natural size reported is the file's.
+// clip file of a kind above 11. Formats that can decode at a reduced size (JPEG) do so, no smaller
+// than the drawn size; the natural size reported is the file's.
 ThumbnailPicture ReadThumbnailPicture(ThumbnailKind kind, const std::string& path, int colorMode, int pitch);
 
-// The divisor (8, 4, 2 or 1) for decoding a width x height JPEG: the largest that keeps the
+// The divisor (8, 4, 2 or 1) for decoding a width x height picture: the largest that keeps the
 // decoded picture at least as large as its drawn size in both directions.
 unsigned ThumbnailJpegDivisor(uint32_t width, uint32_t height, int pitch);

@@ -42,25 +42,29 @@ DibBlock ToModelForm(DibBlock block)
     }
 }
 
-int Adopt(DibBlock block, int nColorMode, LoadedPicture& out)
+PictureStatus Adopt(PictureStatus read, DibBlock block, int nColorMode, LoadedPicture& out)
 {
     out.Clear();
-    if (!block)
-        return 0;
+    if (!read)
+        return read;
     DibBlock picture = ToModelForm(std::move(block));
     if (!picture)
-        return 0;
+        return PictureStatus::Fail(PictureFault::OutOfMemory);
     DibBlock mask = DibMaskFromWhite(picture);
     return AdoptLoadedPicture(std::move(picture), std::move(mask), 5, nColorMode, ColorModeHalves::Both, out);
 }
 }  // namespace
 
-int LoadBmp(const std::string& path, int nColorMode, LoadedPicture& out)
+PictureStatus LoadBmp(const std::string& path, int nColorMode, LoadedPicture& out)
 {
-    return Adopt(BmpReadFile(path), nColorMode, out);
+    DibBlock block;
+    PictureStatus read = BmpReadFile(path, block);
+    return Adopt(read, std::move(block), nColorMode, out);
 }
 
-int LoadBmpBytes(const uint8_t* data, size_t size, int nColorMode, LoadedPicture& out)
+PictureStatus LoadBmpBytes(const uint8_t* data, size_t size, int nColorMode, LoadedPicture& out)
 {
-    return Adopt(BmpRead(data, size), nColorMode, out);
+    DibBlock block;
+    PictureStatus read = BmpRead(data, size, block);
+    return Adopt(read, std::move(block), nColorMode, out);
 }

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "codecs/LoadedPicture.h"
+#include "codecs/PictureStatus.h"
 
-// 1 when out holds the picture, its mask and their palettes; 0 (out left empty) when the file
-// cannot be read or adopted. nColorMode is kColorModeTrueColor or kColorMode256.
-int LoadBmp(const std::string& path, int nColorMode, LoadedPicture& out);
+// Success when out holds the picture, its mask and their palettes; otherwise why not, with out
+// left empty. nColorMode is kColorModeTrueColor or kColorMode256.
+PictureStatus LoadBmp(const std::string& path, int nColorMode, LoadedPicture& out);
 
 // The same for a file already in memory.
-int LoadBmpBytes(const uint8_t* data, size_t size, int nColorMode, LoadedPicture& out);
+PictureStatus LoadBmpBytes(const uint8_t* data, size_t size, int nColorMode, LoadedPicture& out);

@@ -1,19 +1,15 @@
 #include "codecs/BmpReader.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
-#include <memory>
 
+#include "codecs/PictureFile.h"
 #include "imaging/ByteOrder.h"
 #include "imaging/DibQuery.h"
 
 namespace {
 constexpr int32_t kMaxSide = 0xFFFF;
-
-bool HasSignature(const uint8_t* fileHeader)
-{
-    return fileHeader[0] == 'B' && fileHeader[1] == 'M';
-}
+constexpr size_t kHeadersSize = kBmpFileHeaderSize + kInfoHeaderSize;
 
 // The largest table a picture of this bit count can use.
 uint32_t MaxColors(uint16_t bitCount)
@@ -21,70 +17,122 @@ uint32_t MaxColors(uint16_t bitCount)
     return bitCount == 24 ? 256 : (uint32_t{1} << bitCount);
 }
 
-// Whether the block read from a file lies inside the model and its rows inside the block, at the
-// offset the file header gives.
-bool IsSoundPicture(const DibBlock& block, uint32_t offBits)
+// Where a sound file's rows are: in the file (from its start) and how many bytes they take.
+struct RowPlacement {
+    uint64_t fileOffset = 0;
+    size_t blockOffset = 0;  // where the block keeps them: right after the colour table
+    size_t bytes = 0;
+};
+
+// Checks both headers (the first 54 bytes of a file of fileSize bytes) and finds the rows.
+PictureStatus CheckHeaders(const uint8_t* headers, uint64_t fileSize, RowPlacement& rows)
 {
-    const uint8_t* dib = block.Data();
-    if (ReadLE32(dib) != kInfoHeaderSize || DibGetCompression(dib) != 0)
-        return false;
+    if (headers[0] != 'B' || headers[1] != 'M')
+        return PictureStatus::Fail(PictureFault::NotThisFormat);
+    const uint8_t* dib = headers + kBmpFileHeaderSize;
+    const uint32_t headerSize = ReadLE32(dib);
+    if (headerSize != kInfoHeaderSize)
+        return PictureStatus::UnsupportedVariant(PictureVariant::BmpHeader, headerSize);
+    if (DibGetCompression(dib) != 0)
+        return PictureStatus::UnsupportedVariant(PictureVariant::BmpCompressed, DibGetCompression(dib));
     const uint16_t bitCount = DibGetBitCount(dib);
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24)
-        return false;
+        return PictureStatus::UnsupportedVariant(PictureVariant::BmpBitCount, bitCount);
     const int32_t width = DibGetWidth(dib);
     const int32_t height = DibGetHeight(dib);
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-        return false;
+    if (width > 0 && height < 0)
+        return PictureStatus::UnsupportedVariant(PictureVariant::BmpTopDown);
+    if (const PictureStatus sides = CheckPictureSides(width, height); !sides)
+        return sides;
+    if (width > kMaxSide || height > kMaxSide)
+        return {.fault = PictureFault::TooLarge, .width = width, .height = height};
     if (ReadLE32(dib + 32) > MaxColors(bitCount))
-        return false;
+        return PictureStatus::Fail(PictureFault::Corrupt);
 
-    const size_t bitsOffset = DibGetBitsOffset(dib);
-    if (uint64_t{offBits} != kBmpFileHeaderSize + uint64_t{bitsOffset})
-        return false;
+    const size_t tableEnd = DibGetBitsOffset(dib);
     const size_t stride = DibRowStride((static_cast<size_t>(width) * bitCount + 7) / 8);
-    return bitsOffset <= block.Size() && stride * static_cast<size_t>(height) <= block.Size() - bitsOffset;
+    rows.blockOffset = tableEnd;
+    rows.bytes = stride * static_cast<size_t>(height);
+    const uint64_t offBits = ReadLE32(headers + 10);
+    const uint64_t tableEndInFile = kBmpFileHeaderSize + uint64_t{tableEnd};
+    if (offBits >= tableEndInFile && offBits <= fileSize && rows.bytes <= fileSize - offBits) {
+        rows.fileOffset = offBits;
+        return {};
+    }
+    // The block is as long as the whole file, so rows may reach up to the file header's length
+    // past the file's end into its zero-filled tail (a file a little short of its last padding).
+    const uint64_t blockSize = fileSize;
+    if (tableEnd > blockSize || rows.bytes > blockSize - tableEnd)
+        return PictureStatus::CutShortAt(fileSize);
+    rows.fileOffset = tableEndInFile;
+    return {};
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// Moves rows found after a gap to where the block keeps them.
+void PlaceRows(DibBlock& block, const RowPlacement& rows)
+{
+    const size_t from = static_cast<size_t>(rows.fileOffset) - kBmpFileHeaderSize;
+    if (from != rows.blockOffset)
+        std::memmove(block.Data() + rows.blockOffset, block.Data() + from, rows.bytes);
+}
 }  // namespace
 
-DibBlock BmpRead(const uint8_t* data, size_t size)
+PictureStatus BmpRead(const uint8_t* data, size_t size, DibBlock& out)
 {
-    if (data == nullptr || size < kBmpFileHeaderSize + kInfoHeaderSize || !HasSignature(data))
-        return {};
+    out.Reset();
+    if (data == nullptr || size < 2)
+        return PictureStatus::CutShortAt(size);
+    if (size < kHeadersSize)
+        return data[0] == 'B' && data[1] == 'M' ? PictureStatus::CutShortAt(size)
+                                                : PictureStatus::Fail(PictureFault::NotThisFormat);
+    RowPlacement rows;
+    if (PictureStatus status = CheckHeaders(data, size, rows); !status)
+        return status;
     DibBlock block = DibBlock::Allocate(size);
     if (!block)
-        return block;
+        return PictureStatus::Fail(PictureFault::OutOfMemory);
     std::memcpy(block.Data(), data + kBmpFileHeaderSize, size - kBmpFileHeaderSize);
-    if (!IsSoundPicture(block, ReadLE32(data + 10)))
-        return {};
-    return block;
+    PlaceRows(block, rows);
+    out = std::move(block);
+    return {};
 }
 
-DibBlock BmpReadFile(const std::string& path)
+PictureStatus BmpReadFile(const std::string& path, DibBlock& out)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
-        return {};
+    out.Reset();
+    PictureStatus status;
+    PictureFileHandle file = OpenPictureFile(path, status);
+    if (!file)
+        return status;
+    if (std::fseek(file.get(), 0, SEEK_END) != 0)
+        return PictureStatus::CannotOpenFile(errno);
     const long length = std::ftell(file.get());
-    if (length < 0 || static_cast<unsigned long>(length) < kBmpFileHeaderSize + kInfoHeaderSize ||
-        static_cast<unsigned long>(length) > DibBlock::kMaxBytes || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return {};
-    uint8_t fileHeader[kBmpFileHeaderSize];
-    if (std::fread(fileHeader, 1, sizeof fileHeader, file.get()) != sizeof fileHeader || !HasSignature(fileHeader))
-        return {};
-
+    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return PictureStatus::CannotOpenFile(errno);
     const size_t size = static_cast<size_t>(length);
+    uint8_t headers[kHeadersSize] = {};
+    const size_t got = std::fread(headers, 1, sizeof headers, file.get());
+    if (got < 2 || (got < kHeadersSize && headers[0] == 'B' && headers[1] == 'M'))
+        return PictureStatus::CutShortAt(got);
+    if (got < kHeadersSize)
+        return PictureStatus::Fail(PictureFault::NotThisFormat);
+    RowPlacement rows;
+    if (status = CheckHeaders(headers, size, rows); !status)
+        return status;
+    // Rows that fit a file no larger than the block cap fit the block too.
+    if (size > DibBlock::kMaxBytes)
+        return PictureStatus::Fail(PictureFault::TooLarge);
+
     DibBlock block = DibBlock::Allocate(size);
     if (!block)
-        return block;
+        return PictureStatus::Fail(PictureFault::OutOfMemory);
     // Read straight into the block: the file's bytes after the file header, 14 zero bytes left over.
-    const size_t want = size - kBmpFileHeaderSize;
-    if (std::fread(block.Data(), 1, want, file.get()) != want)
-        return {};
-    if (!IsSoundPicture(block, ReadLE32(fileHeader + 10)))
-        return {};
-    return block;
+    std::memcpy(block.Data(), headers + kBmpFileHeaderSize, kInfoHeaderSize);
+    const size_t want = size - kHeadersSize;
+    const size_t read = std::fread(block.Data() + kInfoHeaderSize, 1, want, file.get());
+    if (read != want)
+        return PictureStatus::CutShortAt(kHeadersSize + read);
+    PlaceRows(block, rows);
+    out = std::move(block);
+    return {};
 }

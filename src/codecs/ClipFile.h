@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codecs/PictureStatus.h"
 #include "imaging/DibBlock.h"
 #include "imaging/Geometry.h"
 
@@ -22,6 +23,8 @@ constexpr int kClipProbeShort = 300;
 
 // The kind word of the clip file at path, or one of the three results above.
 int ClipProbeKind(const std::string& path);
+// The same with the reason when there is no kind word to read.
+PictureStatus ClipProbe(const std::string& path, int& kind);
 // The same for a file in memory (kClipProbeShort below 8 bytes).
 int ClipProbeKindBytes(std::span<const uint8_t> file);
 
@@ -33,9 +36,11 @@ struct Clp1Contents {
     std::vector<POINT> points;
 };
 
-// False for a kind other than 0 or 11, a version other than 1, more than 5000 points, a short
-// file, a missing "BM", or a picture in neither the palette nor the true-colour form.
-bool Clp1Read(std::span<const uint8_t> file, Clp1Contents& out);
+// Refused with the reason: a kind other than 0 or 11, a version other than 1, more than 5000
+// points, a short file, a missing "BM", a side of 0 or below or a picture over the pixel limit
+// (from its header, before anything is allocated), or a picture in neither the palette nor the
+// true-colour form.
+PictureStatus Clp1Read(std::span<const uint8_t> file, Clp1Contents& out);
 
 struct Clp2Contents {
     DibBlock picture;  // S bytes
@@ -43,6 +48,7 @@ struct Clp2Contents {
     int kind = 0;
 };
 
-// False for a short file, a mask (40 + 1024 + biSizeImage bytes) that does not fit in S bytes,
-// a picture in neither form, or a mask that is not an 8-bit block of the picture's size.
-bool Clp2Read(std::span<const uint8_t> file, Clp2Contents& out);
+// Refused with the reason: a short file, a mask (40 + 1024 + biSizeImage bytes) that does not
+// fit in S bytes, a picture whose header gives a side of 0 or below, too many pixels or neither
+// form, or a mask that is not an 8-bit block of the picture's size.
+PictureStatus Clp2Read(std::span<const uint8_t> file, Clp2Contents& out);

@@ -8,13 +8,19 @@
 #include <string>
 
 #include "codecs/LoadedPicture.h"
+#include "codecs/PictureStatus.h"
 
-// 1 when out holds picture, mask and palettes; 0 (out left empty) otherwise.
-int LoadClip1(const std::string& path, int nColorMode, LoadedPicture& out);
-int LoadClip1Bytes(std::span<const uint8_t> file, int nColorMode, LoadedPicture& out);
-int LoadClip2(const std::string& path, int nColorMode, LoadedPicture& out);
-int LoadClip2Bytes(std::span<const uint8_t> file, int nColorMode, LoadedPicture& out);
+// Success when out holds picture, mask and palettes; otherwise why not, out left empty.
+PictureStatus LoadClip1(const std::string& path, int nColorMode, LoadedPicture& out);
+PictureStatus LoadClip1Bytes(std::span<const uint8_t> file, int nColorMode, LoadedPicture& out);
+PictureStatus LoadClip2(const std::string& path, int nColorMode, LoadedPicture& out);
+PictureStatus LoadClip2Bytes(std::span<const uint8_t> file, int nColorMode, LoadedPicture& out);
 
-// Probes the file and uses the reader its kind calls for: kind 5 CLP2, other kinds up to 11
-// CLP1, higher kinds (and files that cannot be probed) refused. kind receives the probe result.
-int LoadClip(const std::string& path, int nColorMode, LoadedPicture& out, int& kind);
+// A clip file's kind word chooses its reader: 5 is read as CLP2, the other kinds below 12 as
+// CLP1, higher kinds are refused.
+constexpr int kClip2Kind = 5;
+constexpr int kClipKindLimit = 12;
+
+// Probes the file and uses the reader its kind calls for; kind receives the probe result (a
+// kind word, or one of the probe failures, which all lie above the limit).
+PictureStatus LoadClip(const std::string& path, int nColorMode, LoadedPicture& out, int& kind);

@@ -191,19 +191,13 @@ struct CodeStrings {
     }
 };
 
-// The string a code stands for: the one of entry `chain`, then `appended` when it is not -1.
+// The string a code stands for, with its length.
 struct DecodedString {
-    int32_t chain = -1;
+    int32_t code = 0;
     uint32_t length = 0;
-    int32_t appended = -1;
 
     // Leaves up to kOverrun zeros after the string.
-    void Write(const CodeStrings& strings, uint8_t* out) const
-    {
-        strings.Write(chain, out);
-        if (appended >= 0)
-            out[length - 1] = static_cast<uint8_t>(appended);
-    }
+    void Write(const CodeStrings& strings, uint8_t* out) const { strings.Write(code, out); }
 };
 
 // Where decoded pixels go: straight into the picture's rows, in the order the image stores them
@@ -278,126 +272,80 @@ private:
     uint8_t* m_row = nullptr;
 };
 
-void AddEntry(LzwTable& table, CodeStrings& strings, int32_t value)
-{
-    const int32_t code = table.nextFree;
-    const int32_t prefix = table.prefix;
-    LzwAdd(table, value);
-    if (table.nextFree != code)
-        strings.Add(code, prefix, value);
-}
-
-// Runs one decoded pixel value through the dictionary's matching steps, growing it as the
-// writer would have. False only when the value cannot be matched even from the roots.
-bool MatchPixel(LzwTable& table, CodeStrings& strings, int32_t value)
-{
-    if (LzwFind(table, value)) {
-        LzwDescend(table);
-        return true;
-    }
-    AddEntry(table, strings, value);
-    if (!LzwFind(table, value))
-        return false;
-    LzwDescend(table);
-    return true;
-}
-
-// What matching a string from the roots ends with when every step finds its continuation.
-void StandOn(LzwTable& table, int32_t code)
-{
-    table.pending = -1;
-    table.lastFound = code;
-    table.prefix = code;
-    table.currentNode = table.entries[static_cast<size_t>(code)].nChild;
-}
-
+// A standard LZW dictionary: after every code but the first since a clear, the new entry is the
+// previous code's string followed by the first byte of this code's string, and the code width
+// follows the table's size. A code one past the table names exactly that new entry.
 void DecodeImage(std::span<const uint8_t> data, int32_t clearCode, PixelSink& sink)
 {
-    auto table = std::make_unique<LzwTable>();
     auto strings = std::make_unique<CodeStrings>();
     strings->SetRoots(clearCode);
     std::vector<uint8_t> scratch(kLongestString + kOverrun);
     CodeReader reader(data);
-    LzwReset(*table, clearCode);
+    int32_t widthCounter = clearCode;
+    int32_t nextFree = clearCode + 2;
     int32_t previous = -1;
 
     while (sink.Remaining() != 0) {
-        const int32_t code = reader.Next(table->widthCounter);
+        const int32_t code = reader.Next(widthCounter);
         if (code < 0)
             break;
         if (code == clearCode) {
-            LzwReset(*table, clearCode);
+            widthCounter = clearCode;
+            nextFree = clearCode + 2;
             previous = -1;
             continue;
         }
-        if (code == clearCode + 1 || code > table->nextFree)
+        // The end code, a code beyond the table, or one past it with no previous string to
+        // extend (right after a clear): the data is corrupt, or over.
+        if (code == clearCode + 1 || code > nextFree || (code == nextFree && previous < 0))
             break;
-
-        // An existing code stands for its own string; the code one past the table for the
-        // previous string followed by that string's first byte. Right after a clear, or when the
-        // previous code's own string never entered the table, there is no string to extend: the
-        // data is corrupt.
-        DecodedString string{code, strings->of[static_cast<size_t>(code)].length, -1};
-        if (code == table->nextFree) {
-            if (previous < 0 || previous >= table->nextFree)
-                break;
-            const CodeString& p = strings->of[static_cast<size_t>(previous)];
-            string = {previous, p.length + 1u, p.first};
+        if (previous >= 0 && nextFree < kLzwTableSize) {
+            const int32_t named = code == nextFree ? previous : code;
+            strings->Add(nextFree, previous, strings->of[static_cast<size_t>(named)].first);
+            ++nextFree;
         }
-        const int32_t firstByte = strings->of[static_cast<size_t>(string.chain)].first;
+        previous = code;
 
+        const DecodedString string{code, strings->of[static_cast<size_t>(code)].length};
         const uint64_t remaining = sink.Remaining();
         if (remaining < string.length) {
             string.Write(*strings, scratch.data());
             sink.PutBytes(scratch.data(), static_cast<uint32_t>(remaining));
             break;
         }
-        const bool inRow = sink.TryPutInRow(*strings, string);
-        if (!inRow) {
+        if (!sink.TryPutInRow(*strings, string)) {
             string.Write(*strings, scratch.data());
             sink.PutBytes(scratch.data(), string.length);
         }
-
-        // Every pixel of the string now goes through the dictionary's matching steps. Matching
-        // from the roots walks the code's own chain without a miss and ends on the code, so two
-        // cases need no walk: right after a clear, and when the match stands on the previous
-        // code (as it always does for a greedy writer's stream) and its first byte misses there.
-        if (previous < 0) {
-            StandOn(*table, code);
-        } else if (table->prefix == previous && !LzwFind(*table, firstByte)) {
-            AddEntry(*table, *strings, firstByte);
-            StandOn(*table, code);
-        } else {
-            if (inRow)
-                string.Write(*strings, scratch.data());
-            // Standing on the previous code, the first byte was found there just now.
-            size_t i = 0;
-            if (table->prefix == previous) {
-                LzwDescend(*table);
-                i = 1;
-            }
-            bool matched = true;
-            for (; i < string.length && matched; ++i)
-                matched = MatchPixel(*table, *strings, scratch[i]);
-            if (!matched)
-                break;
-        }
-        previous = code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+GifDecodeResult Refused(std::span<const uint8_t> file, PictureStatus status)
+{
+    // The reader never asked for the signature; a file without it that fails is named for that.
+    if (file.size() < 3 || file[0] != 'G' || file[1] != 'I' || file[2] != 'F')
+        status = PictureStatus::Fail(PictureFault::NotThisFormat);
+    GifDecodeResult result;
+    result.status = status;
+    return result;
 }
 
 }  // namespace
 
 GifDecodeResult GifDecode(std::span<const uint8_t> file)
 {
-    GifDecodeResult result;
+    const PictureStatus cutShort = PictureStatus::CutShortAt(file.size());
     ByteReader in(file);
     const uint8_t* header = nullptr;
     if (file.empty() || !in.Read(13, header))
-        return {};
+        return Refused(file, cutShort);
     PaletteEntries globalTable{};
     if ((header[10] & 0x80) && !ReadColourTable(in, header[10], globalTable))
-        return {};
+        return Refused(file, cutShort);
 
     int transparent = 0;
     int transparentIndex = 0;
@@ -414,7 +362,7 @@ GifDecodeResult GifDecode(std::span<const uint8_t> file)
             if (label == kGraphicControlLabel) {
                 const uint8_t* bytes = nullptr;
                 if (!in.Read(6, bytes))
-                    return {};
+                    return Refused(file, cutShort);
                 if (bytes[1] & 0x01)
                     transparent = 1;
                 transparentIndex = bytes[4];
@@ -430,36 +378,41 @@ GifDecodeResult GifDecode(std::span<const uint8_t> file)
 
         const uint8_t* descriptor = nullptr;
         if (!in.Read(9, descriptor))
-            return {};
+            return Refused(file, cutShort);
         const uint32_t width = ReadLE16(descriptor + 4);
         const uint32_t height = ReadLE16(descriptor + 6);
+        if (const PictureStatus sides = CheckPictureSides(width, height); !sides)
+            return Refused(file, sides);
         const uint8_t packed = descriptor[8];
         PaletteEntries table = globalTable;
         if (packed & 0x80) {
             table = PaletteEntries{};
             if (!ReadColourTable(in, packed, table))
-                return {};
+                return Refused(file, cutShort);
         }
         picture = DibNew8FromEntries(static_cast<int32_t>(width), static_cast<int32_t>(height), table);
         if (!picture)
-            return {};
+            return Refused(file, PictureStatus::Fail(PictureFault::OutOfMemory));
         uint8_t minimumCodeSize = 0;
-        if (!in.ReadByte(minimumCodeSize) || minimumCodeSize < 1 || minimumCodeSize > 8)
-            return {};
+        if (!in.ReadByte(minimumCodeSize))
+            return Refused(file, cutShort);
+        if (minimumCodeSize < 1 || minimumCodeSize > 8)
+            return Refused(file, PictureStatus::Fail(PictureFault::Corrupt));
 
         data.clear();
         uint8_t length = 0;
         while (in.ReadByte(length) && length != 0) {
             const uint8_t* block = nullptr;
             if (!in.Read(length, block))
-                return {};
+                return Refused(file, cutShort);
             data.insert(data.end(), block, block + length);
         }
         PixelSink sink(DibGetBits(picture.Data()), width, height, (packed & 0x40) != 0);
         DecodeImage(data, 1 << minimumCodeSize, sink);
     }
     if (!picture)
-        return {};
+        return Refused(file, PictureStatus::Fail(PictureFault::NoPicture));
+    GifDecodeResult result;
     result.picture = std::move(picture);
     result.transparent = transparent;
     result.transparentIndex = transparentIndex;

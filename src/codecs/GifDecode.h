@@ -5,15 +5,20 @@
 #include <cstdint>
 #include <span>
 
+#include "codecs/PictureStatus.h"
 #include "imaging/DibBlock.h"
 
 struct GifDecodeResult {
     DibBlock picture;          // null on failure
     int transparent = 0;       // 1 once any graphic control extension set its transparency flag
     int transparentIndex = 0;  // index of the last graphic control extension read
+    PictureStatus status;      // why the picture is null
 };
 
-// The whole file's bytes. Failure (null picture): empty or short header, short colour table,
-// short extension, image descriptor or sub-block, a minimum code size outside 1..8, no image,
-// memory exhausted. Corrupt code data only ends decoding early; pixels not reached stay 0.
+// The whole file's bytes. Failure (null picture, with the reason): empty or short header, short
+// colour table, short extension, image descriptor or sub-block (CutShort, or NotThisFormat when
+// the file does not start with "GIF"), an image side of 0 or more than kMaxPicturePixels (checked
+// before the image is allocated), a minimum code size outside 1..8 (Corrupt), no image
+// (NoPicture), memory exhausted. Corrupt code data only ends decoding early; pixels not reached
+// stay 0.
 GifDecodeResult GifDecode(std::span<const uint8_t> file);

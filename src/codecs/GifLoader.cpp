@@ -5,22 +5,25 @@
 #include "imaging/DibMask.h"
 #include "imaging/DibQuery.h"
 
-int SetFromGifDib(GifDecodeResult decoded, int nColorMode, LoadedPicture& out)
+PictureStatus SetFromGifDib(GifDecodeResult decoded, int nColorMode, LoadedPicture& out)
 {
     out.Clear();
     const DibBlock& picture = decoded.picture;
-    if (!picture || DibGetWidth(picture.Data()) < 0 || DibGetHeight(picture.Data()) < 0)
-        return 0;
+    if (!picture)
+        return decoded.status.Ok() ? PictureStatus::Fail(PictureFault::NoPicture) : decoded.status;
+    if (const PictureStatus sides = CheckPictureSides(DibGetWidth(picture.Data()), DibGetHeight(picture.Data()));
+        !sides)
+        return sides;
     DibBlock mask = DibMaskFromIndex(picture, decoded.transparent, decoded.transparentIndex);
     return AdoptLoadedPicture(std::move(decoded.picture), std::move(mask), 5, nColorMode, ColorModeHalves::ExpandOnly,
                               out);
 }
 
-int LoadGif(const std::string& path, int nColorMode, LoadedPicture& out)
+PictureStatus LoadGif(const std::string& path, int nColorMode, LoadedPicture& out)
 {
     out.Clear();
     std::vector<uint8_t> bytes;
-    if (ReadPictureFile(path, bytes) != PictureFileResult::Read)
-        return 0;
+    if (PictureStatus read = ReadPictureFile(path, bytes); !read)
+        return read;
     return SetFromGifDib(GifDecode(bytes), nColorMode, out);
 }

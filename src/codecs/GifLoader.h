@@ -6,9 +6,11 @@
 
 #include "codecs/GifDecode.h"
 #include "codecs/LoadedPicture.h"
+#include "codecs/PictureStatus.h"
 
-// 1 when out holds picture, mask and palettes; 0 (out left empty) otherwise.
-int SetFromGifDib(GifDecodeResult decoded, int nColorMode, LoadedPicture& out);
+// Success when out holds picture, mask and palettes; otherwise why not (the decoder's reason for
+// a null picture), out left empty.
+PictureStatus SetFromGifDib(GifDecodeResult decoded, int nColorMode, LoadedPicture& out);
 
 // Reads the ".gif" file at path and adopts it.
-int LoadGif(const std::string& path, int nColorMode, LoadedPicture& out);
+PictureStatus LoadGif(const std::string& path, int nColorMode, LoadedPicture& out);

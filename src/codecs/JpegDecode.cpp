@@ -8,8 +8,10 @@
 #include <utility>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "codecs/ExifOrientation.h"
+#include "codecs/PictureFile.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 
@@ -17,9 +19,12 @@ namespace {
 
 // The library's error manager with the context to return to: a fatal error comes back through
 // longjmp instead of ending the process.
+// It also notes whether the library met damaged data it could step over.
 struct JumpingErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf context;
+    void (*standardEmit)(j_common_ptr, int) = nullptr;
+    bool damaged = false;
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo)
@@ -29,11 +34,66 @@ struct JumpingErrorManager {
     std::longjmp(manager->context, 1);
 }
 
+// The warnings that mean pixels were lost; the others (an odd JFIF version, a thumbnail or colour
+// profile the library skips) leave the picture whole.
+bool IsDataWarning(int code)
+{
+    switch (code) {
+    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_JPEG_EOF:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_TOO_MUCH_DATA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EmitMessage(j_common_ptr cinfo, int level)
+{
+    auto* manager = reinterpret_cast<JumpingErrorManager*>(cinfo->err);
+    if (level < 0 && IsDataWarning(cinfo->err->msg_code))
+        manager->damaged = true;
+    manager->standardEmit(cinfo, level);
+}
+
+// The reason for a fatal error of the library.
+PictureStatus FatalErrorStatus(const jpeg_decompress_struct& cinfo, uint64_t sourceSize)
+{
+    switch (cinfo.err->msg_code) {
+    case JERR_NO_SOI:
+        return PictureStatus::Fail(PictureFault::NotThisFormat);
+    case JERR_INPUT_EMPTY:
+    case JERR_INPUT_EOF:
+        return PictureStatus::CutShortAt(sourceSize);
+    case JERR_OUT_OF_MEMORY:
+        return PictureStatus::Fail(PictureFault::OutOfMemory);
+    case JERR_EMPTY_IMAGE:
+        return {.fault = PictureFault::BadSize, .width = cinfo.image_width, .height = cinfo.image_height};
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+        return {.fault = PictureFault::TooLarge, .width = cinfo.image_width, .height = cinfo.image_height};
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_ARITH_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_BAD_J_COLORSPACE:
+    case JERR_BAD_PRECISION:
+        return PictureStatus::UnsupportedVariant(PictureVariant::JpegFeature);
+    default:
+        return PictureStatus::Fail(PictureFault::Corrupt);
+    }
+}
+
 // How the data reaches the library.
 struct JpegSource {
     std::FILE* file = nullptr;
     const uint8_t* data = nullptr;
-    size_t size = 0;
+    size_t size = 0;  // of the file too
 };
 
 // Everything the decoder changes lives here, outside the frame that calls setjmp, so nothing is
@@ -46,6 +106,7 @@ struct DecodeState {
     uint32_t fileWidth = 0;
     uint32_t fileHeight = 0;
     Orientation orientation = Orientation::Normal;
+    PictureStatus status;
 };
 
 // The camera's orientation from the first EXIF block among the saved APP1 markers.
@@ -155,13 +216,17 @@ void ReadThroughSampleRow(jpeg_decompress_struct& cinfo, DibBlock& picture)
     }
 }
 
-// False when libjpeg reported a fatal error or the picture cannot be held.
+// False, with the reason in state.status, when libjpeg reported a fatal error or the picture
+// cannot be held.
 bool Decode(DecodeState& state, const JpegSource& source)
 {
     jpeg_decompress_struct& cinfo = state.cinfo;
     cinfo.err = jpeg_std_error(&state.error.pub);
     state.error.pub.error_exit = ErrorExit;
+    state.error.standardEmit = state.error.pub.emit_message;
+    state.error.pub.emit_message = EmitMessage;
     if (setjmp(state.error.context)) {
+        state.status = FatalErrorStatus(cinfo, source.size);
         jpeg_destroy_decompress(&cinfo);
         state.picture.Reset();
         return false;
@@ -178,9 +243,16 @@ bool Decode(DecodeState& state, const JpegSource& source)
     const bool swap = OrientationSwapsSides(state.orientation);
     state.fileWidth = swap ? cinfo.image_height : cinfo.image_width;
     state.fileHeight = swap ? cinfo.image_width : cinfo.image_height;
+    // Before libjpeg allocates anything for the picture.
+    state.status = CheckPictureSides(cinfo.image_width, cinfo.image_height);
+    if (!state.status) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     if (state.chooseScale) {
         const unsigned denominator = state.chooseScale(state.fileWidth, state.fileHeight);
         if (!IsSupportedDenominator(denominator)) {
+            state.status = PictureStatus::Fail(PictureFault::Corrupt);
             jpeg_destroy_decompress(&cinfo);
             return false;
         }
@@ -191,12 +263,17 @@ bool Decode(DecodeState& state, const JpegSource& source)
     jpeg_start_decompress(&cinfo);
 
     if (!SupportedOutput(cinfo)) {
+        state.status = PictureStatus::UnsupportedVariant(PictureVariant::JpegFeature);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     state.picture = DibNew24(cinfo.output_width, cinfo.output_height);
     if (!state.picture || static_cast<uint32_t>(DibGetWidth(state.picture.Data())) != cinfo.output_width ||
         static_cast<uint32_t>(DibGetHeight(state.picture.Data())) != cinfo.output_height) {
+        state.status = state.picture ? PictureStatus{.fault = PictureFault::TooLarge,
+                                                     .width = cinfo.output_width,
+                                                     .height = cinfo.output_height}
+                                     : PictureStatus::Fail(PictureFault::OutOfMemory);
         jpeg_destroy_decompress(&cinfo);
         state.picture.Reset();
         return false;
@@ -209,68 +286,67 @@ bool Decode(DecodeState& state, const JpegSource& source)
     jpeg_destroy_decompress(&cinfo);
     if (state.orientation != Orientation::Normal)
         state.picture = DibApplyOrientation(state.picture, state.orientation);
-    return !state.picture.IsNull();
+    if (!state.picture) {
+        state.status = PictureStatus::Fail(PictureFault::OutOfMemory);
+        return false;
+    }
+    if (state.error.damaged)
+        state.status.warning = PictureWarning::DamagedData;
+    return true;
 }
 
-DibBlock DecodeFrom(const JpegSource& source)
-{
-    auto state = std::make_unique<DecodeState>();
-    if (!Decode(*state, source))
-        return {};
-    return std::move(state->picture);
-}
-
-JpegScaledPicture DecodeScaledFrom(const JpegSource& source, JpegScaleChooser chooseScale)
+JpegPicture DecodeFrom(const JpegSource& source, JpegScaleChooser chooseScale)
 {
     auto state = std::make_unique<DecodeState>();
     state->chooseScale = std::move(chooseScale);
     if (!Decode(*state, source))
-        return {};
-    return {std::move(state->picture), state->fileWidth, state->fileHeight};
+        return {{}, state->status, state->fileWidth, state->fileHeight};
+    return {std::move(state->picture), state->status, state->fileWidth, state->fileHeight};
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+JpegPicture DecodeFile(const std::string& path, JpegScaleChooser chooseScale)
+{
+    JpegPicture refused;
+    PictureFileHandle file = OpenPictureFile(path, refused.status);
+    if (!file)
+        return refused;
+    JpegSource source;
+    source.file = file.get();
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        source.size = static_cast<size_t>(std::max(0L, std::ftell(file.get())));
+        std::rewind(file.get());
+    }
+    return DecodeFrom(source, std::move(chooseScale));
+}
+
+JpegPicture DecodeBytes(const uint8_t* data, size_t size, JpegScaleChooser chooseScale)
+{
+    if (data == nullptr || size == 0)
+        return {{}, PictureStatus::CutShortAt(0), 0, 0};
+    JpegSource source;
+    source.data = data;
+    source.size = size;
+    return DecodeFrom(source, std::move(chooseScale));
+}
 
 }  // namespace
 
-DibBlock JpegDecode(const std::string& path)
+JpegPicture JpegDecode(const std::string& path)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return {};
-    JpegSource source;
-    source.file = file.get();
-    return DecodeFrom(source);
+    return DecodeFile(path, {});
 }
 
-DibBlock JpegDecodeBytes(const uint8_t* data, size_t size)
+JpegPicture JpegDecodeBytes(const uint8_t* data, size_t size)
 {
-    if (data == nullptr || size == 0)
-        return {};
-    JpegSource source;
-    source.data = data;
-    source.size = size;
-    return DecodeFrom(source);
+    return DecodeBytes(data, size, {});
 }
 
-JpegScaledPicture JpegDecodeScaled(const std::string& path, JpegScaleChooser chooseScale)
+JpegPicture JpegDecodeScaled(const std::string& path, JpegScaleChooser chooseScale)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return {};
-    JpegSource source;
-    source.file = file.get();
-    return DecodeScaledFrom(source, std::move(chooseScale));
+    return DecodeFile(path, std::move(chooseScale));
 }
 
-JpegScaledPicture JpegDecodeScaledBytes(const uint8_t* data, size_t size, JpegScaleChooser chooseScale)
+JpegPicture JpegDecodeScaledBytes(const uint8_t* data, size_t size, JpegScaleChooser chooseScale)
 {
-    if (data == nullptr || size == 0)
-        return {};
-    JpegSource source;
-    source.data = data;
-    source.size = size;
-    return DecodeScaledFrom(source, std::move(chooseScale));
+    return DecodeBytes(data, size, std::move(chooseScale));
 }

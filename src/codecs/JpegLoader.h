@@ -4,10 +4,16 @@
 
 #include <string>
 
+#include "codecs/JpegDecode.h"
 #include "codecs/LoadedPicture.h"
+#include "codecs/PictureStatus.h"
 
-// 1 when out holds picture, mask and palettes; 0 (out left empty) otherwise.
-int SetFromJpegDib(DibBlock picture, int nColorMode, LoadedPicture& out);
+// Success when out holds picture, mask and palettes; otherwise why not, out left empty.
+PictureStatus SetFromJpegDib(DibBlock picture, int nColorMode, LoadedPicture& out);
+
+// Adopts what the decoder made: its reason when it made nothing, and its warning (damaged data)
+// beside a picture adopted.
+PictureStatus SetFromDecodedJpeg(JpegPicture decoded, int nColorMode, LoadedPicture& out);
 
 // Decodes the ".jpg" file at path and adopts it.
-int LoadJpeg(const std::string& path, int nColorMode, LoadedPicture& out);
+PictureStatus LoadJpeg(const std::string& path, int nColorMode, LoadedPicture& out);

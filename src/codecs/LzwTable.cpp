@@ -46,5 +46,4 @@ void LzwReset(LzwTable& table, int32_t clearCode)
     table.lastFound = -1;
     table.state = kLzwNoContinuation;
     table.pending = -1;
-    table.widthCounter = clearCode;
 }

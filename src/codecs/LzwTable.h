@@ -1,7 +1,8 @@
 #pragma once
-// The LZW dictionary shared by the GIF reader and writer. Both grow it the same way: every byte
-// (a pixel value) is matched against the current string's continuations; a miss adds the
-// string plus that byte as the next free code and starts matching again from the roots.
+// The GIF writer's LZW dictionary: every byte (a pixel value) is matched against the current
+// string's continuations; a miss adds the string plus that byte as the next free code and starts
+// matching again from the roots. (The reader keeps a standard decoding table of its own, which
+// reads any valid stream, not only a greedy writer's.)
 //
 // Entries keep the classic prefix-tree links (value, prefix, sibling, child). Beside them a small
 // hash index from (prefix, value) to code answers a search in a probe or two; it gives exactly
@@ -36,7 +37,6 @@ struct LzwTable {
     int32_t lastFound = -1;
     int32_t state = kLzwNoContinuation;
     int32_t pending = -1;
-    int32_t widthCounter = 256;
 
     // Index of the entries that have a prefix: slots hold (prefix << 8 | value) << 12 | code,
     // kLzwEmptySlot when free, probed linearly from the key's hash. Roots are found by rootCode.

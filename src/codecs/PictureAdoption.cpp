@@ -17,12 +17,14 @@ DibBlock ApplyColorModeRule(DibBlock picture, int nColorMode, ColorModeHalves ha
     return picture;
 }
 
-int AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode, ColorModeHalves halves,
-                       LoadedPicture& out)
+PictureStatus AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode, ColorModeHalves halves,
+                                 LoadedPicture& out)
 {
+    // Every step that can fail here fails for want of memory: the picture was checked when read.
+    const PictureStatus noMemory = PictureStatus::Fail(PictureFault::OutOfMemory);
     out.Clear();
     if (!picture || !mask)
-        return 0;
+        return noMemory;
     LoadedPicture loaded;
     loaded.kind = kind;
     loaded.width = DibGetWidth(picture.Data());
@@ -31,12 +33,12 @@ int AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode
     loaded.mask = std::move(mask);
     loaded.picture = ApplyColorModeRule(std::move(picture), nColorMode, halves);
     if (!loaded.picture)
-        return 0;
+        return noMemory;
     loaded.colorCount = static_cast<int>(DibGetColorCount(loaded.picture.Data()) & 0xFFFF);
     if (!DibCreatePalette(loaded.picture, loaded.picturePalette) && loaded.colorCount != 0)
-        return 0;
+        return noMemory;
     if (!DibCreatePalette(loaded.mask, loaded.maskPalette))
-        return 0;
+        return noMemory;
     out = std::move(loaded);
-    return 1;
+    return {};
 }

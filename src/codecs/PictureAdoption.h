@@ -4,6 +4,7 @@
 // placement, and the palettes of picture and mask.
 
 #include "codecs/LoadedPicture.h"
+#include "codecs/PictureStatus.h"
 
 enum class ColorModeHalves {
     Both,        // reduce true colour in 256-colour mode, expand 256 colours in full-colour mode
@@ -18,7 +19,7 @@ DibBlock ApplyColorModeRule(DibBlock picture, int nColorMode, ColorModeHalves ha
 
 // Fills out from picture and mask (the mask already built from the picture as read): kind, sizes,
 // placement (20, 20, 20 + width, 20 + height), the colour-mode rule, and both palettes. The
-// colour count is taken after the rule, so it always describes the picture held. 1 on success;
-// 0 with out left empty when a conversion or a palette fails.
-int AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode, ColorModeHalves halves,
-                       LoadedPicture& out);
+// colour count is taken after the rule, so it always describes the picture held. OutOfMemory
+// with out left empty when a conversion or a palette fails.
+PictureStatus AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode, ColorModeHalves halves,
+                                 LoadedPicture& out);

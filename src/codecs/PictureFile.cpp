@@ -1,33 +1,78 @@
 #include "codecs/PictureFile.h"
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "imaging/DibBlock.h"
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+
+FileNodeKind NodeKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return FileNodeKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileNodeKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileNodeKind::Device;
+    return FileNodeKind::Other;
+}
+
 }  // namespace
 
-PictureFileResult ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes)
+PictureFileHandle OpenPictureFile(const std::string& path, PictureStatus& status)
+{
+    // Non-blocking, so that opening a named pipe returns at once; fstat then tells what it is.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        status = PictureStatus::CannotOpenFile(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        status = PictureStatus::CannotOpenFile(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        status = PictureStatus::NotRegular(NodeKind(st.st_mode));
+        ::close(fd);
+        return nullptr;
+    }
+    // Regular files never block; plain blocking reads are what the readers expect.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    PictureFileHandle file(::fdopen(fd, "rb"));
+    if (!file) {
+        status = PictureStatus::CannotOpenFile(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    status = {};
+    return file;
+}
+
+PictureStatus ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     bytes.clear();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    PictureStatus status;
+    PictureFileHandle file = OpenPictureFile(path, status);
     if (!file)
-        return PictureFileResult::CannotOpen;
+        return status;
     if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        return PictureFileResult::ReadError;
+        return PictureStatus::CannotOpenFile(errno);
     const long length = std::ftell(file.get());
+    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return PictureStatus::CannotOpenFile(errno);
     // No picture block may exceed the cap, so neither may the file that holds one.
-    if (length < 0 || static_cast<unsigned long>(length) > DibBlock::kMaxBytes ||
-        std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return PictureFileResult::ReadError;
+    if (static_cast<unsigned long>(length) > DibBlock::kMaxBytes)
+        return PictureStatus::Fail(PictureFault::TooLarge);
     bytes.resize(static_cast<size_t>(length));
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (got != bytes.size()) {
         bytes.clear();
-        return PictureFileResult::ReadError;
+        return PictureStatus::CutShortAt(got);
     }
-    return PictureFileResult::Read;
+    return {};
 }

@@ -1,14 +1,24 @@
 #pragma once
-// Reads a whole picture file into memory for the readers that parse bytes.
+// Opening and reading picture files. Only regular files are read: a folder, named pipe or device
+// named like a picture is refused at once, never waited on. A symbolic link is followed.
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-enum class PictureFileResult {
-    Read,
-    CannotOpen,
-    ReadError,  // a read failed, or the file is larger than any picture we hold
-};
+#include "codecs/PictureStatus.h"
 
-PictureFileResult ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes);
+struct PictureFileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using PictureFileHandle = std::unique_ptr<std::FILE, PictureFileCloser>;
+
+// The file open for reading in binary mode, or null with the reason in status (CannotOpen with
+// the system's error, or NotRegularFile).
+PictureFileHandle OpenPictureFile(const std::string& path, PictureStatus& status);
+
+// The whole file. CutShort when a read fails; TooLarge when the file is larger than any picture
+// block we hold.
+PictureStatus ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes);

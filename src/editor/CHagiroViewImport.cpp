@@ -3,10 +3,6 @@
 // tool becomes move, so it can be dragged at once.
 #include "editor/CHagiroView.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "codecs/ClipFile.h"
 #include "codecs/LoadedPicture.h"
 #include "editor/HandOff.h"
 #include "platform/AppGlobals.h"
@@ -23,7 +19,14 @@ constexpr const char* kTextInitialName = "*.TXT";
 
 void Tell(const char* text) { AfxMessage(QString::fromUtf8(text), MsgIcon::Information); }
 
-// The extension of the path's file name with its dot, in lower case; empty without one.
+// Reads a picture file of the card (a Shift-JIS path) under the wait cursor.
+PictureLoadResult ReadPicture(const PictureFormat& format, const std::string& path, LoadedPicture& out)
+{
+    WaitCursor wait;
+    return format.load(FileSystemPath(path), {}, out);
+}
+
+// A text file's extension, with its dot, in lower case; empty without one.
 std::string LowerExtension(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
@@ -31,8 +34,9 @@ std::string LowerExtension(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return {};
     std::string extension = path.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return extension;
 }
 
@@ -97,7 +101,7 @@ void CHagiroView::OnInsertPicture()
     if (!path)
         return;
     g_szPicturePath = *path;
-    if (PictureKindOf(*path) == PictureKind::Unknown) {
+    if (PictureFormatOf(*path) == nullptr) {
         Tell(kMsgCannotRead);
         return;
     }
@@ -108,8 +112,7 @@ void CHagiroView::OnBrowserPicture()
 {
     MessageBeep(BeepKind::Default);
     const std::string path = g_szPicturePath;
-    const std::string extension = LowerExtension(path);
-    if (extension != ".bmp" && extension != ".clp" && extension != ".gif" && extension != ".jpg") {
+    if (PictureFormatOf(path) == nullptr) {
         Tell(kMsgExtensionCheck);
         return;
     }
@@ -118,39 +121,33 @@ void CHagiroView::OnBrowserPicture()
 
 void CHagiroView::ImportPicture(const std::string& path)
 {
-    const PictureKind kind = PictureKindOf(path);
-    if (kind == PictureKind::Gif) {
+    const PictureFormat* format = PictureFormatOf(path);
+    if (format == nullptr)
+        return;
+    if (format->kind == PictureKind::Gif) {
         InsertGif(path);
         return;
     }
-    const std::string fileSystemPath = FileSystemPath(path);
-    int clipKind = 0;
-    if (kind == PictureKind::Clp) {
-        clipKind = ClipProbeKind(fileSystemPath);
-        if (clipKind >= kClipKindLimit) {
-            Tell(kMsgCannotRead);
-            return;
-        }
+    LoadedPicture loaded;
+    const PictureLoadResult read = ReadPicture(*format, path, loaded);
+    if (!read) {
+        TellPictureFailure(kMsgCannotRead, read.status, path);
+        return;
     }
-    const int slot =
-        AdoptIntoFreeSlot([&](CClipDIB2& clip) { return LoadPictureFile(clip, kind, fileSystemPath, clipKind); });
-    if (slot >= 0)
-        RecordPicture(slot, path, true);
+    const int slot = AdoptIntoFreeSlot([&](CClipDIB2& clip) { return clip.Adopt(std::move(loaded)); });
+    if (slot < 0)
+        return;
+    RecordPicture(slot, path, true);
+    TellPictureWarning(read.status, path);
 }
 
 void CHagiroView::InsertGif(const std::string& path)
 {
-    std::optional<GifDecodeResult> decoded;
-    {
-        WaitCursor wait;
-        decoded = ReadGifFile(FileSystemPath(path));
-    }
-    if (!decoded || decoded->picture.IsNull())
+    LoadedPicture loaded;
+    // A GIF that cannot be read is dropped without a word.
+    if (!ReadPicture(PictureFormatFor(PictureKind::Gif), path, loaded))
         return;
-    const int slot = AdoptIntoFreeSlot([&](CClipDIB2& clip) {
-        return clip.SetFromGifDib(std::move(decoded->picture), decoded->transparent, decoded->transparentIndex,
-                                  kColorModeTrueColor);
-    });
+    const int slot = AdoptIntoFreeSlot([&](CClipDIB2& clip) { return clip.Adopt(std::move(loaded)); });
     // Both callers have filled the shared buffer with the path.
     if (slot >= 0)
         RecordPicture(slot, g_szPicturePath, false);

@@ -299,11 +299,12 @@ void CHagiroDoc::Serialize(ArchiveWriter& ar)
 bool CHagiroDoc::ReadFile(const std::string& path, std::string& error)
 {
     std::vector<uint8_t> bytes;
-    switch (ReadFileBytes(path, kMaxCardFileBytes, bytes)) {
+    std::string reason;
+    switch (ReadFileBytes(path, kMaxCardFileBytes, bytes, reason)) {
     case FileReadResult::Ok:
         break;
     case FileReadResult::CannotOpen:
-        error = WithPath(kMsgCardCannotOpen, path);
+        error = WithPath(kMsgCardCannotOpen, path, reason);
         return false;
     case FileReadResult::TooLarge:
         error = WithPath(kMsgCardIncomplete, path);

@@ -77,14 +77,24 @@ void SyncFolder(const std::filesystem::path& folder)
 
 }  // namespace
 
-FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes)
+FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
+                             std::string& reason)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid())
+    // Non-blocking, so that opening a named pipe returns at once instead of waiting for a writer.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.Valid()) {
+        reason = std::strerror(errno);
         return FileReadResult::CannotOpen;
+    }
     struct stat st {};
-    if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(file.Get(), &st) != 0) {
+        reason = std::strerror(errno);
         return FileReadResult::CannotOpen;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? "フォルダーです" : S_ISFIFO(st.st_mode) ? "名前付きパイプです" : "普通のファイルではありません";
+        return FileReadResult::CannotOpen;
+    }
     if (static_cast<uint64_t>(st.st_size) > maxBytes)
         return FileReadResult::TooLarge;
 
@@ -94,8 +104,10 @@ FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vect
         const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (n < 0) {
+            reason = std::strerror(errno);
             return FileReadResult::CannotOpen;
+        }
         if (n == 0)
             break;
         if (bytes.size() + static_cast<size_t>(n) > maxBytes)

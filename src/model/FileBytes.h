@@ -9,8 +9,11 @@
 
 enum class FileReadResult { Ok, CannotOpen, TooLarge };
 
-// Reads the whole file, refusing one larger than maxBytes before reading it.
-FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
+// Reads the whole file, refusing one larger than maxBytes before reading it. Only a regular file
+// (or a symbolic link to one) is read: a folder, named pipe or device is refused at once, never
+// waited on. On CannotOpen reason says why (the system's own text).
+FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
+                             std::string& reason);
 
 // Writes bytes to a temporary file in the target's folder, flushes it to the disk and renames it
 // over the target, so the old file is replaced whole or not at all. A symbolic link is followed so

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "model/ShiftJis.h"
@@ -105,6 +106,9 @@ int CClptext::ReplaceText(const char* text)
 
 int CClptext::LoadTextFile(const QString& path)
 {
+    // Only regular files (or links to them): opening a named pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "browsers/TextFileScan.h"
 #include "model/ShiftJis.h"
@@ -65,6 +66,10 @@ TEST_F(TextFileScanTest, PreviewHoldsAtMostTheFirst80Bytes)
 TEST_F(TextFileScanTest, UnreadableFileShowsTheOpenError)
 {
     EXPECT_EQ(ReadTextPreview(Folder() + "/absent.txt"), Sjis("ファイルオープンエラー！！"));
+    // A named pipe is not waited on.
+    const std::string pipe = Folder() + "/pipe.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadTextPreview(pipe), Sjis("ファイルオープンエラー！！"));
 }
 
 TEST_F(TextFileScanTest, ListsTextFilesOfAnyCaseSortedWithPreviews)

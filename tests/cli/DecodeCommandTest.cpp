@@ -1,5 +1,5 @@
 // hagiro-cli decode: a BMP becomes an RGBA PNG with the picture's colours and the mask as alpha;
-// an unknown extension or an unreadable picture exits 1 with the program's message.
+// an unknown extension or an unreadable picture exits 1 with the program's message and the reason.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,8 +8,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/PictureMessages.h"
 
 namespace {
 
@@ -73,22 +76,53 @@ TEST_F(DecodeCommand, WritesColoursAndMaskAsAlphaWhateverTheExtensionCase)
     EXPECT_GT(transparent, 0);
 }
 
-TEST_F(DecodeCommand, FailuresExitOneWithTheProgramsMessage)
+TEST_F(DecodeCommand, FailuresExitOneWithTheMessageAndTheReason)
 {
+    const fs::path pipe = folder / "f.gif";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path folderNamedLikeAPicture = folder / "photo.jpg";
+    fs::create_directory(folderNamedLikeAPicture);
+    // 30 bytes that announce a picture of 20000 x 20000 pixels.
+    const fs::path huge = folder / "huge.gif";
+    const uint8_t hugeGif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0,
+                               0x20, 0x4E, 0x20, 0x4E, 0, 2, 2, 0x4C, 0x01, 0, 0x3B, 0};
+    std::ofstream(huge, std::ios::binary).write(reinterpret_cast<const char*>(hugeGif), sizeof hugeGif);
+
+    using enum PictureFault;
     struct Case {
         fs::path picture;
-        const char* message;
+        PictureFailureMessage message;
+        PictureStatus reason;
     };
     const Case cases[] = {
-        {kSuite / "g" / "pal8rle.bmp", "bmp画像うまくリード出来ません！！"},
-        {folder / "missing.bmp", "bmp画像うまくリード出来ません！！"},
-        {kSuite / "reference" / "pal8.png", "拡張子のチェック うまくリード出来ません！！"},
+        {kSuite / "g" / "pal8rle.bmp", PictureFailureMessage::Bmp,
+         PictureStatus::UnsupportedVariant(PictureVariant::BmpCompressed, 1)},
+        {folder / "missing.bmp", PictureFailureMessage::Bmp, PictureStatus::CannotOpenFile(ENOENT)},
+        // Refused at once, never waited on.
+        {pipe, PictureFailureMessage::Gif, PictureStatus::NotRegular(FileNodeKind::Pipe)},
+        {folderNamedLikeAPicture, PictureFailureMessage::CannotRead, PictureStatus::NotRegular(FileNodeKind::Folder)},
+        {huge, PictureFailureMessage::Gif, {.fault = TooLarge, .width = 20000, .height = 20000}},
     };
     for (const auto& c : cases) {
         const fs::path png = folder / "never.png";
         const CliRun run = Decode(c.picture, png);
         EXPECT_EQ(run.exitCode, 1) << c.picture;
-        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        // (Qt may put a line of its own before ours.)
+        const std::string lines = "hagiro-cli: " + PictureFailureLines(c.message, c.reason, c.picture.string()) + "\n";
+        EXPECT_TRUE(run.errors.ends_with(lines)) << run.errors << "\nwant:\n" << lines;
         EXPECT_FALSE(fs::exists(png)) << c.picture;
     }
+
+    const CliRun unknown = Decode(kSuite / "reference" / "pal8.png", folder / "never.png");
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.errors.ends_with("hagiro-cli: 拡張子のチェック うまくリード出来ません！！\n")) << unknown.errors;
+}
+
+TEST_F(DecodeCommand, FollowsASymbolicLinkToAPicture)
+{
+    const fs::path link = folder / "link.bmp";
+    fs::create_symlink(kSuite / "g" / "pal8.bmp", link);
+    const CliRun run = Decode(link, folder / "out.png");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(folder / "out.png"));
 }

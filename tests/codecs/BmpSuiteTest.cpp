@@ -28,6 +28,8 @@ const std::map<std::string, std::string> kDecoded = {
     {"g/rgb24pal.bmp", "rgb24.png"},
     // Questionable but inside the model: a one-entry table, and a header that says 40 bytes.
     {"q/pal1p1.bmp", "pal1p1.png"},     {"q/pal8os2v2-40sz.bmp", "pal8.png"},
+    // Unused bytes between the table and the rows, which start where the file header says.
+    {"q/pal8offs.bmp", "pal8.png"},
 };
 
 // Damaged only in fields the reader does not use (file size, image size, density, planes) or
@@ -78,9 +80,9 @@ TEST(BmpSuite, EveryFileDecodesExactlyOrIsRefused)
         seen.insert(name);
         for (const int mode : {kColorModeTrueColor, kColorMode256}) {
             LoadedPicture p;
-            const int result = LoadBmp(entry.path().string(), mode, p);
+            const bool result = static_cast<bool>(LoadBmp(entry.path().string(), mode, p));
             const bool inside = kDecoded.count(name) || kAdoptedWithoutReference.count(name);
-            ASSERT_EQ(result, inside ? 1 : 0) << name << " in colour mode " << mode;
+            ASSERT_EQ(result, inside) << name << " in colour mode " << mode;
             if (!inside) {
                 EXPECT_FALSE(p.picture) << name;
                 continue;

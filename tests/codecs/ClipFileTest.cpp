@@ -73,6 +73,14 @@ std::vector<uint8_t> Clp2(const std::vector<uint8_t>& picture, const std::vector
     return file;
 }
 
+// A copy of dib with its header's width and height replaced.
+std::vector<uint8_t> WithSides(std::vector<uint8_t> dib, int32_t width, int32_t height)
+{
+    WriteLE32(dib.data() + 4, static_cast<uint32_t>(width));
+    WriteLE32(dib.data() + 8, static_cast<uint32_t>(height));
+    return dib;
+}
+
 // The mask as rows from the top: '#' shown, '.' transparent.
 std::string MaskRows(const LoadedPicture& loaded)
 {
@@ -105,7 +113,7 @@ TEST(LoadClip1, OutlineShowsWhatItEnclosesByTheWindingRule)
     };
     for (const Case& c : cases) {
         LoadedPicture loaded;
-        ASSERT_EQ(LoadClip1Bytes(Clp1(0, 1, c.points, PaletteDib(6, 4, 7)), kColorMode256, loaded), 1) << c.name;
+        ASSERT_TRUE(LoadClip1Bytes(Clp1(0, 1, c.points, PaletteDib(6, 4, 7)), kColorMode256, loaded)) << c.name;
         EXPECT_EQ(MaskRows(loaded), c.rows) << c.name;
         EXPECT_EQ(loaded.kind, 5);
         EXPECT_EQ(loaded.colorCount, 256);
@@ -116,15 +124,15 @@ TEST(LoadClip1, AppliesTheColourModeRule)
 {
     LoadedPicture loaded;
     const auto square = std::vector<std::pair<uint16_t, uint16_t>>{{0, 1}, {2, 1}, {2, 3}, {0, 3}};
-    ASSERT_EQ(LoadClip1Bytes(Clp1(11, 1, square, PaletteDib(2, 2, 7)), kColorModeTrueColor, loaded), 1);
+    ASSERT_TRUE(LoadClip1Bytes(Clp1(11, 1, square, PaletteDib(2, 2, 7)), kColorModeTrueColor, loaded));
     EXPECT_EQ(DibGetBitCount(loaded.picture.Data()), 24);
     EXPECT_EQ(loaded.colorCount, 0);
-    ASSERT_EQ(LoadClip1Bytes(Clp1(11, 1, square, TrueColourDib(2, 2)), kColorMode256, loaded), 1);
+    ASSERT_TRUE(LoadClip1Bytes(Clp1(11, 1, square, TrueColourDib(2, 2)), kColorMode256, loaded));
     EXPECT_EQ(DibGetBitCount(loaded.picture.Data()), 8);
     EXPECT_EQ(MaskRows(loaded), "##/##/");
 }
 
-TEST(Clp1Read, RefusesBrokenFiles)
+TEST(Clp1Read, RefusesBrokenFilesWithTheirReason)
 {
     const auto square = std::vector<std::pair<uint16_t, uint16_t>>{{0, 1}, {2, 1}, {2, 3}, {0, 3}};
     const auto good = Clp1(0, 1, square, PaletteDib(2, 2, 7));
@@ -134,24 +142,32 @@ TEST(Clp1Read, RefusesBrokenFiles)
 
     std::vector<std::pair<uint16_t, uint16_t>> tooMany(5001, {1, 1});
     std::vector<std::pair<uint16_t, uint16_t>> mostAllowed(5000, {1, 1});
+    auto thirtyTwoBits = PaletteDib(2, 2, 7);
+    WriteLE16(thirtyTwoBits.data() + 14, 32);
+    using enum PictureFault;
     struct Case {
         const char* name;
         std::vector<uint8_t> file;
-        bool accepted;
+        PictureFault fault;
     };
     const Case cases[] = {
-        {"5000 points", Clp1(0, 1, mostAllowed, PaletteDib(2, 2, 7)), true},
-        {"5001 points", Clp1(0, 1, tooMany, PaletteDib(2, 2, 7)), false},
-        {"kind 3", Clp1(3, 1, square, PaletteDib(2, 2, 7)), false},
-        {"version 2", Clp1(0, 2, square, PaletteDib(2, 2, 7)), false},
-        {"no BM", Clp1(0, 1, square, PaletteDib(2, 2, 7), "MB"), false},
-        {"short points", std::vector<uint8_t>(good.begin(), good.begin() + 12), false},
-        {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 7), false},
-        {"picture rows cut", std::vector<uint8_t>(good.begin(), good.end() - 20), false},
-        {"no picture", Clp1(0, 1, square, {}), false},
+        {"5000 points", Clp1(0, 1, mostAllowed, PaletteDib(2, 2, 7)), None},
+        {"5001 points", Clp1(0, 1, tooMany, PaletteDib(2, 2, 7)), Corrupt},
+        {"kind 3", Clp1(3, 1, square, PaletteDib(2, 2, 7)), Unsupported},
+        {"version 2", Clp1(0, 2, square, PaletteDib(2, 2, 7)), Unsupported},
+        {"no BM", Clp1(0, 1, square, PaletteDib(2, 2, 7), "MB"), Corrupt},
+        {"short points", std::vector<uint8_t>(good.begin(), good.begin() + 12), CutShort},
+        {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 7), CutShort},
+        {"picture rows cut", std::vector<uint8_t>(good.begin(), good.end() - 20), CutShort},
+        {"no picture", Clp1(0, 1, square, {}), CutShort},
+        {"32-bit picture", Clp1(0, 1, square, thirtyTwoBits), Unsupported},
+        // Width 0 would make every row empty, so no row check could stop two billion of them.
+        {"width 0, height two billion", Clp1(0, 1, square, WithSides(PaletteDib(2, 2, 7), 0, 2'000'000'000)), BadSize},
+        {"negative height", Clp1(0, 1, square, WithSides(PaletteDib(2, 2, 7), 2, -2)), BadSize},
+        {"20000 x 20000", Clp1(0, 1, square, WithSides(PaletteDib(2, 2, 7), 20000, 20000)), TooLarge},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Clp1Read(c.file, contents), c.accepted) << c.name;
+        EXPECT_EQ(Clp1Read(c.file, contents).fault, c.fault) << c.name;
 }
 
 TEST(LoadClip2, UsesTheFilesOwnMask)
@@ -160,19 +176,19 @@ TEST(LoadClip2, UsesTheFilesOwnMask)
     auto mask = PaletteDib(40, 30, 0, 40 * 30);
     mask[kPaletteDibPrefix + 40 * 29] = 255;  // top-left pixel shown
     LoadedPicture loaded;
-    ASSERT_EQ(LoadClip2Bytes(Clp2(picture, mask, 40 * 30), kColorMode256, loaded), 1);
+    ASSERT_TRUE(LoadClip2Bytes(Clp2(picture, mask, 40 * 30), kColorMode256, loaded));
     EXPECT_EQ(loaded.kind, 5);
     EXPECT_EQ(IndexAt(loaded.mask, 0, 0), 255);
     EXPECT_EQ(IndexAt(loaded.mask, 1, 0), 0);
     EXPECT_EQ(loaded.mask.Size(), picture.size());
 
     // biSizeImage 0: only header and table are read, every pixel stays transparent.
-    ASSERT_EQ(LoadClip2Bytes(Clp2(picture, PaletteDib(40, 30, 255, 0), 0), kColorModeTrueColor, loaded), 1);
+    ASSERT_TRUE(LoadClip2Bytes(Clp2(picture, PaletteDib(40, 30, 255, 0), 0), kColorModeTrueColor, loaded));
     EXPECT_EQ(MaskRows(loaded).find('#'), std::string::npos);
     EXPECT_EQ(DibGetBitCount(loaded.picture.Data()), 24);
 }
 
-TEST(Clp2Read, RefusesBrokenFiles)
+TEST(Clp2Read, RefusesBrokenFilesWithTheirReason)
 {
     const auto picture = PaletteDib(40, 30, 3);
     const auto mask = PaletteDib(40, 30, 255, 40 * 30);
@@ -181,20 +197,25 @@ TEST(Clp2Read, RefusesBrokenFiles)
     ASSERT_TRUE(Clp2Read(good, contents));
     auto wrongLength = good;
     WriteLE32(wrongLength.data() + 4, 0x7FFFFFFF);
+    using enum PictureFault;
     struct Case {
         const char* name;
         std::vector<uint8_t> file;
+        PictureFault fault;
     };
     const Case cases[] = {
-        {"short header", {5, 0, 0}},
-        {"picture length beyond the file", wrongLength},
-        {"mask longer than the picture", Clp2(TrueColourDib(4, 4), PaletteDib(4, 4, 255, 16), 16)},
-        {"mask of another size", Clp2(picture, PaletteDib(30, 40, 255, 1200), 1200)},
-        {"mask rows cut", std::vector<uint8_t>(good.begin(), good.end() - 1)},
-        {"mask header cut", std::vector<uint8_t>(good.begin(), good.begin() + 8 + static_cast<std::ptrdiff_t>(picture.size()) + 20)},
+        {"short header", {5, 0, 0}, CutShort},
+        {"picture length beyond the file", wrongLength, CutShort},
+        {"mask longer than the picture", Clp2(TrueColourDib(4, 4), PaletteDib(4, 4, 255, 16), 16), Corrupt},
+        {"mask of another size", Clp2(picture, PaletteDib(30, 40, 255, 1200), 1200), Corrupt},
+        {"mask rows cut", std::vector<uint8_t>(good.begin(), good.end() - 1), CutShort},
+        {"mask header cut", std::vector<uint8_t>(good.begin(), good.begin() + 8 + static_cast<std::ptrdiff_t>(picture.size()) + 20),
+         CutShort},
+        {"width 0, height two billion", Clp2(WithSides(picture, 0, 2'000'000'000), mask, 40 * 30), BadSize},
+        {"20000 x 20000", Clp2(WithSides(picture, 20000, 20000), mask, 40 * 30), TooLarge},
     };
     for (const Case& c : cases)
-        EXPECT_FALSE(Clp2Read(c.file, contents)) << c.name;
+        EXPECT_EQ(Clp2Read(c.file, contents).fault, c.fault) << c.name;
 }
 
 TEST(ClipProbe, KindWordOrWhyNone)
@@ -208,9 +229,12 @@ TEST(ClipProbe, KindWordOrWhyNone)
 
     LoadedPicture loaded;
     int kind = 0;
-    EXPECT_EQ(LoadClip(highKind, kColorModeTrueColor, loaded, kind), 0);
+    const PictureStatus high = LoadClip(highKind, kColorModeTrueColor, loaded, kind);
+    EXPECT_EQ(high.fault, PictureFault::Unsupported);
+    EXPECT_EQ(high.variant, PictureVariant::ClipKind);
+    EXPECT_EQ(high.variantValue, 12u);
     EXPECT_EQ(kind, 12);
-    EXPECT_EQ(LoadClip(shortFile, kColorModeTrueColor, loaded, kind), 0);
+    EXPECT_EQ(LoadClip(shortFile, kColorModeTrueColor, loaded, kind).fault, PictureFault::CutShort);
     EXPECT_EQ(kind, kClipProbeShort);
     for (const auto& path : {clip, shortFile, highKind})
         std::filesystem::remove(path);
@@ -225,11 +249,11 @@ TEST(LoadClip, ChoosesTheReaderByKind)
     const std::string kind3 = WriteTempFile("three.clp", Clp1(3, 1, square, PaletteDib(2, 2, 7)));
     LoadedPicture loaded;
     int kind = 0;
-    EXPECT_EQ(LoadClip(clp1, kColorModeTrueColor, loaded, kind), 1);
+    EXPECT_TRUE(LoadClip(clp1, kColorModeTrueColor, loaded, kind));
     EXPECT_EQ(kind, 0);
-    EXPECT_EQ(LoadClip(clp2, kColorModeTrueColor, loaded, kind), 1);
+    EXPECT_TRUE(LoadClip(clp2, kColorModeTrueColor, loaded, kind));
     EXPECT_EQ(kind, 5);
-    EXPECT_EQ(LoadClip(kind3, kColorModeTrueColor, loaded, kind), 0);
+    EXPECT_EQ(LoadClip(kind3, kColorModeTrueColor, loaded, kind).variant, PictureVariant::ClipKind);
     EXPECT_EQ(kind, 3);
     for (const auto& path : {clp1, clp2, kind3})
         std::filesystem::remove(path);

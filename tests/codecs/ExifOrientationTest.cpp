@@ -98,7 +98,7 @@ TEST(ExifOrientation, PhotosAreTurnedUprightForAllEightValues)
     for (const Case& c : cases) {
         for (const bool bigEndian : {false, true}) {
             const auto bytes = WithApp1(plain, ExifBlock(c.tag, bigEndian));
-            const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size());
+            const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size()).picture;
             ASSERT_TRUE(picture) << "tag " << c.tag;
             EXPECT_EQ(Joined(Cells(picture)), Joined(c.upright)) << "tag " << c.tag << (bigEndian ? " MM" : " II");
         }
@@ -110,7 +110,7 @@ TEST(ExifOrientation, PreviewsAreUprightAndReportTheUprightSize)
     const auto bytes = WithApp1(StoredJpeg(), ExifBlock(6, true));
     uint32_t offeredWidth = 0;
     uint32_t offeredHeight = 0;
-    const JpegScaledPicture preview = JpegDecodeScaledBytes(bytes.data(), bytes.size(), [&](uint32_t w, uint32_t h) {
+    const JpegPicture preview = JpegDecodeScaledBytes(bytes.data(), bytes.size(), [&](uint32_t w, uint32_t h) {
         offeredWidth = w;
         offeredHeight = h;
         return 1u;
@@ -169,9 +169,9 @@ TEST(ExifOrientation, OnlyTheExifBlockCountsAndAFileWithoutOneIsUnchanged)
     xmp.resize(60, 0);
     const std::vector<uint8_t> plain = StoredJpeg();
     const auto withXmp = WithApp1(WithApp1(plain, ExifBlock(3, false)), xmp);
-    const DibBlock picture = JpegDecodeBytes(withXmp.data(), withXmp.size());
+    const DibBlock picture = JpegDecodeBytes(withXmp.data(), withXmp.size()).picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(Joined(Cells(picture)), "YMC/BGR/");
-    const DibBlock unchanged = JpegDecodeBytes(plain.data(), plain.size());
+    const DibBlock unchanged = JpegDecodeBytes(plain.data(), plain.size()).picture;
     EXPECT_EQ(Joined(Cells(unchanged)), "RGB/CMY/");
 }

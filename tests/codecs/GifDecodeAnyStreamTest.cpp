@@ -1,12 +1,10 @@
-// The decoder against a literal model of its dictionary: every pixel decoded is matched against
-// the strings after the current one, entry by entry along the sibling lists, and a miss adds an
-// entry. Random code streams, which no greedy writer would produce, take every path of the
-// decoder's shortcuts.
+// The decoder against giflib on random valid code streams, which no greedy writer would produce:
+// codes that name literals and any entry already in the table, the code one past the table,
+// clear codes anywhere, and long runs with the table kept full.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <random>
 #include <vector>
@@ -17,165 +15,10 @@
 
 namespace {
 
-constexpr int kNone = -3;
-constexpr int kUnused = -4;
+constexpr int kTableSize = 4096;
 
-class LiteralDecoder {
-public:
-    LiteralDecoder(const std::vector<uint8_t>& data, int minimumCodeSize, size_t pixelCount)
-        : m_data(data), m_clear(1 << minimumCodeSize), m_pixels(pixelCount, 0)
-    {
-        Reset();
-    }
-
-    // The pixels top row first, the ones not reached 0.
-    std::vector<uint8_t> Run()
-    {
-        size_t stored = 0;
-        while (stored < m_pixels.size()) {
-            int v = m_pending;
-            if (v < 0) {
-                v = NextPixel();
-                if (v == kEnd)
-                    break;
-                if (v == m_clear) {
-                    Reset();
-                    continue;
-                }
-                m_pixels[stored++] = static_cast<uint8_t>(v);
-                if (stored == m_pixels.size())
-                    break;
-            }
-            if (Find(v))
-                Descend();
-            else
-                Add(v);
-        }
-        return m_pixels;
-    }
-
-private:
-    static constexpr int kEnd = -100;
-
-    void Reset()
-    {
-        for (int i = 0; i < 4096; ++i)
-            m_entries[i] = i < m_clear ? Entry{i, -1, i + 1, kNone} : Entry{kUnused, kUnused, kUnused, kUnused};
-        m_entries[m_clear] = {-1, -1, kNone, kNone};
-        m_nextFree = m_clear + 2;
-        m_current = 0;
-        m_prefix = -1;
-        m_pending = -1;
-        m_counter = m_clear;
-        m_stack.clear();
-        // Right after a clear there is no previous string: a code one past the table is corrupt.
-        m_previous = -1;
-    }
-
-    bool Find(int v)
-    {
-        if (m_current == kNone) {
-            m_state = -5;
-            return false;
-        }
-        for (int n = m_current;; n = m_entries[n].sibling) {
-            if (m_entries[n].value == v) {
-                m_current = n;
-                return true;
-            }
-            if (m_entries[n].sibling == kNone) {
-                m_state = -6;
-                m_current = n;
-                return false;
-            }
-        }
-    }
-
-    void Add(int v)
-    {
-        if (m_nextFree < 4096) {
-            m_entries[m_nextFree] = {v, m_prefix, kNone, kNone};
-            if (m_state == -6)
-                m_entries[m_current].sibling = m_nextFree;
-            else
-                m_entries[m_prefix].child = m_nextFree;
-            ++m_nextFree;
-        }
-        m_pending = v;
-        m_current = 0;
-        m_prefix = -1;
-    }
-
-    void Descend()
-    {
-        m_pending = -1;
-        m_prefix = m_current;
-        m_current = m_entries[m_current].child;
-    }
-
-    int ReadCode()
-    {
-        if (m_counter < 4095)
-            ++m_counter;
-        const int width = std::bit_width(static_cast<unsigned>(m_counter));
-        int code = 0;
-        for (int i = 0; i < width; ++i, ++m_bit) {
-            if (m_bit / 8 >= m_data.size())
-                return kEnd;
-            code |= (m_data[m_bit / 8] >> (m_bit % 8) & 1) << i;
-        }
-        return code;
-    }
-
-    void PushString(int code)
-    {
-        for (; code >= 0; code = m_entries[code].prefix)
-            m_stack.push_back(m_entries[code].value);
-    }
-
-    int NextPixel()
-    {
-        if (m_stack.empty()) {
-            const int k = ReadCode();
-            if (k == kEnd || k == m_clear)
-                return k;
-            if (k == m_clear + 1)
-                return kEnd;
-            if (k < m_nextFree) {
-                PushString(k);
-            } else if (k == m_nextFree && m_previous >= 0 && m_previous < m_nextFree) {
-                // (A previous code whose own string never entered the table names nothing: the
-                // data is corrupt.)
-                int first = m_previous;
-                while (m_entries[first].prefix >= 0)
-                    first = m_entries[first].prefix;
-                m_stack.push_back(m_entries[first].value);
-                PushString(m_previous);
-            } else {
-                return kEnd;
-            }
-            m_previous = k;
-        }
-        const int top = m_stack.back();
-        m_stack.pop_back();
-        return top;
-    }
-
-    struct Entry {
-        int value, prefix, sibling, child;
-    };
-    const std::vector<uint8_t>& m_data;
-    const int m_clear;
-    std::vector<uint8_t> m_pixels;
-    std::array<Entry, 4096> m_entries{};
-    int m_nextFree = 0, m_current = 0, m_prefix = -1, m_state = 0, m_pending = -1, m_counter = 0;
-    int m_previous = -1;
-    size_t m_bit = 0;
-    std::vector<int> m_stack;
-};
-
-// Codes at the widths the reader expects: the width follows a counter of the codes since the
-// last clear code.
+// Codes at the widths a standard reader expects: the width follows the table's size, which grows
+// by one with every code but the first after a clear.
 std::vector<uint8_t> PackCodes(const std::vector<int>& codes, int clear)
 {
     std::vector<uint8_t> out;
@@ -183,7 +26,7 @@ std::vector<uint8_t> PackCodes(const std::vector<int>& codes, int clear)
     int count = 0;
     int counter = clear;
     for (int code : codes) {
-        if (counter < 4095)
+        if (counter < kTableSize - 1)
             ++counter;
         bits |= uint64_t(code) << count;
         count += std::bit_width(static_cast<unsigned>(counter));
@@ -197,27 +40,47 @@ std::vector<uint8_t> PackCodes(const std::vector<int>& codes, int clear)
     return out;
 }
 
-// Mostly roots and recent codes, now and then one just past the table or a clear code.
-std::vector<int> RandomCodes(std::mt19937& random, int clear, size_t count)
+struct StreamShape {
+    int clearPercent;   // 0: the table fills and stays full
+    int nextPercent;    // the code one past the table
+    int entryPercent;   // any entry already in the table; the rest are literals
+};
+
+// A valid stream that yields at least pixelCount pixels, then the end code.
+std::vector<int> RandomValidCodes(std::mt19937& random, int clear, size_t pixelCount, const StreamShape& shape)
 {
     std::vector<int> codes{clear};
-    int sinceClear = 0;
-    for (size_t i = 0; i < count; ++i) {
+    std::vector<size_t> length(kTableSize, 1);
+    int nextFree = clear + 2;
+    int previous = -1;
+    size_t pixels = 0;
+    while (pixels < pixelCount) {
         const int roll = int(random() % 100);
         int code;
-        if (roll < 1) {
-            code = clear;
-            sinceClear = 0;
-        } else if (roll < 45 || sinceClear == 0) {
-            code = int(random() % unsigned(clear));
-        } else {
-            const int top = std::min(4095, clear + 2 + sinceClear);
-            code = clear + 2 + int(random() % unsigned(top - clear - 1));
+        if (previous >= 0 && roll < shape.clearPercent) {
+            codes.push_back(clear);
+            nextFree = clear + 2;
+            previous = -1;
+            continue;
         }
-        if (code != clear)
-            ++sinceClear;
+        // Once the table is full, readers disagree about its last entry (giflib keeps redefining
+        // it), so a full table is used below it.
+        const int usable = nextFree < kTableSize ? nextFree : kTableSize - 1;
+        if (previous < 0 || usable == clear + 2 || roll >= shape.clearPercent + shape.nextPercent + shape.entryPercent)
+            code = int(random() % unsigned(clear));
+        else if (roll < shape.clearPercent + shape.nextPercent && nextFree < kTableSize)
+            code = nextFree;
+        else
+            code = clear + 2 + int(random() % unsigned(usable - clear - 2));
+        if (previous >= 0 && nextFree < kTableSize) {
+            length[size_t(nextFree)] = length[size_t(previous)] + 1;
+            ++nextFree;
+        }
+        pixels += length[size_t(code)];
         codes.push_back(code);
+        previous = code;
     }
+    codes.push_back(clear + 1);
     return codes;
 }
 
@@ -235,25 +98,36 @@ std::vector<uint8_t> DecodedTopDown(const std::vector<uint8_t>& file, uint32_t w
 
 }  // namespace
 
-TEST(GifDecodeAnyStream, EveryPixelIsWhatTheDictionaryGives)
+TEST(GifDecodeAnyStream, EveryValidStreamDecodesAsGiflibDecodesIt)
 {
     struct Case {
-        int minimumCodeSize;
         uint16_t width, height;
-        size_t codes;
+        bool interlaced;
+        StreamShape shape;
     };
-    // Narrow rows put strings across row ends; wide ones keep them inside.
-    const Case cases[] = {{1, 7, 50, 120}, {2, 7, 50, 120}, {2, 61, 40, 900}, {3, 300, 20, 2500}, {8, 97, 90, 6000}, {8, 4000, 3, 9000}};
+    // Narrow rows put strings across row ends; wide ones keep them inside. The last two never
+    // clear, so the table fills early and stays full for most of the picture.
+    const Case cases[] = {
+        {7, 50, false, {2, 10, 45}},  {61, 40, true, {1, 15, 40}},  {300, 20, false, {3, 5, 60}},
+        {97, 90, false, {0, 10, 30}}, {4000, 3, false, {1, 1, 80}}, {320, 240, false, {0, 5, 20}},
+    };
     std::mt19937 random(1234);
-    for (const Case& c : cases)
-        for (int round = 0; round < 30; ++round) {
-            const int clear = 1 << c.minimumCodeSize;
-            const std::vector<uint8_t> stream = PackCodes(RandomCodes(random, clear, c.codes), clear);
-            GifBuilder gif(c.width, c.height);
-            gif.Image(0, 0, c.width, c.height, false, static_cast<uint8_t>(c.minimumCodeSize), stream).Trailer();
-            const std::vector<uint8_t> expected =
-                LiteralDecoder(stream, c.minimumCodeSize, size_t{c.width} * c.height).Run();
-            EXPECT_EQ(DecodedTopDown(gif.Data(), c.width, c.height), expected)
-                << "code size " << c.minimumCodeSize << ", " << c.width << " x " << c.height << ", round " << round;
-        }
+    std::vector<uint8_t> palette(3 * 256);
+    for (size_t i = 0; i < palette.size(); ++i)
+        palette[i] = static_cast<uint8_t>(i);
+    for (int minimumCodeSize = 1; minimumCodeSize <= 8; ++minimumCodeSize) {
+        const int clear = 1 << minimumCodeSize;
+        for (const Case& c : cases)
+            for (int round = 0; round < 4; ++round) {
+                const std::vector<int> codes = RandomValidCodes(random, clear, size_t{c.width} * c.height, c.shape);
+                GifBuilder gif(c.width, c.height, palette);
+                gif.Image(0, 0, c.width, c.height, c.interlaced, static_cast<uint8_t>(minimumCodeSize),
+                          PackCodes(codes, clear))
+                    .Trailer();
+                const std::vector<GiflibFrame> frames = DecodeWithGiflib(gif.Data());
+                ASSERT_EQ(frames.size(), 1u) << "giflib refused code size " << minimumCodeSize;
+                EXPECT_EQ(DecodedTopDown(gif.Data(), c.width, c.height), frames[0].indices)
+                    << "code size " << minimumCodeSize << ", " << c.width << " x " << c.height << ", round " << round;
+            }
+    }
 }

@@ -235,34 +235,49 @@ TEST(GifDecode, CorruptCodesEndDecodingWithTheRestZero)
     }
 }
 
-TEST(GifDecode, RefusesBrokenFiles)
+TEST(GifDecode, RefusesBrokenFilesWithTheirReason)
 {
     const std::vector<uint8_t> good = GifBuilder(3, 1, kFourColours).Image(0, 0, 3, 1, false, 2, kOneOneOne).Trailer().Data();
     ASSERT_TRUE(GifDecode(good).picture);
+    using enum PictureFault;
     struct Case {
         const char* name;
         std::vector<uint8_t> file;
+        PictureFault fault;
     };
     auto cut = [&](size_t length) { return std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)); };
     auto withCodeSize = [&](uint8_t size) {
         return GifBuilder(3, 1, kFourColours).Image(0, 0, 3, 1, false, size, kOneOneOne).Data();
     };
-    const Case cases[] = {
-        {"empty", {}},
-        {"short header", cut(12)},
-        {"short global table", cut(20)},
-        {"short image descriptor", cut(13 + 12 + 5)},
-        {"no minimum code size", cut(13 + 12 + 10)},
-        {"short sub-block", cut(13 + 12 + 10 + 2)},
-        {"no image", GifBuilder(3, 1, kFourColours).Trailer().Data()},
-        {"short graphic control", GifBuilder(3, 1).Bytes({0x21, 0xF9, 4, 1}).Data()},
-        {"short local table", GifBuilder(3, 1).Bytes({0x2C, 0, 0, 0, 0, 3, 0, 1, 0, 0x81, 1, 2, 3}).Data()},
-        {"minimum code size 0", withCodeSize(0)},
-        {"minimum code size 9", withCodeSize(9)},
-        {"minimum code size 12", withCodeSize(12)},
+    auto withSides = [&](uint16_t width, uint16_t height) {
+        return GifBuilder(3, 1, kFourColours).Image(0, 0, width, height, false, 2, kOneOneOne).Data();
     };
-    for (const Case& c : cases)
-        EXPECT_FALSE(GifDecode(c.file).picture) << c.name;
+    std::vector<uint8_t> notGif = cut(12);
+    notGif[0] = 'X';
+    const Case cases[] = {
+        {"empty", {}, NotThisFormat},
+        {"short header", cut(12), CutShort},
+        {"short header without the signature", notGif, NotThisFormat},
+        {"short global table", cut(20), CutShort},
+        {"short image descriptor", cut(13 + 12 + 5), CutShort},
+        {"no minimum code size", cut(13 + 12 + 10), CutShort},
+        {"short sub-block", cut(13 + 12 + 10 + 2), CutShort},
+        {"no image", GifBuilder(3, 1, kFourColours).Trailer().Data(), NoPicture},
+        {"short graphic control", GifBuilder(3, 1).Bytes({0x21, 0xF9, 4, 1}).Data(), CutShort},
+        {"short local table", GifBuilder(3, 1).Bytes({0x2C, 0, 0, 0, 0, 3, 0, 1, 0, 0x81, 1, 2, 3}).Data(), CutShort},
+        {"minimum code size 0", withCodeSize(0), Corrupt},
+        {"minimum code size 9", withCodeSize(9), Corrupt},
+        {"minimum code size 12", withCodeSize(12), Corrupt},
+        {"width 0", withSides(0, 1), BadSize},
+        {"height 0", withSides(3, 0), BadSize},
+        // A 30-byte file announcing 400 million pixels is refused before they are allocated.
+        {"20000 x 20000", withSides(20000, 20000), TooLarge},
+    };
+    for (const Case& c : cases) {
+        const GifDecodeResult result = GifDecode(c.file);
+        EXPECT_FALSE(result.picture) << c.name;
+        EXPECT_EQ(result.status.fault, c.fault) << c.name;
+    }
 }
 
 TEST(GifDecode, TruncatedAfterTheImageStillGivesThePicture)

@@ -38,7 +38,7 @@ TEST(SetFromGifDib, TransparentIndexAndColourMode)
     };
     for (const Case& c : cases) {
         LoadedPicture loaded;
-        ASSERT_EQ(SetFromGifDib(ThreePixels(c.packed, c.index), c.mode, loaded), 1);
+        ASSERT_TRUE(SetFromGifDib(ThreePixels(c.packed, c.index), c.mode, loaded));
         EXPECT_EQ(MaskOf(loaded), c.mask);
         EXPECT_EQ(DibGetBitCount(loaded.picture.Data()), c.bits);
         EXPECT_EQ(loaded.colorCount, c.bits == 8 ? 256 : 0);
@@ -50,7 +50,7 @@ TEST(SetFromGifDib, TransparentIndexAndColourMode)
 TEST(LoadGif, RefusesMissingAndBrokenFiles)
 {
     LoadedPicture loaded;
-    EXPECT_EQ(LoadGif("/nonexistent/picture.gif", kColorModeTrueColor, loaded), 0);
-    EXPECT_EQ(SetFromGifDib(GifDecodeResult{}, kColorModeTrueColor, loaded), 0);
+    EXPECT_EQ(LoadGif("/nonexistent/picture.gif", kColorModeTrueColor, loaded).fault, PictureFault::CannotOpen);
+    EXPECT_FALSE(SetFromGifDib(GifDecodeResult{}, kColorModeTrueColor, loaded));
     EXPECT_FALSE(loaded.picture);
 }

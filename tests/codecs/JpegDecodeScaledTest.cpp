@@ -41,7 +41,7 @@ TEST(JpegDecodeScaled, ShrinksByTheChosenDivisorAndReportsTheStoredSize)
     };
     for (const Case& c : {Case{1, 100, 75}, Case{2, 50, 38}, Case{4, 25, 19}, Case{8, 13, 10}}) {
         uint32_t askedWidth = 0, askedHeight = 0;
-        const JpegScaledPicture result = JpegDecodeScaledBytes(bytes.data(), bytes.size(), [&](uint32_t w, uint32_t h) {
+        const JpegPicture result = JpegDecodeScaledBytes(bytes.data(), bytes.size(), [&](uint32_t w, uint32_t h) {
             askedWidth = w;
             askedHeight = h;
             return c.divisor;
@@ -60,7 +60,7 @@ TEST(JpegDecodeScaled, ShrinksByTheChosenDivisorAndReportsTheStoredSize)
 TEST(JpegDecodeScaled, KeepsTheFirstScanlineOnTop)
 {
     const std::vector<uint8_t> bytes = EncodeJpeg(RedOverBlue(64, 64));
-    const JpegScaledPicture result = JpegDecodeScaledBytes(bytes.data(), bytes.size(), [](uint32_t, uint32_t) { return 8u; });
+    const JpegPicture result = JpegDecodeScaledBytes(bytes.data(), bytes.size(), [](uint32_t, uint32_t) { return 8u; });
     ASSERT_TRUE(result.picture);
     const auto [topRed, topBlue] = RedBlueAt(result.picture, true);
     const auto [bottomRed, bottomBlue] = RedBlueAt(result.picture, false);
@@ -74,7 +74,7 @@ TEST(JpegDecodeScaled, RefusesOtherDivisorsAndDamagedFiles)
 {
     const std::vector<uint8_t> bytes = EncodeJpeg(RedOverBlue(32, 32));
     for (unsigned divisor : {0u, 3u, 16u}) {
-        const JpegScaledPicture result =
+        const JpegPicture result =
             JpegDecodeScaledBytes(bytes.data(), bytes.size(), [divisor](uint32_t, uint32_t) { return divisor; });
         EXPECT_FALSE(result.picture) << "divisor " << divisor;
     }

@@ -38,7 +38,7 @@ JpegFixture RedOverBlue()
 
 TEST(JpegDecode, FirstScanlineIsTheTopRow)
 {
-    const DibBlock picture = JpegDecodeBytes(EncodeJpeg(RedOverBlue()).data(), EncodeJpeg(RedOverBlue()).size());
+    const DibBlock picture = JpegDecodeBytes(EncodeJpeg(RedOverBlue()).data(), EncodeJpeg(RedOverBlue()).size()).picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(DibGetBitCount(picture.Data()), 24);
     EXPECT_EQ(DibGetColorCount(picture.Data()), 0u);
@@ -50,8 +50,8 @@ TEST(JpegDecode, ReadsFilesByPathLikeBytes)
 {
     const auto bytes = EncodeJpeg(RedOverBlue());
     const std::string path = WriteTempFile("red_over_blue.jpg", bytes);
-    const DibBlock fromFile = JpegDecode(path);
-    const DibBlock fromBytes = JpegDecodeBytes(bytes.data(), bytes.size());
+    const DibBlock fromFile = JpegDecode(path).picture;
+    const DibBlock fromBytes = JpegDecodeBytes(bytes.data(), bytes.size()).picture;
     std::filesystem::remove(path);
     ASSERT_TRUE(fromFile);
     ASSERT_EQ(fromFile.Size(), fromBytes.Size());
@@ -65,7 +65,7 @@ TEST(JpegDecode, WidthOneHasAPaddedStride)
     f.height = 5;
     f.sample = [](uint32_t, uint32_t) { return std::vector<uint8_t>{10, 200, 30}; };
     const auto bytes = EncodeJpeg(f);
-    const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size());
+    const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size()).picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture.Size(), 40u + 4u * 5u);
     EXPECT_TRUE(Near(Pixel(picture, 0, 4), 10, 200, 30));
@@ -84,8 +84,8 @@ TEST(JpegDecode, ProgressiveDecodesLikeBaseline)
     f.progressive = true;
     const auto progressive = EncodeJpeg(f);
     ASSERT_NE(baseline, progressive);
-    const DibBlock a = JpegDecodeBytes(baseline.data(), baseline.size());
-    const DibBlock b = JpegDecodeBytes(progressive.data(), progressive.size());
+    const DibBlock a = JpegDecodeBytes(baseline.data(), baseline.size()).picture;
+    const DibBlock b = JpegDecodeBytes(progressive.data(), progressive.size()).picture;
     ASSERT_TRUE(a);
     ASSERT_TRUE(b);
     ASSERT_EQ(a.Size(), b.Size());
@@ -137,7 +137,7 @@ TEST(JpegDecode, PixelsAreExactlyTheLibraryDefaults)
         const auto bytes = EncodeJpeg(f);
         int components = 0;
         const std::vector<uint8_t> expected = LibraryDefaultDecode(bytes, components);
-        const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size());
+        const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size()).picture;
         ASSERT_TRUE(picture);
         int mismatches = 0;
         for (uint32_t y = 0; y < f.height; ++y)
@@ -173,7 +173,7 @@ TEST(JpegDecode, GreyAndCmykBecomeRgb)
         f.space = c.space;
         f.sample = [&](uint32_t, uint32_t) { return c.sample; };
         const auto bytes = EncodeJpeg(f);
-        const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size());
+        const DibBlock picture = JpegDecodeBytes(bytes.data(), bytes.size()).picture;
         ASSERT_TRUE(picture) << c.name;
         EXPECT_TRUE(Near(Pixel(picture, 4, 4), c.r, c.g, c.b))
             << c.name << ": have " << int{Pixel(picture, 4, 4)[2]} << ", " << int{Pixel(picture, 4, 4)[1]} << ", "
@@ -185,12 +185,12 @@ TEST(JpegDecode, RefusesWhatIsNoJpegButDecodesATruncatedOne)
 {
     const std::vector<uint8_t> garbage = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3, 4, 5, 6, 7, 8};
     const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
-    EXPECT_FALSE(JpegDecodeBytes(garbage.data(), garbage.size()));
-    EXPECT_FALSE(JpegDecodeBytes(text.data(), text.size()));
-    EXPECT_FALSE(JpegDecodeBytes(nullptr, 0));
-    EXPECT_FALSE(JpegDecode("/nonexistent/picture.jpg"));
+    EXPECT_EQ(JpegDecodeBytes(garbage.data(), garbage.size()).status.fault, PictureFault::Corrupt);
+    EXPECT_EQ(JpegDecodeBytes(text.data(), text.size()).status.fault, PictureFault::NotThisFormat);
+    EXPECT_EQ(JpegDecodeBytes(nullptr, 0).status.fault, PictureFault::CutShort);
+    EXPECT_EQ(JpegDecode("/nonexistent/picture.jpg").status.fault, PictureFault::CannotOpen);
     const std::string empty = WriteTempFile("empty.jpg", {});
-    EXPECT_FALSE(JpegDecode(empty));
+    EXPECT_EQ(JpegDecode(empty).status.fault, PictureFault::CutShort);
     std::filesystem::remove(empty);
 
     // Cut inside the scan data of a picture large enough for the data to outweigh the headers.
@@ -201,10 +201,15 @@ TEST(JpegDecode, RefusesWhatIsNoJpegButDecodesATruncatedOne)
         return y < 8 ? std::vector<uint8_t>{255, 0, 0} : std::vector<uint8_t>{static_cast<uint8_t>(x ^ y), 0, 255};
     };
     auto bytes = EncodeJpeg(large);
+    const std::vector<uint8_t> whole = bytes;
     bytes.resize(bytes.size() * 2 / 3);
-    const DibBlock truncated = JpegDecodeBytes(bytes.data(), bytes.size());
-    ASSERT_TRUE(truncated);
-    EXPECT_TRUE(Near(Pixel(truncated, 0, 0), 255, 0, 0));
+    const JpegPicture truncated = JpegDecodeBytes(bytes.data(), bytes.size());
+    ASSERT_TRUE(truncated.picture);
+    EXPECT_TRUE(Near(Pixel(truncated.picture, 0, 0), 255, 0, 0));
+    // Placed, but the user is told the file is damaged.
+    EXPECT_TRUE(truncated.status.Ok());
+    EXPECT_EQ(truncated.status.warning, PictureWarning::DamagedData);
+    EXPECT_EQ(JpegDecodeBytes(whole.data(), whole.size()).status.warning, PictureWarning::None);
 }
 
 TEST(SetFromJpegDib, OnlyPureWhiteIsTransparentAndOnly256ModeReduces)
@@ -214,7 +219,7 @@ TEST(SetFromJpegDib, OnlyPureWhiteIsTransparentAndOnly256ModeReduces)
     const uint8_t colours[9] = {255, 255, 255, 254, 255, 255, 0, 0, 0};  // white, (255, 255, 254), black
     std::copy(colours, colours + 9, px);
     LoadedPicture loaded;
-    ASSERT_EQ(SetFromJpegDib(DibDuplicate(picture), kColorModeTrueColor, loaded), 1);
+    ASSERT_TRUE(SetFromJpegDib(DibDuplicate(picture), kColorModeTrueColor, loaded));
     EXPECT_EQ(loaded.kind, 5);
     EXPECT_EQ(loaded.colorCount, 0);
     EXPECT_EQ(loaded.placement, (RECT{20, 20, 23, 21}));
@@ -223,11 +228,11 @@ TEST(SetFromJpegDib, OnlyPureWhiteIsTransparentAndOnly256ModeReduces)
     EXPECT_EQ(mask[1], 255);
     EXPECT_EQ(mask[2], 255);
 
-    ASSERT_EQ(SetFromJpegDib(DibDuplicate(picture), kColorMode256, loaded), 1);
+    ASSERT_TRUE(SetFromJpegDib(DibDuplicate(picture), kColorMode256, loaded));
     EXPECT_EQ(loaded.colorCount, 256);
     EXPECT_EQ(DibGetBitCount(loaded.picture.Data()), 8);
     EXPECT_EQ(DibGetBits(loaded.mask.Data())[0], 0);
 
-    EXPECT_EQ(SetFromJpegDib(DibBlock{}, kColorModeTrueColor, loaded), 0);
+    EXPECT_FALSE(SetFromJpegDib(DibBlock{}, kColorModeTrueColor, loaded));
     EXPECT_FALSE(loaded.picture);
 }

@@ -18,7 +18,6 @@ TEST(LzwTable, ResetMakesRootsInOneSiblingList)
     EXPECT_EQ(table.entries[5].nValue, -4);
     EXPECT_EQ(table.entries[4095].nChild, -4);
     EXPECT_EQ(table.nextFree, 6);
-    EXPECT_EQ(table.widthCounter, 4);
 }
 
 TEST(LzwTable, MissesLinkNewEntriesAsFirstChildOrAsLastSibling)

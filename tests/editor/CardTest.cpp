@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include <cerrno>
+
 #include <QMdiArea>
 #include <QProcess>
 
@@ -185,9 +187,14 @@ TEST_F(EditorFixture, CardWhosePictureFileIsGoneOpensWithoutItAndSavesTheSlotEmp
     ManagedCards cards;
     CHagiroView* reopened = cards.Open(file);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(messages.Texts(), (std::vector<QString>{QStringLiteral("gif画像うまくリード出来ません！！"),
-                                                      QStringLiteral("bmp画像うまくリード出来ません！！"),
-                                                      QStringLiteral("CLP画像うまくリード出来ません！！"),
+    // Each box names the kind, then the reason with the file.
+    const auto gone = [&](const char* fixed, const char* name) {
+        const std::string path = Path(QString::fromUtf8(name)).toStdString();
+        return QString::fromUtf8(fixed) + QStringLiteral("\n") +
+               QString::fromStdString(PictureProblemText(PictureStatus::CannotOpenFile(ENOENT), path));
+    };
+    EXPECT_EQ(messages.Texts(), (std::vector<QString>{gone(kMsgGifReload, "gone.gif"), gone(kMsgBmpReload, "gone.bmp"),
+                                                      gone(kMsgClpReload, "gone.clp"),
                                                       QStringLiteral("拡張子のチェック うまくリード出来ません！！")}));
     CHagiroDoc& card = reopened->Card();
     EXPECT_EQ(card.m_nImgState[0], IMG_PRESENT);

@@ -1,6 +1,10 @@
 #include "EditorFixture.h"
 
+#include <QFile>
 #include <QImage>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace editor_test;
 
@@ -23,6 +27,12 @@ protected:
 };
 
 const QString kCannotRead = QStringLiteral("うまくリード出来ません！！");
+
+// The box of a picture that cannot be read: the fixed message, then the reason naming the file.
+QString CannotRead(const PictureStatus& reason, const std::string& path)
+{
+    return kCannotRead + QStringLiteral("\n") + QString::fromStdString(PictureProblemText(reason, path));
+}
 
 } // namespace
 
@@ -70,6 +80,9 @@ TEST_F(ImportCard, RefusalsAndTheirMessages)
     const std::string unknown = WritePicture("x.png", {1, 2, 3});
     const std::string kind12 = WritePicture("k12.clp", ClipHeaderOnly(12));
     const std::string brokenBmp = WritePicture("broken.bmp", {'B', 'M', 0, 0});
+    const std::string missing = Path("gone.clp").toStdString();
+    const std::string pipe = Path("pipe.jpg").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         const char* name;
         int command;
@@ -79,9 +92,11 @@ TEST_F(ImportCard, RefusalsAndTheirMessages)
     const Case cases[] = {
         {"browser: unknown extension", ID_BROWSER_PICTURE, unknown, QStringLiteral("拡張子のチェック うまくリード出来ません！！")},
         {"dialog: unknown extension", ID_INSERT_PICTURE, unknown, kCannotRead},
-        {"clip file of kind 12", ID_BROWSER_PICTURE, kind12, kCannotRead},
-        {"broken bmp", ID_INSERT_PICTURE, brokenBmp, kCannotRead},
-        {"missing clip file", ID_BROWSER_PICTURE, Path("gone.clp").toStdString(), kCannotRead},
+        {"clip file of kind 12", ID_BROWSER_PICTURE, kind12,
+         CannotRead(PictureStatus::UnsupportedVariant(PictureVariant::ClipKind, 12), kind12)},
+        {"broken bmp", ID_INSERT_PICTURE, brokenBmp, CannotRead(PictureStatus::CutShortAt(4), brokenBmp)},
+        {"missing clip file", ID_BROWSER_PICTURE, missing, CannotRead(PictureStatus::CannotOpenFile(ENOENT), missing)},
+        {"named pipe", ID_BROWSER_PICTURE, pipe, CannotRead(PictureStatus::NotRegular(FileNodeKind::Pipe), pipe)},
     };
     for (const Case& c : cases) {
         messages.Clear();
@@ -95,6 +110,36 @@ TEST_F(ImportCard, RefusalsAndTheirMessages)
         EXPECT_EQ(view->m_pImage[0], nullptr) << c.name;
     }
     EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(ImportCard, DamagedJpegIsPlacedAndTheUserToldWhichFile)
+{
+    QImage photo(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    ASSERT_TRUE(photo.save(Path("whole.jpg"), "JPG", 95));
+    QFile whole(Path("whole.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + bytes.size() * 2 / 3);
+    const std::string damaged = WritePicture("damaged.jpg", cut);
+
+    fileDialogs.Answer(QString::fromStdString(damaged));
+    Run(ID_INSERT_PICTURE);
+    ASSERT_NE(view->m_pImage[0], nullptr);
+    EXPECT_EQ(view->m_pImage[0]->Width(), 160);
+    EXPECT_EQ(Card().m_nImgState[0], IMG_RELOADED);
+    const std::string warning =
+        PictureWarningText({.warning = PictureWarning::DamagedData}, damaged);
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{QString::fromStdString(warning)});
+    EXPECT_NE(warning.find("damaged.jpg"), std::string::npos);
+
+    messages.Clear();
+    fileDialogs.Answer(Path("whole.jpg"));
+    Run(ID_INSERT_PICTURE);
+    ASSERT_NE(view->m_pImage[1], nullptr);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndFillsTheSharedBuffer)
@@ -149,7 +194,8 @@ TEST_F(ImportCard, TwentyPicturesAreTheLimitForEveryKind)
         {WriteBmp("a.bmp", 4, 4), full},
         {WritePicture("a.gif", GifFile(4, 4)), full},
         {clip5, full},
-        {clip12, kCannotRead},  // the kind word is checked before a slot is looked for
+        // the kind word is checked before a slot is looked for
+        {clip12, CannotRead(PictureStatus::UnsupportedVariant(PictureVariant::ClipKind, 12), clip12)},
     };
     for (const Case& c : cases) {
         messages.Clear();

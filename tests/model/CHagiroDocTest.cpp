@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "CardBytes.h"
@@ -512,15 +515,23 @@ TEST(CHagiroDoc, AFileThatEndsEarlyStillOpensWithWhatWasRead)
     }
 }
 
-TEST(CHagiroDoc, AFileThatCannotBeOpenedOpensAnEmptyCard)
+TEST(CHagiroDoc, AFileThatCannotBeOpenedOpensAnEmptyCardWithTheReason)
 {
     TempFolder folder;
-    for (const fs::path& path : {folder.path / "missing.pst", folder.path}) {
+    const fs::path pipe = folder.path / "pipe.pst";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder.path / "missing.pst", std::strerror(ENOENT)},
+        {folder.path, "フォルダーです"},
+        // Refused at once, not waited on until something writes to it.
+        {pipe, "名前付きパイプです"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         CHagiroDoc doc;
         std::string error;
         EXPECT_EQ(doc.OnOpenDocument(path.string(), 0, Sender(0), error), 1);
-        EXPECT_EQ(error, std::string(kMsgCardCannotOpen) + "\n" + path.string());
+        EXPECT_EQ(error, std::string(kMsgCardCannotOpen) + "\n" + path.string() + ": " + reason);
         EXPECT_EQ(doc.m_nOrientation, 0);
         EXPECT_EQ(doc.m_nSenderShow[9], 1);
         EXPECT_EQ(doc.m_SenderStyle[9].m_nX, 90);

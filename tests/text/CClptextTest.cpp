@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -217,6 +219,11 @@ TEST(CClptext, LoadTextFile)
     missing.SetText("kept", 10, 10);
     EXPECT_EQ(missing.LoadTextFile(dir.filePath(QStringLiteral("absent.txt"))), 0);
     EXPECT_EQ(missing.Text(), "kept");
+    // Neither a folder nor a named pipe is read (the pipe would wait for a writer).
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(missing.LoadTextFile(pipe), 0);
+    EXPECT_EQ(missing.LoadTextFile(dir.path()), 0);
 }
 
 TEST(CClptext, LoadTextFileRefusesAnOversizedFile)
