@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev libsqlite3-dev
   skkdic-extra
-  fonts-ipafont-mincho fonts-ipafont-gothic
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libpng-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils

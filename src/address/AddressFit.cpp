@@ -33,9 +33,11 @@ bool PackLine(const std::vector<CellRun>& units, int columns, const std::functio
     ranges.clear();
     size_t next = 0;
     for (int column = 0; column < columns && next < units.size(); ++column) {
+        const double capacity = capacityEm(column) + 1e-9;
         size_t end = next;
-        while (end < units.size() && UnitsLength(units, next, end + 1) <= capacityEm(column) + 1e-9)
-            ++end;
+        double length = 0;
+        while (end < units.size() && length + LengthEm(units[end]) <= capacity)
+            length += LengthEm(units[end++]);
         if (end == next)
             return false;  // a unit longer than the column
         ranges.emplace_back(next, end);

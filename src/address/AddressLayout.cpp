@@ -9,6 +9,7 @@
 #include "address/AddressPostal.h"
 #include "address/AddressSenderLayout.h"
 #include "address/AddressText.h"
+#include "address/Utf8.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::vector<std::vector<CellRun>> AddressUnits(const AddressRecipient& recipient
 {
     std::vector<std::vector<CellRun>> lines;
     for (const std::string* line : {&recipient.address1, &recipient.address2})
-        lines.push_back(AddressLineUnits(Utf8ToCodePoints(*line), options.direction, options.digits, options.hyphens));
+        lines.push_back(AddressLineUnits(DecodeUtf8(*line), options.direction, options.digits, options.hyphens));
     return lines;
 }
 
@@ -131,7 +132,7 @@ void WarnBelowReadableSize(AddressLayout& layout)
             small[glyph.part] += glyph.text;
     }
     for (const auto& [part, text] : small)
-        layout.warnings.push_back({AddressWarningKind::BelowReadableSize, part, CodePointsToUtf8(text)});
+        layout.warnings.push_back({AddressWarningKind::BelowReadableSize, part, EncodeUtf8(text)});
 }
 
 } // namespace

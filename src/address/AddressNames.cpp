@@ -5,6 +5,7 @@
 
 #include "address/AddressFit.h"
 #include "address/AddressText.h"
+#include "address/Utf8.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr std::array<std::u32string_view, 22> kHonouringTitles = {
 
 std::u32string Text(const std::string& utf8)
 {
-    std::u32string text = Utf8ToCodePoints(utf8);
+    std::u32string text = DecodeUtf8(utf8);
     const auto notBlank = [](char32_t ch) { return !IsWhiteSpaceChar(ch); };
     text.erase(text.begin(), std::find_if(text.begin(), text.end(), notBlank));
     text.erase(std::find_if(text.rbegin(), text.rend(), notBlank).base(), text.end());
@@ -62,7 +63,7 @@ RecipientNames OrganisationNames(const AddressRecipient& recipient, std::vector<
     if (!department.empty() && !company.empty())
         names.beside.emplace_back(company, AddressPart::Company);
     if (NamesSomeone(recipient))
-        warnings.push_back({AddressWarningKind::OnchuWithPerson, AddressPart::Name, CodePointsToUtf8(AllNames(recipient))});
+        warnings.push_back({AddressWarningKind::OnchuWithPerson, AddressPart::Name, EncodeUtf8(AllNames(recipient))});
     return names;
 }
 
@@ -76,7 +77,7 @@ void FlagTitleWithSama(const NamedPerson& person, std::u32string_view title, std
     for (const std::u32string_view word : kHonouringTitles) {
         if (before.ends_with(word)) {
             warnings.push_back({AddressWarningKind::TitleWithSama, AddressPart::Honorific,
-                                CodePointsToUtf8(std::u32string(word) + person.honorific)});
+                                EncodeUtf8(std::u32string(word) + person.honorific)});
             return;
         }
     }
@@ -95,7 +96,7 @@ RecipientNames ResolveRecipientNames(const AddressRecipient& recipient, std::vec
         NamedPerson person = Named(joint);
         if (person.honorific == kOnchu) {
             warnings.push_back({AddressWarningKind::OnchuWithPerson, AddressPart::Honorific,
-                                CodePointsToUtf8(person.family + person.given)});
+                                EncodeUtf8(person.family + person.given)});
             person.honorific = kSama;
         }
         names.people.push_back(person);

@@ -1,6 +1,7 @@
 #include "address/AddressPostal.h"
 
 #include "address/AddressText.h"
+#include "address/Utf8.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr double kDigitToBoxHeight = 0.7;
 std::optional<std::u32string> PostalDigits(const std::string& postalCode)
 {
     std::u32string digits;
-    for (const char32_t ch : Utf8ToCodePoints(postalCode)) {
+    for (const char32_t ch : DecodeUtf8(postalCode)) {
         if (ch >= U'0' && ch <= U'9')
             digits.push_back(ch);
         else if (ch >= U'０' && ch <= U'９')

@@ -7,6 +7,7 @@
 #include "address/AddressNumbers.h"
 #include "address/AddressPostal.h"
 #include "address/AddressText.h"
+#include "address/Utf8.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ const NameBlockParts kSenderParts = {AddressPart::SenderName, AddressPart::Sende
 
 std::vector<NamedPerson> SenderPeople(const AddressSender& sender)
 {
-    std::vector<NamedPerson> people{{Utf8ToCodePoints(sender.person.family), Utf8ToCodePoints(sender.person.given), {}}};
+    std::vector<NamedPerson> people{{DecodeUtf8(sender.person.family), DecodeUtf8(sender.person.given), {}}};
     for (const AddressPerson& joint : sender.joint)
-        people.push_back({Utf8ToCodePoints(joint.family), Utf8ToCodePoints(joint.given), {}});
+        people.push_back({DecodeUtf8(joint.family), DecodeUtf8(joint.given), {}});
     return people;
 }
 
@@ -42,7 +43,7 @@ WrappedText WrapSenderAddress(const AddressSender& sender, const AddressLayoutOp
 {
     std::vector<std::vector<CellRun>> lines;
     for (const std::string* line : {&sender.address1, &sender.address2})
-        lines.push_back(AddressLineUnits(Utf8ToCodePoints(*line), options.direction, options.digits, options.hyphens));
+        lines.push_back(AddressLineUnits(DecodeUtf8(*line), options.direction, options.digits, options.hyphens));
     WrapRoom room;
     room.lengthMm = lengthMm;
     room.columnsAt = [](double size) { return LinesThatFit(kAddressRoom, size, kLinePitch); };
@@ -54,7 +55,7 @@ WrappedText WrapSenderAddress(const AddressSender& sender, const AddressLayoutOp
 void PlacePostalRow(const std::string& postalCode, double left, double top, AddressPart part,
                     std::vector<AddressGlyph>& out)
 {
-    std::u32string text = Utf8ToCodePoints(postalCode);
+    std::u32string text = DecodeUtf8(postalCode);
     if (const std::optional<std::u32string> digits = PostalDigits(postalCode))
         text = digits->substr(0, 3) + U"-" + digits->substr(3);
     if (text.empty())

@@ -10,10 +10,6 @@
 namespace {
 
 constexpr int kTabColumns = 8;
-// Where the comma, the full stop and small kana move in a vertical cell, in ems.
-constexpr qreal kUpperRightShift = 0.5;
-constexpr qreal kSmallKanaShiftX = 0.1;
-constexpr qreal kSmallKanaShiftY = 0.12;
 
 class PainterState {
 public:

@@ -13,6 +13,11 @@ enum class VerticalForm {
 
 VerticalForm VerticalFormOf(char32_t ch);
 
+// How far the painters move a glyph of these forms from the middle of its cell, in ems.
+inline constexpr double kUpperRightShift = 0.5;
+inline constexpr double kSmallKanaShiftX = 0.1;
+inline constexpr double kSmallKanaShiftY = 0.12;
+
 // Characters that take a half cell: ASCII and the half-width katakana (the single-byte
 // characters of Shift-JIS).
 bool IsHalfWidth(char32_t ch);

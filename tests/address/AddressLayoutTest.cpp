@@ -7,6 +7,7 @@
 
 #include "address/AddressLayout.h"
 #include "address/AddressText.h"
+#include "address/Utf8.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string TextOf(const std::vector<AddressGlyph>& glyphs)
     std::u32string text;
     for (const AddressGlyph& glyph : glyphs)
         text += glyph.text;
-    return CodePointsToUtf8(text);
+    return EncodeUtf8(text);
 }
 
 std::string TextOf(const AddressLayout& layout, AddressPart part)
@@ -121,11 +122,11 @@ TEST(AddressLayout, EveryContactStaysOnTheCardWithoutOverlaps)
         for (size_t i = 0; i < layout.glyphs.size(); ++i) {
             const RectMm& cell = layout.glyphs[i].cell;
             EXPECT_TRUE(cell.x >= 0 && cell.y >= 0 && cell.Right() <= kCardWidthMm && cell.Bottom() <= kCardHeightMm)
-                << row.name << ": " << CodePointsToUtf8(layout.glyphs[i].text) << " leaves the card";
+                << row.name << ": " << EncodeUtf8(layout.glyphs[i].text) << " leaves the card";
             for (size_t j = i + 1; j < layout.glyphs.size(); ++j) {
                 EXPECT_FALSE(Overlap(cell, layout.glyphs[j].cell))
-                    << row.name << ": " << CodePointsToUtf8(layout.glyphs[i].text) << " overlaps "
-                    << CodePointsToUtf8(layout.glyphs[j].text);
+                    << row.name << ": " << EncodeUtf8(layout.glyphs[i].text) << " overlaps "
+                    << EncodeUtf8(layout.glyphs[j].text);
             }
         }
         EXPECT_FALSE(HasWarning(layout, AddressWarningKind::BelowReadableSize)) << row.name;
@@ -451,14 +452,6 @@ TEST(AddressLayout, SenderSitsAtTheLowerLeftInBoxesOrARow)
     EXPECT_TRUE(GlyphsOf(LayOutAddressSide(Recipient("田中", "一郎", "東京都"), &sender, options),
                          AddressPart::SenderName)
                     .empty());
-}
-
-TEST(AddressText, Utf8RoundTripAndDamagedBytes)
-{
-    EXPECT_EQ(CodePointsToUtf8(Utf8ToCodePoints("住所𠀋a")), "住所𠀋a");
-    EXPECT_EQ(Utf8ToCodePoints("\xE4\xBD"), U"\uFFFD\uFFFD");
-    EXPECT_EQ(Utf8ToCodePoints("\xC0\xAF"), U"\uFFFD\uFFFD");       // overlong
-    EXPECT_EQ(Utf8ToCodePoints("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD"); // surrogate
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The address side drawn at screen size: the card, the boxes its type has printed (shown, not
+// printed), and the layout of one contact.
+
+#include <QWidget>
+
+#include "address/AddressLayout.h"
+#include "addressui/AddressFace.h"
+
+class AddressPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddressPreview(QWidget* parent = nullptr);
+
+    void Show(AddressLayout layout, const AddressLayoutOptions& options, AddressFace face);
+    const AddressLayout& Layout() const { return m_layout; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AddressLayout m_layout;
+    AddressLayoutOptions m_options;
+    AddressFace m_face = AddressFace::IpaMincho;
+};

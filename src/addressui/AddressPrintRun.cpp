@@ -1,0 +1,46 @@
+#include "addressui/AddressPrintRun.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+#include "address/AddressFromContact.h"
+
+PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& cards, int first,
+                               const AddressSideSettings& settings, const AddressSender* sender,
+                               PrinterOffsetMm offset, QWidget* parent)
+{
+    const int count = static_cast<int>(cards.size());
+    QProgressDialog progress(QStringLiteral("宛名面を印刷しています..."), QStringLiteral("中止"), first, count, parent);
+    progress.setWindowTitle(QStringLiteral("宛名面の印刷"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(first);
+
+    const AddressLayoutOptions options = settings.LayoutOptions();
+    PrintRunReport report;
+    report.first = first;
+    PageRun run;
+    run.first = first;
+    run.count = count;
+    run.layoutOf = [&](int index) {
+        return LayOutAddressSide(RecipientOf(cards[static_cast<size_t>(index)]), sender, options);
+    };
+    run.printed = [&](int index) {
+        report.printed = index - first + 1;
+        progress.setValue(index + 1);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    report.end = PrintAddressPages(printer, run, settings.face, offset);
+    return report;
+}
+
+StoreStatus MarkSent(AddressStore& store, const std::vector<Contact>& confirmed, int year, CardKind kind)
+{
+    for (const Contact& contact : confirmed) {
+        const StoreStatus status = store.Update(MarkedSent(contact, year, kind));
+        if (!status.Ok())
+            return status;
+    }
+    return {};
+}

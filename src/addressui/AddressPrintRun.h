@@ -1,0 +1,29 @@
+#pragma once
+// One print run of address sides: the chosen cards printed one a page through the printer's
+// calibrated offset with a progress dialog that can cancel, resumable from card N; afterwards
+// the cards the user confirms came out right are marked as sent for the year and kind.
+
+#include <vector>
+
+#include "address/AddressRunSelection.h"
+#include "address/AddressStore.h"
+#include "addressui/AddressPages.h"
+#include "addressui/AddressSideSettings.h"
+
+class QPrinter;
+class QWidget;
+
+struct PrintRunReport {
+    PageRunEnd end = PageRunEnd::Finished;
+    int first = 0;     // index of the first card printed
+    int printed = 0;   // cards printed from there on
+};
+
+// Prints cards[first...] with a progress dialog over parent.
+PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& cards, int first,
+                               const AddressSideSettings& settings, const AddressSender* sender,
+                               PrinterOffsetMm offset, QWidget* parent);
+
+// Marks each contact as sent for the year and kind, each in the store's own transaction; the
+// first failure stops and is returned.
+StoreStatus MarkSent(AddressStore& store, const std::vector<Contact>& confirmed, int year, CardKind kind);

@@ -1,0 +1,190 @@
+#include "addressui/AddressPrintRunDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+#include "addressui/AddressPrintRun.h"
+#include "addressui/AddressRunTexts.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("宛名面の印刷");
+
+QListWidgetItem* CheckItem(const QString& text, bool checked, QListWidget* list)
+{
+    auto* item = new QListWidgetItem(text, list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+} // namespace
+
+AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Contact> book,
+                                             AddressSideSettings settings, std::optional<AddressSender> sender,
+                                             QPrinter& printer, PrinterOffsetMm offset, QWidget* parent)
+    : QDialog(parent), m_store(store), m_book(std::move(book)), m_settings(std::move(settings)),
+      m_sender(std::move(sender)), m_printer(printer), m_offset(offset)
+{
+    setWindowTitle(kCaption);
+    m_group = new QComboBox(this);
+    m_group->addItem(QStringLiteral("すべて"));
+    std::set<std::string> groups;
+    for (const Contact& contact : m_book)
+        groups.insert(contact.groups.begin(), contact.groups.end());
+    for (const std::string& group : groups)
+        m_group->addItem(QString::fromStdString(group));
+    m_year = new QSpinBox(this);
+    m_year->setRange(1900, 9999);
+    m_year->setValue(QDate::currentDate().year());
+    m_kind = new QComboBox(this);
+    for (const CardKind kind : kCardKinds)
+        m_kind->addItem(QString::fromUtf8(CardKindText(kind).data(), static_cast<qsizetype>(CardKindText(kind).size())));
+    m_skipMourning = new QCheckBox(QStringLiteral("喪中の方を除く"), this);
+    m_skipMourning->setChecked(true);
+    m_skipSent = new QCheckBox(QStringLiteral("今年送った方を除く"), this);
+    m_contacts = new QListWidget(this);
+    for (const Contact& contact : m_book)
+        CheckItem(ContactLabel(contact), true, m_contacts);
+    m_count = new QLabel(this);
+    m_skipped = new QListWidget(this);
+    m_start = new QSpinBox(this);
+    m_start->setMinimum(1);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("グループ:"), m_group);
+    form->addRow(QStringLiteral("年:"), m_year);
+    form->addRow(QStringLiteral("種類:"), m_kind);
+    form->addRow(m_skipMourning);
+    form->addRow(m_skipSent);
+    form->addRow(QStringLiteral("宛名:"), m_contacts);
+    form->addRow(m_count);
+    form->addRow(QStringLiteral("除く宛名:"), m_skipped);
+    form->addRow(QStringLiteral("何枚目から:"), m_start);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &AddressPrintRunDialog::PrintRun);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(m_group, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::Refresh);
+    connect(m_year, &QSpinBox::valueChanged, this, &AddressPrintRunDialog::Refresh);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::Refresh);
+    connect(m_skipMourning, &QCheckBox::toggled, this, &AddressPrintRunDialog::Refresh);
+    connect(m_skipSent, &QCheckBox::toggled, this, &AddressPrintRunDialog::Refresh);
+    connect(m_contacts, &QListWidget::itemChanged, this, &AddressPrintRunDialog::Refresh);
+    Refresh();
+}
+
+RunChoice AddressPrintRunDialog::Choice() const
+{
+    RunChoice choice;
+    choice.year = m_year->value();
+    choice.kind = kCardKinds[static_cast<size_t>(std::max(0, m_kind->currentIndex()))];
+    if (m_group->currentIndex() > 0)
+        choice.group = m_group->currentText().toStdString();
+    choice.skipMourning = m_skipMourning->isChecked();
+    choice.skipSent = m_skipSent->isChecked();
+    std::set<ContactId> picked;
+    for (int row = 0; row < m_contacts->count(); ++row) {
+        if (m_contacts->item(row)->checkState() == Qt::Checked)
+            picked.insert(m_book[static_cast<size_t>(row)].id);
+    }
+    if (picked.size() != m_book.size())
+        choice.picked = std::move(picked);
+    return choice;
+}
+
+void AddressPrintRunDialog::Refresh()
+{
+    m_selection = SelectForRun(m_book, Choice());
+    const int count = static_cast<int>(m_selection.cards.size());
+    m_count->setText(QStringLiteral("%1枚印刷します（%2件を除きます）").arg(count).arg(m_selection.skipped.size()));
+    m_skipped->clear();
+    for (const SkippedContact& skipped : m_selection.skipped)
+        m_skipped->addItem(ContactLabel(skipped.contact) + QStringLiteral("：") + SkipReasonText(skipped.reason));
+    m_start->setMaximum(std::max(1, count));
+}
+
+void AddressPrintRunDialog::PrintRun()
+{
+    if (m_selection.cards.empty()) {
+        ShowMessage(QStringLiteral("印刷する宛名がありません。"), kCaption, MsgIcon::Information, MsgButtons::Ok, this);
+        return;
+    }
+    const int first = m_start->value() - 1;
+    const PrintRunReport report = PrintAddressRun(m_printer, m_selection.cards, first, m_settings,
+                                                  m_sender ? &*m_sender : nullptr, m_offset, this);
+    if (report.end == PageRunEnd::Failed) {
+        ShowMessage(QStringLiteral("プリンタ %1 に印刷できませんでした。").arg(m_printer.printerName()), kCaption,
+                    MsgIcon::Error, MsgButtons::Ok, this);
+        return;
+    }
+    const auto from = m_selection.cards.begin() + first;
+    const std::vector<Contact> printed(from, from + report.printed);
+    // A cancelled run resumes after the last card printed.
+    m_start->setValue(std::min(first + report.printed + 1, m_start->maximum()));
+    const std::vector<Contact> confirmed = AskWhichCameOutRight(printed);
+    if (confirmed.empty())
+        return;
+    const RunChoice choice = Choice();
+    const StoreStatus status = MarkSent(m_store, confirmed, choice.year, choice.kind);
+    if (!status.Ok()) {
+        ShowMessage(QStringLiteral("送付済みの印を住所録に書き込めませんでした: %1")
+                        .arg(QString::fromStdString(status.detail)),
+                    kCaption, MsgIcon::Error, MsgButtons::Ok, this);
+        return;
+    }
+    for (const Contact& contact : confirmed) {
+        for (Contact& entry : m_book) {
+            if (entry.id == contact.id)
+                entry = MarkedSent(entry, choice.year, choice.kind);
+        }
+    }
+    Refresh();
+}
+
+std::vector<Contact> AddressPrintRunDialog::AskWhichCameOutRight(const std::vector<Contact>& printed)
+{
+    QDialog ask(this);
+    ask.setObjectName(QStringLiteral("confirmPrinted"));
+    ask.setWindowTitle(kCaption);
+    auto* list = new QListWidget(&ask);
+    list->setObjectName(QStringLiteral("printedCards"));
+    for (const Contact& contact : printed)
+        CheckItem(ContactLabel(contact), true, list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+    connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&ask);
+    layout->addWidget(new QLabel(QStringLiteral("%1枚印刷しました。正しく印刷できた宛名に印を付けてください。\n"
+                                                "印を付けた宛名を送付済みにします。")
+                                     .arg(printed.size()),
+                                 &ask));
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    std::vector<Contact> confirmed;
+    if (ask.exec() != QDialog::Accepted)
+        return confirmed;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->checkState() == Qt::Checked)
+            confirmed.push_back(printed[static_cast<size_t>(row)]);
+    }
+    return confirmed;
+}

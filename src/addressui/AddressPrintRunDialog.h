@@ -1,0 +1,69 @@
+#pragma once
+// The dialog that starts a print run of address sides: which contacts (a group, leaving out
+// those in mourning or already sent this year, or picked by hand), how many cards that makes and
+// which contacts are skipped and why, the card to start from (to resume a run), then printing
+// and, at the end, which cards came out right: only those are marked as sent.
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+#include "address/AddressRunSelection.h"
+#include "address/AddressStore.h"
+#include "addressui/AddressPages.h"
+#include "addressui/AddressSideSettings.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPrinter;
+class QSpinBox;
+
+class AddressPrintRunDialog : public QDialog {
+    Q_OBJECT
+public:
+    AddressPrintRunDialog(AddressStore& store, std::vector<Contact> book, AddressSideSettings settings,
+                          std::optional<AddressSender> sender, QPrinter& printer, PrinterOffsetMm offset,
+                          QWidget* parent = nullptr);
+
+    const RunSelection& Selection() const { return m_selection; }
+
+    QComboBox* groupBox() const { return m_group; }
+    QSpinBox* yearBox() const { return m_year; }
+    QComboBox* kindBox() const { return m_kind; }
+    QCheckBox* skipMourningBox() const { return m_skipMourning; }
+    QCheckBox* skipSentBox() const { return m_skipSent; }
+    QListWidget* contactList() const { return m_contacts; }
+    QLabel* countLabel() const { return m_count; }
+    QListWidget* skippedList() const { return m_skipped; }
+    QSpinBox* startBox() const { return m_start; }
+
+    // Prints the run and asks which cards came out right; the button's slot.
+    void PrintRun();
+
+private:
+    void Refresh();
+    RunChoice Choice() const;
+    // The printed cards the user confirms; empty when they confirm none or cancel.
+    std::vector<Contact> AskWhichCameOutRight(const std::vector<Contact>& printed);
+
+    AddressStore& m_store;
+    std::vector<Contact> m_book;
+    AddressSideSettings m_settings;
+    std::optional<AddressSender> m_sender;
+    QPrinter& m_printer;
+    PrinterOffsetMm m_offset;
+    RunSelection m_selection;
+
+    QComboBox* m_group = nullptr;
+    QSpinBox* m_year = nullptr;
+    QComboBox* m_kind = nullptr;
+    QCheckBox* m_skipMourning = nullptr;
+    QCheckBox* m_skipSent = nullptr;
+    QListWidget* m_contacts = nullptr;
+    QLabel* m_count = nullptr;
+    QListWidget* m_skipped = nullptr;
+    QSpinBox* m_start = nullptr;
+};

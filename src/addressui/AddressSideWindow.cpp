@@ -1,0 +1,192 @@
+#include "addressui/AddressSideWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "address/AddressFromContact.h"
+#include "addressui/AddressPreview.h"
+#include "addressui/AddressPrintRunDialog.h"
+#include "addressui/AddressRunTexts.h"
+#include "platform/MessageService.h"
+#include "platform/ProfileFile.h"
+
+namespace {
+
+const QStringList kCardTypeLabels = {QStringLiteral("通常はがき"), QStringLiteral("年賀はがき"),
+                                     QStringLiteral("私製はがき"), QStringLiteral("往復はがき（往信）"),
+                                     QStringLiteral("往復はがき（返信）")};
+const QStringList kDirectionLabels = {QStringLiteral("縦書き"), QStringLiteral("横書き")};
+const QStringList kDigitLabels = {QStringLiteral("漢数字（一〇）"), QStringLiteral("漢数字（十）"),
+                                  QStringLiteral("全角数字"), QStringLiteral("縦中横")};
+const QStringList kHyphenLabels = {QStringLiteral("ー"), QStringLiteral("｜"), QStringLiteral("の")};
+
+QComboBox* Choices(const QStringList& labels, int current, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->addItems(labels);
+    box->setCurrentIndex(current);
+    return box;
+}
+
+QDoubleSpinBox* NudgeBox(QWidget* parent)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(1);
+    box->setSingleStep(0.1);
+    box->setRange(-AddressSideSettings::kNudgeLimit / 10.0, AddressSideSettings::kNudgeLimit / 10.0);
+    box->setSuffix(QStringLiteral(" mm"));
+    return box;
+}
+
+} // namespace
+
+AddressSideWindow::AddressSideWindow(AddressStore& store, std::optional<AddressSender> sender,
+                                     AddressSideSettings settings, ProfileFile* profile, QPrinter& printer,
+                                     PrinterOffsetMm offset, QWidget* parent)
+    : QWidget(parent), m_store(store), m_senderData(std::move(sender)), m_settings(std::move(settings)),
+      m_profile(profile), m_printer(printer), m_offset(offset)
+{
+    setWindowTitle(QStringLiteral("宛名面"));
+    m_preview = new AddressPreview(this);
+    auto* panel = new QWidget(this);
+    BuildOptions(panel);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(panel);
+    Reload();
+}
+
+void AddressSideWindow::BuildOptions(QWidget* panel)
+{
+    const AddressLayoutOptions& options = m_settings.layout;
+    m_cardType = Choices(kCardTypeLabels, static_cast<int>(options.cardType), panel);
+    m_direction = Choices(kDirectionLabels, static_cast<int>(options.direction), panel);
+    m_digits = Choices(kDigitLabels, static_cast<int>(options.digits), panel);
+    m_hyphens = Choices(kHyphenLabels, static_cast<int>(options.hyphens), panel);
+    QStringList faces;
+    for (const AddressFace face : kAddressFaces)
+        faces << LabelOf(face);
+    m_face = Choices(faces, static_cast<int>(m_settings.face), panel);
+    m_sender = new QCheckBox(QStringLiteral("差出人を印刷する"), panel);
+    m_sender->setChecked(options.sender);
+    m_nudgeRight = NudgeBox(panel);
+    m_nudgeDown = NudgeBox(panel);
+    m_previous = new QPushButton(QStringLiteral("前の宛名"), panel);
+    m_next = new QPushButton(QStringLiteral("次の宛名"), panel);
+    m_contactLabel = new QLabel(panel);
+    m_warnings = new QLabel(panel);
+    m_warnings->setWordWrap(true);
+    auto* print = new QPushButton(QStringLiteral("印刷..."), panel);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("はがきの種類:"), m_cardType);
+    form->addRow(QStringLiteral("向き:"), m_direction);
+    form->addRow(QStringLiteral("数字:"), m_digits);
+    form->addRow(QStringLiteral("ハイフン:"), m_hyphens);
+    form->addRow(QStringLiteral("書体:"), m_face);
+    form->addRow(m_sender);
+    form->addRow(QStringLiteral("郵便番号枠 右へ:"), m_nudgeRight);
+    form->addRow(QStringLiteral("郵便番号枠 下へ:"), m_nudgeDown);
+    auto* browse = new QHBoxLayout;
+    browse->addWidget(m_previous);
+    browse->addWidget(m_next);
+    auto* column = new QVBoxLayout(panel);
+    column->addWidget(m_contactLabel);
+    column->addLayout(browse);
+    column->addLayout(form);
+    column->addWidget(m_warnings);
+    column->addStretch();
+    column->addWidget(print);
+
+    for (QComboBox* box : {m_cardType, m_direction, m_digits, m_hyphens, m_face})
+        connect(box, &QComboBox::currentIndexChanged, this, &AddressSideWindow::OptionsChanged);
+    connect(m_sender, &QCheckBox::toggled, this, &AddressSideWindow::OptionsChanged);
+    connect(m_nudgeRight, &QDoubleSpinBox::valueChanged, this, &AddressSideWindow::OptionsChanged);
+    connect(m_nudgeDown, &QDoubleSpinBox::valueChanged, this, &AddressSideWindow::OptionsChanged);
+    connect(m_previous, &QPushButton::clicked, this, [this] { ShowContact(m_index - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { ShowContact(m_index + 1); });
+    connect(print, &QPushButton::clicked, this, &AddressSideWindow::OpenPrintRun);
+}
+
+void AddressSideWindow::Reload()
+{
+    const StoreStatus status = m_store.ReadAll(m_book);
+    if (!status.Ok()) {
+        ShowMessage(QStringLiteral("住所録を読めませんでした: %1").arg(QString::fromStdString(status.detail)),
+                    windowTitle(), MsgIcon::Error, MsgButtons::Ok, this);
+    }
+    ShowContact(std::min(m_index, static_cast<int>(m_book.size()) - 1));
+}
+
+void AddressSideWindow::OptionsChanged()
+{
+    if (m_filling)
+        return;
+    AddressLayoutOptions& options = m_settings.layout;
+    const auto previousType = options.cardType;
+    options.cardType = static_cast<AddressCardType>(m_cardType->currentIndex());
+    options.direction = static_cast<AddressDirection>(m_direction->currentIndex());
+    options.digits = static_cast<DigitStyle>(m_digits->currentIndex());
+    options.hyphens = static_cast<HyphenStyle>(m_hyphens->currentIndex());
+    options.sender = m_sender->isChecked();
+    m_settings.face = static_cast<AddressFace>(m_face->currentIndex());
+    BoxNudge& nudge = m_settings.nudges[static_cast<size_t>(options.cardType)];
+    if (options.cardType == previousType) {
+        nudge = {static_cast<int>(std::lround(m_nudgeRight->value() * 10)),
+                 static_cast<int>(std::lround(m_nudgeDown->value() * 10))};
+    }
+    if (m_profile)
+        SaveAddressSideSettings(*m_profile, m_settings);
+    Redraw();
+}
+
+void AddressSideWindow::ShowContact(int index)
+{
+    m_index = std::clamp(index, 0, std::max(0, static_cast<int>(m_book.size()) - 1));
+    Redraw();
+}
+
+void AddressSideWindow::Redraw()
+{
+    // Each card type keeps its own nudge: show the chosen type's.
+    m_filling = true;
+    const BoxNudge nudge = m_settings.nudges[static_cast<size_t>(m_settings.layout.cardType)];
+    m_nudgeRight->setValue(nudge.rightTenths / 10.0);
+    m_nudgeDown->setValue(nudge.downTenths / 10.0);
+    m_filling = false;
+
+    const int count = static_cast<int>(m_book.size());
+    m_previous->setEnabled(m_index > 0);
+    m_next->setEnabled(m_index + 1 < count);
+    const AddressLayoutOptions options = m_settings.LayoutOptions();
+    if (count == 0) {
+        m_contactLabel->setText(QStringLiteral("住所録に宛名がありません"));
+        m_warnings->clear();
+        m_preview->Show({}, options, m_settings.face);
+        return;
+    }
+    const Contact& contact = m_book[static_cast<size_t>(m_index)];
+    m_contactLabel->setText(QStringLiteral("%1 (%2 / %3)").arg(ContactLabel(contact)).arg(m_index + 1).arg(count));
+    AddressLayout layout = LayOutAddressSide(RecipientOf(contact), m_senderData ? &*m_senderData : nullptr, options);
+    QStringList warnings;
+    for (const AddressWarning& warning : layout.warnings)
+        warnings << WarningText(warning);
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_preview->Show(std::move(layout), options, m_settings.face);
+}
+
+void AddressSideWindow::OpenPrintRun()
+{
+    AddressPrintRunDialog dialog(m_store, m_book, m_settings, m_senderData, m_printer, m_offset, this);
+    dialog.exec();
+    Reload();
+}

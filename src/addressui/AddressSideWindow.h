@@ -1,0 +1,80 @@
+#pragma once
+// The address-side window: the card of the selected contact drawn live as the contact or the
+// options change, next and previous contact, the options (card type, direction, digit and hyphen
+// styles, face, sender, the card type's box nudge), the layout's warnings, and the print run.
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+#include "address/AddressStore.h"
+#include "addressui/AddressPages.h"
+#include "addressui/AddressSideSettings.h"
+
+class AddressPreview;
+class ProfileFile;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+
+class AddressSideWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The store and the printer outlive the window; the profile keeps the options (null: not kept).
+    AddressSideWindow(AddressStore& store, std::optional<AddressSender> sender, AddressSideSettings settings,
+                      ProfileFile* profile, QPrinter& printer, PrinterOffsetMm offset, QWidget* parent = nullptr);
+
+    int CurrentIndex() const { return m_index; }
+    const AddressSideSettings& Settings() const { return m_settings; }
+    AddressPreview* preview() const { return m_preview; }
+    QComboBox* cardTypeBox() const { return m_cardType; }
+    QComboBox* directionBox() const { return m_direction; }
+    QComboBox* digitBox() const { return m_digits; }
+    QComboBox* hyphenBox() const { return m_hyphens; }
+    QComboBox* faceBox() const { return m_face; }
+    QCheckBox* senderBox() const { return m_sender; }
+    QDoubleSpinBox* nudgeRightBox() const { return m_nudgeRight; }
+    QDoubleSpinBox* nudgeDownBox() const { return m_nudgeDown; }
+    QPushButton* nextButton() const { return m_next; }
+    QPushButton* previousButton() const { return m_previous; }
+    QLabel* contactLabel() const { return m_contactLabel; }
+    QLabel* warningLabel() const { return m_warnings; }
+
+    // Reads the book again (after a print run marked cards as sent, or the book changed).
+    void Reload();
+    void OpenPrintRun();
+
+private:
+    void BuildOptions(QWidget* panel);
+    void OptionsChanged();
+    void ShowContact(int index);
+    void Redraw();
+
+    AddressStore& m_store;
+    std::vector<Contact> m_book;
+    std::optional<AddressSender> m_senderData;
+    AddressSideSettings m_settings;
+    ProfileFile* m_profile;
+    QPrinter& m_printer;
+    PrinterOffsetMm m_offset;
+    int m_index = 0;
+    bool m_filling = false;
+
+    AddressPreview* m_preview = nullptr;
+    QComboBox* m_cardType = nullptr;
+    QComboBox* m_direction = nullptr;
+    QComboBox* m_digits = nullptr;
+    QComboBox* m_hyphens = nullptr;
+    QComboBox* m_face = nullptr;
+    QCheckBox* m_sender = nullptr;
+    QDoubleSpinBox* m_nudgeRight = nullptr;
+    QDoubleSpinBox* m_nudgeDown = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QLabel* m_contactLabel = nullptr;
+    QLabel* m_warnings = nullptr;
+};

@@ -1,0 +1,148 @@
+// A print run through the real dialog: the count and the skipped contacts with their reasons,
+// every card printed one a page, and only the cards the user confirms marked as sent. Cancelling
+// keeps the pages printed, and a run resumes from card N.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "RunBook.h"
+#include "addressui/AddressPages.h"
+#include "addressui/AddressPrintRunDialog.h"
+
+namespace {
+
+constexpr int kYear = 2026;
+
+int PdfPages(const QString& pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+void PdfPrinter(QPrinter& printer, const QString& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    SetPostcardPaper(printer);
+}
+
+// Answers the question at the end of the run when it comes: every card but the unticked rows.
+void ConfirmWhenAsked(const std::set<int>& untick, int& asked)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, untick, &asked] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() != QStringLiteral("confirmPrinted") || !widget->isVisible())
+                continue;
+            auto* list = widget->findChild<QListWidget*>(QStringLiteral("printedCards"));
+            asked = list->count();
+            for (const int row : untick)
+                list->item(row)->setCheckState(Qt::Unchecked);
+            static_cast<QDialog*>(widget)->accept();
+            timer->deleteLater();
+            return;
+        }
+    });
+    timer->start(20);
+}
+
+TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAreMarkedSent)
+{
+    QTemporaryDir folder;
+    const std::set<int> mourning = {7, 42, 77};
+    const std::set<int> noAddress = {13, 64};
+    std::unique_ptr<AddressStore> store = run_book::WriteRunBook(
+        folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 100, kYear, mourning, noAddress);
+    ASSERT_TRUE(store);
+    std::vector<Contact> book;
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    ASSERT_EQ(book.size(), 100u);
+
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdf = folder.filePath(QStringLiteral("run.pdf"));
+    PdfPrinter(printer, pdf);
+    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer, {1.5, -2.0});
+    dialog.yearBox()->setValue(kYear);
+    ASSERT_TRUE(dialog.skipMourningBox()->isChecked()) << "mourning contacts are left out unless asked";
+    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("95枚")));
+    ASSERT_EQ(dialog.skippedList()->count(), 5);
+    QStringList skipped;
+    for (int row = 0; row < dialog.skippedList()->count(); ++row)
+        skipped << dialog.skippedList()->item(row)->text();
+    EXPECT_EQ(skipped.filter(QStringLiteral("喪中")).size(), 3) << skipped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(skipped.filter(QStringLiteral("住所がありません")).size(), 2);
+    EXPECT_TRUE(skipped[0].startsWith(QStringLiteral("宛名 太郎7")));
+
+    int asked = 0;
+    ConfirmWhenAsked({0, 94}, asked);
+    dialog.PrintRun();
+    EXPECT_EQ(asked, 95);
+    EXPECT_EQ(PdfPages(pdf), 95);
+
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    int sent = 0;
+    for (const Contact& contact : book) {
+        if (contact.Year(kYear).sent.nengajo)
+            ++sent;
+    }
+    EXPECT_EQ(sent, 93);
+    const RunSelection printed = dialog.Selection();
+    EXPECT_EQ(printed.cards.size(), 95u) << "the dialog's book follows the store";
+    for (const Contact& contact : book) {
+        const bool unconfirmed = contact.givenName == "太郎0" || contact.givenName == "太郎99";
+        const int index = std::stoi(contact.givenName.substr(std::string("太郎").size()));
+        const bool left = mourning.contains(index) || noAddress.contains(index);
+        EXPECT_EQ(contact.Year(kYear).sent.nengajo, !unconfirmed && !left) << contact.givenName;
+    }
+    // Not yet sent only: the two unconfirmed cards are all that is left.
+    dialog.skipSentBox()->setChecked(true);
+    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("2枚")));
+    dialog.kindBox()->setCurrentIndex(1);  // 暑中見舞い: none sent yet
+    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("95枚")));
+}
+
+TEST(AddressPrintRun, CancelledRunKeepsItsPagesAndResumesFromCardN)
+{
+    QTemporaryDir folder;
+    AddressRecipient recipient;
+    recipient.person = {"山田", "花子", "様"};
+    recipient.address1 = "東京都";
+    PageRun run;
+    run.count = 10;
+    run.layoutOf = [&](int) { return LayOutAddressSide(recipient, nullptr, {}); };
+    std::vector<int> printed;
+    run.printed = [&](int index) {
+        printed.push_back(index);
+        return index < 3;  // cancelled while card 4 prints
+    };
+    QPrinter first(QPrinter::HighResolution);
+    PdfPrinter(first, folder.filePath(QStringLiteral("first.pdf")));
+    EXPECT_EQ(PrintAddressPages(first, run, AddressFace::IpaMincho, {}), PageRunEnd::Cancelled);
+    EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("first.pdf"))), 4);
+
+    run.first = 4;  // resumed from card 5
+    printed.clear();
+    run.printed = {};
+    QPrinter rest(QPrinter::HighResolution);
+    PdfPrinter(rest, folder.filePath(QStringLiteral("rest.pdf")));
+    EXPECT_EQ(PrintAddressPages(rest, run, AddressFace::IpaMincho, {}), PageRunEnd::Finished);
+    EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("rest.pdf"))), 6);
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// A book on disk for print-run tests: `count` friends in Tokyo, of whom the ones listed are in
+// mourning for `year` and the others listed have no address.
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "address/AddressStore.h"
+
+namespace run_book {
+
+inline std::unique_ptr<AddressStore> WriteRunBook(const std::filesystem::path& path, int count, int year,
+                                                  const std::set<int>& mourning, const std::set<int>& noAddress)
+{
+    StoreStatus status;
+    std::unique_ptr<AddressStore> store = AddressStore::Open(path, status);
+    if (!store)
+        return nullptr;
+    std::vector<Contact> contacts;
+    for (int i = 0; i < count; ++i) {
+        Contact contact;
+        contact.familyName = "宛名";
+        contact.givenName = "太郎" + std::to_string(i);
+        contact.familyReading = "アテナ";
+        contact.givenReading = "タロウ" + std::to_string(1000 + i);  // the book's order is the creation order
+        contact.postalCode = "1000001";
+        if (!noAddress.contains(i))
+            contact.address1 = "東京都千代田区千代田1-" + std::to_string(i + 1);
+        contact.groups = {"友人"};
+        if (mourning.contains(i))
+            contact.history[year].mourning = true;
+        contacts.push_back(contact);
+    }
+    ImportCounts counts;
+    if (!store->Import(contacts, DuplicatePolicy::KeepBoth, counts).Ok())
+        return nullptr;
+    return store;
+}
+
+} // namespace run_book
