@@ -117,6 +117,12 @@ FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vect
     return FileReadResult::Ok;
 }
 
+FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes)
+{
+    std::string reason;
+    return ReadFileBytes(path, maxBytes, bytes, reason);
+}
+
 bool WriteFileBytesAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& reason)
 {
     const std::filesystem::path target = ResolveLinks(path);

@@ -14,6 +14,8 @@ enum class FileReadResult { Ok, CannotOpen, TooLarge };
 // waited on. On CannotOpen reason says why (the system's own text).
 FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
                              std::string& reason);
+// The same for callers that word the failure themselves.
+FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
 
 // Writes bytes to a temporary file in the target's folder, flushes it to the disk and renames it
 // over the target, so the old file is replaced whole or not at all. A symbolic link is followed so
