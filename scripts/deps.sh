@@ -4,9 +4,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libsqlite3-dev
+  qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libsqlite3-dev
   skkdic-extra
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
+  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t fonts-aoyagi-soseki fonts-klee
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libpng-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils

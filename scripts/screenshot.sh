@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts hagiro as a newcomer would (scripts/run.sh with a fresh profile) under a virtual X display
 # and saves a picture of that screen: scripts/screenshot.sh [OUT.png]
+# The screen is 1366 x 900, a common laptop size; HAGIRO_SCREEN=WxH chooses another.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/build/screenshot.png}")"
@@ -16,7 +17,7 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/d
 cmake --build "$root/build" -j "$(nproc)" --target hagiro
 
 XDG_CONFIG_HOME="$scratch/config" HAGIRO_SCREENSHOT="$out" \
-  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$root/scripts/run.sh"
+  timeout 120 xvfb-run -a -s "-screen 0 ${HAGIRO_SCREEN:-1366x900}x24" "$root/scripts/run.sh"
 
 if [ ! -s "$out" ]; then
   echo "no screenshot was written" >&2

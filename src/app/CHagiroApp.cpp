@@ -23,13 +23,18 @@
 #include "platform/CommandIds.h"
 #include "platform/DocTemplate.h"
 #include "platform/FileDialogs.h"
+#include "platform/MdiArrangement.h"
 #include "platform/PostcardDocument.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrinter>
+
+#include <cstdio>
 
 namespace {
 
@@ -64,6 +69,10 @@ CHagiroApp::~CHagiroApp()
 
 bool CHagiroApp::InitInstance()
 {
+    if (!InstallQtJapaneseTranslations())
+        std::fputs("hagiro: Qt's Japanese translations (qt6-translations-l10n) are not installed; "
+                   "Qt's own dialogs stay in English.\n",
+                   stderr);
     m_documents->RecentFiles().ReadList(m_profile);
     m_nNumPreviewPages = m_profile.GetInt("Settings", "PreviewPages", 0);
     m_szStartDir = QDir::currentPath();
@@ -88,7 +97,10 @@ bool CHagiroApp::InitInstance()
         m_pTextBrowserDoc = qobject_cast<CTdoc*>(OpenDocumentFile(QStringLiteral("*.txt")));
     g_nNewCardKind = CARD_VERTICAL;
     m_documents->OpenNewDocument(QStringLiteral("Newpost.pst"));
-    SendToMainFrame(ID_WINDOW_TILE_VERT);
+    // Side by side as the tile command does, but the new card's window wide enough to show the card
+    // whole where the screen allows.
+    QMdiArea& area = *m_pMainWnd->MdiArea();
+    TileSideBySideShowingWhole(area, area.activeSubWindow());
     return true;
 }
 
@@ -205,9 +217,7 @@ void CHagiroApp::OnImageBrowserFolder()
     if (!path)
         return;
     m_szImageDir = FolderOf(*path);
-    if (m_pImageBrowserDoc)
-        m_pImageBrowserDoc->OnCloseDocument();
-    m_pImageBrowserDoc = qobject_cast<CGdoc*>(OpenDocumentFile(QStringLiteral("*.bmp")));
+    m_pImageBrowserDoc = qobject_cast<CGdoc*>(ReopenBrowser(m_pImageBrowserDoc, QStringLiteral("*.bmp")));
     SendToMainFrame(ID_WINDOW_TILE_VERT);
 }
 
@@ -221,10 +231,24 @@ void CHagiroApp::OnTextBrowserFolder()
     if (!path)
         return;
     m_szTextDir = FolderOf(*path);
-    if (m_pTextBrowserDoc)
-        m_pTextBrowserDoc->OnCloseDocument();
-    m_pTextBrowserDoc = qobject_cast<CTdoc*>(OpenDocumentFile(QStringLiteral("*.txt")));
+    m_pTextBrowserDoc = qobject_cast<CTdoc*>(ReopenBrowser(m_pTextBrowserDoc, QStringLiteral("*.txt")));
     SendToMainFrame(ID_WINDOW_TILE_VERT);
+}
+
+Document* CHagiroApp::ReopenBrowser(Document* open, const QString& pattern)
+{
+    int place = -1;
+    QMdiArea* area = m_pMainWnd ? m_pMainWnd->MdiArea() : nullptr;
+    if (open) {
+        if (area && !open->Frames().isEmpty())
+            place = ArrangementPlace(*area, open->Frames().front());
+        open->OnCloseDocument();
+    }
+    Document* reopened = OpenDocumentFile(pattern);
+    // The new window stands where the old one stood, so the windows do not change places.
+    if (reopened && !reopened->Frames().isEmpty())
+        SetArrangementPlace(reopened->Frames().front(), place);
+    return reopened;
 }
 
 void CHagiroApp::OnSenderRegister()

@@ -60,6 +60,8 @@ private:
     void OnNewCard(int kind);
     void OnImageBrowserFolder();
     void OnTextBrowserFolder();
+    // Closes a browser (when open) and opens it again on its folder, in the same place among the windows.
+    Document* ReopenBrowser(Document* open, const QString& pattern);
     void OnSenderRegister();
     void OnAppAbout();
     void OnFilePrintSetup();

@@ -18,6 +18,7 @@
 #include "platform/View.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +28,8 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,10 +88,13 @@ void CMainFrame::PreCreateWindow()
     const bool anyKey = m_profile.Read(kPlacementSection, "WINDOWX") || m_profile.Read(kPlacementSection, "WINDOWY") ||
                         m_profile.Read(kPlacementSection, "WINDOWCX") || m_profile.Read(kPlacementSection, "WINDOWCY");
     if (!anyKey) {
-        m_profile.WriteInt(kPlacementSection, "WINDOWX", 0);
-        m_profile.WriteInt(kPlacementSection, "WINDOWY", 0);
-        m_profile.WriteInt(kPlacementSection, "WINDOWCX", kDefaultWidth);
-        m_profile.WriteInt(kPlacementSection, "WINDOWCY", kDefaultHeight);
+        const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QRect first = display ? FirstStartGeometry(display->availableGeometry())
+                                    : QRect(0, 0, kDefaultWidth, kDefaultHeight);
+        m_profile.WriteInt(kPlacementSection, "WINDOWX", first.x());
+        m_profile.WriteInt(kPlacementSection, "WINDOWY", first.y());
+        m_profile.WriteInt(kPlacementSection, "WINDOWCX", first.width());
+        m_profile.WriteInt(kPlacementSection, "WINDOWCY", first.height());
     }
     const int x = m_profile.GetInt(kPlacementSection, "WINDOWX", 0);
     const int y = m_profile.GetInt(kPlacementSection, "WINDOWY", 0);
@@ -97,6 +103,16 @@ void CMainFrame::PreCreateWindow()
     // Position is the outer corner, size the window's own area, so a stored placement comes back as it was.
     move(x, y);
     resize(width, height);
+}
+
+QRect CMainFrame::FirstStartGeometry(const QRect& available)
+{
+    // Most of the screen, centred, leaving room for the window's own frame and the desktop's
+    // panels; never smaller than the classic size unless the screen itself is.
+    const int width = std::min(available.width(), std::max(kDefaultWidth, available.width() * 9 / 10));
+    const int height = std::min(available.height(), std::max(kDefaultHeight, available.height() * 9 / 10));
+    return QRect(available.left() + (available.width() - width) / 2,
+                 available.top() + (available.height() - height) / 2, width, height);
 }
 
 void CMainFrame::SavePlacement()
@@ -229,7 +245,7 @@ void CMainFrame::RegisterFrameCommands()
 
 void CMainFrame::ShowHelp()
 {
-    if (!OpenHelpPage())
+    if (!ShowHelpPage(this))
         AfxMessage(QStringLiteral("ヘルプを表示できません。"), MsgIcon::Warning, MsgButtons::Ok, this);
 }
 

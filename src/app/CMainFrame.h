@@ -35,6 +35,9 @@ public:
     // Sets enabled states and check marks of the current menu and the tool bar.
     void UpdateCommandUI();
 
+    // The placement of the very first start, when the profile holds none: most of the screen.
+    static QRect FirstStartGeometry(const QRect& available);
+
     // What the display depth check does for the given bits per pixel.
     void CheckDisplayDepth(int bits);
 

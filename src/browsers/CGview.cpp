@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QThread>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cctype>
@@ -54,7 +56,12 @@ CGview::CGview(CGdoc* document, QWidget* parent)
     : QAbstractScrollArea(parent), View(document), m_pProgressDlg(new CYomikomiDlg(this))
 {
     setFrameShape(QFrame::NoFrame);
+    // The canvas colour beyond the canvas too, so a window made wider stays grey to its edges.
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Base, QColor(GetRValue(kCanvasColor), GetGValue(kCanvasColor), GetBValue(kCanvasColor)));
+    viewport()->setPalette(palette);
     viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
     m_readers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 }
 
@@ -265,6 +272,21 @@ const ThumbnailClip* CGview::ClipAt(const QPoint& point) const
                 return &clip;
         }
     return nullptr;
+}
+
+bool CGview::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // The whole file name of the cell under the mouse, as its caption may be cut.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const ThumbnailClip* clip = ClipAt(ToCanvas(help->pos()));
+        if (clip)
+            QToolTip::showText(help->globalPos(), DisplayName(clip->m_strFileName), viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CGview::mousePressEvent(QMouseEvent* event)

@@ -57,7 +57,7 @@ void CTextTree::OnInitialUpdate(const std::string& folder)
 {
     clear();
     m_szFolder = folder;
-    const TextTreeNode tree = BuildTextBrowserTree(folder, ScanTextFiles(folder));
+    const TextTreeNode tree = BuildTextBrowserTree(folder, ScanTextFiles(folder), Today());
     m_hRoot = InsertNode(nullptr, tree);
     m_hKanyoku = m_hRoot->child(0);
     m_hFolder = m_hRoot->child(1);

@@ -126,7 +126,7 @@ constexpr PhraseSubCategory kSubCategories[] = {
     {"年賀状:安否慣用句", kAnpi},
     {"年賀状:慣用句", kKanyoku},
     {"年賀状:返礼用慣用句", kHenrei},
-    {"年賀状:日付", kHizuke},
+    {"年賀状:日付", kHizuke, DatePhrases::NewYear},
 };
 
 }  // namespace

@@ -33,5 +33,5 @@ constexpr std::string_view kPhrases[] = {
 
 PhraseCategory ShochuPhrases()
 {
-    return {"暑中見舞い用テキスト", {}, kPhrases};
+    return {"暑中見舞い用テキスト", {}, kPhrases, DatePhrases::Summer};
 }

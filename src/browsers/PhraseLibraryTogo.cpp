@@ -54,7 +54,7 @@ constexpr PhraseSubCategory kSubCategories[] = {
     {"頭語(再信の場合、女性用)", kSaishinJosei},
     {"頭語(親しい人の場合)", kShitashii},
     {"結語(親しい人の場合)", kKetsugoShitashii},
-    {"日付", kHizuke},
+    {"日付", kHizuke, DatePhrases::Letter},
 };
 
 }  // namespace

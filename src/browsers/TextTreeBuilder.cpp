@@ -49,7 +49,13 @@ void AppendPhrases(TextTreeNode& parent, std::span<const std::string_view> phras
             LabelNode(phrase, TextTreeImage::kPhrase, TextTreeImage::kPhrase + 1));
 }
 
-TextTreeNode CategoryNode(const PhraseCategory& category, int index)
+void AppendDates(TextTreeNode& parent, DatePhrases dates, const CalendarDate& today)
+{
+    for (const std::string& phrase : DatePhrasesFor(dates, today))
+        parent.children.push_back(LabelNode(phrase, TextTreeImage::kPhrase, TextTreeImage::kPhrase + 1));
+}
+
+TextTreeNode CategoryNode(const PhraseCategory& category, int index, const CalendarDate& today)
 {
     const int image = TextTreeImage::kFirstCategory + index;
     TextTreeNode node = LabelNode(category.title, image, image + TextTreeImage::kSelectedOffset);
@@ -57,21 +63,23 @@ TextTreeNode CategoryNode(const PhraseCategory& category, int index)
         TextTreeNode subNode =
             LabelNode(sub.title, TextTreeImage::kSubCategory, TextTreeImage::kSubCategory + 1);
         AppendPhrases(subNode, sub.phrases);
+        AppendDates(subNode, sub.dates, today);
         node.children.push_back(std::move(subNode));
     }
     AppendPhrases(node, category.phrases);
+    AppendDates(node, category.dates, today);
     return node;
 }
 
 }  // namespace
 
-TextTreeNode BuildPhraseTree()
+TextTreeNode BuildPhraseTree(const CalendarDate& today)
 {
     TextTreeNode kanyoku = LabelNode(kKanyokuLabel, TextTreeImage::kKanyoku,
                                      TextTreeImage::kKanyoku + TextTreeImage::kSelectedOffset);
     const std::vector<PhraseCategory>& library = StockPhraseLibrary();
     for (size_t i = 0; i < library.size(); ++i)
-        kanyoku.children.push_back(CategoryNode(library[i], static_cast<int>(i)));
+        kanyoku.children.push_back(CategoryNode(library[i], static_cast<int>(i), today));
     return kanyoku;
 }
 
@@ -88,11 +96,12 @@ std::vector<TextTreeNode> BuildTextFileNodes(const std::vector<TextFileEntry>& f
     return nodes;
 }
 
-TextTreeNode BuildTextBrowserTree(const std::string& folder, const std::vector<TextFileEntry>& files)
+TextTreeNode BuildTextBrowserTree(const std::string& folder, const std::vector<TextFileEntry>& files,
+                                  const CalendarDate& today)
 {
     TextTreeNode root = LabelNode(kTextBrowserRootLabel, TextTreeImage::kRoot,
                                   TextTreeImage::kRoot + TextTreeImage::kSelectedOffset);
-    root.children.push_back(BuildPhraseTree());
+    root.children.push_back(BuildPhraseTree(today));
     TextTreeNode folderNode = LabelNode(folder, TextTreeImage::kFolder,
                                         TextTreeImage::kFolder + TextTreeImage::kSelectedOffset);
     folderNode.children = BuildTextFileNodes(files);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "browsers/DatePhrases.h"
 #include "browsers/TextFileScan.h"
 
 // Indices into the strip of 36 tree images (normal image; the selected one is listed beside it).
@@ -32,11 +33,13 @@ struct TextTreeNode {
 inline constexpr std::string_view kTextBrowserRootLabel = "テキストブラウザ";
 inline constexpr std::string_view kKanyokuLabel = "慣用句";
 
-// "慣用句" with the 12 categories, their sub-categories and the phrases.
-TextTreeNode BuildPhraseTree();
+// "慣用句" with the 12 categories, their sub-categories and the phrases; the date nodes also offer
+// the dates of the year a card written on today is for.
+TextTreeNode BuildPhraseTree(const CalendarDate& today);
 
 // One node per text file labelled with its name, holding one leaf: the file's preview.
 std::vector<TextTreeNode> BuildTextFileNodes(const std::vector<TextFileEntry>& files);
 
 // The whole tree: the root, "慣用句" and the folder node labelled with the folder itself.
-TextTreeNode BuildTextBrowserTree(const std::string& folder, const std::vector<TextFileEntry>& files);
+TextTreeNode BuildTextBrowserTree(const std::string& folder, const std::vector<TextFileEntry>& files,
+                                  const CalendarDate& today);

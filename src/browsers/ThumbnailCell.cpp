@@ -48,6 +48,13 @@ RECT ThumbnailCellBox(int pitch, int column, int row)
     return RECT{left, top, left + pitch - kCellGap, top + pitch - kCellGap};
 }
 
+QString ThumbnailCaption(const QFontMetrics& metrics, const QString& fileName, int pitch)
+{
+    // From the picture's left edge to the inside of the cell's right bevel.
+    const int room = pitch - kCellGap - kPictureLeft - kFrameWidth - 1;
+    return metrics.elidedText(fileName, Qt::ElideRight, room);
+}
+
 RECT DrawThumbnail(QPainter& canvas, const ThumbnailPicture& picture, const QString& fileName, int pitch, int column,
                    int row, COLORREF frameColor)
 {
@@ -59,7 +66,8 @@ RECT DrawThumbnail(QPainter& canvas, const ThumbnailPicture& picture, const QStr
     if (picture.loaded == 1 && !picture.shown.isNull())
         canvas.drawImage(QPoint(box.left + kPictureLeft, box.top + kPictureTop), picture.shown);
 
-    TextOutTop(canvas, box.left + kPictureLeft, box.bottom - kNameAbove, fileName, kThumbnailNameColor);
+    TextOutTop(canvas, box.left + kPictureLeft, box.bottom - kNameAbove,
+               ThumbnailCaption(QFontMetrics(canvas.font()), fileName, pitch), kThumbnailNameColor);
     TextOutTop(canvas, box.left + kPictureLeft, box.bottom - kSizeAbove,
                QStringLiteral("%1 x %2").arg(picture.width).arg(picture.height), kThumbnailSizeColor);
     return box;

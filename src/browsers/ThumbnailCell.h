@@ -11,6 +11,7 @@
 #include "imaging/ColorRef.h"
 #include "imaging/Geometry.h"
 
+class QFontMetrics;
 class QPainter;
 
 // The cell pitch; each cell is a 100 x 100 box after a 10-unit gap on its left and top.
@@ -37,9 +38,13 @@ QSize ThumbnailDrawSize(int width, int height, int pitch);
 // The cell box of column x and row y.
 RECT ThumbnailCellBox(int pitch, int column, int row);
 
+// The file name as a cell of the given pitch shows it: cut to the cell's width with an ellipsis
+// when longer (the browser shows the whole name as a tool tip).
+QString ThumbnailCaption(const QFontMetrics& metrics, const QString& fileName, int pitch);
+
 // Draws the cell of column x, row y on the canvas: the raised frame of the frame colour, the
-// picture at (left + 5, top + 6) when it was read, the file name in blue and "W x H" in dark red
-// under it, in the painter's current font and not clipped to the cell. Returns the cell box.
+// picture at (left + 5, top + 6) when it was read, the file name in blue (its caption above) and
+// "W x H" in dark red under it, in the painter's current font. Returns the cell box.
 RECT DrawThumbnail(QPainter& canvas, const ThumbnailPicture& picture, const QString& fileName, int pitch, int column,
                    int row, COLORREF frameColor);
 

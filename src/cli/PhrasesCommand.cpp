@@ -1,5 +1,6 @@
 // hagiro-cli phrases: the stock phrase tree as the text browser shows it, one node a line.
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "browsers/TextTreeNode.h"
@@ -31,13 +32,20 @@ void PrintNode(std::ostream& out, const TextTreeNode& node, int depth)
 
 int RunPhrases(const std::vector<std::string>& args)
 {
-    if (!args.empty())
-        return CliFail("phrases takes no arguments");
-    PrintNode(std::cout, BuildPhraseTree(), 0);
+    CalendarDate today = Today();
+    if (args.size() == 2 && args[0] == "--date") {
+        const std::optional<CalendarDate> date = ParseCalendarDate(args[1]);
+        if (!date)
+            return CliFail("phrases: the date must be a calendar date written YYYY-MM-DD: " + args[1]);
+        today = *date;
+    } else if (!args.empty()) {
+        return CliFail("phrases takes no arguments but --date YYYY-MM-DD");
+    }
+    PrintNode(std::cout, BuildPhraseTree(today), 0);
     std::cout.flush();
     return std::cout ? 0 : CliFail("cannot write the phrase tree");
 }
 
-const bool registered = RegisterCliCommand("phrases", {"", RunPhrases});
+const bool registered = RegisterCliCommand("phrases", {"[--date YYYY-MM-DD]", RunPhrases});
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr int kTopSide = 1;
 } // namespace
 
 CDaikeiDlg::CDaikeiDlg(QWidget* parent)
-    : OperationDialog(parent), m_spin1001(new UpDownControl(this)), m_edit1000(MakeReadOnlyEdit(this, 1000, QString()))
+    : OperationDialog(parent), m_spin1001(new UpDownControl(this)), m_edit1000(MakeNumberEdit(this, 1000))
 {
     setWindowTitle(QStringLiteral("台形変形設定"));
     m_spin1001->setObjectName(ControlName("spin", 1001));
@@ -59,4 +59,5 @@ void CDaikeiDlg::OnInitDialog()
     m_nSide = kTopSide;
 }
 
-void CDaikeiDlg::ReadControls() { m_nRate = m_edit1000->text().trimmed().toInt(); }
+// A rate typed outside 1 to 99 (or no number) keeps the last position the arrows gave.
+void CDaikeiDlg::ReadControls() { m_nRate = m_spin1001->GetPos(); }

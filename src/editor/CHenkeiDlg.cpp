@@ -15,8 +15,8 @@ constexpr int kMaxScale = 100;
 
 CHenkeiDlg::CHenkeiDlg(QWidget* parent)
     : OperationDialog(parent),
-      m_edit1001(MakeReadOnlyEdit(this, 1001, QString())),
-      m_edit1000(MakeReadOnlyEdit(this, 1000, QString())),
+      m_edit1001(MakeNumberEdit(this, 1001)),
+      m_edit1000(MakeNumberEdit(this, 1000)),
       m_bar1003(MakeValueScrollBar(this, 1003, kMinScale, kMaxScale, kMaxScale)),
       m_bar1002(MakeValueScrollBar(this, 1002, kMinScale, kMaxScale, kMaxScale))
 {
@@ -34,6 +34,8 @@ CHenkeiDlg::CHenkeiDlg(QWidget* parent)
     AddOkCancel(layout, QStringLiteral("設定実行"), QStringLiteral("キャンセル"));
     OnScrolled(m_bar1003, this, [this](int) { OnHScroll(); });
     OnScrolled(m_bar1002, this, [this](int) { OnHScroll(); });
+    FollowTyping(m_edit1000, m_bar1003, this, [this](int scale) { m_nScaleX = scale; });
+    FollowTyping(m_edit1001, m_bar1002, this, [this](int scale) { m_nScaleY = scale; });
 }
 
 void CHenkeiDlg::OnInitDialog()
@@ -54,6 +56,6 @@ void CHenkeiDlg::OnHScroll()
 
 void CHenkeiDlg::ReadControls()
 {
-    m_nScaleX = m_edit1000->text().trimmed().toInt();
-    m_nScaleY = m_edit1001->text().trimmed().toInt();
+    m_nScaleX = TypedValue(m_edit1000, m_bar1003);
+    m_nScaleY = TypedValue(m_edit1001, m_bar1002);
 }

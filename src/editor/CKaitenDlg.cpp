@@ -16,7 +16,7 @@ constexpr int kMaxAngle = 180;
 
 CKaitenDlg::CKaitenDlg(QWidget* parent)
     : OperationDialog(parent),
-      m_edit1000(MakeReadOnlyEdit(this, 1000, QString())),
+      m_edit1000(MakeNumberEdit(this, 1000)),
       m_bar1003(MakeValueScrollBar(this, 1003, kMinAngle, kMaxAngle, 0)),
       m_check1002(MakeCheckBox(this, 1002, QStringLiteral("補間処理")))
 {
@@ -34,6 +34,7 @@ CKaitenDlg::CKaitenDlg(QWidget* parent)
         m_nAngle = position;
         m_edit1000->setText(FormatScrolled(m_nAngle));
     });
+    FollowTyping(m_edit1000, m_bar1003, this, [this](int angle) { m_nAngle = angle; });
     connect(m_check1002, &QCheckBox::clicked, this, &CKaitenDlg::OnFillClicked);
 }
 
@@ -53,6 +54,6 @@ void CKaitenDlg::OnFillClicked()
 
 void CKaitenDlg::ReadControls()
 {
-    m_nAngle = m_edit1000->text().trimmed().toInt();
+    m_nAngle = TypedValue(m_edit1000, m_bar1003);
     m_bFill = m_check1002->isChecked() ? 1 : 0;
 }

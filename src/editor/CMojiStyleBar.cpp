@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editor/DialogControls.h"
+#include "editor/FlowLayout.h"
 #include "editor/UpDownControl.h"
 
 namespace {
@@ -77,19 +78,16 @@ CMojiStyleBar::CMojiStyleBar(QWidget* parent)
     border->setFrameShape(QFrame::HLine);
     outer->addWidget(border);
 
-    auto* text = new QVBoxLayout;
-    auto* firstRow = new QHBoxLayout;
-    firstRow->addWidget(Labelled(this, QStringLiteral("文字の大きさ"), m_edit1000, m_spin1003));
-    firstRow->addWidget(m_check1021);
-    firstRow->addWidget(m_check1002);
-    firstRow->addWidget(Labelled(this, QStringLiteral("基線角度"), m_edit1001, m_spin1020));
-    firstRow->addWidget(MakeButton(1013, QStringLiteral("文字色変更")));
-    text->addLayout(firstRow);
-    auto* note = new QLabel(QStringLiteral("・縦型のフォント（@付き）の場合基線角度及びイタリック書体の設定はできません"), this);
-    text->addWidget(note);
+    // The controls wrap to further rows where the window is narrow, so every one stays reachable.
+    auto* controls = new FlowLayout;
+    controls->addWidget(Labelled(this, QStringLiteral("文字の大きさ"), m_edit1000, m_spin1003));
+    controls->addWidget(m_check1021);
+    controls->addWidget(m_check1002);
+    controls->addWidget(Labelled(this, QStringLiteral("基線角度"), m_edit1001, m_spin1020));
+    controls->addWidget(MakeButton(1013, QStringLiteral("文字色変更")));
 
     auto* shadow = new QGroupBox(QStringLiteral("影"), this);
-    auto* shadowRow = new QHBoxLayout(shadow);
+    auto* shadowRow = new FlowLayout(shadow);
     m_check1019->setParent(shadow);
     shadowRow->addWidget(m_check1019);
     shadowRow->addWidget(Labelled(shadow, QStringLiteral("影の角度"), m_edit1014, m_spin1015));
@@ -97,12 +95,12 @@ CMojiStyleBar::CMojiStyleBar(QWidget* parent)
     QPushButton* shadowColour = MakeButton(1018, QStringLiteral("影の色設定"));
     shadowColour->setParent(shadow);
     shadowRow->addWidget(shadowColour);
+    controls->addWidget(shadow);
+    outer->addLayout(controls);
 
-    auto* row = new QHBoxLayout;
-    row->addLayout(text);
-    row->addWidget(shadow);
-    row->addStretch();
-    outer->addLayout(row);
+    auto* note = new QLabel(QStringLiteral("・縦型のフォント（@付き）の場合基線角度及びイタリック書体の設定はできません"), this);
+    note->setWordWrap(true);
+    outer->addWidget(note);
 }
 
 QLineEdit* CMojiStyleBar::MakeEdit(int id)

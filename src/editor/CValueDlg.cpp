@@ -11,7 +11,7 @@
 CValueDlg::CValueDlg(const ValueDlgText& text, int value, int minimum, int maximum, QWidget* parent)
     : OperationDialog(parent),
       m_nValue(value),
-      m_edit1000(MakeReadOnlyEdit(this, 1000, QString())),
+      m_edit1000(MakeNumberEdit(this, 1000)),
       m_bar1006(MakeValueScrollBar(this, 1006, minimum, maximum, value)),
       m_below(new QVBoxLayout)
 {
@@ -31,6 +31,7 @@ CValueDlg::CValueDlg(const ValueDlgText& text, int value, int minimum, int maxim
         m_nValue = position;
         m_edit1000->setText(FormatScrolled(m_nValue));
     });
+    FollowTyping(m_edit1000, m_bar1006, this, [this](int value) { m_nValue = value; });
 }
 
 void CValueDlg::OnInitDialog()
@@ -39,4 +40,4 @@ void CValueDlg::OnInitDialog()
     m_bar1006->setValue(m_nValue);
 }
 
-void CValueDlg::ReadControls() { m_nValue = m_edit1000->text().trimmed().toInt(); }
+void CValueDlg::ReadControls() { m_nValue = TypedValue(m_edit1000, m_bar1006); }

@@ -5,7 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 constexpr int kLineStep = 1;
@@ -42,14 +46,42 @@ void OnScrolled(QScrollBar* bar, QObject* context, std::function<void(int)> move
 
 QString FormatScrolled(int value) { return QString::asprintf("%4d", value); }
 
-QLineEdit* MakeReadOnlyEdit(QWidget* parent, int id, const QString& text)
+QLineEdit* MakeNumberEdit(QWidget* parent, int id)
 {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new QLineEdit(parent);
     edit->setObjectName(ControlName("edit", id));
-    edit->setReadOnly(true);
+    // The read-outs are written with leading spaces ("%4d"), so spaces stay allowed around the number.
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *-?[0-9]{0,4} *")), edit));
     edit->setAlignment(Qt::AlignLeft);
     edit->setMaximumWidth(64);
     return edit;
+}
+
+void FollowTyping(QLineEdit* edit, QScrollBar* bar, QObject* context, std::function<void(int)> typed)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, context, [edit, bar, typed](const QString& text) {
+        bool isNumber = false;
+        const int value = text.trimmed().toInt(&isNumber);
+        // A number on its way (a lone minus sign, the 1 of 15 where the range starts at 20) waits.
+        if (!isNumber || value < bar->minimum() || value > bar->maximum())
+            return;
+        bar->setValue(value);
+        typed(value);
+    });
+    QObject::connect(edit, &QLineEdit::editingFinished, context, [edit, bar, typed] {
+        const int value = TypedValue(edit, bar);
+        if (edit->text().trimmed() != QString::number(value))
+            edit->setText(QString::number(value));
+        bar->setValue(value);
+        typed(value);
+    });
+}
+
+int TypedValue(const QLineEdit* edit, const QScrollBar* bar)
+{
+    bool isNumber = false;
+    const int value = edit->text().trimmed().toInt(&isNumber);
+    return isNumber ? std::clamp(value, bar->minimum(), bar->maximum()) : bar->value();
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, int id, const QString& text)

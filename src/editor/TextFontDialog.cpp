@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +21,12 @@ namespace {
 
 // The faces cards are made with, whatever is installed: they map to installed stand-ins.
 constexpr const char* kCardFaces[] = {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック"};
+// Brush and handwriting faces for greetings (謹賀新年 is written with a brush), offered first
+// under their own heading where they are installed.
+constexpr const char* kGreetingFaces[] = {"KouzanBrushFont",   "KouzanBrushFontGyousyo", "KouzanBrushFontSousyo",
+                                          "AoyagiKouzanFontT", "AoyagiSosekiFont2",      "Klee One"};
+constexpr const char* kGreetingHeading = "―― 毛筆・手書きの書体 ――";
+constexpr const char* kOtherHeading = "―― その他の書体 ――";
 constexpr int kMinSize = 4;
 constexpr int kMaxSize = 500;
 constexpr int kBoldWeight = 700;
@@ -39,31 +46,65 @@ std::optional<std::string> RecordFace(const QString& face)
 
 } // namespace
 
-std::vector<std::string> TextFontDialog::OfferedFaces()
-{
-    std::vector<std::string> horizontal;
-    auto offer = [&horizontal](const QString& face) {
+namespace {
+
+// Each face fitting the record, once, in the order given.
+class FaceList {
+public:
+    void Offer(const QString& face)
+    {
         if (face.startsWith(QLatin1Char('@')))
             return;
+        // The vertical form must fit the record too.
         if (auto bytes = RecordFace(QLatin1Char('@') + face)) {
             bytes->erase(0, 1);
-            if (std::find(horizontal.begin(), horizontal.end(), *bytes) == horizontal.end())
-                horizontal.push_back(*bytes);
+            if (std::find(m_horizontal.begin(), m_horizontal.end(), *bytes) == m_horizontal.end())
+                m_horizontal.push_back(*bytes);
         }
-    };
+    }
+    bool Holds(const std::string& face) const
+    {
+        return std::find(m_horizontal.begin(), m_horizontal.end(), face) != m_horizontal.end();
+    }
+    // Vertical forms first, as the desktop sorts "@" before letters.
+    std::vector<std::string> WithVerticalForms() const
+    {
+        std::vector<std::string> faces;
+        for (const std::string& face : m_horizontal)
+            faces.push_back("@" + face);
+        faces.insert(faces.end(), m_horizontal.begin(), m_horizontal.end());
+        return faces;
+    }
+
+private:
+    std::vector<std::string> m_horizontal;
+};
+
+} // namespace
+
+std::vector<std::string> TextFontDialog::GreetingFaces()
+{
+    FaceList greeting;
+    for (const char* face : kGreetingFaces)
+        if (QFontDatabase::hasFamily(QString::fromUtf8(face)))
+            greeting.Offer(QString::fromUtf8(face));
+    return greeting.WithVerticalForms();
+}
+
+std::vector<std::string> TextFontDialog::OfferedFaces()
+{
+    FaceList greeting;
+    for (const char* face : kGreetingFaces)
+        greeting.Offer(QString::fromUtf8(face));
+    FaceList others;
     for (const char* face : kCardFaces)
-        offer(QString::fromUtf8(face));
+        others.Offer(QString::fromUtf8(face));
     QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
     installed.sort();
     for (const QString& face : installed)
-        offer(face);
-
-    // Vertical forms first, as the desktop sorts "@" before letters.
-    std::vector<std::string> faces;
-    for (const std::string& face : horizontal)
-        faces.push_back("@" + face);
-    faces.insert(faces.end(), horizontal.begin(), horizontal.end());
-    return faces;
+        if (auto bytes = RecordFace(face); !bytes || !greeting.Holds(*bytes))
+            others.Offer(face);
+    return others.WithVerticalForms();
 }
 
 TextFontDialog::TextFontDialog(const FontChoice& initial, QWidget* parent)
@@ -77,11 +118,23 @@ TextFontDialog::TextFontDialog(const FontChoice& initial, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("フォント"));
     const std::string current = initial.lf.FaceName();
-    std::vector<std::string> faces = OfferedFaces();
-    if (!current.empty() && std::find(faces.begin(), faces.end(), current) == faces.end())
-        faces.insert(faces.begin(), current);
-    for (const std::string& face : faces)
-        m_face->addItem(ToUnicode(face), QByteArray::fromStdString(face));
+    const std::vector<std::string> greeting = GreetingFaces();
+    const std::vector<std::string> others = OfferedFaces();
+    auto offered = [&](const std::string& face) {
+        return std::find(greeting.begin(), greeting.end(), face) != greeting.end() ||
+               std::find(others.begin(), others.end(), face) != others.end();
+    };
+    // A face the card names but this desktop lacks stays the card's choice.
+    if (!current.empty() && !offered(current))
+        AddFace(current);
+    if (!greeting.empty()) {
+        AddHeading(QString::fromUtf8(kGreetingHeading));
+        for (const std::string& face : greeting)
+            AddFace(face);
+        AddHeading(QString::fromUtf8(kOtherHeading));
+    }
+    for (const std::string& face : others)
+        AddFace(face);
     m_face->setCurrentIndex(m_face->findData(QByteArray::fromStdString(current)));
 
     m_size->setRange(kMinSize, kMaxSize);
@@ -124,6 +177,19 @@ FontChoice TextFontDialog::Choice() const
     choice.color = RGB(static_cast<uint8_t>(m_colour.red()), static_cast<uint8_t>(m_colour.green()),
                        static_cast<uint8_t>(m_colour.blue()));
     return choice;
+}
+
+void TextFontDialog::AddFace(const std::string& face)
+{
+    m_face->addItem(ToUnicode(face), QByteArray::fromStdString(face));
+}
+
+void TextFontDialog::AddHeading(const QString& heading)
+{
+    m_face->addItem(heading);
+    // A heading only names the faces below it: it cannot be chosen.
+    if (auto* model = qobject_cast<QStandardItemModel*>(m_face->model()))
+        model->item(m_face->count() - 1)->setFlags(Qt::NoItemFlags);
 }
 
 void TextFontDialog::ChooseColour()

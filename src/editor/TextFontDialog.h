@@ -1,7 +1,8 @@
 #pragma once
 // The font dialog of the font tool: face, size, bold, italic, underline, strike-out and colour.
 // Every Japanese face is offered twice, as itself and as its vertical "@" form, as the desktop
-// of the program's origin lists them; the card's faces ("ＭＳ 明朝" and the like) come first.
+// of the program's origin lists them; the brush and handwriting faces for greetings come first
+// under a heading, then the card's faces ("ＭＳ 明朝" and the like) and the other installed ones.
 
 #include <QColor>
 #include <QDialog>
@@ -32,13 +33,18 @@ public:
     // record as given with the choices applied.
     FontChoice Choice() const;
 
-    // The faces offered, as Shift-JIS bytes that fit the record (31 bytes at most).
+    // The brush and handwriting faces installed, with their vertical forms: offered first, under
+    // their heading. Shift-JIS bytes that fit the record (31 bytes at most).
+    static std::vector<std::string> GreetingFaces();
+    // The other faces offered: the card's faces first, then every installed Japanese face.
     static std::vector<std::string> OfferedFaces();
 
     QComboBox* FaceBox() const { return m_face; }
     QSpinBox* SizeBox() const { return m_size; }
 
 private:
+    void AddFace(const std::string& face);
+    void AddHeading(const QString& heading);
     void ChooseColour();
     void ShowColour();
 

@@ -24,13 +24,16 @@ struct Anchor {
     int y;
 };
 
-// Sender item anchors on a new card, in sender item order.
+// Sender item anchors on a new card, in sender item order. A line of n bytes in the 16-unit new-card
+// font runs 17 * (n + 1) / 2 units from its anchor, and a vertical column hangs one 16-unit cell to the
+// left of it; the anchors leave room for the longest default texts (the 18-byte telephone line and
+// the 10-byte postal code) so that no item is cut at the card's edge or runs into its neighbour.
 constexpr std::array<Anchor, kSenderItemCount> kVerticalSenderAnchors{{
-    {30, 60}, {70, 80}, {50, 250}, {50, 355}, {30, 270}, {30, 355}, {30, 230}, {30, 200}, {30, 170}, {50, 100},
+    {30, 60}, {70, 80}, {50, 250}, {50, 355}, {32, 270}, {32, 355}, {32, 230}, {32, 200}, {32, 170}, {50, 88},
 }};
 constexpr std::array<Anchor, kSenderItemCount> kHorizontalSenderAnchors{{
-    {25, 250}, {110, 250}, {250, 270}, {355, 270}, {270, 290}, {355, 290}, {150, 290}, {180, 290}, {210, 290},
-    {90, 270},
+    {25, 250}, {120, 250}, {250, 270}, {355, 270}, {270, 290}, {355, 290}, {150, 290}, {180, 290}, {210, 290},
+    {88, 270},
 }};
 
 std::string WithPath(const char* message, const std::string& path, const std::string& detail = {})

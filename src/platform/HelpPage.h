@@ -1,10 +1,10 @@
 #pragma once
-// The program's help: a Japanese page shipped in the resources, copied to a temporary folder and
-// opened in the desktop's browser.
+// The program's help: a Japanese page shipped in the resources, shown in a window of the program,
+// so no web browser is needed.
 
-#include <QString>
+class QWidget;
+class QTextBrowser;
 
-// The local copy of the help page (written when missing or out of date); empty when it cannot be written.
-QString HelpPageFile();
-// Opens the help page; false when there is no page or the desktop cannot show it.
-bool OpenHelpPage();
+// Shows the help window (one per owner, raised when it is open already); null when the page
+// cannot be read, and the caller tells the user.
+QTextBrowser* ShowHelpPage(QWidget* owner);

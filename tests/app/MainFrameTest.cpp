@@ -5,7 +5,6 @@
 #include "app/ToolBarImages.h"
 #include "app/ToolBarResource.h"
 #include "platform/CommandIds.h"
-#include "platform/HelpPage.h"
 #include "platform/PostcardDocument.h"
 
 #include <QLabel>
@@ -191,19 +190,13 @@ TEST_F(MainFrameTest, ExitAsksAboutAModifiedCardAndCancelKeepsRunning)
     EXPECT_EQ(other.readAll(), QByteArray("other card"));
 }
 
-TEST_F(MainFrameTest, AboutBoxAndHelpPage)
+TEST_F(MainFrameTest, AboutBox)
 {
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(hagiro)"));
     auto* product = about.findChild<QLabel*>(QStringLiteral("productLine"));
     ASSERT_NE(product, nullptr);
     EXPECT_TRUE(product->text().contains(QStringLiteral("Version 2.9")));
-
-    const QString help = HelpPageFile();
-    ASSERT_FALSE(help.isEmpty());
-    QFile page(help);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("hagiro（絵はがき作成）ヘルプ")));
 }
 
 }  // namespace

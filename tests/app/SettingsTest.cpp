@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -18,11 +19,13 @@ TEST_F(SettingsTest, FirstStartAndExitWriteTheDefaults)
 {
     Start();
     const QByteArray start = startDir.toUtf8();
+    const QRect first = CMainFrame::FirstStartGeometry(Frame().screen()->availableGeometry());
+    const QByteArray placement = QStringLiteral("WINDOWX=%1\r\nWINDOWY=%2\r\nWINDOWCX=%3\r\nWINDOWCY=%4\r\n")
+                                     .arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height()).toUtf8();
     EXPECT_EQ(Profile(), "[PSTDIR]\r\nPFILE=" + start + "/base1.pst\r\nPSTG=" + start + "\r\nPSTT=" + start +
-                             "\r\nPSTP=" + start +
-                             "\r\n[PSTSIZE]\r\nWINDOWX=0\r\nWINDOWY=0\r\nWINDOWCX=680\r\nWINDOWCY=550\r\n");
-    EXPECT_EQ(Frame().pos(), QPoint(0, 0));
-    EXPECT_EQ(Frame().size(), QSize(680, 550));
+                             "\r\nPSTP=" + start + "\r\n[PSTSIZE]\r\n" + placement);
+    EXPECT_EQ(Frame().pos(), first.topLeft());
+    EXPECT_EQ(Frame().size(), first.size());
     EXPECT_EQ(g_SenderData.bRegistered, 0);
     EXPECT_EQ(g_SenderData.szPostal, Sjis("〒 未登録 "));
     EXPECT_EQ(g_SenderData.szFamily[4], " ");

@@ -6,6 +6,7 @@
 #include "editor/CHagiroView.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"
+#include "platform/MdiArrangement.h"
 #include "platform/PostcardDocument.h"
 
 #include <QKeySequence>
@@ -32,12 +33,13 @@ TEST_F(StartupTest, BothBrowsersAndANewVerticalCardTiledSideBySide)
     EXPECT_EQ(Frame().CurrentMenuId(), IDR_HAGIROTYPE);
     EXPECT_EQ(app->m_pImageBrowserDoc.data(), qobject_cast<ChildFrame*>(Windows()[0])->GetDocument());
     EXPECT_EQ(app->m_pTextBrowserDoc.data(), qobject_cast<ChildFrame*>(Windows()[1])->GetDocument());
-    // Side by side: three columns of the area's full height.
-    const int areaWidth = Frame().MdiArea()->viewport()->width();
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Windows()[i]->geometry().x(), areaWidth * i / 3) << i;
-        EXPECT_EQ(Windows()[i]->geometry().height(), Frame().MdiArea()->viewport()->height()) << i;
-    }
+    // Side by side: three columns of the area's full height, the card's as wide as it needs where
+    // the area allows.
+    const QRect area = Frame().MdiArea()->viewport()->rect();
+    const std::vector<QRect> columns = TileRectsShowingWhole(area, 3, 2, Windows()[2]->sizeHint());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Windows()[i]->geometry(), columns[static_cast<size_t>(i)]) << i;
+    EXPECT_GE(columns[2].width(), std::min(Windows()[2]->sizeHint().width(), area.width() - 2 * kNarrowestTileWidth));
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
@@ -209,6 +211,16 @@ TEST_F(StartupTest, ChoosingABrowserFolderReplacesTheBrowserWindow)
     EXPECT_EQ(dialogs.Requests().back().title, QStringLiteral("画像ブラウザのフォルダー選択"));
     EXPECT_EQ(dialogs.Requests().back().initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg"));
     EXPECT_EQ(Windows().size(), 3);
+    // The new image browser stands where the old one stood: left of the text browser and the card.
+    const int imageX = app->m_pImageBrowserDoc->Frames().front()->x();
+    const int textX = app->m_pTextBrowserDoc->Frames().front()->x();
+    int cardX = -1;
+    for (QMdiSubWindow* window : Windows())
+        if (CardOf(qobject_cast<ChildFrame*>(window)))
+            cardX = window->x();
+    EXPECT_EQ(imageX, 0);
+    EXPECT_LT(imageX, textX);
+    EXPECT_LT(textX, cardX);
 
     // With the text browser closed, choosing its folder simply opens one.
     app->m_pTextBrowserDoc->OnCloseDocument();

@@ -116,7 +116,9 @@ TEST_F(CTextTreeTest, BuildsRootPhrasesAndFolderWithImagesAndExpansion)
     EXPECT_TRUE(m_tree.FolderItem()->isExpanded());
 
     ASSERT_EQ(m_tree.KanyokuItem()->childCount(), 12);
-    const int totals[] = {95, 23, 56, 22, 11, 19, 12, 24, 51, 46, 49, 31};
+    // The fixed phrases, and after them in the three date nodes those of the card's year: 7 for New
+    // Year cards, 3 for summer greetings, 5 for letters.
+    const int totals[] = {95 + 7, 23 + 3, 56 + 5, 22, 11, 19, 12, 24, 51, 46, 49, 31};
     const int subCategories[] = {7, 0, 20, 0, 0, 0, 0, 4, 4, 4, 4, 4};
     int phrases = 0;
     for (int c = 0; c < 12; ++c) {
@@ -140,7 +142,7 @@ TEST_F(CTextTreeTest, BuildsRootPhrasesAndFolderWithImagesAndExpansion)
             }
         }
     }
-    EXPECT_EQ(phrases, 439);
+    EXPECT_EQ(phrases, 439 + 15);
     EXPECT_EQ(m_tree.FolderItem()->childCount(), 0);
 }
 

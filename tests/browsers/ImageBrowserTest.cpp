@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "browsers/CGdoc.h"
 #include "browsers/CTdoc.h"
 #include "browsers/CGview.h"
 #include "browsers/CYomikomiDlg.h"
+#include "browsers/ThumbnailCell.h"
 #include "browsers/PictureFixtures.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"
@@ -177,6 +179,48 @@ TEST(ImageBrowser, CellShowsARaisedFramePictureAndCaptions)
                          [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; }));
     EXPECT_TRUE(AnyPixel(canvas, QRect(15, 94, 80, 14),
                          [](QColor c) { return c.red() > c.green() + 40 && c.red() < 180 && c.blue() < 100; }));
+}
+
+TEST(ImageBrowser, LongNamesStayInTheirCellsAndShowWholeAsToolTips)
+{
+    const TempFolder folder("longname");
+    const std::string longName = "a_picture_with_a_very_long_name_from_a_camera.bmp";
+    folder.Write(longName, SolidBmp(20, 20, kRed));
+    folder.Write("b.bmp", SolidBmp(20, 20, kRed));
+    Browser browser(folder, {400, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    const QImage& canvas = browser.view.Canvas();
+    auto blue = [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; };
+    // The first caption ends before the second cell's frame; nothing blue between the cells.
+    EXPECT_FALSE(AnyPixel(canvas, QRect(107, 78, 16, 14), blue));
+    EXPECT_TRUE(AnyPixel(canvas, QRect(15, 78, 80, 14), blue));
+
+    const QPoint firstCell(60, 60);
+    QHelpEvent help(QEvent::ToolTip, firstCell, browser.view.viewport()->mapToGlobal(firstCell));
+    QCoreApplication::sendEvent(browser.view.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(longName));
+    QToolTip::hideText();
+
+    const QFontMetrics metrics(QFont(QStringLiteral("IPAMincho"), 10));
+    EXPECT_EQ(ThumbnailCaption(metrics, QStringLiteral("b.bmp"), kThumbnailPitch), QStringLiteral("b.bmp"));
+    const QString cut = ThumbnailCaption(metrics, QString::fromStdString(longName), kThumbnailPitch);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cut), 91);
+}
+
+TEST(ImageBrowser, CanvasColourFillsAWindowMadeWider)
+{
+    const TempFolder folder("wider");
+    folder.Write("p.bmp", SolidBmp(20, 20, kRed));
+    Browser browser(folder, {400, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    browser.view.resize(900, 700);
+    QCoreApplication::processEvents();
+    const QImage shown = browser.view.viewport()->grab().toImage();
+    ASSERT_GE(shown.width(), 880);
+    EXPECT_EQ(shown.pixel(shown.width() - 3, 10), kCanvasGrey);
+    EXPECT_EQ(shown.pixel(10, shown.height() - 3), kCanvasGrey);
+    EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() - 3), kCanvasGrey);
 }
 
 TEST(ImageBrowser, ListsAtMost51NamesOfAKind)

@@ -20,7 +20,7 @@ TEST(TextTreeBuilder, FolderLabelKeepsWhatShiftJisCanHold)
         {"/home/\xff\xe6\x97u/", "/home/" + std::string(3, '?') + "u/"},
     };
     for (const auto& [label, want] : cases) {
-        const TextTreeNode root = BuildTextBrowserTree(label, {});
+        const TextTreeNode root = BuildTextBrowserTree(label, {}, CalendarDate{2026, 12, 15});
         ASSERT_EQ(root.children.size(), 2u);
         const TextTreeNode& folder = root.children[1];
         EXPECT_EQ(folder.label, label);

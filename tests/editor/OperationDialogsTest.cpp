@@ -132,6 +132,60 @@ TEST(RotateDialog, AngleFromTheBarAndFillFromTheBox)
     EXPECT_EQ(dialog.m_bFill, 0);
 }
 
+TEST(RotateDialog, TypedAngleMovesTheBarWhoseStepsGoOnFromThere)
+{
+    CKaitenDlg dialog;
+    RunModal<CKaitenDlg>(dialog, [](CKaitenDlg& shown) {
+        Type(Edit(shown, 1000), QStringLiteral("-15"));
+        EXPECT_EQ(Bar(shown, 1003)->value(), -15);
+        EXPECT_EQ(shown.m_nAngle, -15);
+        Step(Bar(shown, 1003), QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(Edit(shown, 1000)->text(), QStringLiteral(" -14"));
+        Step(Bar(shown, 1003), QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(Edit(shown, 1000)->text(), QStringLiteral("  -4"));
+        // Letters are not taken; a number beyond the range waits and is brought within it.
+        Type(Edit(shown, 1000), QStringLiteral("4x5"));
+        EXPECT_EQ(Edit(shown, 1000)->text(), QStringLiteral("45"));
+        Type(Edit(shown, 1000), QStringLiteral("500"));
+        EXPECT_EQ(Bar(shown, 1003)->value(), 50);
+    });
+    EXPECT_EQ(dialog.m_nAngle, 180);
+}
+
+TEST(OperationDialogs, TypedNumbersStayWithinTheirRanges)
+{
+    {
+        // 15 is on its way to a number of the range 20 to 100; OK takes the nearest it allows.
+        CHenkeiDlg dialog;
+        RunModal<CHenkeiDlg>(dialog, [](CHenkeiDlg& shown) {
+            Type(Edit(shown, 1000), QStringLiteral("15"));
+            EXPECT_EQ(Bar(shown, 1003)->value(), 100);
+            Type(Edit(shown, 1001), QStringLiteral("35"));
+            EXPECT_EQ(Bar(shown, 1002)->value(), 35);
+        });
+        EXPECT_EQ(dialog.m_nScaleX, 20);
+        EXPECT_EQ(dialog.m_nScaleY, 35);
+    }
+    {
+        CAkarusaDlg dialog;
+        dialog.InitDialog();
+        Type(Edit(dialog, 1000), QStringLiteral("150"));
+        EXPECT_EQ(Bar(dialog, 1006)->value(), 150);
+        EXPECT_EQ(dialog.m_nValue, 150);
+        Edit(dialog, 1000)->clear();
+        Button(dialog, IDOK)->click();
+        EXPECT_EQ(dialog.m_nValue, 150) << "an emptied box keeps the bar's value";
+    }
+    {
+        CDaikeiDlg typed;
+        RunModal<CDaikeiDlg>(typed, [](CDaikeiDlg& shown) { Type(Edit(shown, 1000), QStringLiteral("30")); });
+        EXPECT_EQ(typed.m_nRate, 30);
+        CDaikeiDlg beyond;
+        RunModal<CDaikeiDlg>(beyond, [](CDaikeiDlg& shown) { Type(Edit(shown, 1000), QStringLiteral("150")); });
+        EXPECT_EQ(beyond.m_nRate, 50);
+    }
+}
+
 TEST(RotateDialog, FillClickLeavesAnUnknownValueAlone)
 {
     CKaitenDlg dialog;
@@ -163,7 +217,7 @@ TEST_P(ValueDialogs, OpenOnTheirDefaultAndShowScrolledValuesInFourColumns)
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), c.maximum);
     EXPECT_EQ(Edit(*dialog, 1000)->text(), QString::number(c.value));
-    EXPECT_TRUE(Edit(*dialog, 1000)->isReadOnly());
+    EXPECT_FALSE(Edit(*dialog, 1000)->isReadOnly());
 
     Step(bar, QAbstractSlider::SliderSingleStepSub);
     const int expected = c.value == 0 ? 0 : c.value - 1;

@@ -115,10 +115,10 @@ TEST(CHagiroDoc, NewCardLayoutAndItsSavedLength)
         {CARD_HORIZONTAL, 0, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1}},
     };
     const std::array<std::pair<int, int>, 10> verticalAnchors{
-        {{30, 60}, {70, 80}, {50, 250}, {50, 355}, {30, 270}, {30, 355}, {30, 230}, {30, 200}, {30, 170}, {50, 100}}};
-    const std::array<std::pair<int, int>, 10> horizontalAnchors{{{25, 250}, {110, 250}, {250, 270}, {355, 270},
+        {{30, 60}, {70, 80}, {50, 250}, {50, 355}, {32, 270}, {32, 355}, {32, 230}, {32, 200}, {32, 170}, {50, 88}}};
+    const std::array<std::pair<int, int>, 10> horizontalAnchors{{{25, 250}, {120, 250}, {250, 270}, {355, 270},
                                                                  {270, 290}, {355, 290}, {150, 290}, {180, 290},
-                                                                 {210, 290}, {90, 270}}};
+                                                                 {210, 290}, {88, 270}}};
     for (const NewCardCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " registered " << c.registered);
         const bool vertical = c.kind == CARD_VERTICAL;
@@ -506,7 +506,7 @@ TEST(CHagiroDoc, AFileThatEndsEarlyStillOpensWithWhatWasRead)
         const bool vertical = c.wantOrientation == CARD_VERTICAL;
         EXPECT_EQ(doc.m_strSender[1], sender.szAddress);
         EXPECT_EQ(doc.m_nSenderShow[3], 0);
-        EXPECT_EQ(doc.m_SenderStyle[1].m_nX, vertical ? 70 : 110);
+        EXPECT_EQ(doc.m_SenderStyle[1].m_nX, vertical ? 70 : 120);
         EXPECT_EQ(doc.m_TextStyle[0].m_nX, vertical ? 250 : 50);
         EXPECT_EQ(doc.m_TextStyle[0].m_lf.FaceName(), vertical ? kMinchoVertical : kMincho);
         // The text of a present slot that was read is kept; an empty slot gets the new-card text.
@@ -534,7 +534,7 @@ TEST(CHagiroDoc, AFileThatCannotBeOpenedOpensAnEmptyCardWithTheReason)
         EXPECT_EQ(error, std::string(kMsgCardCannotOpen) + "\n" + path.string() + ": " + reason);
         EXPECT_EQ(doc.m_nOrientation, 0);
         EXPECT_EQ(doc.m_nSenderShow[9], 1);
-        EXPECT_EQ(doc.m_SenderStyle[9].m_nX, 90);
+        EXPECT_EQ(doc.m_SenderStyle[9].m_nX, 88);
     }
 }
 

@@ -29,6 +29,35 @@ TEST(TileRects, SideBySideAndOneAboveTheOther)
     EXPECT_TRUE(TileRects(area, 0, true).empty());
 }
 
+TEST(TileRects, ShowingOneWindowWholeWidensItsColumnOnly)
+{
+    const QRect area(10, 0, 600, 400);
+    struct Case {
+        int count;
+        int whole;
+        QSize wanted;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {3, 2, QSize(150, 500), {200, 200, 200}},  // wide enough already: equal columns
+        {3, 2, QSize(300, 500), {150, 150, 300}},
+        {3, 0, QSize(300, 500), {300, 150, 150}},
+        {3, 1, QSize(590, 500), {120, 360, 120}},  // the others keep their narrowest width
+        {2, 1, QSize(400, 500), {200, 400}},
+        {1, 0, QSize(900, 900), {600}},
+        {3, -1, QSize(500, 500), {200, 200, 200}}, // no such window
+    };
+    for (const Case& c : cases) {
+        const std::vector<QRect> rects = TileRectsShowingWhole(area, c.count, c.whole, c.wanted);
+        ASSERT_EQ(rects.size(), c.widths.size()) << c.whole;
+        int x = area.left();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_EQ(rects[i], QRect(x, 0, c.widths[i], 400)) << "case " << c.whole << "/" << c.wanted.width() << " window " << i;
+            x += c.widths[i];
+        }
+    }
+}
+
 class Target : public CommandTarget {
 public:
     int runs = 0;
