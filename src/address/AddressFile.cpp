@@ -44,7 +44,8 @@ AddressFileKind KindOfAddressFile(const std::filesystem::path& path, std::string
 AddressFileContent ReadAddressFile(const std::filesystem::path& path)
 {
     std::vector<uint8_t> bytes;
-    switch (ReadFileBytes(path.string(), kMaxAddressFileBytes, bytes)) {
+    std::string reason;
+    switch (ReadFileBytes(path.string(), kMaxAddressFileBytes, bytes, reason)) {
     case FileReadResult::Ok: break;
     case FileReadResult::CannotOpen: return {FileError::CannotOpen, path.string()};
     case FileReadResult::TooLarge: return {FileError::TooLarge, path.string()};

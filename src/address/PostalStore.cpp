@@ -43,7 +43,8 @@ std::string FileStamp(const std::filesystem::path& path)
 bool ReadWhole(const std::filesystem::path& path, std::string& bytes)
 {
     std::vector<uint8_t> data;
-    if (ReadFileBytes(path.string(), 256u << 20, data) != FileReadResult::Ok)
+    std::string reason;
+    if (ReadFileBytes(path.string(), 256u << 20, data, reason) != FileReadResult::Ok)
         return false;
     bytes.assign(data.begin(), data.end());
     return true;
