@@ -9,6 +9,8 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+# The Debian package of the tested build, validated and run from a scratch root.
+scripts/check-package.sh "$(scripts/package.sh build | tail -n 1)"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHAGIRO_SANITIZE=ON -DHAGIRO_GUI=OFF
 cmake --build build-asan -j "$jobs"

@@ -2,12 +2,15 @@
 
 #include "app/CHagiroApp.h"
 #include "app/CMainFrame.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -35,10 +38,42 @@ void ScheduleScreenshot()
     });
 }
 
+// The options answered without a display; true when one was given and answered.
+bool AnswerInformationOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("hagiro %s\n", HAGIRO_VERSION);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("使い方: hagiro [ファイル...]\n"
+                        "絵はがきファイル(.pst)を開き、画像とテキストファイルを新しい縦型の絵はがきに置きます。\n"
+                        "hagiro が動いているときは、そのウィンドウで開きます。\n"
+                        "  --version  バージョンを表示します\n");
+            return true;
+        }
+    }
+    return false;
+}
+
+// The files named on the command line, as absolute paths (a later start runs elsewhere).
+QStringList FilesFromCommandLine()
+{
+    QStringList files;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(QLatin1Char('-')))
+            files << QFileInfo(arguments[i]).absoluteFilePath();
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (AnswerInformationOption(argc, argv))
+        return 0;
     if (!HasDisplay()) {
         std::fputs("hagiro needs a desktop display, and none is set (DISPLAY / WAYLAND_DISPLAY).\n"
                    "Without a desktop, run it under a virtual one:  xvfb-run -a scripts/run.sh\n",
@@ -47,10 +82,18 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hagiro"));
-    // Nothing named on the command line is opened.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HAGIRO_APP_ID));
+    const QStringList files = FilesFromCommandLine();
+    SingleInstance instance;
+    if (!files.isEmpty() && instance.HandOff(files))
+        return 0;
     CHagiroApp app;
     if (!app.InitInstance())
         return 1;
+    instance.Listen();
+    QObject::connect(&instance, &SingleInstance::FilesArrived, &app, &CHagiroApp::OpenFromDesktop);
+    if (!files.isEmpty())
+        app.OpenFromDesktop(files);
     ScheduleScreenshot();
     application.exec();
     return app.ExitInstance();

@@ -10,6 +10,7 @@
 #include "app/CPview.h"
 #include "app/CSenderDlg.h"
 #include "app/CTchildFrame.h"
+#include "app/FrameDropTarget.h"
 #include "app/MenuResources.h"
 #include "app/ProgramIcon.h"
 #include "app/TextBrowserHost.h"
@@ -95,8 +96,9 @@ bool CHagiroApp::InitInstance()
         m_pImageBrowserDoc = qobject_cast<CGdoc*>(OpenDocumentFile(QStringLiteral("*.bmp")));
     if (g_bTextBrowserAtStart == 1)
         m_pTextBrowserDoc = qobject_cast<CTdoc*>(OpenDocumentFile(QStringLiteral("*.txt")));
+    new FrameDropTarget(*m_pMainWnd, [this](const QStringList& files) { OpenFromDesktop(files); });
     g_nNewCardKind = CARD_VERTICAL;
-    m_documents->OpenNewDocument(QStringLiteral("Newpost.pst"));
+    m_startupCard = m_documents->OpenNewDocument(QStringLiteral("Newpost.pst"));
     // Side by side as the tile command does, but the new card's window wide enough to show the card
     // whole where the screen allows.
     QMdiArea& area = *m_pMainWnd->MdiArea();
@@ -127,7 +129,11 @@ void CHagiroApp::RegisterTemplates()
     m_documents->AddTemplate(std::make_unique<DocTemplate>(
         IDR_HAGIROTYPE, QStringLiteral("\nHagiro\nHagiro\nHagiro(*.pst)\n.pst\nHagiro.Document\nHagiro Document"),
         [] { return new PostcardDocument; }, [](Document* document) { return new CChildFrame(document); },
-        [](Document* document) { return new CHagiroView(static_cast<PostcardDocument*>(document)); }));
+        [this](Document* document) {
+            auto* view = new CHagiroView(static_cast<PostcardDocument*>(document));
+            connect(view, &CHagiroView::CardFilesDropped, this, &CHagiroApp::OpenFromDesktop);
+            return view;
+        }));
     m_documents->AddTemplate(std::make_unique<DocTemplate>(
         IDR_GRAPHICSTYPE, QStringLiteral("\nHagiro\nGraphics\nGraphics(*.bmp)\n.bmp\nHagiro.Document\nHagiro Graphics"),
         [this] { return new CGdoc(m_szImageDir); }, [](Document* document) { return new CGchildFrame(document); },

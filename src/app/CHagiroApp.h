@@ -38,6 +38,10 @@ public:
     // Where new cards are offered to be saved: the folder of the profile's card path (PFILE), or
     // the start folder when that folder does not exist.
     QString CardFolder() const;
+    // Files from the desktop (named when the program starts or a later start hands them over,
+    // or dropped): each card opens, and the pictures and texts go onto a new vertical card
+    // (the start-up card while it is still untouched). The main window comes to the front.
+    void OpenFromDesktop(const QStringList& files);
 
     void LoadSettings();
     void LoadSenderData();
@@ -73,5 +77,8 @@ private:
     ProfileFile m_profile;
     QPointer<DocumentManager> m_documents;
     std::unique_ptr<CMainFrame> m_pMainWnd;
+    // The card opened at start-up, which takes the first pictures from the desktop while the
+    // user has not changed it.
+    QPointer<Document> m_startupCard;
     int m_nNumPreviewPages = 0;
 };

@@ -38,6 +38,9 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     viewport()->setPalette(palette);
     // The tool cursor follows every mouse move, pressed or not.
     viewport()->setMouseTracking(true);
+    // Pictures, texts and cards dragged from the file manager.
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     SetScrollSizes(CardGeometryFor(OrientationOf(document->Card())).scrollSize);
     RegisterCommands();
     PictureOperationApplier::AttachTo(*this);

@@ -16,8 +16,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 class CMojiStyleBar;
@@ -54,7 +56,12 @@ public:
     void OnBrowserText();
     void OnBrowserPicture();
     int ReloadPicture(const std::string& path, int slot);
-    void InsertGif(const std::string& path);
+    void InsertGif(const std::string& path, std::optional<QPoint> at = std::nullopt);
+    // Files from the desktop (dropped, or named when the program starts): each picture and each
+    // text in the next free slot, the first with its top-left corner at the card point at (the
+    // default spot without one) and each further one a little below and to the right; the
+    // usual message once a kind's slots are all used.
+    void PlaceFiles(const QStringList& pictures, const QStringList& texts, std::optional<QPoint> at);
 
     // Sender items (commands 32808 to 32818).
     void OnToggleSender(int item);
@@ -101,6 +108,8 @@ public:
 signals:
     // A press in a picture-operation tool mode hit the picture of this slot.
     void PictureOperationRequested(int mode, int slot);
+    // Card files were dropped on the view; opening them is the application's business.
+    void CardFilesDropped(const QStringList& paths);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,6 +117,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void RegisterCommands();
@@ -140,11 +152,13 @@ private:
     // Import helpers.
     static int FreePictureSlot(const CHagiroDoc& card);
     static int FreeTextSlot(const CHagiroDoc& card);
-    void ImportPicture(const std::string& path);
+    void ImportPicture(const std::string& path, std::optional<QPoint> at = std::nullopt);
     // A new clip in the lowest free picture slot, filled by adopt (1 on success); the slot, or -1
     // after the user has been told that there is no free slot or that the picture cannot be read.
     int AdoptIntoFreeSlot(const std::function<int(CClipDIB2&)>& adopt);
-    void RecordPicture(int slot, const std::string& path, bool markModified);
+    void RecordPicture(int slot, const std::string& path, bool markModified, std::optional<QPoint> at);
+    // A text file read into a new text block in the slot, at the point or the default spot.
+    bool LoadTextIntoSlot(int slot, const QString& fileSystemPath, std::optional<QPoint> at);
     void PlaceNewText(int slot);
 
     QSize m_scrollSize;

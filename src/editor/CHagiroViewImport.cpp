@@ -3,7 +3,12 @@
 // tool becomes move, so it can be dragged at once.
 #include "editor/CHagiroView.h"
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+
 #include "codecs/LoadedPicture.h"
+#include "editor/DroppedFiles.h"
 #include "editor/HandOff.h"
 #include "platform/AppGlobals.h"
 #include "platform/FileDialogs.h"
@@ -38,6 +43,16 @@ std::string LowerExtension(const std::string& path)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return extension;
+}
+
+// Files placed together are stepped by this much, so none hides the one before it.
+constexpr int kPlacementStep = 16;
+
+std::optional<QPoint> Stepped(std::optional<QPoint> first, int index)
+{
+    if (!first)
+        return std::nullopt;
+    return QPoint(std::max(0, first->x()) + kPlacementStep * index, std::max(0, first->y()) + kPlacementStep * index);
 }
 
 } // namespace
@@ -75,12 +90,16 @@ int CHagiroView::AdoptIntoFreeSlot(const std::function<int(CClipDIB2&)>& adopt)
     return slot;
 }
 
-void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModified)
+void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModified, std::optional<QPoint> at)
 {
     CHagiroDoc& card = Card();
     const size_t i = static_cast<size_t>(slot);
     card.m_nImgState[i] = IMG_RELOADED;
     card.ClearPictureEdits(slot);
+    if (at) {
+        card.m_nImgX[i] = at->x();
+        card.m_nImgY[i] = at->y();
+    }
     card.m_strImgPath[i] = path;
     card.m_nToolMode = TOOL_MOVE;
     if (markModified)
@@ -119,13 +138,13 @@ void CHagiroView::OnBrowserPicture()
     ImportPicture(path);
 }
 
-void CHagiroView::ImportPicture(const std::string& path)
+void CHagiroView::ImportPicture(const std::string& path, std::optional<QPoint> at)
 {
     const PictureFormat* format = PictureFormatOf(path);
     if (format == nullptr)
         return;
     if (format->kind == PictureKind::Gif) {
-        InsertGif(path);
+        InsertGif(path, at);
         return;
     }
     LoadedPicture loaded;
@@ -137,11 +156,11 @@ void CHagiroView::ImportPicture(const std::string& path)
     const int slot = AdoptIntoFreeSlot([&](CClipDIB2& clip) { return clip.Adopt(std::move(loaded)); });
     if (slot < 0)
         return;
-    RecordPicture(slot, path, true);
+    RecordPicture(slot, path, true, at);
     TellPictureWarning(read.status, path);
 }
 
-void CHagiroView::InsertGif(const std::string& path)
+void CHagiroView::InsertGif(const std::string& path, std::optional<QPoint> at)
 {
     LoadedPicture loaded;
     // A GIF that cannot be read is dropped without a word.
@@ -150,7 +169,7 @@ void CHagiroView::InsertGif(const std::string& path)
     const int slot = AdoptIntoFreeSlot([&](CClipDIB2& clip) { return clip.Adopt(std::move(loaded)); });
     // Both callers have filled the shared buffer with the path.
     if (slot >= 0)
-        RecordPicture(slot, g_szPicturePath, false);
+        RecordPicture(slot, g_szPicturePath, false, at);
 }
 
 void CHagiroView::OnInsertTextFile()
@@ -167,14 +186,24 @@ void CHagiroView::OnInsertTextFile()
     const std::optional<QString> chosen = FileDialogService::Instance().Ask(request, this);
     if (!chosen)
         return;
+    LoadTextIntoSlot(slot, *chosen, std::nullopt);
+}
+
+bool CHagiroView::LoadTextIntoSlot(int slot, const QString& fileSystemPath, std::optional<QPoint> at)
+{
     const size_t i = static_cast<size_t>(slot);
     auto text = std::make_unique<CClptext>();
-    const CMojimode& style = card.m_TextStyle[i];
+    const CMojimode& style = Card().m_TextStyle[i];
     text->ApplyStyle(&style.m_lf, RGB(style.m_byRed, style.m_byGreen, style.m_byBlue), 0);
-    if (!text->LoadTextFile(*chosen))
-        return;
+    if (!text->LoadTextFile(fileSystemPath))
+        return false;
+    if (at) {
+        const std::string body = text->Text();
+        text->SetText(body.c_str(), static_cast<uint16_t>(at->x()), static_cast<uint16_t>(at->y()));
+    }
     m_pText[i] = std::move(text);
     PlaceNewText(slot);
+    return true;
 }
 
 void CHagiroView::OnBrowserText()
@@ -216,4 +245,59 @@ void CHagiroView::PlaceNewText(int slot)
     card.m_nCurItem = slot;
     card.m_nToolMode = TOOL_MOVE;
     GetDocument()->SetModifiedAndUpdate(true);
+}
+
+void CHagiroView::PlaceFiles(const QStringList& pictures, const QStringList& texts, std::optional<QPoint> at)
+{
+    for (int n = 0; n < pictures.size(); ++n) {
+        if (FreePictureSlot(Card()) >= kPictureSlotCount) {
+            Tell(kMsgNoPictureSlot);
+            break;
+        }
+        const std::optional<std::string> path = PathForHandOff(pictures[n]);
+        if (!path)
+            continue;
+        g_szPicturePath = *path;
+        if (PictureFormatOf(*path) == nullptr)
+            Tell(kMsgCannotRead);
+        else
+            ImportPicture(*path, Stepped(at, n));
+    }
+    for (int n = 0; n < texts.size(); ++n) {
+        const int slot = FreeTextSlot(Card());
+        if (slot >= kTextSlotCount) {
+            Tell(kMsgNoTextSlot);
+            break;
+        }
+        LoadTextIntoSlot(slot, texts[n], Stepped(at, n));
+    }
+}
+
+void CHagiroView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() != nullptr && CarriesUsableFiles(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CHagiroView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData() != nullptr && CarriesUsableFiles(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CHagiroView::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData() == nullptr)
+        return;
+    const DroppedFiles files = SortDroppedFiles(LocalFilesOf(*event->mimeData()));
+    if (files.IsEmpty())
+        return;
+    event->acceptProposedAction();
+    const QPoint at = ViewToCard(event->position().toPoint());
+    // Placed after the drop has returned: a message box must not hold the file manager's drag.
+    QTimer::singleShot(0, this, [this, files, at] {
+        PlaceFiles(files.pictures, files.texts, at);
+        if (!files.cards.isEmpty())
+            emit CardFilesDropped(files.cards);
+    });
 }

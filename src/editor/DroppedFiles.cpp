@@ -1,0 +1,42 @@
+#include "editor/DroppedFiles.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include "codecs/PictureFormats.h"
+
+DroppedFiles SortDroppedFiles(const QStringList& paths)
+{
+    DroppedFiles sorted;
+    for (const QString& path : paths) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("pst"))
+            sorted.cards << path;
+        else if (suffix == QLatin1String("txt"))
+            sorted.texts << path;
+        else
+            sorted.pictures << path;
+    }
+    return sorted;
+}
+
+QStringList LocalFilesOf(const QMimeData& data)
+{
+    QStringList files;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+bool CarriesUsableFiles(const QMimeData& data)
+{
+    const DroppedFiles sorted = SortDroppedFiles(LocalFilesOf(data));
+    if (!sorted.cards.isEmpty() || !sorted.texts.isEmpty())
+        return true;
+    for (const QString& picture : sorted.pictures)
+        if (PictureFormatOf(picture.toStdString()) != nullptr)
+            return true;
+    return false;
+}

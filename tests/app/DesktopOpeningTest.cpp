@@ -1,0 +1,242 @@
+// Files from the desktop: named when the program starts, handed over by a later start through
+// the per-user socket, and dropped on a card or on the main window (synthetic drop events sent
+// through the real widgets).
+#include "AppFixture.h"
+#include "editor/CHagiroView.h"
+#include "editor/EditorFixture.h"
+#include "model/CHagiroDoc.h"
+#include "platform/SingleInstance.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProcess>
+#include <QScrollBar>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+using editor_test::BmpFile;
+using editor_test::SolidDib;
+using editor_test::WriteBytes;
+
+constexpr const char* kNoPictureSlot = "残念ながらこれ以上クリップ画像のロードはできません！！";
+
+class DesktopOpeningTest : public AppFixture {
+protected:
+    void StartWithoutBrowsers()
+    {
+        WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+        Start();
+    }
+    QString Bmp(const QString& name, int width = 6, int height = 4)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(WriteBytes(path, BmpFile(SolidDib(width, height, 0, 0, 200))));
+        return path;
+    }
+    QString Text(const QString& name, const QByteArray& body)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        return path;
+    }
+    QString Card(const QString& name)
+    {
+        CHagiroDoc card;
+        card.m_nOrientation = CARD_HORIZONTAL;
+        card.ResetTextStyles();
+        std::string error;
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(card.WriteFile(path.toStdString(), error)) << error;
+        return path;
+    }
+    CHagiroView* ActiveView() { return qobject_cast<CHagiroView*>(ActiveFrame()->GetViewWidget()); }
+    // Drops the files at a point of the widget, as the desktop's drag ends, and lets the
+    // deferred work run.
+    static bool Drop(QWidget* target, const QPoint& at, const QStringList& files)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        const bool accepted = enter.isAccepted();
+        if (accepted) {
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+        }
+        // The drop's work runs from a zero timer and may queue more.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return accepted;
+    }
+    // The file names of the documents shown in the main window.
+    QStringList OpenFiles()
+    {
+        QStringList names;
+        for (QMdiSubWindow* window : Windows())
+            if (auto* frame = qobject_cast<ChildFrame*>(window); frame && frame->GetView())
+                names << QFileInfo(frame->GetView()->GetDocument()->PathName()).fileName();
+        return names;
+    }
+    // Waits a little for work that arrives through the event loop.
+    bool EventuallyOpen(const QString& name)
+    {
+        for (int i = 0; i < 100 && !OpenFiles().contains(name); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        return OpenFiles().contains(name);
+    }
+    int MessageCount(const char* text)
+    {
+        int count = 0;
+        for (const auto& box : messages.Boxes())
+            count += box.request.text == QString::fromUtf8(text);
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(DesktopOpeningTest, PicturesAndTextsDroppedOnACardLandAtTheDropPoint)
+{
+    StartWithoutBrowsers();
+    CHagiroView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    const QString text = Text(QStringLiteral("greeting.txt"), "Happy New Year");
+    ASSERT_TRUE(Drop(view->viewport(), QPoint(100, 120),
+                     {Bmp(QStringLiteral("a.bmp")), Bmp(QStringLiteral("b.BMP")), text}));
+
+    const CHagiroDoc& card = view->Card();
+    struct Want {
+        int slot, x, y;
+    };
+    for (const Want& w : {Want{0, 100, 120}, Want{1, 116, 136}}) {
+        EXPECT_NE(card.m_nImgState[w.slot], IMG_EMPTY) << w.slot;
+        EXPECT_EQ(card.m_nImgX[w.slot], w.x) << w.slot;
+        EXPECT_EQ(card.m_nImgY[w.slot], w.y) << w.slot;
+        EXPECT_EQ(view->m_pImage[w.slot]->ImageRect().left, w.x) << w.slot;
+    }
+    EXPECT_EQ(card.m_nImgState[2], IMG_EMPTY);
+    ASSERT_EQ(card.m_nTextState[0], 1);
+    EXPECT_EQ(card.m_strText[0], "Happy New Year");
+    EXPECT_EQ(view->m_pText[0]->m_rcText.top, 120);
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(DesktopOpeningTest, DropsBeyondTheLastFreeSlotAreToldOnceAndUnknownFilesRefused)
+{
+    StartWithoutBrowsers();
+    CHagiroView* view = ActiveView();
+    const QString picture = Bmp(QStringLiteral("a.bmp"));
+    QStringList many;
+    for (int i = 0; i < kPictureSlotCount + 3; ++i)
+        many << picture;
+    ASSERT_TRUE(Drop(view->viewport(), QPoint(10, 10), many));
+    for (int slot = 0; slot < kPictureSlotCount; ++slot)
+        EXPECT_NE(view->Card().m_nImgState[slot], IMG_EMPTY) << slot;
+    EXPECT_EQ(MessageCount(kNoPictureSlot), 1);
+
+    // A drag that carries nothing the program reads is not taken at all.
+    EXPECT_FALSE(Drop(view->viewport(), QPoint(10, 10), {Text(QStringLiteral("notes.doc"), "x")}));
+}
+
+TEST_F(DesktopOpeningTest, CardFilesDroppedOnACardOrTheMainWindowOpen)
+{
+    StartWithoutBrowsers();
+    ASSERT_EQ(Windows().size(), 1);
+    ASSERT_TRUE(Drop(ActiveView()->viewport(), QPoint(20, 20), {Card(QStringLiteral("first.pst"))}));
+    EXPECT_EQ(Windows().size(), 2);
+    EXPECT_TRUE(EventuallyOpen(QStringLiteral("first.pst")));
+
+    ASSERT_TRUE(Drop(Frame().MdiArea()->viewport(), QPoint(5, 5), {Card(QStringLiteral("second.pst"))}));
+    EXPECT_EQ(Windows().size(), 3);
+    EXPECT_TRUE(EventuallyOpen(QStringLiteral("second.pst")));
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(DesktopOpeningTest, NamedFilesOpenCardsAndPutPicturesOnTheStartUpCardThenOnANewOne)
+{
+    StartWithoutBrowsers();
+    CHagiroView* startup = ActiveView();
+    app->OpenFromDesktop({Card(QStringLiteral("named.pst")), Bmp(QStringLiteral("photo.bmp"))});
+    EXPECT_TRUE(EventuallyOpen(QStringLiteral("named.pst")));
+    EXPECT_NE(startup->Card().m_nImgState[0], IMG_EMPTY);
+    EXPECT_EQ(startup->Card().m_nImgX[0], 12);
+    const int windows = Windows().size();
+
+    // The start-up card now holds a picture, so the next picture makes a new vertical card.
+    app->OpenFromDesktop({Bmp(QStringLiteral("later.bmp"))});
+    EXPECT_EQ(Windows().size(), windows + 1);
+    CHagiroView* fresh = ActiveView();
+    ASSERT_NE(fresh, startup);
+    EXPECT_EQ(fresh->Card().m_nOrientation, CARD_VERTICAL);
+    EXPECT_NE(fresh->Card().m_nImgState[0], IMG_EMPTY);
+}
+
+TEST_F(DesktopOpeningTest, ALaterStartHandsItsFilesToTheRunningProgram)
+{
+    StartWithoutBrowsers();
+    const QString socket = dir.filePath(QStringLiteral("hagiro.socket"));
+    SingleInstance running(socket);
+    ASSERT_TRUE(running.Listen());
+    QObject::connect(&running, &SingleInstance::FilesArrived, app.get(), &CHagiroApp::OpenFromDesktop);
+
+    // A second program on the same socket does not serve, and hands its files over.
+    SingleInstance second(socket);
+    EXPECT_FALSE(second.Listen());
+    const QString card = Card(QStringLiteral("カード.pst"));
+    ASSERT_TRUE(second.HandOff({card}));
+    EXPECT_TRUE(EventuallyOpen(QStringLiteral("カード.pst")));
+
+    // Without a running program there is no one to hand over to.
+    EXPECT_FALSE(SingleInstance(dir.filePath(QStringLiteral("nobody.socket"))).HandOff({card}));
+}
+
+TEST(SingleInstance, ASocketLeftBehindIsReplacedAndMessagesAreSplitOnZeroBytes)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("left.socket"));
+    {
+        QFile stale(socket);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    SingleInstance instance(socket);
+    EXPECT_TRUE(instance.Listen());
+
+    struct Case {
+        QByteArray message;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {QByteArray(), {}},
+        {QByteArray("/a.pst\0/b c.jpg\0", 16), {QStringLiteral("/a.pst"), QStringLiteral("/b c.jpg")}},
+        {QByteArray("\0\0/x.bmp", 8), {QStringLiteral("/x.bmp")}},
+        {QString::fromUtf8("/年賀/写真.jpg").toUtf8(), {QStringLiteral("/年賀/写真.jpg")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseHandOffMessage(c.message), c.files) << c.message.toStdString();
+}
+
+TEST(ProgramOptions, VersionIsAnsweredWithoutADisplay)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(HAGIRO_PROGRAM_PATH), {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardOutput().startsWith("hagiro "));
+}
