@@ -37,6 +37,8 @@ const std::string kPlacementSection = "PSTSIZE";
 constexpr int kDefaultWidth = 680;
 constexpr int kDefaultHeight = 550;
 const char* const kWindowListProperty = "hagiroWindowList";
+// The text an action was made with, which an update may replace for a while (元に戻す: 回転).
+const char* const kOwnTextProperty = "hagiroOwnText";
 const char* const kRecentProperty = "hagiroRecent";
 
 } // namespace
@@ -143,6 +145,7 @@ QAction* CMainFrame::MakeCommandAction(int id, const QString& text, QObject* par
 {
     auto* action = new QAction(text, parent);
     action->setData(id);
+    action->setProperty(kOwnTextProperty, text);
     const CommandPrompt prompt = PromptFor(id);
     action->setStatusTip(prompt.status);
     action->setToolTip(prompt.toolTip.isEmpty() ? prompt.status : prompt.toolTip);
@@ -312,6 +315,8 @@ void CMainFrame::UpdateCommandUI()
         action->setEnabled(ui.enabled);
         action->setCheckable(ui.checked.has_value());
         action->setChecked(ui.checked.value_or(false));
+        if (ui.text)
+            ShowCommandText(*action, QString::fromStdString(*ui.text));
     };
     for (QMenu* menu : CurrentMenus())
         for (QAction* action : menu->actions())
@@ -319,6 +324,18 @@ void CMainFrame::UpdateCommandUI()
                 apply(action);
     for (QAction* action : m_toolActions)
         apply(action);
+}
+
+void CMainFrame::ShowCommandText(QAction& action, const QString& text)
+{
+    const QString own = action.property(kOwnTextProperty).toString();
+    const qsizetype tab = own.indexOf(QLatin1Char('\t'));
+    const QString shortcut = tab < 0 ? QString() : own.mid(tab);
+    const bool onToolBar = m_toolActions.values().contains(&action);
+    if (onToolBar)
+        action.setToolTip(text);
+    else
+        action.setText(text + shortcut);
 }
 
 QList<QAction*> CMainFrame::ActionsFor(int id) const

@@ -46,6 +46,8 @@ public:
     int CurrentMenuId() const { return m_currentMenu; }
     // The actions of the current menu bar and the tool bar for a command.
     QList<QAction*> ActionsFor(int id) const;
+    // An update's text on a menu item (its shortcut kept) or as a tool bar button's tip.
+    void ShowCommandText(QAction& action, const QString& text);
     QList<QMenu*> CurrentMenus() const;
     QLabel* MessagePane() const { return m_messagePane; }
 

@@ -29,6 +29,7 @@ constexpr std::array kPrompts = {
     PromptEntry{ID_FILE_MRU_FILE1, "このﾌｧｲﾙを開く"},
     PromptEntry{ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了"},
     PromptEntry{ID_EDIT_UNDO, "直前に行った動作を元に戻す\n元に戻す"},
+    PromptEntry{ID_EDIT_REDO, "元に戻した動作をやり直す\nやり直し"},
     PromptEntry{ID_EDIT_CUT, "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに移動する\n切り取り"},
     PromptEntry{ID_EDIT_COPY, "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存する\nｺﾋﾟｰ"},
     PromptEntry{ID_EDIT_PASTE, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付ける\n貼り付け"},

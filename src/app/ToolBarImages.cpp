@@ -283,6 +283,14 @@ void DrawButton(QPainter& p, int id)
         p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 10), QPoint(3, 7), QPoint(5, 11), QPoint(6, 10), QPoint(4, 6), QPoint(7, 6)}));
         Letter(p, QRect(7, 2, 9, 13), QStringLiteral("?"), true, false, kBlue);
         break;
+    case ID_EDIT_UNDO:
+        Arrow(p, QPointF(13, 10), QPointF(2, 6), kBlue);
+        p.drawArc(QRectF(4, 2, 10, 10), 90 * 16, -180 * 16);
+        break;
+    case ID_EDIT_REDO:
+        Arrow(p, QPointF(2, 10), QPointF(13, 6), kBlue);
+        p.drawArc(QRectF(1, 2, 10, 10), 90 * 16, 180 * 16);
+        break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/CliCommand.h"
 #include "output/OutputCard.h"
 #include "platform/CardBackground.h"
 
@@ -26,6 +27,7 @@ bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error)
 {
     if (!ReadBatchCardFile(path, out.card, error))
         return false;
+    CliWarn(out.card.m_strReadWarning);
     const CardOrientation orientation =
         out.card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
     out.rcCard = CardGeometryFor(orientation).cardArea;

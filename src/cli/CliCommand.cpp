@@ -16,6 +16,12 @@ bool RegisterCliCommand(const std::string& name, CliCommand command)
 
 int CliFail(const std::string& message)
 {
-    std::cerr << "hagiro-cli: " << message << '\n';
+    CliWarn(message);
     return 1;
+}
+
+void CliWarn(const std::string& message)
+{
+    if (!message.empty())
+        std::cerr << "hagiro-cli: " << message << '\n';
 }

@@ -20,3 +20,5 @@ bool RegisterCliCommand(const std::string& name, CliCommand command);
 
 // Prints "hagiro-cli: <message>" on standard error and returns 1.
 int CliFail(const std::string& message);
+// Prints "hagiro-cli: <message>" on standard error when there is a message, and goes on.
+void CliWarn(const std::string& message);

@@ -28,6 +28,11 @@ constexpr int kSwatchSize = 16;
 
 const QString kCardTitle = QStringLiteral("絵はがき");
 
+// What the Edit menu calls the imports and the sender items' changes (元に戻す: 画像取り込み).
+constexpr const char* kUndoPictureImport = "画像取り込み";
+constexpr const char* kUndoTextImport = "テキスト取り込み";
+constexpr const char* kUndoSender = "差出人";
+
 } // namespace
 
 CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstractScrollArea(parent), View(document)
@@ -42,6 +47,7 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     SetScrollSizes(CardGeometryFor(OrientationOf(document->Card())).scrollSize);
+    RegisterHistoryCommands();
     RegisterCommands();
     PictureOperationApplier::AttachTo(*this);
 }
@@ -54,14 +60,18 @@ CHagiroView::~CHagiroView()
 
 void CHagiroView::RegisterCommands()
 {
-    OnCommand(ID_INSERT_PICTURE, [this] { OnInsertPicture(); });
-    OnCommand(ID_INSERT_TEXT_FILE, [this] { OnInsertTextFile(); });
-    OnCommand(ID_BROWSER_TEXT, [this] { OnBrowserText(); });
-    OnCommand(ID_BROWSER_PICTURE, [this] { OnBrowserPicture(); });
+    const QString pictureImport = QString::fromUtf8(kUndoPictureImport);
+    const QString textImport = QString::fromUtf8(kUndoTextImport);
+    OnCommand(ID_INSERT_PICTURE, [this, pictureImport] { RecordEdit(pictureImport, [this] { OnInsertPicture(); }); });
+    OnCommand(ID_INSERT_TEXT_FILE, [this, textImport] { RecordEdit(textImport, [this] { OnInsertTextFile(); }); });
+    OnCommand(ID_BROWSER_TEXT, [this, textImport] { RecordEdit(textImport, [this] { OnBrowserText(); }); });
+    OnCommand(ID_BROWSER_PICTURE, [this, pictureImport] { RecordEdit(pictureImport, [this] { OnBrowserPicture(); }); });
+    const QString sender = QString::fromUtf8(kUndoSender);
     for (int k = 0; k < kSenderItemCount; ++k)
-        OnCommand(kSenderCommands[static_cast<size_t>(k)].commandId, [this, k] { OnToggleSender(k); },
+        OnCommand(kSenderCommands[static_cast<size_t>(k)].commandId,
+                  [this, k, sender] { RecordEdit(sender, [this, k] { OnToggleSender(k); }); },
                   [this, k](CmdUI& ui) { OnUpdateSender(k, ui); });
-    OnCommand(ID_SENDER_REFRESH, [this] { OnSenderRefresh(); });
+    OnCommand(ID_SENDER_REFRESH, [this, sender] { RecordEdit(sender, [this] { OnSenderRefresh(); }); });
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(Output(), this); });
     OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(Output(), this); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(Output(), this); });

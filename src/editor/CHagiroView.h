@@ -4,6 +4,7 @@
 // text blocks built from the document (CardItems), draws them over the blank card, handles the
 // mouse tools, the import commands and the sender items, and is the target of the browsers.
 
+#include "editor/CardEditCommand.h"
 #include "output/OutputCard.h"
 #include "editor/CardItems.h"
 #include "editor/PictureImport.h"
@@ -70,6 +71,21 @@ public:
 
     // The font-style tool's choice of a text; the bar itself shows what it is given.
     void ShowStyleBar(int slot);
+
+    // The window's undo history; the card is modified exactly when it is away from its clean state.
+    CardUndoStack& UndoStack() const { return *m_undo; }
+    // Runs edit; when it changed the card, one undo step named text goes on the history.
+    void RecordEdit(const QString& text, const std::function<void()>& edit);
+    // Takes the picture out of its slot, kept by the undo step RecordEdit is making.
+    void ReleasePicture(int slot);
+    // A picture operation kept on the picture of slot: the card's records as they were, and the
+    // picture as it was (none for an operation that undoes itself, or when no copy could be made).
+    void PushPictureEdit(int slot, const PictureEdit& edit, CHagiroDoc before, std::unique_ptr<CClipDIB2> backup);
+    // After an undo or redo exchanged the records (previous: those it replaced) and the pictures
+    // of the swapped slots: the live items follow them.
+    void AfterHistoryStep(const CHagiroDoc& previous, const std::vector<PictureSwap>& swapped);
+    // The card's drawing area, which bounds a rotated picture.
+    PictureLimits PictureArea() const { return {m_nCardWidth, m_nCardHeight}; }
 
     // The live objects, by slot.
     CardItems m_items;
@@ -160,6 +176,16 @@ private:
     // A text file read into a new text block in the slot, at the point or the default spot.
     bool LoadTextIntoSlot(int slot, const QString& fileSystemPath, std::optional<QPoint> at);
     void PlaceNewText(int slot);
+
+    // Pushes one step when the card's records or picture slots differ from before.
+    void PushIfChanged(const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps);
+    void RegisterHistoryCommands();
+
+    CardUndoStack* m_undo = nullptr;
+    // Pictures taken out of their slots while RecordEdit runs.
+    std::array<std::unique_ptr<CClipDIB2>, kPictureSlotCount> m_released;
+    // The records when a drag began: a drag is one step.
+    std::optional<CHagiroDoc> m_dragStart;
 
     QSize m_scrollSize;
     // True only while a drag step repaints its update region.

@@ -27,6 +27,13 @@ constexpr const char* kMsgTextCopyMemory = "残念ながらメモリー不足で
 constexpr const char* kMsgNoClipboardText = "残念ながら現在クリップボードにテキストがありません！！";
 constexpr const char* kMsgNoText = "現在クリップテキストはありません！！";
 
+// What the Edit menu calls the changes of the mouse tools (元に戻す: 移動).
+constexpr const char* kUndoMove = "移動";
+constexpr const char* kUndoRemove = "除去";
+constexpr const char* kUndoCopy = "複写";
+constexpr const char* kUndoTextEdit = "テキスト 編集";
+constexpr const char* kUndoFont = "フォント設定";
+
 // Where the font tool puts a text whose anchor left the card.
 constexpr int kFontToolFallbackX = 200;
 
@@ -111,7 +118,7 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
     const int slot = HitTest(point);
     if (mode == TOOL_TEXT_EDIT) {
         // The text tool also makes a new text where nothing is hit.
-        PressTextEdit(slot, point);
+        RecordEdit(QString::fromUtf8(kUndoTextEdit), [&] { PressTextEdit(slot, point); });
         return;
     }
     if (slot < 0)
@@ -121,13 +128,13 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
         PressMove(slot, point);
         break;
     case TOOL_REMOVE:
-        PressRemove(slot);
+        RecordEdit(QString::fromUtf8(kUndoRemove), [&] { PressRemove(slot); });
         break;
     case TOOL_COPY:
-        PressCopy(slot);
+        RecordEdit(QString::fromUtf8(kUndoCopy), [&] { PressCopy(slot); });
         break;
     case TOOL_FONT:
-        PressFont(slot);
+        RecordEdit(QString::fromUtf8(kUndoFont), [&] { PressFont(slot); });
         break;
     case TOOL_FONT_STYLE:
         PressFontStyle(slot);
@@ -144,6 +151,7 @@ void CHagiroView::PressMove(int slot, const QPoint& point)
     m_nDragIndex = slot;
     m_ptLast = point;
     m_bDragging = 1;
+    m_dragStart = Card();
     SetToolCursor(IDC_MOVING);
 }
 
@@ -234,6 +242,10 @@ void CHagiroView::OnLButtonUp()
     m_bDragging = 0;
     m_nHitKind = HIT_NONE;
     RedrawNow();
+    if (m_dragStart) {
+        PushIfChanged(QString::fromUtf8(kUndoMove), std::move(*m_dragStart), {});
+        m_dragStart.reset();
+    }
 }
 
 void CHagiroView::PressRemove(int slot)
@@ -250,7 +262,7 @@ void CHagiroView::PressRemove(int slot)
     case HIT_IMAGE:
         card.m_nImgState[index] = IMG_EMPTY;
         card.ClearPictureEdits(slot);
-        m_pImage[index].reset();
+        ReleasePicture(slot);
         break;
     case HIT_TEXT:
         card.m_nTextState[index] = 0;
@@ -282,16 +294,7 @@ void CHagiroView::PressCopy(int slot)
                 Tell(kMsgPictureCopyMemory);
             } else {
                 card.m_nImgState[i] = IMG_COPIED;
-                card.m_strImgPath[i] = card.m_strImgPath[source];
-                card.m_nImgScaleX[i] = card.m_nImgScaleX[source];
-                card.m_nImgScaleY[i] = card.m_nImgScaleY[source];
-                card.m_nImgX[i] = card.m_nImgX[source];
-                card.m_nImgY[i] = card.m_nImgY[source];
-                card.m_nImgAngle[i] = card.m_nImgAngle[source];
-                card.m_bImgAngleNeg[i] = card.m_bImgAngleNeg[source];
-                card.m_wImgMirror[i] = card.m_wImgMirror[source];
-                card.m_wImgGray[i] = card.m_wImgGray[source];
-                card.m_wImgPattern[i] = card.m_wImgPattern[source];
+                card.CopyPictureRecord(slot, free);
             }
         }
     } else if (m_nHitKind == HIT_TEXT) {

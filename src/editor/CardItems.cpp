@@ -84,33 +84,49 @@ void CardItems::ReplayRecipe(CHagiroDoc& card, int i, const CPalette* displayPal
 {
     const size_t slot = static_cast<size_t>(i);
     CClipDIB2& clip = *m_pImage[slot];
-    // A picture restored from a backup already carries its edits: only position and watermark.
-    const bool replay = card.m_bImgRestored[slot] == 0;
-    if (replay)
-        ClipDisplay::Realize(clip, displayPalette);
     card.m_nImgState[slot] = IMG_PRESENT;
-    if (replay) {
-        if (card.m_nImgScaleX[slot] != kFullScale || card.m_nImgScaleY[slot] != kFullScale) {
-            clip.SetScale(card.m_nImgScaleX[slot], card.m_nImgScaleY[slot]);
-        } else if (g_bAutoFit == 1 && (clip.Width() > cardWidth || clip.Height() > cardHeight)) {
-            const int percent = std::min(cardWidth * kFullScale / clip.Width(), cardHeight * kFullScale / clip.Height());
-            clip.SetScale(percent, percent);
-            card.m_nImgScaleX[slot] = percent;
-            card.m_nImgScaleY[slot] = percent;
-        }
+    // A picture restored from a backup already carries its edits: only position and watermark.
+    if (card.m_bImgRestored[slot] != 0) {
+        clip.MoveTo(static_cast<uint16_t>(card.m_nImgX[slot]), static_cast<uint16_t>(card.m_nImgY[slot]));
+        if (card.m_wImgPattern[slot] != 0)
+            clip.SetPattern(card.m_wImgPattern[slot] - 1);
+        card.m_bImgRestored[slot] = 0;
+        return;
+    }
+    ClipDisplay::Realize(clip, displayPalette);
+    const PictureEditList& edits = card.m_imgEdits[slot];
+    if (edits.active) {
+        ReplayEditList(clip, edits, card.m_nImgX[slot], card.m_nImgY[slot], {cardWidth, cardHeight});
+        return;
+    }
+    if (card.m_nImgScaleX[slot] != kFullScale || card.m_nImgScaleY[slot] != kFullScale) {
+        clip.SetScale(card.m_nImgScaleX[slot], card.m_nImgScaleY[slot]);
+    } else if (g_bAutoFit == 1 && (clip.Width() > cardWidth || clip.Height() > cardHeight)) {
+        const int percent = std::min(cardWidth * kFullScale / clip.Width(), cardHeight * kFullScale / clip.Height());
+        clip.SetScale(percent, percent);
+        card.m_nImgScaleX[slot] = percent;
+        card.m_nImgScaleY[slot] = percent;
     }
     clip.MoveTo(static_cast<uint16_t>(card.m_nImgX[slot]), static_cast<uint16_t>(card.m_nImgY[slot]));
-    if (replay && card.m_nImgAngle[slot] != 0) {
+    if (card.m_nImgAngle[slot] != 0) {
         const int angle = card.m_bImgAngleNeg[slot] == 1 ? -card.m_nImgAngle[slot] : card.m_nImgAngle[slot];
         clip.Rotate(kFullScale, angle, 1, cardWidth, cardHeight);
     }
-    if (replay && card.m_wImgMirror[slot] != 0)
+    if (card.m_wImgMirror[slot] != 0)
         clip.MirrorLeftRight();
-    if (replay && card.m_wImgGray[slot] != 0)
+    if (card.m_wImgGray[slot] != 0)
         clip.ToGrayscale();
     if (card.m_wImgPattern[slot] != 0)
         clip.SetPattern(card.m_wImgPattern[slot] - 1);
-    card.m_bImgRestored[slot] = 0;
+}
+
+void CardItems::ReplayEditList(CClipDIB2& clip, const PictureEditList& edits, int left, int top, PictureLimits limits)
+{
+    if (edits.baseScaleX != kFullScale || edits.baseScaleY != kFullScale)
+        clip.SetScale(edits.baseScaleX, edits.baseScaleY);
+    clip.MoveTo(static_cast<uint16_t>(left), static_cast<uint16_t>(top));
+    for (const PictureEdit& edit : edits.edits)
+        ApplyPictureEdit(clip, edit, limits);
 }
 
 void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard)

@@ -52,6 +52,9 @@ public:
     void PaintCard(QPainter& painter, CHagiroDoc& card, const CPalette* displayPalette,
                    const QRegion* dragRegion = nullptr);
 
+    // A picture's edit list on its freshly read clip: the base scale, the position, then every edit.
+    static void ReplayEditList(CClipDIB2& clip, const PictureEditList& edits, int left, int top, PictureLimits limits);
+
 private:
     void ReplayRecipe(CHagiroDoc& card, int slot, const CPalette* displayPalette, int cardWidth, int cardHeight);
 };

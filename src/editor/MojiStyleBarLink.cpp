@@ -12,6 +12,8 @@ namespace {
 constexpr int kBoldWeight = 700;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldUpTo = 500;
+// What the Edit menu calls a change made on the bar (元に戻す: フォントスタイル).
+constexpr const char* kUndoStyle = "フォントスタイル";
 
 QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 COLORREF ToColorRef(const QColor& colour)
@@ -46,8 +48,11 @@ void MojiStyleBarLink::Attach(CMojiStyleBar& bar)
     if (m_bar)
         disconnect(m_bar, nullptr, this, nullptr);
     m_bar = &bar;
-    connect(&bar, &CMojiStyleBar::Clicked, this, &MojiStyleBarLink::OnClicked);
-    connect(&bar, &CMojiStyleBar::EditChanged, this, &MojiStyleBarLink::OnEditChanged);
+    // Each change the bar reports is one undo step.
+    const QString step = QString::fromUtf8(kUndoStyle);
+    connect(&bar, &CMojiStyleBar::Clicked, this, [this, step](int id) { m_view.RecordEdit(step, [&] { OnClicked(id); }); });
+    connect(&bar, &CMojiStyleBar::EditChanged, this,
+            [this, step](int id) { m_view.RecordEdit(step, [&] { OnEditChanged(id); }); });
 }
 
 void MojiStyleBarLink::Show(CHagiroView& view, CMojiStyleBar& bar, int slot)

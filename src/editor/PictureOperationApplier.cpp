@@ -17,25 +17,14 @@
 
 namespace {
 
-constexpr int kFullScale = 100;
-
-// Runs the dialog of a mode that records nothing, then its operation; 0 when the dialog was
-// cancelled or the operation failed.
-template <typename Dialog, typename Operation>
-int WithDialog(Operation&& operation)
+// The edit a mode's dialog asks for; nothing when the dialog was cancelled.
+template <typename Dialog, typename MakeEdit>
+std::optional<PictureEdit> WithDialog(MakeEdit&& makeEdit)
 {
     Dialog dialog;
     if (dialog.DoModal() != IDOK)
-        return 0;
-    WaitCursor wait;
-    return operation(dialog);
-}
-
-template <typename Operation>
-int Directly(Operation&& operation)
-{
-    WaitCursor wait;
-    return operation();
+        return std::nullopt;
+    return makeEdit(dialog);
 }
 
 } // namespace
@@ -72,11 +61,13 @@ void PictureOperationApplier::Apply(int mode, int slot)
         Watermark(slot);
         break;
     case TOOL_MIRROR:
-        Mirror(slot);
+        Directly(slot, {PictureEditKind::Mirror, {}});
         break;
     case TOOL_FLIP:
+        Directly(slot, {PictureEditKind::Flip, {}});
+        break;
     case TOOL_INVERT:
-        FlipOrInvert(mode, slot);
+        Directly(slot, {PictureEditKind::Invert, {}});
         break;
     case TOOL_BRIGHTNESS:
     case TOOL_CONTRAST:
@@ -88,7 +79,6 @@ void PictureOperationApplier::Apply(int mode, int slot)
     case TOOL_COPPER:
     case TOOL_RGB_SHIFT:
         ApplyToPicture(mode, slot);
-        m_view.GetDocument()->UpdateAllViews();
         break;
     default:
         break;
@@ -106,7 +96,7 @@ std::unique_ptr<CClipDIB2> PictureOperationApplier::Backup(int slot, bool& ok)
     return nullptr;
 }
 
-bool PictureOperationApplier::Accepted(int slot, std::unique_ptr<CClipDIB2> backup, const char* caption,
+bool PictureOperationApplier::Accepted(int slot, const std::unique_ptr<CClipDIB2>& backup, const char* caption,
                                        const int* leftTop)
 {
     if (!backup)
@@ -130,40 +120,40 @@ bool PictureOperationApplier::Accepted(int slot, std::unique_ptr<CClipDIB2> back
     return false;
 }
 
-bool PictureOperationApplier::KeptAfter(int slot, const char* caption, const std::function<int()>& operation)
+void PictureOperationApplier::AskAndRecord(int slot, const char* caption, const PictureEdit& edit)
 {
     bool ok = false;
     std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
     if (!ok)
-        return false;
-    Directly(operation);
+        return;
+    {
+        WaitCursor wait;
+        ApplyPictureEdit(Picture(slot), edit, Limits());
+    }
     RedrawNow();
-    return Accepted(slot, std::move(backup), caption);
+    if (Accepted(slot, backup, caption))
+        Record(slot, edit, std::move(backup));
 }
+
+void PictureOperationApplier::Record(int slot, const PictureEdit& edit, std::unique_ptr<CClipDIB2> backup)
+{
+    CHagiroDoc before = m_view.Card();
+    m_view.Card().RecordPictureEdit(slot, edit);
+    m_view.PushPictureEdit(slot, edit, std::move(before), std::move(backup));
+    m_view.GetDocument()->SetModifiedAndUpdate(true);
+}
+
+PictureLimits PictureOperationApplier::Limits() const { return {m_view.m_nCardWidth, m_view.m_nCardHeight}; }
 
 void PictureOperationApplier::RedrawNow() { m_view.viewport()->repaint(); }
 
 void PictureOperationApplier::Rotate(int slot)
 {
-    CHagiroDoc& card = m_view.Card();
-    const size_t i = static_cast<size_t>(slot);
-    if (card.m_wImgMirror[i] == 1 &&
-        ShowMessage(QString::fromUtf8(kMsgMirroredRotation), QString::fromUtf8(kCaptionMirroredRotation),
-                    MsgIcon::Question, MsgButtons::YesNo, &m_view) != MsgResult::Yes)
-        return;
     CKaitenDlg dialog;
     if (dialog.DoModal() != IDOK)
         return;
-    if (!KeptAfter(slot, "回転確認", [&] {
-            return Picture(slot).Rotate(dialog.m_nSize, dialog.m_nAngle, dialog.m_bFill, m_view.m_nCardWidth,
-                                        m_view.m_nCardHeight);
-        }))
-        return;
-    // The total is kept as it adds up, not reduced modulo 360.
-    const int total = (card.m_bImgAngleNeg[i] == 1 ? -card.m_nImgAngle[i] : card.m_nImgAngle[i]) + dialog.m_nAngle;
-    card.m_bImgAngleNeg[i] = total < 0 ? 1 : 0;
-    card.m_nImgAngle[i] = total < 0 ? -total : total;
-    m_view.GetDocument()->SetModifiedAndUpdate(true);
+    const PictureEdit edit{PictureEditKind::Rotate, {dialog.m_nAngle, dialog.m_bFill}};
+    AskAndRecord(slot, "回転確認", edit);
 }
 
 void PictureOperationApplier::Scale(int slot)
@@ -171,29 +161,14 @@ void PictureOperationApplier::Scale(int slot)
     CHenkeiDlg dialog;
     if (dialog.DoModal() != IDOK)
         return;
-    if (!KeptAfter(slot, "変形確認", [&] {
-            // Percentages of the bitmap that make the present display size X % and Y % smaller.
-            CClipDIB2& picture = Picture(slot);
-            const RECT& shown = picture.ImageRect();
-            const int width = picture.Width() > 0 ? picture.Width() : 1;
-            const int height = picture.Height() > 0 ? picture.Height() : 1;
-            return picture.SetScale((shown.right - shown.left) * dialog.m_nScaleX / width,
-                                    (shown.bottom - shown.top) * dialog.m_nScaleY / height);
-        }))
-        return;
-    CHagiroDoc& card = m_view.Card();
-    const size_t i = static_cast<size_t>(slot);
-    card.m_nImgScaleX[i] = card.m_nImgScaleX[i] * dialog.m_nScaleX / kFullScale;
-    card.m_nImgScaleY[i] = card.m_nImgScaleY[i] * dialog.m_nScaleY / kFullScale;
-    m_view.GetDocument()->SetModifiedAndUpdate(true);
+    const PictureEdit edit{PictureEditKind::Scale, {dialog.m_nScaleX, dialog.m_nScaleY}};
+    AskAndRecord(slot, "変形確認", edit);
 }
 
 void PictureOperationApplier::Grayscale(int slot)
 {
-    if (!KeptAfter(slot, "グレースケール確認", [&] { return Picture(slot).ToGrayscale(); }))
-        return;
-    m_view.Card().m_wImgGray[static_cast<size_t>(slot)] = 1;
-    m_view.GetDocument()->SetModifiedAndUpdate(true);
+    const PictureEdit edit{PictureEditKind::Grayscale, {}};
+    AskAndRecord(slot, "グレースケール確認", edit);
 }
 
 void PictureOperationApplier::Watermark(int slot)
@@ -201,79 +176,73 @@ void PictureOperationApplier::Watermark(int slot)
     CSukashiDlg dialog;
     if (dialog.DoModal() != IDOK)
         return;
-    if (!KeptAfter(slot, "透明処理確認", [&] { return Picture(slot).SetPattern(dialog.m_nPattern); }))
-        return;
-    m_view.Card().m_wImgPattern[static_cast<size_t>(slot)] = static_cast<int16_t>(dialog.m_nPattern + 1);
-    m_view.GetDocument()->SetModifiedAndUpdate(true);
+    const PictureEdit edit{PictureEditKind::Watermark, {dialog.m_nPattern}};
+    AskAndRecord(slot, "透明処理確認", edit);
+}
+
+std::optional<PictureEdit> PictureOperationApplier::AskParameters(int mode)
+{
+    using K = PictureEditKind;
+    switch (mode) {
+    case TOOL_BRIGHTNESS:
+        return WithDialog<CAkarusaDlg>([](CAkarusaDlg& d) { return PictureEdit{K::Brightness, {d.m_nValue}}; });
+    case TOOL_CONTRAST:
+        return WithDialog<CContrastDlg>([](CContrastDlg& d) { return PictureEdit{K::Contrast, {d.m_nValue}}; });
+    case TOOL_COLORIZE:
+        return WithDialog<CColorizeDlg>([](CColorizeDlg& d) { return PictureEdit{K::Colorize, {d.m_nValue}}; });
+    case TOOL_GRADATION:
+        return WithDialog<CGradationDlg>([](CGradationDlg& d) {
+            return PictureEdit{K::Gradation, {d.m_nDirection, d.m_nDistribution, d.m_nMaximum, d.m_nMinimum,
+                                              d.m_nPitch, d.m_bRed, d.m_bGreen, d.m_bBlue}};
+        });
+    case TOOL_TRAPEZOID:
+        return WithDialog<CDaikeiDlg>([](CDaikeiDlg& d) { return PictureEdit{K::Trapezoid, {d.m_nRate, d.m_nSide}}; });
+    case TOOL_SEPIA:
+        return PictureEdit{K::Sepia, {}};
+    case TOOL_GOLD:
+        return PictureEdit{K::Gold, {}};
+    case TOOL_COPPER:
+        return PictureEdit{K::Copper, {}};
+    case TOOL_RGB_SHIFT:
+        return PictureEdit{K::RgbShift, {}};
+    default:
+        return std::nullopt;
+    }
 }
 
 void PictureOperationApplier::ApplyToPicture(int mode, int slot)
 {
     bool ok = false;
     std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
-    if (!ok)
+    if (!ok) {
+        m_view.GetDocument()->UpdateAllViews();
         return;
+    }
     const RECT& rect = Picture(slot).ImageRect();
     const int leftTop[2] = {rect.left, rect.top};
 
-    CClipDIB2& picture = Picture(slot);
+    const std::optional<PictureEdit> edit = AskParameters(mode);
     int result = 0;
-    switch (mode) {
-    case TOOL_BRIGHTNESS:
-        result = WithDialog<CAkarusaDlg>([&](CAkarusaDlg& d) { return picture.Brightness(d.m_nValue); });
-        break;
-    case TOOL_CONTRAST:
-        result = WithDialog<CContrastDlg>([&](CContrastDlg& d) { return picture.Contrast(d.m_nValue); });
-        break;
-    case TOOL_COLORIZE:
-        result = WithDialog<CColorizeDlg>([&](CColorizeDlg& d) { return picture.Colorize(d.m_nValue); });
-        break;
-    case TOOL_GRADATION:
-        result = WithDialog<CGradationDlg>([&](CGradationDlg& d) {
-            return picture.Gradation(d.m_nDirection, d.m_nDistribution, d.m_nMaximum, d.m_nMinimum, d.m_nPitch,
-                                     d.m_bRed, d.m_bGreen, d.m_bBlue);
-        });
-        break;
-    case TOOL_TRAPEZOID:
-        result = WithDialog<CDaikeiDlg>([&](CDaikeiDlg& d) { return picture.Trapezoid(d.m_nRate, d.m_nSide); });
-        break;
-    case TOOL_SEPIA:
-        result = Directly([&] { return picture.Sepia(); });
-        break;
-    case TOOL_GOLD:
-        result = Directly([&] { return picture.Gold(); });
-        break;
-    case TOOL_COPPER:
-        result = Directly([&] { return picture.Copper(); });
-        break;
-    case TOOL_RGB_SHIFT:
-        // Never questioned and never undone: shifting again brings the colours round.
-        Directly([&] { return picture.RgbShift(); });
-        result = 0;
-        break;
-    default:
-        break;
+    if (edit) {
+        WaitCursor wait;
+        result = ApplyPictureEdit(Picture(slot), *edit, Limits());
     }
     RedrawNow();
-    if (result == 0)
+    if (result == 0) {
+        m_view.GetDocument()->UpdateAllViews();
         return;
-    Accepted(slot, std::move(backup), "確認", leftTop);
-}
-
-void PictureOperationApplier::Mirror(int slot)
-{
-    CHagiroDoc& card = m_view.Card();
-    const size_t i = static_cast<size_t>(slot);
-    card.m_wImgMirror[i] = card.m_wImgMirror[i] == 0 ? 1 : 0;
-    Picture(slot).MirrorLeftRight();
-    m_view.GetDocument()->SetModifiedAndUpdate(true);
-}
-
-void PictureOperationApplier::FlipOrInvert(int mode, int slot)
-{
-    if (mode == TOOL_FLIP)
-        Picture(slot).FlipUpDown();
+    }
+    // Never questioned: shifting again brings the colours round.
+    if (mode == TOOL_RGB_SHIFT || Accepted(slot, backup, "確認", leftTop))
+        Record(slot, *edit, std::move(backup));
     else
-        Picture(slot).Invert();
-    m_view.GetDocument()->UpdateAllViews();
+        m_view.GetDocument()->UpdateAllViews();
+}
+
+void PictureOperationApplier::Directly(int slot, const PictureEdit& edit)
+{
+    if (ApplyPictureEdit(Picture(slot), edit, Limits()))
+        Record(slot, edit, nullptr);
+    else
+        m_view.GetDocument()->UpdateAllViews();
 }

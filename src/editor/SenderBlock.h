@@ -6,25 +6,25 @@
 #include <string>
 
 #include "model/SenderData.h"
+#include "platform/CommandIds.h"
 
+// The command that shows or hides a sender item; its texts are in the menus and the command table.
 struct SenderCommand {
     int commandId;
-    const char* menuText;    // UTF-8
-    const char* statusText;  // UTF-8
 };
 
 // Indexed by sender item.
 inline constexpr std::array<SenderCommand, 10> kSenderCommands{{
-    {32808, "郵便番号表示", "あなたの郵便番号の表示・非表示"},
-    {32809, "住所", "あなたの住所の表示・非表示"},
-    {32810, "氏名", "あなたの氏名の表示・非表示"},
-    {32812, "家族１", "あなたの家族の表示・非表示"},
-    {32813, "家族２", "あなたの家族の表示・非表示"},
-    {32814, "家族３", "あなたの家族の表示・非表示"},
-    {32815, "家族４", "あなたの家族の表示・非表示"},
-    {32816, "家族５", "あなたの家族の表示・非表示"},
-    {32811, "家族６", "あなたの家族の表示・非表示"},
-    {32817, "電話番号", "あなたの電話番号の表示・非表示"},
+    {ID_SENDER_POSTAL},
+    {ID_SENDER_ADDRESS},
+    {ID_SENDER_NAME},
+    {ID_SENDER_FAMILY1},
+    {ID_SENDER_FAMILY2},
+    {ID_SENDER_FAMILY3},
+    {ID_SENDER_FAMILY4},
+    {ID_SENDER_FAMILY5},
+    {ID_SENDER_FAMILY6},
+    {ID_SENDER_PHONE},
 }};
 
 inline constexpr const char* kMsgSenderNotRegistered = "あなたの住所、氏名の登録をして下さい！！";

@@ -28,6 +28,15 @@ bool ArchiveReader::ReadByte(uint8_t& value)
     return true;
 }
 
+bool ArchiveReader::ReadBytes(size_t count, std::span<const uint8_t>& bytes)
+{
+    const uint8_t* p = nullptr;
+    if (!Take(count, p))
+        return false;
+    bytes = std::span<const uint8_t>(p, count);
+    return true;
+}
+
 bool ArchiveReader::ReadWord(uint16_t& value)
 {
     const uint8_t* p = nullptr;
@@ -155,3 +164,5 @@ bool ArchiveWriter::WriteString(const std::string& value)
     m_bytes.insert(m_bytes.end(), value.begin(), value.end());
     return true;
 }
+
+void ArchiveWriter::WriteBytes(std::span<const uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }

@@ -21,6 +21,10 @@ public:
     bool ReadWord(uint16_t& value);
     bool ReadLong(int32_t& value);
     bool ReadString(std::string& value);
+    // The next count bytes, taken as they are.
+    bool ReadBytes(size_t count, std::span<const uint8_t>& bytes);
+    // What is left, without taking it.
+    std::span<const uint8_t> Rest() const { return m_bytes.subspan(m_position); }
 
     // A WORD stored into a wider or signed member: zero-extended, then converted.
     template <typename Member>
@@ -53,6 +57,7 @@ public:
     // Writes the low 16 bits.
     void WriteWord(uint32_t value);
     void WriteLong(int32_t value);
+    void WriteBytes(std::span<const uint8_t> bytes);
     // Fails (and marks the writer failed) only for a string of 4 GB or more, which the prefix cannot hold.
     bool WriteString(const std::string& value);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Archive.h"
+#include "model/CardEditBlock.h"
 #include "model/FileBytes.h"
 
 namespace {
@@ -131,6 +132,82 @@ void CHagiroDoc::ClearPictureEdits(int slot)
     m_wImgMirror[i] = 0;
     m_wImgGray[i] = 0;
     m_wImgPattern[i] = 0;
+    m_imgEdits[i] = PictureEditList{};
+}
+
+void CHagiroDoc::CopyPictureRecord(int from, int to)
+{
+    const auto s = static_cast<size_t>(from);
+    const auto d = static_cast<size_t>(to);
+    m_strImgPath[d] = m_strImgPath[s];
+    m_nImgScaleX[d] = m_nImgScaleX[s];
+    m_nImgScaleY[d] = m_nImgScaleY[s];
+    m_nImgX[d] = m_nImgX[s];
+    m_nImgY[d] = m_nImgY[s];
+    m_nImgAngle[d] = m_nImgAngle[s];
+    m_bImgAngleNeg[d] = m_bImgAngleNeg[s];
+    m_wImgMirror[d] = m_wImgMirror[s];
+    m_wImgGray[d] = m_wImgGray[s];
+    m_wImgPattern[d] = m_wImgPattern[s];
+    m_imgEdits[d] = m_imgEdits[s];
+}
+
+PictureEditList CHagiroDoc::RecordedEdits(int slot) const
+{
+    const auto i = static_cast<size_t>(slot);
+    PictureEditList list;
+    list.active = true;
+    list.baseScaleX = m_nImgScaleX[i];
+    list.baseScaleY = m_nImgScaleY[i];
+    if (m_nImgAngle[i] != 0)
+        list.edits.push_back({PictureEditKind::Rotate, {m_bImgAngleNeg[i] == 1 ? -m_nImgAngle[i] : m_nImgAngle[i], 1}});
+    if (m_wImgMirror[i] != 0)
+        list.edits.push_back({PictureEditKind::Mirror, {}});
+    if (m_wImgGray[i] != 0)
+        list.edits.push_back({PictureEditKind::Grayscale, {}});
+    if (m_wImgPattern[i] != 0)
+        list.edits.push_back({PictureEditKind::Watermark, {m_wImgPattern[i] - 1}});
+    return list;
+}
+
+bool CHagiroDoc::EditsBeyondRecords(int slot) const
+{
+    const PictureEditList& list = m_imgEdits[static_cast<size_t>(slot)];
+    return list.active && list != RecordedEdits(slot);
+}
+
+void CHagiroDoc::RecordPictureEdit(int slot, const PictureEdit& edit)
+{
+    const auto i = static_cast<size_t>(slot);
+    // The first edit starts from what the records say was done before it.
+    if (!m_imgEdits[i].active)
+        m_imgEdits[i] = RecordedEdits(slot);
+    m_imgEdits[i].edits.push_back(edit);
+
+    switch (edit.kind) {
+    case PictureEditKind::Rotate: {
+        // The total is kept as it adds up, not reduced modulo 360.
+        const int total = (m_bImgAngleNeg[i] == 1 ? -m_nImgAngle[i] : m_nImgAngle[i]) + edit.arguments.at(0);
+        m_bImgAngleNeg[i] = total < 0 ? 1 : 0;
+        m_nImgAngle[i] = total < 0 ? -total : total;
+        break;
+    }
+    case PictureEditKind::Scale:
+        m_nImgScaleX[i] = m_nImgScaleX[i] * edit.arguments.at(0) / kNewPictureScale;
+        m_nImgScaleY[i] = m_nImgScaleY[i] * edit.arguments.at(1) / kNewPictureScale;
+        break;
+    case PictureEditKind::Grayscale:
+        m_wImgGray[i] = 1;
+        break;
+    case PictureEditKind::Watermark:
+        m_wImgPattern[i] = static_cast<int16_t>(edit.arguments.at(0) + 1);
+        break;
+    case PictureEditKind::Mirror:
+        m_wImgMirror[i] = m_wImgMirror[i] == 0 ? 1 : 0;
+        break;
+    default:
+        break;
+    }
 }
 
 void CHagiroDoc::ResetTextStyles()
@@ -162,8 +239,12 @@ void CHagiroDoc::ReadPictureState(uint16_t stored, int slot)
 int CHagiroDoc::Serialize(ArchiveReader& ar)
 {
     m_readFindings = {};
+    m_imgEdits = {};
+    m_editBlock = EditBlock::Absent;
     if (!ReadRecords(ar))
         return 0;
+    // Our own block after the records is part of the card, not bytes left over.
+    m_editBlock = ReadCardEditBlock(ar, *this);
     m_readFindings.trailingBytes = ar.Remaining();
     return 1;
 }
@@ -297,10 +378,12 @@ void CHagiroDoc::Serialize(ArchiveWriter& ar)
         ar.WriteLong(m_nShadowAngle[slot]);
         word(m_wShadowDist[slot]);
     }
+    WriteCardEditBlock(*this, ar);
 }
 
 bool CHagiroDoc::ReadFile(const std::string& path, std::string& error)
 {
+    m_strReadWarning.clear();
     std::vector<uint8_t> bytes;
     std::string reason;
     switch (ReadFileBytes(path, kMaxCardFileBytes, bytes, reason)) {
@@ -318,6 +401,10 @@ bool CHagiroDoc::ReadFile(const std::string& path, std::string& error)
         error = WithPath(kMsgCardIncomplete, path);
         return false;
     }
+    if (m_editBlock == EditBlock::UnknownVersion)
+        m_strReadWarning = WithPath(kMsgCardEditsUnknownVersion, path);
+    else if (m_editBlock == EditBlock::Damaged)
+        m_strReadWarning = WithPath(kMsgCardEditsDamaged, path);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/CMojimode.h"
+#include "model/PictureEdit.h"
 #include "model/SenderData.h"
 #include "model/ToolMode.h"
 
@@ -55,6 +56,11 @@ constexpr uint16_t kCardFileVersion = 21;
 inline constexpr const char* kMsgCardCannotOpen = "絵はがきファイルを開けません。";
 inline constexpr const char* kMsgCardIncomplete =
     "絵はがきファイルが途中で終わっているか、絵はがきファイルではありません。";
+inline constexpr const char* kMsgCardEditsUnknownVersion =
+    "この絵はがきファイルの画像の加工記録は、このプログラムの知らない形式のため読み込みませんでした。"
+    "画像は加工記録なしで表示します。";
+inline constexpr const char* kMsgCardEditsDamaged =
+    "この絵はがきファイルの画像の加工記録が壊れているため読み込みませんでした。画像は加工記録なしで表示します。";
 inline constexpr const char* kMsgCardCannotSave =
     "絵はがきファイルを保存できませんでした。元のファイルは変更されていません。";
 // A file read whole that still holds what no card holds; the reason follows the path.
@@ -91,6 +97,8 @@ public:
     Slots<int16_t> m_wImgMirror{};
     Slots<int16_t> m_wImgGray{};
     Slots<int16_t> m_wImgPattern{};      // watermark pattern number plus 1; 0 = none
+    // Every edit of each picture in order; kept in the extension block after the records.
+    Slots<PictureEditList> m_imgEdits;
     Slots<int> m_nTextState{};           // 1 = text block present; anything else = empty
     Slots<CMojimode> m_TextStyle;
     Slots<std::string> m_strText;        // lines separated by CR LF
@@ -125,8 +133,13 @@ public:
     void Serialize(ArchiveWriter& ar);
 
     // Reads the card file at path; false with the user's message in error when it cannot be opened
-    // or does not hold a whole card (the fields read are kept).
+    // or does not hold a whole card (the fields read are kept). A card read whole whose edit block
+    // could not be used leaves the user's message in m_strReadWarning (and replays as without it).
     bool ReadFile(const std::string& path, std::string& error);
+    std::string m_strReadWarning;
+    // What the last Serialize found after the records.
+    enum class EditBlock { Absent, Read, UnknownVersion, Damaged };
+    EditBlock m_editBlock = EditBlock::Absent;
     // Writes the card to path through a temporary file in the same folder renamed over the old one;
     // false with the user's message in error, the old file untouched.
     bool WriteFile(const std::string& path, std::string& error);
@@ -136,6 +149,16 @@ public:
     // The recorded edits of a picture slot (scale, position, angle, mirror, grey, watermark) as
     // for a picture just placed; its state and path are left alone.
     void ClearPictureEdits(int slot);
+    // Records an edit the picture of slot was given: appended to its edit list and, for the edits
+    // the records keep (scale, rotation, mirror, grey scale, watermark), written into them too.
+    void RecordPictureEdit(int slot, const PictureEdit& edit);
+    // The edits the records alone replay, in their fixed order, from the displayed scale they give.
+    PictureEditList RecordedEdits(int slot) const;
+    // True when the picture's edits say more than its records (other edits, another order): the
+    // card then needs its extension block to reopen as it was shown.
+    bool EditsBeyondRecords(int slot) const;
+    // The picture record of slot from, edits included, into slot to (its state left alone).
+    void CopyPictureRecord(int from, int to);
     // Gives all 21 text styles the new-card font and anchor and the text "   "; no text block is shown.
     void ResetTextStyles();
 

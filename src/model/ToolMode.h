@@ -30,35 +30,35 @@ enum ToolMode : int {
     TOOL_TRAPEZOID = 71,        // trapezoid
 };
 
+// The menus and the tool bar give each command its text.
 struct ToolCommand {
     int commandId;
-    const char* menuText;  // UTF-8
     ToolMode mode;
 };
 
 // Every tool command in menu order; a command is checked exactly when the mode equals its own.
 inline constexpr std::array<ToolCommand, 23> kToolCommands{{
-    {32819, "絵はがき表示", TOOL_DISPLAY},
-    {32781, "移動", TOOL_MOVE},
-    {32783, "除去", TOOL_REMOVE},
-    {32782, "複写", TOOL_COPY},
-    {32785, "画像 回転...", TOOL_ROTATE},
-    {32844, "画像 明るさ変換", TOOL_BRIGHTNESS},
-    {32847, "画像 カラーライズ", TOOL_COLORIZE},
-    {32834, "画像 グレースケール化", TOOL_GRAYSCALE},
-    {32845, "画像 コントラスト変換", TOOL_CONTRAST},
-    {32846, "画像 色反転", TOOL_INVERT},
-    {32835, "画像 左右反転", TOOL_MIRROR},
-    {32854, "画像 上下反転", TOOL_FLIP},
-    {32841, "画像 透かし", TOOL_WATERMARK},
-    {32784, "画像 変形...", TOOL_SCALE},
-    {32786, "テキスト 編集...", TOOL_TEXT_EDIT},
-    {32787, "テキスト フォント設定...", TOOL_FONT},
-    {32843, "テキスト フォントスタイル設定...", TOOL_FONT_STYLE},
-    {32865, "グラデｲエーション", TOOL_GRADATION},
-    {32863, "RGB色のシフト", TOOL_RGB_SHIFT},
-    {32856, "画像　セピア化", TOOL_SEPIA},
-    {32858, "画像　銅化", TOOL_COPPER},
-    {32857, "画像　ゴールド化", TOOL_GOLD},
-    {32855, "台形変換...", TOOL_TRAPEZOID},
+    {32819, TOOL_DISPLAY},
+    {32781, TOOL_MOVE},
+    {32783, TOOL_REMOVE},
+    {32782, TOOL_COPY},
+    {32785, TOOL_ROTATE},
+    {32844, TOOL_BRIGHTNESS},
+    {32847, TOOL_COLORIZE},
+    {32834, TOOL_GRAYSCALE},
+    {32845, TOOL_CONTRAST},
+    {32846, TOOL_INVERT},
+    {32835, TOOL_MIRROR},
+    {32854, TOOL_FLIP},
+    {32841, TOOL_WATERMARK},
+    {32784, TOOL_SCALE},
+    {32786, TOOL_TEXT_EDIT},
+    {32787, TOOL_FONT},
+    {32843, TOOL_FONT_STYLE},
+    {32865, TOOL_GRADATION},
+    {32863, TOOL_RGB_SHIFT},
+    {32856, TOOL_SEPIA},
+    {32858, TOOL_COPPER},
+    {32857, TOOL_GOLD},
+    {32855, TOOL_TRAPEZOID},
 }};

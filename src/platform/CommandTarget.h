@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 // What an update handler may say about a menu item or tool bar button.
@@ -14,9 +15,12 @@ struct CmdUI {
     int id = 0;
     bool enabled = true;
     std::optional<bool> checked;
+    // A text that replaces the item's own (UTF-8, without the shortcut shown after it).
+    std::optional<std::string> text;
 
     void Enable(bool on) { enabled = on; }
     void SetCheck(bool on) { checked = on; }
+    void SetText(std::string words) { text = std::move(words); }
 };
 
 class CommandTarget {

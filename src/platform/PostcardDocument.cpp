@@ -22,6 +22,8 @@ bool PostcardDocument::OnOpenDocument(const QString& path)
         error = CardReadWarning(m_card.m_readFindings, path.toStdString());
     if (!error.empty())
         AfxMessage(QString::fromStdString(error), MsgIcon::Warning);
+    else if (!m_card.m_strReadWarning.empty())
+        AfxMessage(QString::fromStdString(m_card.m_strReadWarning), MsgIcon::Warning);
     return true;
 }
 

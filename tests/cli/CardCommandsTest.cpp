@@ -411,6 +411,48 @@ TEST_F(OutputCommands, CheckListsWhatWillDisappointOnPaper)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+
+TEST_F(CardCommands, ApplyEditsAPictureAsTheWindowKeepsItAndRenderShowsIt)
+{
+    ASSERT_TRUE(WriteSolidBmp(folder.filePath(QStringLiteral("red.bmp")), 100, 80, 200, 0, 0));
+    WriteCard("card.pst", folder.filePath(QStringLiteral("red.bmp")));
+    CliRun run = Run("apply " + Path("card.pst") + " " + Path("edited.pst") + " 0 invert rotate 30 0 sepia");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+
+    CHagiroDoc edited;
+    std::string error;
+    ASSERT_TRUE(edited.ReadFile(folder.filePath(QStringLiteral("edited.pst")).toStdString(), error)) << error;
+    EXPECT_EQ(edited.m_editBlock, CHagiroDoc::EditBlock::Read);
+    EXPECT_EQ(edited.m_nImgAngle[0], 30);
+    EXPECT_EQ(edited.m_wImgMirror[0], 1);
+    using K = PictureEditKind;
+    EXPECT_EQ(edited.m_imgEdits[0].edits,
+              (std::vector<PictureEdit>{{K::Mirror, {}}, {K::Invert, {}}, {K::Rotate, {30, 0}}, {K::Sepia, {}}}));
+
+    // The edited card is written back unchanged and draws with its edits.
+    ASSERT_EQ(Run("resave " + Path("edited.pst") + " " + Path("again.pst")).exitCode, 0);
+    QFile first(folder.filePath(QStringLiteral("edited.pst"))), second(folder.filePath(QStringLiteral("again.pst")));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), second.readAll());
+    ASSERT_EQ(Run("render " + Path("card.pst") + " " + Path("before.png")).exitCode, 0);
+    ASSERT_EQ(Run("render " + Path("edited.pst") + " " + Path("after.png")).exitCode, 0);
+    const QImage before(folder.filePath(QStringLiteral("before.png")));
+    const QImage after(folder.filePath(QStringLiteral("after.png")));
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(qRed(before.pixel(50, 70)), 200);
+    EXPECT_NE(after.pixel(50, 70), before.pixel(50, 70));
+
+    for (const auto& [arguments, message] :
+         {std::pair{std::string(" 5 sepia"), "apply: no picture in slot 5"},
+          std::pair{std::string(" 20 sepia"), "apply: SLOT must be a picture slot from 0 to 19"},
+          std::pair{std::string(" 0 blur"), "apply: unknown operation blur"},
+          std::pair{std::string(" 0 rotate 300 1"), "apply: rotate needs ANGLE from -180 to 180"}}) {
+        run = Run("apply " + Path("card.pst") + " " + Path("refused.pst") + arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(message))) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("refused.pst"))));
 }
 
 } // namespace

@@ -143,22 +143,16 @@ TEST_F(PictureOperations, NoAfterRotationRestoresThePictureAtItsStoredPlace)
     EXPECT_FALSE(document->IsModified());
 }
 
-TEST_F(PictureOperations, MirroredPictureWarnsBeforeEveryRotation)
+TEST_F(PictureOperations, AMirroredPictureRotatesWithoutAWarning)
 {
+    // The card keeps the order of its edits, so mirroring before turning reopens as shown.
     Card().m_wImgMirror[0] = 1;
     Open();
     RotateBy(10);
     RotateBy(10);
-    const QString warning = QString::fromUtf8(kMsgMirroredRotation);
-    EXPECT_EQ(Texts(messages), (std::vector<QString>{warning, Confirm(), warning, Confirm()}));
-    EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("回転の御注意"));
+    EXPECT_EQ(Texts(messages), (std::vector<QString>{Confirm(), Confirm()}));
     EXPECT_EQ(Card().m_nImgAngle[0], 20);
-
-    // No to the warning stops before the dialog.
-    messages.Answer(MsgResult::No);
-    RotateBy(10);
     EXPECT_EQ(dialogs.DialogRuns(), 2);
-    EXPECT_EQ(Card().m_nImgAngle[0], 20);
 }
 
 TEST_F(PictureOperations, ScaleShrinksThePresentSizeAndMultipliesTheRecord)
@@ -208,7 +202,7 @@ TEST_F(PictureOperations, RecordingOperationsStoreTheirResult)
     EXPECT_TRUE(document->IsModified());
 }
 
-TEST_F(PictureOperations, ColourOperationsAskButLeaveTheSaveQuestionAlone)
+TEST_F(PictureOperations, ColourOperationsAskAndMarkTheCardModified)
 {
     Open();
     AnswerDialogs([](QDialog&) {});
@@ -220,7 +214,7 @@ TEST_F(PictureOperations, ColourOperationsAskButLeaveTheSaveQuestionAlone)
         ASSERT_EQ(messages.Boxes().size(), 1u) << mode;
         EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("確認")) << mode;
     }
-    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(PictureOperations, NoAfterAColourOperationRestoresThePixels)
@@ -246,7 +240,8 @@ TEST_F(PictureOperations, DirectOperationsNeverAsk)
     }
     EXPECT_NE(Pixels(), before);
     EXPECT_TRUE(messages.Boxes().empty());
-    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(document->IsModified());
+    document->SetModifiedFlag(false);
 
     Tool(TOOL_MIRROR);
     Click(Centre());
@@ -292,6 +287,86 @@ TEST_F(PictureOperations, SavedEditsReopenIdentical)
     const DibBlock& b = again.m_pImage[0]->Dib();
     ASSERT_EQ(a.Size(), b.Size());
     EXPECT_EQ(std::memcmp(a.Data(), b.Data(), a.Size()), 0);
+}
+
+// Every kind of edit, mirror before rotation among them, in an order the records cannot replay.
+TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRecordsSay)
+{
+    Open();
+    AnswerDialogs([](QDialog&) {});
+    const std::vector<int> modes = {TOOL_MIRROR,   TOOL_SEPIA,    TOOL_BRIGHTNESS, TOOL_FLIP,      TOOL_INVERT,
+                                    TOOL_CONTRAST, TOOL_COLORIZE, TOOL_GOLD,       TOOL_COPPER,    TOOL_RGB_SHIFT,
+                                    TOOL_TRAPEZOID, TOOL_GRADATION, TOOL_GRAYSCALE, TOOL_WATERMARK};
+    for (int mode : modes) {
+        Tool(mode);
+        Click(Centre());
+        Draw();
+    }
+    ScaleBy(90, 70);
+    RotateBy(25);
+    EXPECT_EQ(Card().m_imgEdits[0].edits.size(), modes.size() + 2);
+    EXPECT_TRUE(document->IsModified());
+
+    const QString path = Path(QStringLiteral("every.pst"));
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    EXPECT_FALSE(document->IsModified());
+
+    auto reopen = [this](const QString& file, auto&& check) {
+        PostcardDocument reopened;
+        reopened.OnOpenDocument(file);
+        CHagiroView again(&reopened);
+        again.OnInitialUpdate();
+        again.resize(again.sizeHint());
+        again.show();
+        DrawView(again);
+        check(reopened, *again.m_pImage[0]);
+    };
+    reopen(path, [this](PostcardDocument&, CClipDIB2& clip) {
+        const RECT first = PictureRect(0);
+        const RECT second = clip.ImageRect();
+        EXPECT_EQ(second.left, first.left);
+        EXPECT_EQ(second.top, first.top);
+        EXPECT_EQ(second.right, first.right);
+        EXPECT_EQ(second.bottom, first.bottom);
+        const DibBlock& a = view->m_pImage[0]->Dib();
+        ASSERT_EQ(a.Size(), clip.Dib().Size());
+        EXPECT_EQ(std::memcmp(a.Data(), clip.Dib().Data(), a.Size()), 0);
+        EXPECT_EQ(clip.PatternOn(), view->m_pImage[0]->PatternOn());
+    });
+
+    // The same card cut off after its records: the records' fixed replay, as before the block.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype blockAt = bytes.indexOf("HGREDITS");
+    ASSERT_GT(blockAt, 0);
+    const QString cut = Path(QStringLiteral("cut.pst"));
+    ASSERT_TRUE(WriteBytes(cut, std::vector<uint8_t>(bytes.begin(), bytes.begin() + blockAt)));
+    reopen(cut, [](PostcardDocument& reopened, CClipDIB2& clip) {
+        const CHagiroDoc& card = reopened.Card();
+        EXPECT_FALSE(card.m_imgEdits[0].active);
+        EXPECT_EQ(card.m_nImgAngle[0], 25);
+        EXPECT_EQ(card.m_wImgMirror[0], 1);
+        EXPECT_EQ(card.m_wImgGray[0], 1);
+        EXPECT_EQ(card.m_wImgPattern[0], 1);
+        EXPECT_EQ(card.m_nImgScaleX[0], 90);
+        EXPECT_EQ(card.m_nImgScaleY[0], 70);
+        // Scaled from the start, turned once by the total, mirrored, grey, watermarked.
+        std::unique_ptr<CClipDIB2> expected;
+        ASSERT_EQ(ReloadPicture(expected, card.m_strImgPath[0]), 1);
+        expected->SetScale(90, 70);
+        expected->MoveTo(card.m_nImgX[0], card.m_nImgY[0]);
+        expected->Rotate(100, 25, 1, 282, 410);
+        expected->MirrorLeftRight();
+        expected->ToGrayscale();
+        expected->SetPattern(0);
+        EXPECT_EQ(clip.ImageRect().right, expected->ImageRect().right);
+        EXPECT_EQ(clip.ImageRect().bottom, expected->ImageRect().bottom);
+        ASSERT_EQ(clip.Dib().Size(), expected->Dib().Size());
+        EXPECT_EQ(std::memcmp(clip.Dib().Data(), expected->Dib().Data(), clip.Dib().Size()), 0);
+        EXPECT_EQ(clip.PatternOn(), 1);
+    });
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+// Undo and redo of a picture operation in a card window holding one 4000 x 3000 photograph,
+// auto-fitted, the repaint of the card included, against the repaint alone in the same run.
+// Target: undo and redo each within 150 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "editor/CHagiroView.h"
+#include "platform/AppGlobals.h"
+#include "platform/MessageService.h"
+#include "platform/PostcardDocument.h"
+
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+const std::string& PhotoFile()
+{
+    static QTemporaryDir dir;
+    static std::string file;
+    if (file.empty()) {
+        QImage photo(kWidth, kHeight, QImage::Format_RGB32);
+        for (int y = 0; y < kHeight; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < kWidth; ++x)
+                line[x] = qRgb((x / 16) % 256, (y / 12) % 256, ((x ^ y) & 63) + 96);
+        }
+        file = (dir.path() + QStringLiteral("/photo.jpg")).toStdString();
+        photo.save(QString::fromStdString(file), "JPG", 85);
+    }
+    return file;
+}
+
+// A vertical card with the photograph in slot 0, shown and drawn, and one sepia step on its history.
+struct CardWithStep {
+    std::unique_ptr<PostcardDocument> document = std::make_unique<PostcardDocument>();
+    std::unique_ptr<CHagiroView> view;
+
+    CardWithStep()
+    {
+        g_nNewCardKind = CARD_VERTICAL;
+        g_bAutoFit = 1;
+        document->OnOpenDocument(QStringLiteral("Newpost.pst"));
+        g_nNewCardKind = 0;
+        CHagiroDoc& card = document->Card();
+        card.m_nImgState[0] = IMG_PRESENT;
+        card.m_strImgPath[0] = PhotoFile();
+        view = std::make_unique<CHagiroView>(document.get());
+        view->OnInitialUpdate();
+        view->resize(view->sizeHint());
+        view->show();
+        view->viewport()->repaint();
+
+        CHagiroDoc before = card;
+        auto backup = std::make_unique<CClipDIB2>();
+        backup->CopyFrom(view->m_pImage[0].get());
+        const PictureEdit sepia{PictureEditKind::Sepia, {}};
+        ApplyPictureEdit(*view->m_pImage[0], sepia, view->PictureArea());
+        card.RecordPictureEdit(0, sepia);
+        view->PushPictureEdit(0, sepia, std::move(before), std::move(backup));
+        view->viewport()->repaint();
+    }
+};
+
+void BM_RepaintAlone(benchmark::State& state)
+{
+    CardWithStep card;
+    for (auto _ : state)
+        card.view->viewport()->repaint();
+}
+
+void BM_UndoWithRepaint(benchmark::State& state)
+{
+    CardWithStep card;
+    for (auto _ : state) {
+        card.view->UndoStack().Undo();
+        card.view->viewport()->repaint();
+        state.PauseTiming();
+        card.view->UndoStack().Redo();
+        card.view->viewport()->repaint();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RedoWithRepaint(benchmark::State& state)
+{
+    CardWithStep card;
+    for (auto _ : state) {
+        state.PauseTiming();
+        card.view->UndoStack().Undo();
+        card.view->viewport()->repaint();
+        state.ResumeTiming();
+        card.view->UndoStack().Redo();
+        card.view->viewport()->repaint();
+    }
+}
+
+BENCHMARK(BM_RepaintAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UndoWithRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RedoWithRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedMessageService messages;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "editor/CardEditCommand.h"
+
+#include "editor/CHagiroView.h"
+
+CardEditCommand::CardEditCommand(CHagiroView& view, const QString& text, CHagiroDoc before,
+                                 std::vector<PictureSwap> swaps, std::optional<RepeatedEdit> repeated)
+    : CardCommand(text), m_view(view), m_other(std::move(before)), m_swaps(std::move(swaps)),
+      m_repeated(std::move(repeated))
+{
+}
+
+void CardEditCommand::redo()
+{
+    if (m_made) {
+        m_made = false;
+        return;
+    }
+    Exchange();
+}
+
+void CardEditCommand::Exchange()
+{
+    CHagiroDoc& card = m_view.Card();
+    CHagiroDoc present = card;
+    // The window's tool and current item are not part of the change.
+    m_other.m_nToolMode = card.m_nToolMode;
+    m_other.m_nCurItem = card.m_nCurItem;
+    card = std::move(m_other);
+    m_other = std::move(present);
+    for (PictureSwap& swap : m_swaps) {
+        std::unique_ptr<CClipDIB2>& held = m_view.m_pImage.at(static_cast<size_t>(swap.slot));
+        // A picture and its kept copy stand where the picture stands now.
+        if (held && swap.clip)
+            swap.clip->MoveTo(held->ImageRect().left, held->ImageRect().top);
+        std::swap(held, swap.clip);
+    }
+    if (m_repeated) {
+        if (CClipDIB2* clip = m_view.m_pImage.at(static_cast<size_t>(m_repeated->slot)).get())
+            ApplyPictureEdit(*clip, m_repeated->edit, m_view.PictureArea());
+    }
+    m_view.AfterHistoryStep(m_other, m_swaps);
+}
+
+size_t ClipByteSize(const CClipDIB2* clip)
+{
+    if (!clip)
+        return 0;
+    return clip->Dib().Size() + clip->Mask().Size() + clip->Pattern().Size() + sizeof(CClipDIB2);
+}
+
+size_t CardEditCommand::ByteSize() const
+{
+    size_t total = sizeof(*this);
+    for (const PictureSwap& swap : m_swaps)
+        total += ClipByteSize(swap.clip.get());
+    return total;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One change of a card as an undo step. It keeps the other state of the card's records and of
+// the picture slots it touched; undo and redo both exchange that state with the present one, so
+// the step goes back and forth without copying pictures. A picture operation that is its own
+// inverse (mirror, flip, invert) keeps no pixels: it runs again instead.
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "editor/CardUndoStack.h"
+#include "model/CClipDIB2.h"
+#include "model/CHagiroDoc.h"
+#include "model/PictureEdit.h"
+
+class CHagiroView;
+
+// A picture slot the change filled, emptied or replaced, with the clip it held on the other side.
+struct PictureSwap {
+    int slot;
+    std::unique_ptr<CClipDIB2> clip;
+};
+
+// A self-inverse picture operation and the slot it ran on.
+struct RepeatedEdit {
+    int slot;
+    PictureEdit edit;
+};
+
+class CardEditCommand : public CardCommand {
+public:
+    // Made after the change: before is the card's records as they were, swaps the clips the
+    // slots held before it.
+    CardEditCommand(CHagiroView& view, const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps,
+                    std::optional<RepeatedEdit> repeated = std::nullopt);
+
+    void undo() override { Exchange(); }
+    // The change is already made when the command is pushed.
+    void redo() override;
+    size_t ByteSize() const override;
+
+private:
+    void Exchange();
+
+    CHagiroView& m_view;
+    CHagiroDoc m_other;
+    std::vector<PictureSwap> m_swaps;
+    std::optional<RepeatedEdit> m_repeated;
+    bool m_made = true;
+};
+
+// The bytes a clip keeps: picture, mask and watermark pattern.
+size_t ClipByteSize(const CClipDIB2* clip);
