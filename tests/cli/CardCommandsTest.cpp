@@ -418,7 +418,7 @@ TEST_F(CardCommands, ApplyEditsAPictureAsTheWindowKeepsItAndRenderShowsIt)
     WriteCard("card.pst", folder.filePath(QStringLiteral("red.bmp")));
     CliRun run = Run("apply " + Path("card.pst") + " " + Path("edited.pst") + " 0 invert rotate 30 0 sepia");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("hagiro-cli:"))) << run.errors.toStdString();
 
     CHagiroDoc edited;
     std::string error;

@@ -161,13 +161,15 @@ TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndFillsTheSharedBuffer)
     EXPECT_EQ(Card().m_nImgState[1], IMG_EMPTY);
 }
 
-TEST_F(ImportCard, GifLeavesTheModifiedFlagAndTheOthersSetIt)
+TEST_F(ImportCard, EveryImportMarksTheCardModified)
 {
     Tool(TOOL_DISPLAY);
     FromImageBrowser(WritePicture("a.gif", GifFile(4, 4)));
     EXPECT_EQ(Card().m_nImgState[0], IMG_RELOADED);
     EXPECT_EQ(Card().m_nToolMode, TOOL_MOVE);
-    EXPECT_FALSE(document->IsModified());
+    // A placed GIF is a change on the undo history like any other.
+    EXPECT_TRUE(document->IsModified());
+    document->SetModifiedFlag(false);
     FromImageBrowser(WriteBmp("a.bmp", 4, 4));
     EXPECT_TRUE(document->IsModified());
 

@@ -112,7 +112,8 @@ TEST_F(StyleBar, BoldSwitchesBetweenFourHundredAndSevenHundred)
         EXPECT_EQ(Record(0).lfWeight, expected) << weight;
         EXPECT_EQ(Text(0).m_lf.lfWeight, expected) << weight;
     }
-    EXPECT_FALSE(document->IsModified());
+    // Each change on the bar is a step on the undo history and marks the card.
+    EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(StyleBar, SpinsKeepTheirRanges)
@@ -200,7 +201,7 @@ TEST_F(StyleBar, ItalicShadowAndColoursReachTextAndRecord)
     bar.Button(1013)->click();
     EXPECT_EQ(Text(0).m_crText, RGB(10, 20, 30));
     EXPECT_EQ(dialogs.ColourRequests().back(), QColor(10, 20, 30));
-    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(StyleBar, FontStyleToolShowsTheWindowsBarAndAnotherToolHidesIt)

@@ -31,6 +31,7 @@ protected:
                         picture.Data() + kInfoHeaderSize + row * stride);
         SetPicture(0, WritePicture(QStringLiteral("p.bmp"), BmpFile(picture)), 50, 60);
         SetText(0, "abc", 60, 250);
+        Card().m_nSenderShow.fill(0);
         Card().m_strSender[SENDER_FAMILY1] = "Taro";
         OpenView();
         PictureOperationApplier::AttachTo(*view);
@@ -50,13 +51,17 @@ protected:
         QImage pixels;
         std::vector<uint8_t> bytes;
     };
+    // The card's pixels without the tool's selection frames, and the bytes it would be saved as.
     State Now()
     {
         QImage image(view->ScrollSize(), QImage::Format_RGB32);
+        const int mode = Card().m_nToolMode;
+        Card().m_nToolMode = TOOL_DISPLAY;
         {
             QPainter painter(&image);
             view->OnDraw(painter);
         }
+        Card().m_nToolMode = mode;
         CHagiroDoc copy = Card();
         ArchiveWriter writer;
         copy.Serialize(writer);
@@ -121,7 +126,7 @@ TEST_F(Undo, EveryKindOfChangeGoesBackAndForthExactly)
         {"移動", [this] { Drag(Centre(), Centre() + QPoint(30, 40)); }},
         {"複写", tool(TOOL_COPY)},
         {"除去",
-         [this] {
+         [this, tool] {
              messages.Answer(MsgResult::Yes);
              tool(TOOL_REMOVE)();
          }},
