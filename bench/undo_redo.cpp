@@ -1,11 +1,12 @@
 // Undo and redo of a picture operation in a card window holding one 4000 x 3000 photograph,
-// auto-fitted, the repaint of the card included, against the repaint alone in the same run.
+// auto-fitted, the redraw of the card included, against the redraw alone in the same run.
 // Target: undo and redo each within 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -56,7 +57,7 @@ struct CardWithStep {
         view->OnInitialUpdate();
         view->resize(view->sizeHint());
         view->show();
-        view->viewport()->repaint();
+        Redraw();
 
         CHagiroDoc before = card;
         auto backup = std::make_unique<CClipDIB2>();
@@ -65,15 +66,24 @@ struct CardWithStep {
         ApplyPictureEdit(*view->m_pImage[0], sepia, view->PictureArea());
         card.RecordPictureEdit(0, sepia);
         view->PushPictureEdit(0, sepia, std::move(before), std::move(backup));
-        view->viewport()->repaint();
+        Redraw();
     }
+
+    // The card drawn as the window paints it.
+    void Redraw()
+    {
+        QPainter painter(&canvas);
+        view->OnDraw(painter);
+    }
+
+    QImage canvas{480, 350, QImage::Format_RGB32};
 };
 
 void BM_RepaintAlone(benchmark::State& state)
 {
     CardWithStep card;
     for (auto _ : state)
-        card.view->viewport()->repaint();
+        card.Redraw();
 }
 
 void BM_UndoWithRepaint(benchmark::State& state)
@@ -81,10 +91,10 @@ void BM_UndoWithRepaint(benchmark::State& state)
     CardWithStep card;
     for (auto _ : state) {
         card.view->UndoStack().Undo();
-        card.view->viewport()->repaint();
+        card.Redraw();
         state.PauseTiming();
         card.view->UndoStack().Redo();
-        card.view->viewport()->repaint();
+        card.Redraw();
         state.ResumeTiming();
     }
 }
@@ -95,10 +105,10 @@ void BM_RedoWithRepaint(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         card.view->UndoStack().Undo();
-        card.view->viewport()->repaint();
+        card.Redraw();
         state.ResumeTiming();
         card.view->UndoStack().Redo();
-        card.view->viewport()->repaint();
+        card.Redraw();
     }
 }
 

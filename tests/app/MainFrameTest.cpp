@@ -94,12 +94,18 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     QStringList texts;
     for (QAction* action : edit->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    ASSERT_EQ(texts.size(), 39);
+    ASSERT_EQ(texts.size(), 42);
+    // The card window's history comes first; with nothing to take back both items are disabled.
+    EXPECT_EQ(texts[0], QStringLiteral("元に戻す\tCtrl+Z"));
+    EXPECT_EQ(texts[1], QStringLiteral("やり直し\tCtrl+Shift+Z"));
+    EXPECT_FALSE(MenuAction(ID_EDIT_UNDO)->isEnabled());
+    EXPECT_FALSE(MenuAction(ID_EDIT_REDO)->isEnabled());
     EXPECT_EQ(texts[2], QStringLiteral("-"));
-    EXPECT_EQ(texts[3], QStringLiteral("絵はがき表示"));
-    EXPECT_EQ(texts[19], QStringLiteral("画像　セピア化"));
-    EXPECT_EQ(texts[23], QStringLiteral("グラデｲエーション"));
-    EXPECT_EQ(texts[38], QStringLiteral("家族６"));
+    EXPECT_EQ(texts[5], QStringLiteral("-"));
+    EXPECT_EQ(texts[6], QStringLiteral("絵はがき表示"));
+    EXPECT_EQ(texts[22], QStringLiteral("画像　セピア化"));
+    EXPECT_EQ(texts[26], QStringLiteral("グラデｲエーション"));
+    EXPECT_EQ(texts[41], QStringLiteral("家族６"));
     // The edit commands have no handler anywhere; the tool modes do.
     EXPECT_TRUE(MenuAction(ID_TOOL_GRADATION)->isEnabled());
     EXPECT_TRUE(MenuAction(ID_FILE_SAVE)->isEnabled());
