@@ -20,6 +20,8 @@ bool ReadBatchCardFile(const std::string& path, CHagiroDoc& card, std::string& e
     const std::string warning = CardReadWarning(card.m_readFindings, path);
     if (!warning.empty())
         std::cerr << "hagiro-cli: " << warning << '\n';
+    // An extension block this program could not use: the card reads without it.
+    CliWarn(card.m_strReadWarning);
     return true;
 }
 
@@ -27,7 +29,6 @@ bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error)
 {
     if (!ReadBatchCardFile(path, out.card, error))
         return false;
-    CliWarn(out.card.m_strReadWarning);
     const CardOrientation orientation =
         out.card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
     out.rcCard = CardGeometryFor(orientation).cardArea;

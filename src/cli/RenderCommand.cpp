@@ -21,7 +21,6 @@ int Render(const std::vector<std::string>& args)
     std::string error;
     if (!ReadBatchCardFile(args[0], card, error))
         return CliFail(error);
-    CliWarn(card.m_strReadWarning);
 
     // The boxes the card would show (a picture that cannot be read again) go to standard error; the
     // card is drawn without that picture, as the window shows it.

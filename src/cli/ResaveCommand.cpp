@@ -16,7 +16,6 @@ int Resave(const std::vector<std::string>& args)
     // Only a card read whole is written: a damaged one would be saved with its losses.
     if (!ReadBatchCardFile(args[0], doc, error))
         return CliFail(error);
-    CliWarn(doc.m_strReadWarning);
     if (!doc.WriteFile(args[1], error))
         return CliFail(error);
     return 0;
