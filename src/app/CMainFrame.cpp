@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/AddressBookEntry.h"
 #include "app/CommandTable.h"
 #include "app/MenuResources.h"
 #include "app/ProgramIcon.h"
@@ -69,6 +70,7 @@ bool CMainFrame::LoadFrame()
 
     CreateMenus();
     CreateToolBar();
+    InstallAddressBookEntry(*this, *m_mdiArea, m_menus);
     CreateStatusBar();
     CreateAccelerators();
     SelectMenu(IDR_MAINFRAME);

@@ -1,31 +1,12 @@
 // hagiro-cli phrases: the stock phrase tree, one node a line, indented two spaces per level.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStringList>
 
+#include "CliRun.h"
 #include "browsers/TextTreeNode.h"
 
 namespace {
-
-struct CliOutput {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliOutput RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(HAGIRO_CLI_PATH, arguments);
-    CliOutput result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 void CollectLabels(const TextTreeNode& node, int depth, QStringList& lines)
 {

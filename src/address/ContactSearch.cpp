@@ -1,0 +1,86 @@
+#include "address/ContactSearch.h"
+
+#include "address/KanaFolding.h"
+
+namespace {
+
+std::vector<std::string> Words(std::string_view folded)
+{
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start < folded.size()) {
+        const size_t space = folded.find(' ', start);
+        const size_t end = space == std::string_view::npos ? folded.size() : space;
+        if (end > start)
+            words.emplace_back(folded.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string SearchText(const Contact& c)
+{
+    std::string text;
+    auto add = [&text](const std::string& field) {
+        if (field.empty())
+            return;
+        text += FoldForSearch(field);
+        text += '\n';
+    };
+    // Names also joined without the space, so "山田太郎" finds 山田 太郎.
+    for (const std::string& field : {c.familyName, c.givenName, c.familyName + c.givenName, c.familyReading,
+                                     c.givenReading, c.familyReading + c.givenReading, c.postalCode, c.address1,
+                                     c.address2, c.company, c.department, c.title, c.telephone, c.email, c.memo})
+        add(field);
+    if (c.postalCode.size() == 7)
+        add(c.postalCode.substr(0, 3) + "-" + c.postalCode.substr(3));
+    for (const JointName& joint : c.jointNames)
+        for (const std::string& field : {joint.familyName, joint.givenName, joint.familyReading, joint.givenReading})
+            add(field);
+    for (const std::string& group : c.groups)
+        add(group);
+    return text;
+}
+
+bool PassesYearFilter(const Contact& contact, YearFilter filter, int year)
+{
+    switch (filter) {
+    case YearFilter::All: return true;
+    case YearFilter::Mourning: return contact.Year(year).mourning;
+    case YearFilter::Sent: return contact.Year(year).sent.Any();
+    case YearFilter::NotSent: return !contact.Year(year).sent.Any();
+    }
+    return true;
+}
+
+void ContactSearch::Reset()
+{
+    m_texts.clear();
+    m_texts.reserve(m_contacts.size());
+    for (const Contact& contact : m_contacts)
+        m_texts.push_back(SearchText(contact));
+}
+
+std::vector<size_t> ContactSearch::Matches(const ContactFilter& filter) const
+{
+    const std::vector<std::string> words = Words(FoldForSearch(filter.query));
+    std::vector<size_t> matches;
+    for (size_t i = 0; i < m_contacts.size() && i < m_texts.size(); ++i) {
+        const Contact& contact = m_contacts[i];
+        if (!filter.group.empty() && !contact.InGroup(filter.group))
+            continue;
+        if (!PassesYearFilter(contact, filter.yearFilter, filter.year))
+            continue;
+        bool all = true;
+        for (const std::string& word : words)
+            if (m_texts[i].find(word) == std::string::npos) {
+                all = false;
+                break;
+            }
+        if (all)
+            matches.push_back(i);
+    }
+    return matches;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The 住所録 window: the book as a table sorted by reading, a search over every field as one
+// types, filters by group and by year, the edit form, and the commands new, delete (undoable),
+// import and export.
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "address/AddressFile.h"
+#include "address/AddressStore.h"
+#include "address/PostalStore.h"
+
+class AddressTableModel;
+class ContactForm;
+class ImportPreviewDialog;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTableView;
+class QUndoStack;
+
+class AddressBookWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddressBookWindow(const std::filesystem::path& bookPath, QWidget* parent = nullptr);
+    ~AddressBookWindow() override;
+
+    bool IsOpen() const { return m_store != nullptr; }
+    QUndoStack* UndoStack() const { return m_undo; }
+    AddressTableModel* Model() const { return m_model; }
+    ContactForm* Form() const { return m_form; }
+    QTableView* Table() const { return m_table; }
+
+    // Runs the import preview; the desktop shows it modally, tests answer it themselves.
+    using PreviewRunner = std::function<bool(ImportPreviewDialog& dialog)>;
+    void SetPreviewRunner(PreviewRunner runner) { m_runPreview = std::move(runner); }
+    // The packaged postal dictionary to read (tests give the repository's excerpt).
+    void SetPostalDictionary(const std::filesystem::path& path) { m_dictionary = path; }
+
+    void NewContact();
+    // Stores what the form shows: a new contact or the changes to the selected one.
+    void SaveForm();
+    void DeleteSelected();
+    bool ImportFile(const std::filesystem::path& path);
+    bool ExportFile(const std::filesystem::path& path, ExportFormat format);
+    bool ImportPostalFile(const std::filesystem::path& path);
+
+private:
+    void BuildLayout();
+    void Reload(ContactId focus);
+    void ApplyFilter();
+    void ShowSelected();
+    void OnStoreChanged(const StoreStatus& status, ContactId focus);
+    void Warn(const QString& text);
+    bool EnsurePostal();
+    std::vector<std::string> LookupPostal(const std::string& code);
+    void AskImport();
+    void AskExport();
+    void AskPostalImport();
+
+    std::filesystem::path m_bookPath;
+    std::filesystem::path m_dictionary = kPackagedPostalDictionary;
+    std::unique_ptr<AddressStore> m_store;
+    std::unique_ptr<PostalStore> m_postal;
+    AddressTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+    ContactForm* m_form = nullptr;
+    QLineEdit* m_search = nullptr;
+    QComboBox* m_group = nullptr;
+    QComboBox* m_yearFilter = nullptr;
+    QSpinBox* m_year = nullptr;
+    QUndoStack* m_undo = nullptr;
+    bool m_formDirty = false;
+    PreviewRunner m_runPreview;
+};

@@ -1,0 +1,98 @@
+#include "addressui/AddressMessages.h"
+
+namespace {
+
+QString Utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString IssueText(const ImportProblem& problem)
+{
+    const QString detail = Utf8(problem.detail);
+    switch (problem.issue) {
+    case ImportIssue::UnknownEncoding:
+        return QStringLiteral("文字コードを判別できません（UTF-8、Shift-JIS、EUC-JP のいずれでもありません）。");
+    case ImportIssue::TooLarge: return QStringLiteral("ファイルが大きすぎます。");
+    case ImportIssue::UnclosedQuote:
+        return QStringLiteral("引用符（\"）が閉じられないままファイルが終わっています。");
+    case ImportIssue::TextAfterQuote:
+        return QStringLiteral("閉じた引用符の後に文字があります（そのまま読み込みました）。");
+    case ImportIssue::FieldCountDiffers:
+        return QStringLiteral("項目の数が見出しと違います（%1 個）。見出しの分だけ読み込みました。").arg(detail);
+    case ImportIssue::NoColumns:
+        return QStringLiteral("住所録の項目にあたる列がありません。列の割り当てを指定してください。");
+    case ImportIssue::MissingColon: return QStringLiteral("「:」のない行です（%1）。").arg(detail);
+    case ImportIssue::OutsideCard:
+        return QStringLiteral("BEGIN:VCARD と END:VCARD の外に項目があります（%1）。").arg(detail);
+    case ImportIssue::UnclosedCard: return QStringLiteral("この連絡先に END:VCARD がありません。");
+    case ImportIssue::UnknownCharset: return QStringLiteral("文字コード %1 の文字を読めません。").arg(detail);
+    case ImportIssue::BadQuotedPrintable:
+        return QStringLiteral("quoted-printable の符号が壊れています（%1）。そのまま読み込みました。").arg(detail);
+    case ImportIssue::BadValue: return QStringLiteral("読めない値を無視しました（%1）。").arg(detail);
+    case ImportIssue::EmptyContact:
+        return QStringLiteral("名前、会社名、住所のどれもないため読み飛ばしました。");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString StoreErrorText(const StoreStatus& status)
+{
+    const QString detail = Utf8(status.detail);
+    switch (status.error) {
+    case StoreError::None: return {};
+    case StoreError::CannotOpen: return QStringLiteral("住所録を開けません。\n%1").arg(detail);
+    case StoreError::NewerVersion:
+        return QStringLiteral("住所録 %1 は新しいバージョンの hagiro で作られているため開けません。").arg(detail);
+    case StoreError::BackupFailed:
+        return QStringLiteral("住所録を新しい形式にする前の控えを保存できませんでした。住所録は変更していません。\n%1")
+            .arg(detail);
+    case StoreError::MigrationFailed:
+        return QStringLiteral("住所録を新しい形式にできませんでした。住所録は元のままです。\n%1").arg(detail);
+    case StoreError::ReadFailed: return QStringLiteral("住所録を読み込めません。\n%1").arg(detail);
+    case StoreError::WriteFailed:
+        return QStringLiteral("住所録に書き込めませんでした。変更は保存されていません。\n%1").arg(detail);
+    case StoreError::NotFound: return QStringLiteral("見つかりません（%1）。").arg(detail);
+    }
+    return {};
+}
+
+QString ImportProblemText(const QString& fileName, const ImportProblem& problem)
+{
+    return QStringLiteral("%1 の %2 行目: %3").arg(fileName).arg(problem.line).arg(IssueText(problem));
+}
+
+QString FileErrorText(const QString& fileName, FileError error, const std::string& detail)
+{
+    switch (error) {
+    case FileError::None: return {};
+    case FileError::CannotOpen: return QStringLiteral("ファイル %1 を開けません。").arg(fileName);
+    case FileError::CannotWrite:
+        return QStringLiteral("ファイル %1 に書き込めません。\n%2").arg(fileName, Utf8(detail));
+    case FileError::TooLarge: return QStringLiteral("ファイル %1 は住所録としては大きすぎます。").arg(fileName);
+    case FileError::UnknownEncoding:
+        return QStringLiteral("ファイル %1 の文字コードを判別できません（UTF-8、Shift-JIS、EUC-JP のいずれでもありません）。")
+            .arg(fileName);
+    case FileError::NotInEncoding: return {};
+    }
+    return {};
+}
+
+QString ExportErrorText(const QString& fileName, const ExportResult& result)
+{
+    if (result.error == FileError::NotInEncoding)
+        return QStringLiteral("「%1」の「%2」は Shift-JIS にない文字のため、%3 を Shift-JIS (CP932) で書き出せません。"
+                              "UTF-8 で書き出してください。")
+            .arg(Utf8(result.contactName), Utf8(result.detail), fileName);
+    return FileErrorText(fileName, result.error, result.detail);
+}
+
+QString ImportCountsText(const ImportCounts& counts)
+{
+    return QStringLiteral("追加 %1 件、統合 %2 件、重複のため読み飛ばし %3 件")
+        .arg(counts.added)
+        .arg(counts.merged)
+        .arg(counts.skipped);
+}

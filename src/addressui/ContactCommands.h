@@ -1,0 +1,54 @@
+#pragma once
+// The address book's changes as undoable commands: each one changes the store in one
+// transaction and tells the window the outcome, which shows the store again (or the failure;
+// a failed change leaves the book as it was).
+
+#include <QUndoCommand>
+
+#include <functional>
+
+#include "address/AddressStore.h"
+
+// Told after every change (done or undone) with its outcome; the window reloads and reports.
+using StoreChanged = std::function<void(const StoreStatus& status, ContactId focus)>;
+
+// A contact put into the book or taken out of it; Add and Delete are the two directions.
+class ContactPresenceCommand : public QUndoCommand {
+protected:
+    ContactPresenceCommand(const QString& text, AddressStore& store, Contact contact, StoreChanged changed);
+    // Stores the contact: new the first time (the store gives the id), under its id afterwards.
+    void Put();
+    void Take();
+
+private:
+    AddressStore& m_store;
+    Contact m_contact;
+    StoreChanged m_changed;
+};
+
+class AddContactCommand : public ContactPresenceCommand {
+public:
+    AddContactCommand(AddressStore& store, Contact contact, StoreChanged changed);
+    void redo() override { Put(); }
+    void undo() override { Take(); }
+};
+
+class DeleteContactCommand : public ContactPresenceCommand {
+public:
+    DeleteContactCommand(AddressStore& store, Contact contact, StoreChanged changed);
+    void redo() override { Take(); }
+    void undo() override { Put(); }
+};
+
+class EditContactCommand : public QUndoCommand {
+public:
+    EditContactCommand(AddressStore& store, Contact before, Contact after, StoreChanged changed);
+    void redo() override;
+    void undo() override;
+
+private:
+    AddressStore& m_store;
+    Contact m_before;
+    Contact m_after;
+    StoreChanged m_changed;
+};

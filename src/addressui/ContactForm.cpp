@@ -1,0 +1,271 @@
+#include "addressui/ContactForm.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "address/ContactText.h"
+
+namespace {
+
+constexpr Honorific kHonorifics[] = {Honorific::Sama, Honorific::Dono, Honorific::Onchu, Honorific::Sensei,
+                                     Honorific::Kun, Honorific::Chan, Honorific::None};
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString CellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+bool Checked(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item && item->checkState() == Qt::Checked;
+}
+
+QTableWidgetItem* CheckItem(bool checked)
+{
+    auto* item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+// Years table: the year, mourning, then the four cards sent and the four received.
+constexpr int kYearColumns = 10;
+
+}  // namespace
+
+ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    m_familyName = AddLine(form, "姓", "familyName");
+    m_givenName = AddLine(form, "名", "givenName");
+    m_familyReading = AddLine(form, "セイ", "familyReading");
+    m_givenReading = AddLine(form, "メイ", "givenReading");
+    m_honorific = new QComboBox(this);
+    m_honorific->setObjectName(QStringLiteral("honorific"));
+    for (Honorific honorific : kHonorifics)
+        m_honorific->addItem(honorific == Honorific::None ? QStringLiteral("(なし)") : Q(HonorificText(honorific)));
+    form->addRow(QStringLiteral("敬称"), m_honorific);
+    connect(m_honorific, &QComboBox::currentIndexChanged, this, &ContactForm::Changed);
+    m_postalCode = AddLine(form, "郵便番号", "postalCode");
+    m_address1 = AddLine(form, "住所1", "address1");
+    m_address2 = AddLine(form, "住所2", "address2");
+    m_company = AddLine(form, "会社", "company");
+    m_department = AddLine(form, "部署", "department");
+    m_title = AddLine(form, "役職", "title");
+    m_telephone = AddLine(form, "電話", "telephone");
+    m_email = AddLine(form, "メール", "email");
+    m_groups = AddLine(form, "グループ (、で区切る)", "groups");
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("memo"));
+    m_memo->setMaximumHeight(60);
+    form->addRow(QStringLiteral("メモ"), m_memo);
+    connect(m_memo, &QPlainTextEdit::textChanged, this, &ContactForm::Changed);
+    connect(m_postalCode, &QLineEdit::textEdited, this, &ContactForm::OnPostalCodeEdited);
+
+    layout->addWidget(new QLabel(QStringLiteral("連名"), this));
+    m_joint = new QTableWidget(0, 5, this);
+    m_joint->setObjectName(QStringLiteral("jointNames"));
+    m_joint->setHorizontalHeaderLabels({"姓 (違う場合)", "名", "セイ", "メイ", "敬称"});
+    m_joint->setMaximumHeight(110);
+    layout->addWidget(m_joint);
+    auto* jointButtons = new QHBoxLayout;
+    auto* addJoint = new QPushButton(QStringLiteral("連名を追加"), this);
+    auto* removeJoint = new QPushButton(QStringLiteral("連名を削除"), this);
+    jointButtons->addWidget(addJoint);
+    jointButtons->addWidget(removeJoint);
+    jointButtons->addStretch();
+    layout->addLayout(jointButtons);
+    connect(addJoint, &QPushButton::clicked, this, [this] { AddJointRow({}); });
+    connect(removeJoint, &QPushButton::clicked, this, [this] {
+        if (m_joint->currentRow() >= 0)
+            m_joint->removeRow(m_joint->currentRow());
+        emit Changed();
+    });
+    connect(m_joint, &QTableWidget::itemChanged, this, &ContactForm::Changed);
+
+    layout->addWidget(new QLabel(QStringLiteral("年ごとの記録"), this));
+    m_years = new QTableWidget(0, kYearColumns, this);
+    m_years->setObjectName(QStringLiteral("years"));
+    m_years->setHorizontalHeaderLabels({"年", "喪中", "送:年賀状", "送:暑中", "送:寒中", "送:喪中", "受:年賀状",
+                                        "受:暑中", "受:寒中", "受:喪中"});
+    m_years->setMaximumHeight(110);
+    layout->addWidget(m_years);
+    auto* addYear = new QPushButton(QStringLiteral("年を追加"), this);
+    layout->addWidget(addYear, 0, Qt::AlignLeft);
+    connect(addYear, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const int year = QInputDialog::getInt(this, QStringLiteral("年を追加"), QStringLiteral("年 (西暦)"),
+                                              QDate::currentDate().year(), 1900, 2200, 1, &ok);
+        if (ok)
+            AddYearRow(year, {});
+    });
+    connect(m_years, &QTableWidget::itemChanged, this, &ContactForm::Changed);
+
+    m_chooser = [this](const std::vector<std::string>& towns) -> std::optional<std::string> {
+        QStringList items;
+        for (const std::string& town : towns)
+            items << Q(town);
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(this, QStringLiteral("住所の選択"),
+                                                     QStringLiteral("この郵便番号の地域を選んでください"), items, 0,
+                                                     false, &ok);
+        return ok ? std::optional<std::string>(S(chosen)) : std::nullopt;
+    };
+}
+
+QLineEdit* ContactForm::AddLine(QFormLayout* layout, const char* label, const char* name)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    layout->addRow(QString::fromUtf8(label), edit);
+    connect(edit, &QLineEdit::textEdited, this, &ContactForm::Changed);
+    return edit;
+}
+
+void ContactForm::OnPostalCodeEdited()
+{
+    const std::string digits = PostalCodeDigits(S(m_postalCode->text()));
+    if (digits.size() != 7 || !m_lookup)
+        return;
+    const bool free = m_address1->text().isEmpty() || m_address1->text() == m_filledTown;
+    if (!free)
+        return;
+    const std::vector<std::string> towns = m_lookup(digits);
+    std::optional<std::string> town;
+    if (towns.size() == 1)
+        town = towns.front();
+    else if (towns.size() > 1)
+        town = m_chooser(towns);
+    if (!town)
+        return;
+    m_filledTown = Q(*town);
+    m_address1->setText(m_filledTown);
+    emit Changed();
+}
+
+void ContactForm::AddJointRow(const JointName& joint)
+{
+    const int row = m_joint->rowCount();
+    m_joint->insertRow(row);
+    const std::string_view honorific = HonorificText(joint.honorific);
+    const QString cells[] = {Q(joint.familyName), Q(joint.givenName), Q(joint.familyReading), Q(joint.givenReading),
+                             joint.honorific == Honorific::None ? Q(kNoHonorificWord) : Q(honorific)};
+    for (int column = 0; column < 5; ++column)
+        m_joint->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+void ContactForm::AddYearRow(int year, const YearRecord& record)
+{
+    const int row = m_years->rowCount();
+    m_years->insertRow(row);
+    m_years->setItem(row, 0, new QTableWidgetItem(QString::number(year)));
+    m_years->setItem(row, 1, CheckItem(record.mourning));
+    for (int i = 0; i < 4; ++i) {
+        m_years->setItem(row, 2 + i, CheckItem(record.sent.Has(kCardKinds[i])));
+        m_years->setItem(row, 6 + i, CheckItem(record.received.Has(kCardKinds[i])));
+    }
+}
+
+void ContactForm::SetContact(const Contact& c)
+{
+    const QSignalBlocker blockJoint(m_joint);
+    const QSignalBlocker blockYears(m_years);
+    const QSignalBlocker blockMemo(m_memo);
+    const QSignalBlocker blockHonorific(m_honorific);
+    m_id = c.id;
+    m_familyName->setText(Q(c.familyName));
+    m_givenName->setText(Q(c.givenName));
+    m_familyReading->setText(Q(c.familyReading));
+    m_givenReading->setText(Q(c.givenReading));
+    for (int i = 0; i < static_cast<int>(std::size(kHonorifics)); ++i)
+        if (kHonorifics[i] == c.honorific)
+            m_honorific->setCurrentIndex(i);
+    m_postalCode->setText(Q(c.postalCode));
+    m_address1->setText(Q(c.address1));
+    m_address2->setText(Q(c.address2));
+    m_company->setText(Q(c.company));
+    m_department->setText(Q(c.department));
+    m_title->setText(Q(c.title));
+    m_telephone->setText(Q(c.telephone));
+    m_email->setText(Q(c.email));
+    QStringList groups;
+    for (const std::string& group : c.groups)
+        groups << Q(group);
+    m_groups->setText(groups.join(QStringLiteral("、")));
+    m_memo->setPlainText(Q(c.memo));
+    m_filledTown.clear();
+    m_joint->setRowCount(0);
+    for (const JointName& joint : c.jointNames)
+        AddJointRow(joint);
+    m_years->setRowCount(0);
+    for (const auto& [year, record] : c.history)
+        AddYearRow(year, record);
+}
+
+Contact ContactForm::Edited() const
+{
+    Contact c;
+    c.id = m_id;
+    c.familyName = S(m_familyName->text());
+    c.givenName = S(m_givenName->text());
+    c.familyReading = S(m_familyReading->text());
+    c.givenReading = S(m_givenReading->text());
+    c.honorific = kHonorifics[std::max(0, m_honorific->currentIndex())];
+    c.postalCode = PostalCodeDigits(S(m_postalCode->text()));
+    c.address1 = S(m_address1->text());
+    c.address2 = S(m_address2->text());
+    c.company = S(m_company->text());
+    c.department = S(m_department->text());
+    c.title = S(m_title->text());
+    c.telephone = S(m_telephone->text());
+    c.email = S(m_email->text());
+    c.memo = S(m_memo->toPlainText());
+    for (const QString& group : m_groups->text().split(QStringLiteral("、"), Qt::SkipEmptyParts))
+        if (!c.InGroup(S(group.trimmed())) && !group.trimmed().isEmpty())
+            c.groups.push_back(S(group.trimmed()));
+    for (int row = 0; row < m_joint->rowCount(); ++row) {
+        JointName joint{S(CellText(m_joint, row, 0)), S(CellText(m_joint, row, 1)), S(CellText(m_joint, row, 2)),
+                        S(CellText(m_joint, row, 3))};
+        joint.honorific = HonorificFromText(S(CellText(m_joint, row, 4).trimmed())).value_or(Honorific::Sama);
+        c.jointNames.push_back(joint);
+    }
+    for (int row = 0; row < m_years->rowCount(); ++row) {
+        bool ok = false;
+        const int year = CellText(m_years, row, 0).toInt(&ok);
+        if (!ok)
+            continue;
+        YearRecord record;
+        record.mourning = Checked(m_years, row, 1);
+        for (int i = 0; i < 4; ++i) {
+            record.sent.Set(kCardKinds[i], Checked(m_years, row, 2 + i));
+            record.received.Set(kCardKinds[i], Checked(m_years, row, 6 + i));
+        }
+        if (!record.Empty())
+            c.history[year] = record;
+    }
+    return c;
+}

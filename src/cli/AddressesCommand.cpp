@@ -1,0 +1,225 @@
+// hagiro-cli addresses import|export|list|lookup|postal-import: the address book from scripts,
+// through the same store, readers and writers as the address book window.
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "address/AddressFile.h"
+#include "address/AddressStore.h"
+#include "address/PostalStore.h"
+#include "addressui/AddressMessages.h"
+#include "cli/CliCommand.h"
+
+namespace {
+
+struct Options {
+    std::vector<std::string> positional;
+    std::filesystem::path book = DefaultAddressBookPath();
+    std::filesystem::path dictionary = kPackagedPostalDictionary;
+    DuplicatePolicy duplicates = DuplicatePolicy::Skip;
+    bool cp932 = false;
+};
+
+int Fail(const QString& message)
+{
+    return CliFail(message.toStdString());
+}
+
+std::optional<DuplicatePolicy> PolicyNamed(const std::string& name)
+{
+    if (name == "skip")
+        return DuplicatePolicy::Skip;
+    if (name == "merge")
+        return DuplicatePolicy::Merge;
+    if (name == "keep")
+        return DuplicatePolicy::KeepBoth;
+    return std::nullopt;
+}
+
+// Reads the options; returns an error text, empty on success.
+std::string ParseOptions(const std::vector<std::string>& args, Options& options)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--book" || arg == "--dictionary" || arg == "--duplicates") {
+            if (!hasValue)
+                return arg + " needs a value";
+            const std::string& value = args[++i];
+            if (arg == "--book") {
+                options.book = value;
+            } else if (arg == "--dictionary") {
+                options.dictionary = value;
+            } else if (auto policy = PolicyNamed(value)) {
+                options.duplicates = *policy;
+            } else {
+                return "--duplicates takes skip, merge or keep";
+            }
+        } else if (arg == "--cp932") {
+            options.cp932 = true;
+        } else {
+            options.positional.push_back(arg);
+        }
+    }
+    return {};
+}
+
+std::unique_ptr<AddressStore> OpenBook(const Options& options)
+{
+    StoreStatus status;
+    auto store = AddressStore::Open(options.book, status);
+    if (!store)
+        Fail(StoreErrorText(status));
+    return store;
+}
+
+// The whole book, or nullopt after saying why not.
+std::optional<std::vector<Contact>> ReadBook(const Options& options)
+{
+    auto store = OpenBook(options);
+    if (!store)
+        return std::nullopt;
+    std::vector<Contact> contacts;
+    if (const StoreStatus status = store->ReadAll(contacts); !status.Ok()) {
+        Fail(StoreErrorText(status));
+        return std::nullopt;
+    }
+    return contacts;
+}
+
+void PrintProblems(const std::string& file, const ImportProblems& problems)
+{
+    const QString name = QString::fromStdString(file);
+    for (const ImportProblem& problem : problems)
+        std::cerr << ImportProblemText(name, problem).toStdString() << '\n';
+}
+
+int Import(const Options& options, const std::string& file)
+{
+    AddressFileContent content = ReadAddressFile(file);
+    if (content.error != FileError::None)
+        return Fail(FileErrorText(QString::fromStdString(file), content.error, content.detail));
+    std::vector<Contact> contacts = ContactsOf(content);
+    PrintProblems(file, content.problems);
+    if (contacts.empty())
+        return Fail(QStringLiteral("%1 に読み込める連絡先がありません。").arg(QString::fromStdString(file)));
+    auto store = OpenBook(options);
+    if (!store)
+        return 1;
+    ImportCounts counts;
+    const StoreStatus status = store->Import(contacts, options.duplicates, counts);
+    if (!status.Ok())
+        return Fail(StoreErrorText(status));
+    std::cout << ImportCountsText(counts).toStdString() << '\n';
+    return 0;
+}
+
+int Export(const Options& options, const std::string& file)
+{
+    const std::optional<std::vector<Contact>> contacts = ReadBook(options);
+    if (!contacts)
+        return 1;
+    ExportFormat format = ExportFormatOf(file);
+    if (options.cp932 && format == ExportFormat::CsvUtf8)
+        format = ExportFormat::CsvCp932;
+    const ExportResult result = WriteAddressFile(file, *contacts, format);
+    if (result.error != FileError::None)
+        return Fail(ExportErrorText(QString::fromStdString(file), result));
+    return 0;
+}
+
+// One contact a line: id, name, reading, postal code, address; tab-separated, line breaks
+// inside a field shown as the two characters \n.
+int List(const Options& options)
+{
+    const std::optional<std::vector<Contact>> contacts = ReadBook(options);
+    if (!contacts)
+        return 1;
+    auto oneLine = [](std::string text) {
+        for (size_t at; (at = text.find('\n')) != std::string::npos;)
+            text.replace(at, 1, "\\n");
+        return text;
+    };
+    for (const Contact& c : *contacts)
+        std::cout << c.id << '\t' << oneLine(c.FullName().empty() ? c.company : c.FullName()) << '\t'
+                  << oneLine(c.FullReading()) << '\t' << c.postalCode << '\t'
+                  << oneLine(c.address1 + (c.address2.empty() ? "" : " " + c.address2)) << '\n';
+    std::cout.flush();
+    return std::cout ? 0 : CliFail("cannot write the list");
+}
+
+std::unique_ptr<PostalStore> OpenPostal(const Options& options)
+{
+    StoreStatus status;
+    auto postal = PostalStore::Open(PostalStorePathFor(options.book), status);
+    if (!postal) {
+        Fail(StoreErrorText(status));
+        return nullptr;
+    }
+    ImportProblems problems;
+    // Without the package the stored data (or an imported file) still answers.
+    postal->RefreshPackaged(options.dictionary, problems);
+    return postal;
+}
+
+int Lookup(const Options& options, const std::string& code)
+{
+    auto postal = OpenPostal(options);
+    if (!postal)
+        return 1;
+    std::vector<std::string> addresses;
+    const StoreStatus status = postal->Lookup(code, addresses);
+    if (status.error == StoreError::NotFound)
+        return Fail(QStringLiteral("郵便番号 %1 は見つかりません。").arg(QString::fromStdString(code)));
+    if (!status.Ok())
+        return Fail(StoreErrorText(status));
+    for (const std::string& address : addresses)
+        std::cout << address << '\n';
+    return 0;
+}
+
+int PostalImport(const Options& options, const std::string& file)
+{
+    auto postal = OpenPostal(options);
+    if (!postal)
+        return 1;
+    size_t count = 0;
+    ImportProblems problems;
+    const StoreStatus status = postal->ImportJapanPost(file, count, problems);
+    PrintProblems(file, problems);
+    if (status.error == StoreError::NotFound)
+        return Fail(QStringLiteral("%1 に郵便番号のデータがありません。").arg(QString::fromStdString(file)));
+    if (!status.Ok())
+        return Fail(StoreErrorText(status));
+    std::cout << count << '\n';
+    return 0;
+}
+
+int RunAddresses(const std::vector<std::string>& args)
+{
+    Options options;
+    if (const std::string error = ParseOptions(args, options); !error.empty())
+        return CliFail(error);
+    const std::vector<std::string>& p = options.positional;
+    const std::string verb = p.empty() ? std::string() : p[0];
+    if (verb == "import" && p.size() == 2)
+        return Import(options, p[1]);
+    if (verb == "export" && p.size() == 2)
+        return Export(options, p[1]);
+    if (verb == "list" && p.size() == 1)
+        return List(options);
+    if (verb == "lookup" && p.size() == 2)
+        return Lookup(options, p[1]);
+    if (verb == "postal-import" && p.size() == 2)
+        return PostalImport(options, p[1]);
+    return CliFail("usage: addresses import FILE | export FILE | list | lookup CODE | postal-import FILE "
+                   "[--book PATH] [--duplicates skip|merge|keep] [--cp932] [--dictionary PATH]");
+}
+
+const bool registered = RegisterCliCommand(
+    "addresses", {"import FILE | export FILE | list | lookup CODE | postal-import FILE [--book PATH]", RunAddresses});
+
+}  // namespace

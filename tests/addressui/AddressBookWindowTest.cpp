@@ -1,0 +1,301 @@
+// The 住所録 window through its real widgets on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <fstream>
+
+#include "address/AddressStore.h"
+#include "addressui/AddressBookWindow.h"
+#include "addressui/AddressTableModel.h"
+#include "addressui/ContactForm.h"
+#include "addressui/ImportPreviewDialog.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+// Japanese text arrives as an input method's commit, the way a Japanese input method delivers it.
+void TypeJapanese(QWidget* widget, const char* text)
+{
+    widget->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(widget, &event);
+}
+
+Contact Person(const char* family, const char* given, const char* familyReading, const char* postal,
+               std::vector<std::string> groups = {})
+{
+    Contact c;
+    c.familyName = family;
+    c.givenName = given;
+    c.familyReading = familyReading;
+    c.postalCode = postal;
+    c.address1 = "東京都千代田区千代田1-1";
+    c.groups = std::move(groups);
+    return c;
+}
+
+class AddressBookWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_path = m_folder.filePath("addresses.sqlite3").toStdString();
+        StoreStatus status;
+        auto store = AddressStore::Open(m_path, status);
+        ASSERT_TRUE(store);
+        std::vector<Contact> people = {
+            Person("渡辺", "健太", "ワタナベ", "1500001", {"仕事"}),
+            Person("高橋", "美咲", "ﾀｶﾊｼ", "1000001", {"友人"}),
+            Person("青木", "陽子", "あおき", "4980000", {"家族", "友人"}),
+            Person("加藤", "翔", "カトウ", "0600000"),
+            Person("我堂", "一郎", "ガトウ", "9071800", {"仕事"}),
+        };
+        people[0].memo = "山登りの仲間";
+        people[1].jointNames = {{"", "花子", "", "ハナコ", Honorific::Chan}};
+        people[1].history[2025].mourning = true;
+        people[2].history[2025].sent.nengajo = true;
+        people[4].history[2025].sent.kanchuMimai = true;
+        for (Contact& c : people)
+            ASSERT_TRUE(store->Add(c).Ok());
+        m_people = people;
+        store.reset();
+
+        m_window = std::make_unique<AddressBookWindow>(m_path);
+        m_window->SetPostalDictionary(HAGIRO_TESTDATA_DIR "/postal/SKK-JISYO.zipcode.excerpt");
+        m_window->resize(1200, 700);
+        m_window->show();
+        ASSERT_TRUE(m_window->IsOpen());
+    }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        T* widget = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+    // The family names of the rows shown, top to bottom.
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < m_window->Model()->rowCount(); ++row)
+            names.push_back(m_window->Model()->ContactAt(row).familyName);
+        return names;
+    }
+
+    void SelectRowOf(const char* family)
+    {
+        for (int row = 0; row < m_window->Model()->rowCount(); ++row)
+            if (m_window->Model()->ContactAt(row).familyName == family) {
+                QTableView* table = m_window->Table();
+                const QRect cell = table->visualRect(table->model()->index(row, 0));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        ADD_FAILURE() << "no row for " << family;
+    }
+
+    std::vector<Contact> Stored() const
+    {
+        StoreStatus status;
+        auto store = AddressStore::Open(m_path, status);
+        std::vector<Contact> contacts;
+        if (store)
+            store->ReadAll(contacts);
+        return contacts;
+    }
+
+    void ClickHeader(int column)
+    {
+        QHeaderView* header = m_window->Table()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
+
+    QTemporaryDir m_folder;
+    std::filesystem::path m_path;
+    std::vector<Contact> m_people;
+    ScriptedMessageService m_messages;
+    std::unique_ptr<AddressBookWindow> m_window;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(AddressBookWindowTest, SortsByReadingInGojuonOrderAndByTheClickedColumn)
+{
+    EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺"}));
+    ClickHeader(AddressTableModel::PostalColumn);
+    EXPECT_EQ(Shown(), (Names{"加藤", "高橋", "渡辺", "青木", "我堂"}));
+    ClickHeader(AddressTableModel::ReadingColumn);
+    EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺"}));
+    ClickHeader(AddressTableModel::ReadingColumn);
+    EXPECT_EQ(Shown(), (Names{"渡辺", "高橋", "我堂", "加藤", "青木"}));
+}
+
+TEST_F(AddressBookWindowTest, SearchAsOneTypesCoversReadingsAndEveryField)
+{
+    QLineEdit* search = Find<QLineEdit>("search");
+    const std::pair<const char*, Names> cases[] = {
+        {"たか", {"高橋"}},                          // a half-width katakana reading found by hiragana
+        {"カト", {"加藤"}},                          // katakana without the voicing of ガトウ
+        {"花子", {"高橋"}},                          // a joint name
+        {"山登り", {"渡辺"}},                        // the memo
+        {"150-0001", {"渡辺"}},                      // a postal code with its hyphen
+        {"友人", {"青木", "高橋"}},                  // a group
+        {"千代田 わたなべ", {"渡辺"}},               // every word must match
+        {"該当なし", {}},
+    };
+    for (const auto& [query, names] : cases) {
+        SCOPED_TRACE(query);
+        search->clear();
+        TypeJapanese(search, query);
+        EXPECT_EQ(Shown(), names);
+    }
+    search->clear();
+    EXPECT_EQ(Shown().size(), 5u);
+}
+
+TEST_F(AddressBookWindowTest, FiltersByGroupAndByYear)
+{
+    QComboBox* group = Find<QComboBox>("groupFilter");
+    QComboBox* yearFilter = Find<QComboBox>("yearFilter");
+    Find<QSpinBox>("year")->setValue(2025);
+
+    group->setCurrentIndex(group->findText("仕事"));
+    EXPECT_EQ(Shown(), (Names{"我堂", "渡辺"}));
+    yearFilter->setCurrentIndex(2);  // sent this year
+    EXPECT_EQ(Shown(), (Names{"我堂"}));
+    group->setCurrentIndex(0);
+    EXPECT_EQ(Shown(), (Names{"青木", "我堂"}));
+    yearFilter->setCurrentIndex(3);  // not sent
+    EXPECT_EQ(Shown(), (Names{"加藤", "高橋", "渡辺"}));
+    yearFilter->setCurrentIndex(1);  // mourning
+    EXPECT_EQ(Shown(), (Names{"高橋"}));
+    Find<QSpinBox>("year")->setValue(2026);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(AddressBookWindowTest, EditIsSavedAndUndone)
+{
+    SelectRowOf("加藤");
+    QLineEdit* given = Find<QLineEdit>("givenName");
+    EXPECT_EQ(given->text(), "翔");
+    given->selectAll();
+    TypeJapanese(given, "大翔");
+    QLineEdit* title = Find<QLineEdit>("title");
+    TypeJapanese(title, "課長");
+    Click("save");
+
+    auto stored = [this](const char* family) {
+        for (const Contact& c : Stored())
+            if (c.familyName == family)
+                return c;
+        return Contact{};
+    };
+    EXPECT_EQ(stored("加藤").givenName, "大翔");
+    EXPECT_EQ(stored("加藤").title, "課長");
+    Click("undo");
+    EXPECT_EQ(stored("加藤").givenName, "翔");
+    EXPECT_EQ(stored("加藤").title, "");
+    EXPECT_EQ(given->text(), "翔") << "the form follows";
+    Click("redo");
+    EXPECT_EQ(stored("加藤").givenName, "大翔");
+}
+
+TEST_F(AddressBookWindowTest, DeleteIsUndoneWithEveryFieldAndTheSameId)
+{
+    const Contact takahashi = m_people[1];
+    SelectRowOf("高橋");
+    Click("delete");
+    EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "渡辺"}));
+    EXPECT_EQ(Stored().size(), 4u);
+
+    Click("undo");
+    EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺"}));
+    bool found = false;
+    for (const Contact& c : Stored())
+        if (c.id == takahashi.id) {
+            EXPECT_EQ(c, takahashi);
+            found = true;
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Find<QLineEdit>("familyName")->text(), "高橋") << "the restored contact is selected";
+}
+
+TEST_F(AddressBookWindowTest, NewContactFromAPostalCodeWithSeveralTowns)
+{
+    std::vector<std::string> offered;
+    m_window->Form()->SetTownChooser([&offered](const std::vector<std::string>& towns) {
+        offered = towns;
+        return std::optional<std::string>(towns.at(1));
+    });
+    Click("new");
+    TypeJapanese(Find<QLineEdit>("familyName"), "森");
+    TypeJapanese(Find<QLineEdit>("familyReading"), "もり");
+    QTest::keyClicks(Find<QLineEdit>("postalCode"), QStringLiteral("498-0000"));
+    EXPECT_EQ(offered, (std::vector<std::string>{"愛知県弥富市", "三重県桑名郡木曽岬町"}));
+    QLineEdit* address = Find<QLineEdit>("address1");
+    EXPECT_EQ(address->text(), "三重県桑名郡木曽岬町");
+    QTest::keyClicks(address, QStringLiteral("1-2"));
+    Click("save");
+    EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "森", "渡辺"}));
+    const Contact& mori = m_window->Model()->ContactAt(4);
+    EXPECT_EQ(mori.postalCode, "4980000");
+    EXPECT_EQ(mori.address1, "三重県桑名郡木曽岬町1-2");
+
+    // A code with one town fills the line at once, but never over what the user wrote.
+    Click("new");
+    QTest::keyClicks(Find<QLineEdit>("postalCode"), QStringLiteral("1000001"));
+    EXPECT_EQ(address->text(), "東京都千代田区千代田");
+    address->setText("自分で書いた住所");
+    Find<QLineEdit>("postalCode")->clear();
+    QTest::keyClicks(Find<QLineEdit>("postalCode"), QStringLiteral("1000005"));
+    EXPECT_EQ(address->text(), "自分で書いた住所");
+}
+
+TEST_F(AddressBookWindowTest, ImportShowsThePreviewAndTakesTheUsersColumns)
+{
+    const std::string file = m_folder.filePath("in.csv").toStdString();
+    std::ofstream(file, std::ios::binary) << "姓,名,郵便番号,あだ名\r\n高橋,美咲,1000001,みさっち\r\n森,一,,もりりん\r\n";
+    m_window->SetPreviewRunner([](ImportPreviewDialog& dialog) {
+        EXPECT_EQ(dialog.ContactCount(), 2);
+        QComboBox* nickname = dialog.RoleBox(3);
+        EXPECT_EQ(nickname->currentText(), "(読み込まない)");
+        nickname->setCurrentIndex(nickname->findText("メモ"));
+        dialog.SetPolicy(DuplicatePolicy::Merge);
+        dialog.ApplyRoles();
+        return true;
+    });
+    ASSERT_TRUE(m_window->ImportFile(file));
+    EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺", "森"})) << "no reading: after the kana";
+    for (const Contact& c : Stored()) {
+        if (c.familyName == "高橋") {
+            EXPECT_EQ(c.memo, "みさっち") << "merged into the one already there";
+        }
+        if (c.familyName == "森") {
+            EXPECT_EQ(c.memo, "もりりん");
+        }
+    }
+    EXPECT_TRUE(m_messages.Texts().empty());
+
+    EXPECT_FALSE(m_window->ImportFile(m_folder.filePath("missing.csv").toStdString()));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0], "ファイル missing.csv を開けません。");
+}
+
+}  // namespace

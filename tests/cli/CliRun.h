@@ -1,0 +1,25 @@
+#pragma once
+// Runs hagiro-cli as a separate process and collects what it printed.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct CliOutput {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+inline CliOutput RunCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(HAGIRO_CLI_PATH, arguments);
+    CliOutput result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
