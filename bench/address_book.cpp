@@ -1,0 +1,165 @@
+// The address book on a generated book of 10,000 contacts: importing a CSV file into the store,
+// searching as one types (each key a new query over the whole book, through the window's table
+// model) and sorting by reading. Each is reported beside a plain in-memory pass over the same
+// strings, measured in the same run: the import beside copying the contacts into a vector and a
+// hash of their duplicate keys, the search beside std::string::find over the unfolded fields,
+// the sort beside std::sort of the raw readings. A key press must stay within one 16 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+#include <unordered_set>
+
+#include "../tests/address/GeneratedBook.h"
+#include "address/AddressFile.h"
+#include "address/AddressStore.h"
+#include "address/ContactSearch.h"
+#include "addressui/AddressTableModel.h"
+
+namespace {
+
+constexpr size_t kContacts = 10000;
+
+const std::vector<Contact>& Book()
+{
+    static const std::vector<Contact> book = GenerateBook(kContacts);
+    return book;
+}
+
+// What one types, a key at a time: a reading in hiragana, then a place.
+const std::vector<std::string>& Keys()
+{
+    static const std::vector<std::string> keys = {"た", "たか", "たかは", "たかはし", "千", "千代", "千代田"};
+    return keys;
+}
+
+std::filesystem::path TempBook()
+{
+    return std::filesystem::temp_directory_path() / ("hagiro-bench-" + std::to_string(getpid()) + ".sqlite3");
+}
+
+void RemoveBook(const std::filesystem::path& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + suffix);
+}
+
+void BM_ImportCsvIntoStore(benchmark::State& state)
+{
+    std::string csv;
+    ExportBytes(Book(), ExportFormat::CsvUtf8, csv);
+    const auto path = TempBook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RemoveBook(path);
+        StoreStatus status;
+        auto store = AddressStore::Open(path, status);
+        state.ResumeTiming();
+        AddressFileContent content = ParseAddressBytes("book.csv", csv);
+        std::vector<Contact> contacts = ContactsOf(content);
+        ImportCounts counts;
+        store->Import(contacts, DuplicatePolicy::Skip, counts);
+        benchmark::DoNotOptimize(counts.added);
+    }
+    RemoveBook(path);
+    state.counters["contacts"] = static_cast<double>(kContacts);
+}
+BENCHMARK(BM_ImportCsvIntoStore)->Unit(benchmark::kMillisecond);
+
+void BM_ImportBaselineInMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<Contact> copy = Book();
+        std::unordered_set<std::string> keys;
+        for (const Contact& c : copy)
+            keys.insert(c.familyName + '\0' + c.givenName + '\0' + c.postalCode);
+        benchmark::DoNotOptimize(keys.size());
+    }
+}
+BENCHMARK(BM_ImportBaselineInMemory)->Unit(benchmark::kMillisecond);
+
+// Per key: the filter through the window's model (search, sort of the matches, model reset).
+void BM_SearchPerKeyInTableModel(benchmark::State& state)
+{
+    AddressTableModel model;
+    model.SetContacts(Book());
+    size_t key = 0;
+    for (auto _ : state) {
+        ContactFilter filter;
+        filter.query = Keys()[key++ % Keys().size()];
+        model.SetFilter(filter);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_SearchPerKeyInTableModel)->Unit(benchmark::kMillisecond);
+
+void BM_SearchPerKeyBaselineFind(benchmark::State& state)
+{
+    size_t key = 0;
+    for (auto _ : state) {
+        const std::string& query = Keys()[key++ % Keys().size()];
+        size_t hits = 0;
+        for (const Contact& c : Book())
+            for (const std::string* field : {&c.familyName, &c.givenName, &c.familyReading, &c.givenReading,
+                                             &c.address1, &c.address2, &c.company, &c.memo})
+                if (field->find(query) != std::string::npos) {
+                    ++hits;
+                    break;
+                }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_SearchPerKeyBaselineFind)->Unit(benchmark::kMillisecond);
+
+void BM_SortByReading(benchmark::State& state)
+{
+    AddressTableModel model;
+    model.SetContacts(Book());
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        model.sort(AddressTableModel::ReadingColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_SortByReading)->Unit(benchmark::kMillisecond);
+
+void BM_SortKeysOfTheBook(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::string> keys;
+        keys.reserve(Book().size());
+        for (const Contact& c : Book())
+            keys.push_back(c.SortKey());
+        std::sort(keys.begin(), keys.end());
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(BM_SortKeysOfTheBook)->Unit(benchmark::kMillisecond);
+
+void BM_SortBaselineRawReadings(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::string> readings;
+        readings.reserve(Book().size());
+        for (const Contact& c : Book())
+            readings.push_back(c.familyReading + c.givenReading);
+        std::sort(readings.begin(), readings.end());
+        benchmark::DoNotOptimize(readings.data());
+    }
+}
+BENCHMARK(BM_SortBaselineRawReadings)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
