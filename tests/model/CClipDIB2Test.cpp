@@ -448,7 +448,7 @@ std::vector<std::string> ReadCanvas(const DibBlock& canvas, const std::string& a
 
 }  // namespace
 
-TEST(CClipDIB2Composite, PaintsAtNaturalSizeFromTheBottomLeftCorner)
+TEST(CClipDIB2Composite, PaintsIntoItsRectangleScaledAsTheScreenShowsIt)
 {
     struct Case {
         const char* name;
@@ -459,7 +459,8 @@ TEST(CClipDIB2Composite, PaintsAtNaturalSizeFromTheBottomLeftCorner)
     const std::string alphabet = "abcdefghijklmnop";
     const Case cases[] = {
         {"natural size", 1, 0, 100, {"_abc__", "_efgh_", "_ijkl_", "_mnop_", "______"}},
-        {"shown at 50 %: the lower left quarter", 0, 0, 50, {"ij____", "mn____", "______", "______", "______"}},
+        {"shown at 50 %: every second column and row, as the screen shows it", 0, 0, 50,
+         {"ac____", "ik____", "______", "______", "______"}},
         {"past the left and top edges", -1, -2, 100, {"jkl___", "nop___", "______", "______", "______"}},
         {"wholly outside", 6, 0, 100, std::vector<std::string>(5, "______")},
     };
