@@ -411,6 +411,7 @@ TEST_F(OutputCommands, CheckListsWhatWillDisappointOnPaper)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
 
 TEST_F(CardCommands, ApplyEditsAPictureAsTheWindowKeepsItAndRenderShowsIt)
 {
