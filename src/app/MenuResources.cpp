@@ -11,6 +11,18 @@ PopupMenu ViewPopup(bool enabled)
     return {"表示(&V)", enabled, false, {{ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"}, {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"}}};
 }
 
+// The card window's 表示 menu: the bars, then the card's zoom.
+PopupMenu CardViewPopup()
+{
+    PopupMenu view = ViewPopup(true);
+    view.items.insert(view.items.end(), {kSeparator,
+                                         {ID_VIEW_ZOOM_IN, "拡大(&I)\tCtrl++"},
+                                         {ID_VIEW_ZOOM_OUT, "縮小(&O)\tCtrl+-"},
+                                         {ID_VIEW_ZOOM_ACTUAL, "等倍(100%)(&A)\tCtrl+0"},
+                                         {ID_VIEW_ZOOM_FIT, "ウィンドウに合わせる(&W)"}});
+    return view;
+}
+
 PopupMenu BrowserWindowPopup()
 {
     return {"ｳｨﾝﾄﾞｳ(&W)",
@@ -131,7 +143,7 @@ std::vector<PopupMenu> PostcardMenu()
           {ID_SENDER_FAMILY4, "家族４"},
           {ID_SENDER_FAMILY5, "家族５"},
           {ID_SENDER_FAMILY6, "家族６"}}},
-        ViewPopup(true),
+        CardViewPopup(),
         {"ｳｨﾝﾄﾞｳ(&W)",
          true,
          true,

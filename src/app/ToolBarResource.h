@@ -26,7 +26,7 @@ struct Accelerator {
     int commandId;
 };
 
-inline const std::array<Accelerator, 18> kAccelerators = {{
+inline const std::array<Accelerator, 23> kAccelerators = {{
     {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
     {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
@@ -45,4 +45,10 @@ inline const std::array<Accelerator, 18> kAccelerators = {{
     {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
     {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},
     {QKeyCombination(Qt::Key_F1), ID_HELP},
+    // Zoom: "+" is a shifted key on Japanese and US keyboards alike, so Ctrl+= and Ctrl+; zoom in too.
+    {Qt::CTRL | Qt::Key_Plus, ID_VIEW_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Equal, ID_VIEW_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Semicolon, ID_VIEW_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Minus, ID_VIEW_ZOOM_OUT},
+    {Qt::CTRL | Qt::Key_0, ID_VIEW_ZOOM_ACTUAL},
 }};

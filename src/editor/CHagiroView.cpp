@@ -49,6 +49,7 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     SetScrollSizes(CardGeometryFor(OrientationOf(document->Card())).scrollSize);
     RegisterHistoryCommands();
     RegisterCommands();
+    RegisterZoomCommands();
     PictureOperationApplier::AttachTo(*this);
 }
 
@@ -135,37 +136,43 @@ void CHagiroView::OnDraw(QPainter& painter)
     if (document->Title() != kCardTitle)
         document->SetTitle(kCardTitle);
     const bool dragStep = m_bDragging == 1 && m_bDragRepaint;
-    m_items.PaintCard(painter, document->Card(), m_pPalette, dragStep ? &m_pRgnUpdate : nullptr);
+    if (!dragStep) {
+        m_items.PaintCard(painter, document->Card(), m_pPalette);
+        return;
+    }
+    // Every unit under the pixels being repainted is drawn again, also where a zoomed unit only
+    // partly covers a pixel.
+    const CardViewTransform view = ViewTransform();
+    const QRegion units = view.CardUnitsCovering(view.RepaintArea(m_pRgnUpdate, m_rcCard));
+    m_items.PaintCard(painter, document->Card(), m_pPalette, &units);
 }
 
-QPoint CHagiroView::ViewToCard(const QPoint& viewportPoint) const
+CardViewTransform CHagiroView::ViewTransform() const
 {
-    return viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return {m_zoomPercent, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
 }
 
-QPoint CHagiroView::CardToView(const QPoint& cardPoint) const
-{
-    return cardPoint - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-}
+QPoint CHagiroView::ViewToCard(const QPoint& viewportPoint) const { return ViewTransform().ToCard(viewportPoint); }
+
+QPoint CHagiroView::CardToView(const QPoint& cardPoint) const { return ViewTransform().ToViewport(cardPoint); }
 
 QSize CHagiroView::sizeHint() const
 {
     const int frame = 2 * frameWidth();
-    return m_scrollSize + QSize(frame, frame);
+    return ViewTransform().Zoomed(m_scrollSize) + QSize(frame, frame);
 }
 
 void CHagiroView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.setTransform(ViewTransform().PainterTransform());
     OnDraw(painter);
 }
 
 void CHagiroView::RedrawNow()
 {
     if (m_bDragging == 1) {
-        const QRegion area = m_pRgnUpdate.intersected(m_pRgnCard)
-                                 .translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        const QRegion area = ViewTransform().RepaintArea(m_pRgnUpdate, m_rcCard);
         m_bDragRepaint = true;
         viewport()->repaint(area);
         m_bDragRepaint = false;
@@ -177,6 +184,8 @@ void CHagiroView::RedrawNow()
 void CHagiroView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_fitToWindow)
+        FitToWindow();
     UpdateScrollBars();
 }
 
@@ -190,8 +199,9 @@ void CHagiroView::SetScrollSizes(const QSize& size)
 void CHagiroView::UpdateScrollBars()
 {
     const QSize page = viewport()->size();
-    horizontalScrollBar()->setRange(0, qMax(0, m_scrollSize.width() - page.width()));
+    const QSize shown = ViewTransform().Zoomed(m_scrollSize);
+    horizontalScrollBar()->setRange(0, qMax(0, shown.width() - page.width()));
     horizontalScrollBar()->setPageStep(page.width());
-    verticalScrollBar()->setRange(0, qMax(0, m_scrollSize.height() - page.height()));
+    verticalScrollBar()->setRange(0, qMax(0, shown.height() - page.height()));
     verticalScrollBar()->setPageStep(page.height());
 }

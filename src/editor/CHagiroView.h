@@ -1,12 +1,13 @@
 #pragma once
-// The postcard window's view: a scrolling view of the card at one view unit per screen pixel,
-// 350 x 480 for a vertical card and 480 x 350 for a horizontal one. It owns the live pictures and
+// The postcard window's view: a scrolling, zoomable view of the card, 350 x 480 view units for a
+// vertical card and 480 x 350 for a horizontal one, shown at the window's zoom. It owns the live pictures and
 // text blocks built from the document (CardItems), draws them over the blank card, handles the
 // mouse tools, the import commands and the sender items, and is the target of the browsers.
 
 #include "editor/CardEditCommand.h"
 #include "output/OutputCard.h"
 #include "editor/CardItems.h"
+#include "editor/CardViewTransform.h"
 #include "editor/PictureImport.h"
 #include "editor/ToolRules.h"
 #include "platform/HaikeiDisplay.h"
@@ -38,9 +39,10 @@ public:
     void OnUpdate() override;
     void OnActivateView(bool activate) override;
 
-    // Draws the card in view units (the painter is already moved by the scroll position).
+    // Draws the card in view units (the painter already maps them to the viewport).
     virtual void OnDraw(QPainter& painter);
 
+    // The card's size in view units, whatever the zoom.
     QSize ScrollSize() const { return m_scrollSize; }
     // The card area: left, top, right, bottom, right and bottom outside.
     const QRect& CardRect() const { return m_rcCard; }
@@ -48,6 +50,17 @@ public:
     QPoint ViewToCard(const QPoint& viewportPoint) const;
     // The viewport point of a view unit.
     QPoint CardToView(const QPoint& cardPoint) const;
+    // View units and viewport pixels at the current zoom and scroll position.
+    CardViewTransform ViewTransform() const;
+
+    // Zoom (the 表示 menu, Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel), in percent of the view units.
+    int ZoomPercent() const { return m_zoomPercent; }
+    // A fixed zoom, keeping the card point at the viewport point anchor where it is.
+    void SetZoom(int percent, std::optional<QPoint> anchor = std::nullopt);
+    // The largest zoom that shows the card whole; it follows the window's size until another
+    // zoom is chosen.
+    void FitToWindow();
+    bool FitsToWindow() const { return m_fitToWindow; }
 
     QSize sizeHint() const override;
 
@@ -133,12 +146,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void RegisterCommands();
+    void RegisterZoomCommands();
+    void ApplyZoom(int percent, QPoint anchor);
     // The card as printing and the exports take it.
     OutputCard Output();
     void SetScrollSizes(const QSize& size);
@@ -188,6 +204,8 @@ private:
     std::optional<CHagiroDoc> m_dragStart;
 
     QSize m_scrollSize;
+    int m_zoomPercent = CardViewTransform::kFullSize;
+    bool m_fitToWindow = false;
     // True only while a drag step repaints its update region.
     bool m_bDragRepaint = false;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -50,6 +51,9 @@ std::vector<int32_t> NearestIndices(int32_t first, int32_t count, int32_t steps)
         indices[static_cast<size_t>(i)] = first + static_cast<int32_t>(int64_t{i} * count / steps);
     return indices;
 }
+
+// The painter maps its units to device pixels one to one (apart from a shift).
+bool IsUnscaled(const QTransform& transform) { return transform.type() <= QTransform::TxTranslate; }
 
 }  // namespace
 
@@ -105,12 +109,14 @@ QImage ClipDisplay::BuildShownImage(const CClipDIB2& clip, const QRect& source, 
     return image;
 }
 
-const QImage& ClipDisplay::Shown(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target)
+template <typename Build>
+const QImage& ClipDisplay::Cached(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target,
+                                  Build&& build)
 {
     const bool current =
         entry.valid && entry.version == clip.DisplayVersion() && entry.source == source && entry.target == target;
     if (!current) {
-        entry.image = BuildShownImage(clip, source, target);
+        entry.image = build();
         entry.version = clip.DisplayVersion();
         entry.source = source;
         entry.target = target;
@@ -118,6 +124,24 @@ const QImage& ClipDisplay::Shown(Entry& entry, const CClipDIB2& clip, const QRec
         ++m_nBuilds;
     }
     return entry.image;
+}
+
+const QImage& ClipDisplay::Shown(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target)
+{
+    return Cached(entry, clip, source, target, [&] { return BuildShownImage(clip, source, target); });
+}
+
+// Smooth resampling from all the picture's pixels, for a scaled screen or a raster page.
+QImage ClipDisplay::Resampled(const CClipDIB2& clip, const QRect& source, const QSize& target)
+{
+    const QImage full = BuildShownImage(clip, source, source.size());
+    return full.isNull() ? QImage() : full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+const QImage& ClipDisplay::Smooth(const CClipDIB2& clip, const QSize& target)
+{
+    const QRect whole(0, 0, clip.Width(), clip.Height());
+    return Cached(m_zoomed, clip, whole, target, [&] { return Resampled(clip, whole, target); });
 }
 
 int ClipDisplay::Realize(CClipDIB2& clip, const CPalette* pDisplayPalette)
@@ -136,10 +160,23 @@ int ClipDisplay::Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int li
     const QRect destination(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     if (!destination.isEmpty()) {
         ClipDisplay& display = Of(clip);
-        const QImage& shown =
-            display.Shown(display.m_screen, clip, QRect(0, 0, clip.Width(), clip.Height()), destination.size());
-        if (!shown.isNull())
-            painter.drawImage(destination.topLeft(), shown);
+        const QTransform& toDevice = painter.deviceTransform();
+        if (IsUnscaled(toDevice)) {
+            const QImage& shown =
+                display.Shown(display.m_screen, clip, QRect(0, 0, clip.Width(), clip.Height()), destination.size());
+            if (!shown.isNull())
+                painter.drawImage(destination.topLeft(), shown);
+        } else {
+            const QRectF covered = toDevice.mapRect(QRectF(destination));
+            const QSize target(std::max(1, qRound(covered.width())), std::max(1, qRound(covered.height())));
+            const QImage& shown = display.Smooth(clip, target);
+            if (!shown.isNull()) {
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawImage(QRectF(destination), shown);
+                painter.restore();
+            }
+        }
     }
     if (hideFrame == 0)
         DrawFocusRect(painter, destination);
@@ -191,21 +228,10 @@ void ClipDisplay::PrintReduced(const CClipDIB2& clip, QPainter& painter, const Q
 {
     const bool raster = painter.device() != nullptr && painter.device()->devType() == QInternal::Image;
     if (raster) {
-        const bool current = m_reduced.valid && m_reduced.version == clip.DisplayVersion() &&
-                             m_reduced.source == source && m_reduced.target == destination.size();
-        if (!current) {
-            const QImage full = BuildShownImage(clip, source, source.size());
-            m_reduced.image = full.isNull() ? QImage()
-                                            : full.scaled(destination.size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation);
-            m_reduced.version = clip.DisplayVersion();
-            m_reduced.source = source;
-            m_reduced.target = destination.size();
-            m_reduced.valid = true;
-            ++m_nBuilds;
-        }
-        if (!m_reduced.image.isNull())
-            painter.drawImage(destination.topLeft(), m_reduced.image);
+        const QImage& reduced = Cached(m_reduced, clip, source, destination.size(),
+                                       [&] { return Resampled(clip, source, destination.size()); });
+        if (!reduced.isNull())
+            painter.drawImage(destination.topLeft(), reduced);
         return;
     }
     const QImage full = BuildShownImage(clip, source, source.size());
@@ -221,6 +247,14 @@ void DrawFocusRect(QPainter& painter, const QRect& rect)
 {
     if (rect.isEmpty())
         return;
+    if (!IsUnscaled(painter.worldTransform())) {
+        const QRect device = painter.worldTransform().mapRect(QRectF(rect)).toRect();
+        painter.save();
+        painter.resetTransform();
+        DrawFocusRect(painter, device);
+        painter.restore();
+        return;
+    }
     const int left = rect.left();
     const int top = rect.top();
     const int right = left + rect.width() - 1;

@@ -3,8 +3,10 @@
 // the mask, and a watermark pattern aligned at the picture's top row, are non-zero; transparent
 // elsewhere) are kept as a premultiplied image already stretched to the size they are drawn at,
 // by nearest-pixel selection: the first source column and row of each run are kept and the
-// others dropped, never blended. The image is made again only when the clip's pixels change or it
-// is drawn at another size; a repaint or a move reuses it.
+// others dropped, never blended. A painter that scales (a zoomed card window, a high-density
+// screen) gets the picture smoothly resampled from all its pixels to the device pixels it covers
+// instead, so a zoomed photo stays sharp. The image is made again only when the clip's pixels
+// change or it is drawn at another size; a repaint or a move reuses it.
 
 #include <QImage>
 #include <QRect>
@@ -25,7 +27,7 @@ public:
     static int Realize(CClipDIB2& clip, const CPalette* pDisplayPalette);
     // Draws the clip into its rectangle; 0 (nothing drawn) when it has no picture or its
     // rectangle starts at or beyond limitRight or limitBottom. With hideFrame 0 a dotted
-    // inverting frame marks the rectangle.
+    // inverting frame, one device pixel wide at any zoom, marks the rectangle.
     static int Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int limitBottom, int hideFrame);
     // Draws the clip into its rectangle scaled by (sx, sy); the part beyond limitRight and
     // limitBottom is cut off together with the matching part of the picture. A picture printed
@@ -49,15 +51,22 @@ private:
         bool valid = false;
     };
 
+    template <typename Build>
+    const QImage& Cached(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target, Build&& build);
     const QImage& Shown(Entry& entry, const CClipDIB2& clip, const QRect& source, const QSize& target);
+    static QImage Resampled(const CClipDIB2& clip, const QRect& source, const QSize& target);
+    // The whole picture resampled smoothly to target device pixels.
+    const QImage& Smooth(const CClipDIB2& clip, const QSize& target);
     void PrintReduced(const CClipDIB2& clip, QPainter& painter, const QRect& source, const QRect& destination);
 
     Entry m_screen;
     Entry m_printer;
     Entry m_reduced;
+    Entry m_zoomed;
     uint64_t m_nBuilds = 0;
 };
 
 // Inverts every other pixel along the inside of rect (right and bottom exclusive), the pixels
-// whose x + y is even; drawing it twice restores what was there.
+// whose x + y is even; drawing it twice restores what was there. Under a scaling painter the
+// frame follows the scaled rectangle in device pixels.
 void DrawFocusRect(QPainter& painter, const QRect& rect);

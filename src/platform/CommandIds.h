@@ -93,6 +93,11 @@ enum CommandId : int {
     ID_EXPORT_PDF = 32872,
     // Printer offsets: the test sheet and the offsets of the chosen printer.
     ID_PRINT_CALIBRATION = 32873,
+    // Zoom of the card window.
+    ID_VIEW_ZOOM_IN = 32880,
+    ID_VIEW_ZOOM_OUT = 32881,
+    ID_VIEW_ZOOM_ACTUAL = 32882,
+    ID_VIEW_ZOOM_FIT = 32883,
 };
 
 constexpr int kRecentFileCount = 8;

@@ -21,13 +21,23 @@ RECT OffsetBy(const RECT& rect, POINT offset)
     return {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
 }
 
-// The one-pixel outline FrameRect paints just inside the rectangle.
+// The one-pixel outline FrameRect paints just inside the rectangle; one device pixel under a
+// zoomed painter too, so that it neither thickens nor vanishes.
 void FrameRect(QPainter& painter, const RECT& rect, const QColor& color)
 {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0)
         return;
+    if (painter.worldTransform().type() > QTransform::TxTranslate) {
+        const QRect device = painter.worldTransform().mapRect(QRectF(rect.left, rect.top, width, height)).toRect();
+        painter.save();
+        painter.resetTransform();
+        FrameRect(painter, {device.left(), device.top(), device.left() + device.width(), device.top() + device.height()},
+                  color);
+        painter.restore();
+        return;
+    }
     painter.fillRect(rect.left, rect.top, width, 1, color);
     painter.fillRect(rect.left, rect.bottom - 1, width, 1, color);
     painter.fillRect(rect.left, rect.top, 1, height, color);
