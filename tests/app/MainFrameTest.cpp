@@ -4,6 +4,7 @@
 #include "app/MenuResources.h"
 #include "app/ToolBarImages.h"
 #include "app/ToolBarResource.h"
+#include "editor/CHagiroView.h"
 #include "platform/CommandIds.h"
 #include "platform/PostcardDocument.h"
 
@@ -115,6 +116,34 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     Frame().SendCommand(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(MenuAction(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(Frame().ToolBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, TheCardsViewMenuZoomsTheActiveCardFromTheMenuAndTheKeyboard)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=1\r\n");
+    Start();
+    QStringList texts;
+    for (QAction* action : Frame().CurrentMenus()[2]->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "-", "拡大(&I)\tCtrl++", "縮小(&O)\tCtrl+-",
+                                  "等倍(100%)(&A)\tCtrl+0", "ウィンドウに合わせる(&W)"}));
+    auto* view = static_cast<CHagiroView*>(ActiveFrame()->GetViewWidget());
+    const auto press = [&](QKeyCombination key) {
+        for (QAction* action : Frame().actions())
+            if (action->shortcut() == QKeySequence(key))
+                action->trigger();
+        return view->ZoomPercent();
+    };
+    EXPECT_EQ(press(Qt::CTRL | Qt::Key_Plus), 125);
+    EXPECT_EQ(press(Qt::CTRL | Qt::Key_Equal), 150);
+    EXPECT_EQ(press(Qt::CTRL | Qt::Key_Minus), 125);
+    EXPECT_EQ(press(Qt::CTRL | Qt::Key_0), 100);
+    Frame().SendCommand(ID_VIEW_ZOOM_FIT);
+    EXPECT_TRUE(MenuAction(ID_VIEW_ZOOM_FIT)->isChecked());
+    EXPECT_FALSE(MenuAction(ID_VIEW_ZOOM_ACTUAL)->isChecked());
+    // The browsers' 表示 menu keeps its two bars.
+    Frame().MdiArea()->setActiveSubWindow(Windows()[0]);
+    EXPECT_EQ(Frame().CurrentMenus()[1]->actions().size(), 2);
 }
 
 TEST_F(MainFrameTest, ToolBarButtonsInOrderWithTipsPromptsAndImages)

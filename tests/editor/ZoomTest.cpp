@@ -10,6 +10,7 @@
 
 #include <tuple>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "model/Archive.h"
 #include "platform/ClipDisplay.h"
@@ -265,4 +266,31 @@ TEST_F(ZoomedCard, AZoomedPictureIsDrawnSmoothlyFromItsFullResolutionPixels)
     EXPECT_GE(blended, 2);
     EXPECT_EQ(halves.pixel(4, 40), kRed);
     EXPECT_EQ(halves.pixel(75, 40), kBlue);
+}
+
+TEST_F(ZoomedCard, CtrlWheelZoomsAroundThePointerAndAPlainWheelScrolls)
+{
+    NewCard(CARD_VERTICAL);
+    OpenView();
+    view->resize(300, 300);
+    const auto wheel = [&](QPoint at, Qt::KeyboardModifiers modifiers, int delta) {
+        QWheelEvent event(QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    const QPoint pointer(100, 150);
+    const QPoint under = view->ViewToCard(pointer);
+    wheel(pointer, Qt::ControlModifier, 120);
+    EXPECT_EQ(view->ZoomPercent(), 125);
+    EXPECT_LE((view->ViewToCard(pointer) - under).manhattanLength(), 1);
+    wheel(pointer, Qt::ControlModifier, 120);
+    EXPECT_EQ(view->ZoomPercent(), 150);
+    EXPECT_LE((view->ViewToCard(pointer) - under).manhattanLength(), 1);
+    wheel(pointer, Qt::ControlModifier, -120);
+    EXPECT_EQ(view->ZoomPercent(), 125);
+
+    const int scrolled = view->verticalScrollBar()->value();
+    wheel(pointer, Qt::NoModifier, -120);
+    EXPECT_EQ(view->ZoomPercent(), 125);
+    EXPECT_GT(view->verticalScrollBar()->value(), scrolled);
 }
