@@ -161,7 +161,7 @@ void CardItems::PaintCard(QPainter& painter, CHagiroDoc& card, const CPalette* d
         painter.setClipRegion(dragRegion->intersected(cardRegion));
     else
         painter.setClipping(false);
-    painter.drawImage(0, 0, CardBackground(orientation));
+    DrawCardBackground(painter, orientation);
     ReplayPictures(card, displayPalette, rcCard.width(), rcCard.height());
     if (!dragRegion)
         painter.setClipRegion(cardRegion);

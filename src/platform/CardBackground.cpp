@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kShadowWidth = 10;
@@ -55,4 +57,28 @@ const QImage& CardBackground(CardOrientation orientation)
     static const QImage vertical = DrawBackground(CardGeometryFor(CardOrientation::Vertical));
     static const QImage horizontal = DrawBackground(CardGeometryFor(CardOrientation::Horizontal));
     return orientation == CardOrientation::Vertical ? vertical : horizontal;
+}
+
+void DrawCardBackground(QPainter& painter, CardOrientation orientation)
+{
+    const QImage& background = CardBackground(orientation);
+    const QTransform& toDevice = painter.deviceTransform();
+    if (toDevice.m11() >= 1.0 && toDevice.m22() >= 1.0) {
+        painter.drawImage(0, 0, background);
+        return;
+    }
+    const QRectF covered = toDevice.mapRect(QRectF(background.rect()));
+    const QSize target(std::max(1, qRound(covered.width())), std::max(1, qRound(covered.height())));
+    // One shrunk card is kept: the view asks for the same size at every repaint.
+    struct Reduced {
+        CardOrientation orientation;
+        QImage image;
+    };
+    static Reduced reduced{CardOrientation::Vertical, QImage()};
+    if (reduced.orientation != orientation || reduced.image.size() != target)
+        reduced = {orientation, background.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(background.rect()), reduced.image);
+    painter.restore();
 }

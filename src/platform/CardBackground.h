@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRect>
 
+class QPainter;
+
 enum class CardOrientation { Vertical, Horizontal };
 
 struct CardGeometry {
@@ -17,6 +19,9 @@ struct CardGeometry {
 CardGeometry CardGeometryFor(CardOrientation orientation);
 // Built once per orientation.
 const QImage& CardBackground(CardOrientation orientation);
+// Draws the blank card at the painter's origin. A painter that shrinks it (a card window zoomed
+// out) gets it averaged down from all its pixels, so the one-pixel outline and dotted line stay.
+void DrawCardBackground(QPainter& painter, CardOrientation orientation);
 
 inline constexpr QRgb kCardShadowColor = 0xFFC0C0C0;
 inline constexpr QRgb kCardDotColor = 0xFF808080;

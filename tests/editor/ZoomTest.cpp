@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "model/Archive.h"
+#include "platform/CardBackground.h"
 #include "platform/ClipDisplay.h"
 
 using namespace editor_test;
@@ -293,4 +294,28 @@ TEST_F(ZoomedCard, CtrlWheelZoomsAroundThePointerAndAPlainWheelScrolls)
     wheel(pointer, Qt::NoModifier, -120);
     EXPECT_EQ(view->ZoomPercent(), 125);
     EXPECT_GT(view->verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(ZoomedCard, AZoomedOutCardKeepsItsOneUnitOutline)
+{
+    NewCard(CARD_VERTICAL);
+    OpenView();
+    view->resize(400, 400);
+    const QRect outline = CardGeometryFor(CardOrientation::Vertical).outline;
+    for (int percent : {50, 33, 67}) {
+        SCOPED_TRACE(percent);
+        view->SetZoom(percent);
+        const QImage shown = view->viewport()->grab().toImage();
+        const int column = outline.left() * percent / 100;
+        const int first = outline.top() * percent / 100 + 2;
+        const int last = outline.bottom() * percent / 100 - 2;
+        int missing = 0;
+        for (int y = first; y <= last; ++y) {
+            int darkest = 255;
+            for (int x = std::max(0, column - 1); x <= column + 1; ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+            missing += darkest > 200 ? 1 : 0;
+        }
+        EXPECT_EQ(missing, 0);
+    }
 }
