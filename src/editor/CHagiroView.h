@@ -155,6 +155,8 @@ private:
     void RegisterCommands();
     void RegisterZoomCommands();
     void ApplyZoom(int percent, QPoint anchor);
+    // Tells the user the zoom just chosen, in the main window's status bar.
+    void ShowZoomInStatusBar();
     // The card as printing and the exports take it.
     OutputCard Output();
     void SetScrollSizes(const QSize& size);

@@ -2,12 +2,22 @@
 // Only the view's mapping changes; the card's units, its file and its exports stay as they are.
 #include "editor/CHagiroView.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QWheelEvent>
 
 #include <cmath>
 
 #include "platform/CommandIds.h"
+
+namespace {
+
+// The status bar's word for the zoom a user has just chosen: "表示倍率 150%".
+constexpr const char* kZoomStatus = "表示倍率 %1%";
+constexpr const char* kFitStatus = "（ウィンドウに合わせる）";
+
+} // namespace
 
 void CHagiroView::RegisterZoomCommands()
 {
@@ -17,13 +27,28 @@ void CHagiroView::RegisterZoomCommands()
               [this](CmdUI& ui) { ui.Enable(m_zoomPercent > CardViewTransform::kMinPercent); });
     OnCommand(ID_VIEW_ZOOM_ACTUAL, [this] { SetZoom(CardViewTransform::kFullSize); },
               [this](CmdUI& ui) { ui.SetCheck(!m_fitToWindow && m_zoomPercent == CardViewTransform::kFullSize); });
-    OnCommand(ID_VIEW_ZOOM_FIT, [this] { FitToWindow(); }, [this](CmdUI& ui) { ui.SetCheck(m_fitToWindow); });
+    OnCommand(ID_VIEW_ZOOM_FIT,
+              [this] {
+                  FitToWindow();
+                  ShowZoomInStatusBar();
+              },
+              [this](CmdUI& ui) { ui.SetCheck(m_fitToWindow); });
+}
+
+void CHagiroView::ShowZoomInStatusBar()
+{
+    QString text = QString::fromUtf8(kZoomStatus).arg(m_zoomPercent);
+    if (m_fitToWindow)
+        text += QString::fromUtf8(kFitStatus);
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(window(), &tip);
 }
 
 void CHagiroView::SetZoom(int percent, std::optional<QPoint> anchor)
 {
     m_fitToWindow = false;
     ApplyZoom(percent, anchor.value_or(viewport()->rect().center()));
+    ShowZoomInStatusBar();
 }
 
 void CHagiroView::FitToWindow()

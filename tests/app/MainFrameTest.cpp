@@ -135,11 +135,14 @@ TEST_F(MainFrameTest, TheCardsViewMenuZoomsTheActiveCardFromTheMenuAndTheKeyboar
         return view->ZoomPercent();
     };
     EXPECT_EQ(press(Qt::CTRL | Qt::Key_Plus), 125);
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("表示倍率 125%"));
     EXPECT_EQ(press(Qt::CTRL | Qt::Key_Equal), 150);
     EXPECT_EQ(press(Qt::CTRL | Qt::Key_Minus), 125);
     EXPECT_EQ(press(Qt::CTRL | Qt::Key_0), 100);
     Frame().SendCommand(ID_VIEW_ZOOM_FIT);
     EXPECT_TRUE(MenuAction(ID_VIEW_ZOOM_FIT)->isChecked());
+    EXPECT_EQ(Frame().statusBar()->currentMessage(),
+              QStringLiteral("表示倍率 %1%（ウィンドウに合わせる）").arg(view->ZoomPercent()));
     EXPECT_FALSE(MenuAction(ID_VIEW_ZOOM_ACTUAL)->isChecked());
     // The browsers' 表示 menu keeps its two bars.
     Frame().MdiArea()->setActiveSubWindow(Windows()[0]);
