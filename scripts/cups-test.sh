@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints through a private CUPS queue and measures where the card landed: builds the output
-# tests and runs only the printing ones. Needs root (cupsd hands its folders to the lp account)
-# and the packages cups and printer-driver-cups-pdf (scripts/deps.sh installs them).
+# Prints through a private CUPS queue and measures where the cards landed: builds the output
+# tests and runs only the printing ones (scripts/test.sh runs them with all the others). cupsd
+# runs unprivileged in a temporary folder (as the lp account when started by root); it needs the
+# package cups (scripts/deps.sh installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

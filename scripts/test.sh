@@ -8,7 +8,8 @@ scripts/deps.sh
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+# Printing goes through a private cupsd started by the tests: here it must run, not be skipped.
+(cd build && HAGIRO_CUPS_TESTS=1 ctest --output-on-failure -j "$jobs" --timeout 600)
 # The Debian package of the tested build, validated and run from a scratch root.
 scripts/check-package.sh "$(scripts/package.sh build | tail -n 1)"
 

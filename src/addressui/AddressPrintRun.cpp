@@ -1,13 +1,14 @@
 #include "addressui/AddressPrintRun.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
 #include <QProgressDialog>
 
 #include "address/AddressFromContact.h"
+#include "output/PrinterOffsets.h"
 
 PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& cards, int first,
-                               const AddressSideSettings& settings, const AddressSender* sender,
-                               PrinterOffsetMm offset, QWidget* parent)
+                               const AddressSideSettings& settings, const AddressSender* sender, QWidget* parent)
 {
     const int count = static_cast<int>(cards.size());
     QProgressDialog progress(QStringLiteral("宛名面を印刷しています..."), QStringLiteral("中止"), first, count, parent);
@@ -31,7 +32,10 @@ PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& ca
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     };
-    report.end = PrintAddressPages(printer, run, settings.face, offset);
+    // Looked up as the run starts: the printer may have been chosen or calibrated since the
+    // window opened.
+    const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
+    report.end = PrintAddressPages(printer, run, settings.face, {placement.dxMm, placement.dyMm});
     return report;
 }
 

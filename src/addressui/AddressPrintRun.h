@@ -1,6 +1,6 @@
 #pragma once
-// One print run of address sides: the chosen cards printed one a page through the printer's
-// calibrated offset with a progress dialog that can cancel, resumable from card N; afterwards
+// One print run of address sides: the chosen cards printed one a page, shifted by the offset
+// calibrated for that printer (kept per printer name in the profile), with a progress dialog that can cancel, resumable from card N; afterwards
 // the cards the user confirms came out right are marked as sent for the year and kind.
 
 #include <vector>
@@ -21,8 +21,7 @@ struct PrintRunReport {
 
 // Prints cards[first...] with a progress dialog over parent.
 PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& cards, int first,
-                               const AddressSideSettings& settings, const AddressSender* sender,
-                               PrinterOffsetMm offset, QWidget* parent);
+                               const AddressSideSettings& settings, const AddressSender* sender, QWidget* parent);
 
 // Marks each contact as sent for the year and kind, each in the store's own transaction; the
 // first failure stops and is returned.

@@ -35,9 +35,9 @@ QListWidgetItem* CheckItem(const QString& text, bool checked, QListWidget* list)
 
 AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Contact> book,
                                              AddressSideSettings settings, std::optional<AddressSender> sender,
-                                             QPrinter& printer, PrinterOffsetMm offset, QWidget* parent)
+                                             QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_store(store), m_book(std::move(book)), m_settings(std::move(settings)),
-      m_sender(std::move(sender)), m_printer(printer), m_offset(offset)
+      m_sender(std::move(sender)), m_printer(printer)
 {
     setWindowTitle(kCaption);
     m_group = new QComboBox(this);
@@ -130,7 +130,7 @@ void AddressPrintRunDialog::PrintRun()
     }
     const int first = m_start->value() - 1;
     const PrintRunReport report = PrintAddressRun(m_printer, m_selection.cards, first, m_settings,
-                                                  m_sender ? &*m_sender : nullptr, m_offset, this);
+                                                  m_sender ? &*m_sender : nullptr, this);
     if (report.end == PageRunEnd::Failed) {
         ShowMessage(QStringLiteral("プリンタ %1 に印刷できませんでした。").arg(m_printer.printerName()), kCaption,
                     MsgIcon::Error, MsgButtons::Ok, this);

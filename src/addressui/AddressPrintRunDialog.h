@@ -25,8 +25,7 @@ class AddressPrintRunDialog : public QDialog {
     Q_OBJECT
 public:
     AddressPrintRunDialog(AddressStore& store, std::vector<Contact> book, AddressSideSettings settings,
-                          std::optional<AddressSender> sender, QPrinter& printer, PrinterOffsetMm offset,
-                          QWidget* parent = nullptr);
+                          std::optional<AddressSender> sender, QPrinter& printer, QWidget* parent = nullptr);
 
     const RunSelection& Selection() const { return m_selection; }
 
@@ -54,7 +53,6 @@ private:
     AddressSideSettings m_settings;
     std::optional<AddressSender> m_sender;
     QPrinter& m_printer;
-    PrinterOffsetMm m_offset;
     RunSelection m_selection;
 
     QComboBox* m_group = nullptr;

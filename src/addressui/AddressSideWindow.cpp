@@ -51,9 +51,9 @@ QDoubleSpinBox* NudgeBox(QWidget* parent)
 
 AddressSideWindow::AddressSideWindow(AddressStore& store, std::optional<AddressSender> sender,
                                      AddressSideSettings settings, ProfileFile* profile, QPrinter& printer,
-                                     PrinterOffsetMm offset, QWidget* parent)
+                                     QWidget* parent)
     : QWidget(parent), m_store(store), m_senderData(std::move(sender)), m_settings(std::move(settings)),
-      m_profile(profile), m_printer(printer), m_offset(offset)
+      m_profile(profile), m_printer(printer)
 {
     setWindowTitle(QStringLiteral("宛名面"));
     m_preview = new AddressPreview(this);
@@ -186,7 +186,7 @@ void AddressSideWindow::Redraw()
 
 void AddressSideWindow::OpenPrintRun()
 {
-    AddressPrintRunDialog dialog(m_store, m_book, m_settings, m_senderData, m_printer, m_offset, this);
+    AddressPrintRunDialog dialog(m_store, m_book, m_settings, m_senderData, m_printer, this);
     dialog.exec();
     Reload();
 }

@@ -26,7 +26,7 @@ class AddressSideWindow : public QWidget {
 public:
     // The store and the printer outlive the window; the profile keeps the options (null: not kept).
     AddressSideWindow(AddressStore& store, std::optional<AddressSender> sender, AddressSideSettings settings,
-                      ProfileFile* profile, QPrinter& printer, PrinterOffsetMm offset, QWidget* parent = nullptr);
+                      ProfileFile* profile, QPrinter& printer, QWidget* parent = nullptr);
 
     int CurrentIndex() const { return m_index; }
     const AddressSideSettings& Settings() const { return m_settings; }
@@ -60,7 +60,6 @@ private:
     AddressSideSettings m_settings;
     ProfileFile* m_profile;
     QPrinter& m_printer;
-    PrinterOffsetMm m_offset;
     int m_index = 0;
     bool m_filling = false;
 

@@ -1,8 +1,9 @@
 #include "output/PaperSize.h"
 
-#include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
+
+#include "model/PaperName.h"
 
 namespace {
 constexpr double kHagakiWidthMm = 100;
@@ -17,20 +18,23 @@ QPageSize HagakiPaper()
 
 std::optional<QPageSize> PaperNamed(const std::string& text)
 {
-    const QString name = QString::fromStdString(text).trimmed();
-    if (name == QStringLiteral("はがき") || name.compare(QStringLiteral("hagaki"), Qt::CaseInsensitive) == 0)
+    const std::optional<PaperName> paper = ParsePaperName(text);
+    if (!paper)
+        return std::nullopt;
+    switch (paper->kind) {
+    case PaperName::Kind::Hagaki:
         return HagakiPaper();
-    static const QRegularExpression millimetres(QStringLiteral("^(\\d+(?:\\.\\d+)?)[xX](\\d+(?:\\.\\d+)?)$"));
-    const QRegularExpressionMatch match = millimetres.match(name);
-    if (match.hasMatch()) {
-        const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
-        if (size.width() <= 0 || size.height() <= 0)
-            return std::nullopt;
-        return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    case PaperName::Kind::Millimetres:
+        return QPageSize(QSizeF(paper->widthMm, paper->heightMm), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    case PaperName::Kind::Standard:
+        break;
     }
+    const QString name = QString::fromStdString(paper->standard);
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
         const auto pageId = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(pageId).compare(name, Qt::CaseInsensitive) == 0)
+        // "Custom" is Qt's name for a size not yet chosen, not a paper.
+        if (pageId != QPageSize::Custom && QPageSize::key(pageId).compare(name, Qt::CaseInsensitive) == 0)
             return QPageSize(pageId);
     }
     return std::nullopt;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-// Nothing when the text names no paper (an unknown name, a size of zero or below).
+// Nothing when the text names no paper (an unknown name, a size outside 10 to 2000 mm).
 std::optional<QPageSize> PaperNamed(const std::string& text);
 
 // The postcard sheet, 100 x 148 mm.

@@ -1,7 +1,5 @@
 #include "output/PrinterOffsets.h"
 
-#include <QStringList>
-
 #include "model/ShiftJis.h"
 #include "platform/ProfileFile.h"
 
@@ -13,8 +11,6 @@ const std::string kCentreKey = "HAGAKICENTER";
 constexpr double kTenthsPerMm = 10.0;
 
 std::string KeyOf(const QString& printer) { return Utf16ToShiftJisLossy(printer.toStdU16String()); }
-
-bool InRange(int value) { return value >= -PrinterOffsets::kLimit && value <= PrinterOffsets::kLimit; }
 
 ProfileFile*& AppProfile()
 {
@@ -31,22 +27,14 @@ PrinterOffset PrinterOffsets::OffsetFor(const QString& printer) const
     const std::optional<std::string> value = m_profile.Read(kOffsetSection, KeyOf(printer));
     if (!value)
         return {};
-    // "dx,dy" in tenths of a millimetre.
-    const QStringList parts = QString::fromStdString(*value).split(QLatin1Char(','));
-    bool okX = false;
-    bool okY = false;
-    const PrinterOffset offset{parts.value(0).trimmed().toInt(&okX), parts.value(1).trimmed().toInt(&okY)};
-    if (parts.size() != 2 || !okX || !okY || !InRange(offset.dx) || !InRange(offset.dy))
-        return {};
-    return offset;
+    return ParsePrinterOffset(*value).value_or(PrinterOffset{});
 }
 
 bool PrinterOffsets::SetOffset(const QString& printer, PrinterOffset offset)
 {
-    if (printer.isEmpty() || !InRange(offset.dx) || !InRange(offset.dy))
+    if (printer.isEmpty() || !PrinterOffsetInRange(offset))
         return false;
-    return m_profile.WriteString(kOffsetSection, KeyOf(printer),
-                                 std::to_string(offset.dx) + "," + std::to_string(offset.dy));
+    return m_profile.WriteString(kOffsetSection, KeyOf(printer), PrinterOffsetText(offset));
 }
 
 bool PrinterOffsets::CentreOnHagaki() const { return m_profile.GetInt(kPlaceSection, kCentreKey, 0) == 1; }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "model/PrinterOffsetText.h"
+
 class ProfileFile;
 
 // What printing applies on a page: a shift in millimetres, and whether a postcard-size sheet
@@ -17,14 +19,9 @@ struct PrintPlacement {
     bool centreOnHagaki = false;
 };
 
-struct PrinterOffset {
-    int dx = 0;  // tenths of a millimetre, positive to the right
-    int dy = 0;  // tenths of a millimetre, positive downward
-};
-
 class PrinterOffsets {
 public:
-    static constexpr int kLimit = 100;  // ±10 mm, in tenths
+    static constexpr int kLimit = kPrinterOffsetLimit;
 
     explicit PrinterOffsets(ProfileFile& profile) : m_profile(profile) {}
 

@@ -3,17 +3,14 @@
 // keeps the pages printed, and a run resumes from card N.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "RunBook.h"
 #include "addressui/AddressPages.h"
@@ -42,26 +39,6 @@ void PdfPrinter(QPrinter& printer, const QString& path)
     SetPostcardPaper(printer);
 }
 
-// Answers the question at the end of the run when it comes: every card but the unticked rows.
-void ConfirmWhenAsked(const std::set<int>& untick, int& asked)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, untick, &asked] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() != QStringLiteral("confirmPrinted") || !widget->isVisible())
-                continue;
-            auto* list = widget->findChild<QListWidget*>(QStringLiteral("printedCards"));
-            asked = list->count();
-            for (const int row : untick)
-                list->item(row)->setCheckState(Qt::Unchecked);
-            static_cast<QDialog*>(widget)->accept();
-            timer->deleteLater();
-            return;
-        }
-    });
-    timer->start(20);
-}
-
 TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAreMarkedSent)
 {
     QTemporaryDir folder;
@@ -77,7 +54,7 @@ TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAr
     QPrinter printer(QPrinter::HighResolution);
     const QString pdf = folder.filePath(QStringLiteral("run.pdf"));
     PdfPrinter(printer, pdf);
-    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer, {1.5, -2.0});
+    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer);
     dialog.yearBox()->setValue(kYear);
     ASSERT_TRUE(dialog.skipMourningBox()->isChecked()) << "mourning contacts are left out unless asked";
     EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("95枚")));
@@ -90,7 +67,7 @@ TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAr
     EXPECT_TRUE(skipped[0].startsWith(QStringLiteral("宛名 太郎7")));
 
     int asked = 0;
-    ConfirmWhenAsked({0, 94}, asked);
+    run_book::ConfirmWhenAsked({0, 94}, asked);
     dialog.PrintRun();
     EXPECT_EQ(asked, 95);
     EXPECT_EQ(PdfPages(pdf), 95);

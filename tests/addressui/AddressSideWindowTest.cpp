@@ -37,7 +37,7 @@ TEST(AddressSideWindow, BrowsesContactsAndRedrawsAsOptionsChange)
     AddressSender sender;
     sender.person = {"差出", "人", ""};
     sender.address1 = "大阪府";
-    AddressSideWindow window(*store, sender, AddressSideSettings{}, &profile, printer, {});
+    AddressSideWindow window(*store, sender, AddressSideSettings{}, &profile, printer);
     window.show();
 
     EXPECT_TRUE(window.contactLabel()->text().endsWith(QStringLiteral("(1 / 3)")));

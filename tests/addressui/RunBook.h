@@ -1,6 +1,12 @@
 #pragma once
 // A book on disk for print-run tests: `count` friends in Tokyo, of whom the ones listed are in
-// mourning for `year` and the others listed have no address.
+// mourning for `year` and the others listed have no address; and the answer to the question a
+// print run asks at its end.
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +43,26 @@ inline std::unique_ptr<AddressStore> WriteRunBook(const std::filesystem::path& p
     if (!store->Import(contacts, DuplicatePolicy::KeepBoth, counts).Ok())
         return nullptr;
     return store;
+}
+
+// Answers the question at the end of the run when it comes: every card but the unticked rows.
+inline void ConfirmWhenAsked(const std::set<int>& untick, int& asked)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, untick, &asked] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() != QStringLiteral("confirmPrinted") || !widget->isVisible())
+                continue;
+            auto* list = widget->findChild<QListWidget*>(QStringLiteral("printedCards"));
+            asked = list->count();
+            for (const int row : untick)
+                list->item(row)->setCheckState(Qt::Unchecked);
+            static_cast<QDialog*>(widget)->accept();
+            timer->deleteLater();
+            return;
+        }
+    });
+    timer->start(20);
 }
 
 } // namespace run_book

@@ -1,21 +1,36 @@
 // Printing through the real printing system: a private cupsd with a PDF queue, the card window
 // printing to it with QPrinter and no dialog, and the page the queue wrote measured with
 // pdftoppm: the card area lands as a 93 x 130 mm postcard where printing puts it, on A4 and on
-// はがき paper, and a calibrated offset moves it by exactly that offset.
+// はがき paper, and a calibrated offset moves it by exactly that offset. A run of address sides
+// goes through the same queue, read back with pdfinfo and pdftotext.
 //
-// Run by hand with scripts/cups-test.sh, which sets HAGIRO_CUPS_TESTS=1; without it, or when
-// cupsd cannot be started (no root, packages missing), the tests are skipped with the reason.
+// They run wherever cupsd can be started and are skipped with the reason elsewhere; with
+// HAGIRO_CUPS_TESTS=1 (the test script and scripts/cups-test.sh set it) a cupsd that cannot
+// start is a failure.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "CardExportSupport.h"
+#include "address/AddressFromContact.h"
+#include "addressui/AddressPages.h"
+#include "addressui/AddressPrintRunDialog.h"
+#include "addressui/PdfInk.h"
+#include "addressui/RunBook.h"
 #include "editor/CHagiroView.h"
 #include "output/PaperSize.h"
 #include "output/PrinterOffsets.h"
@@ -33,28 +48,74 @@ using namespace card_export_test;
 // Rendering at 254 dpi makes a pixel a tenth of a millimetre.
 constexpr int kDpi = 254;
 constexpr double kToleranceMm = 0.3;
+constexpr double kMmPerPoint = 25.4 / 72;
+
+QString OutputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word pdftotext found, its box in millimetres from the page's top-left corner.
+struct PdfWord {
+    QString text;
+    QRectF boxMm;
+};
+
+// The words of every page, in order.
+std::vector<std::vector<PdfWord>> WordsByPage(const QString& pdf)
+{
+    const QString html = OutputOf(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<std::vector<PdfWord>> pages;
+    for (const QString& page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        pages.emplace_back();
+        for (auto match = word.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+            const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+            pages.back().push_back({found.captured(5), QRectF(topLeft * kMmPerPoint, bottomRight * kMmPerPoint)});
+        }
+    }
+    return pages;
+}
+
+// The private cupsd, started before the first test of the program: libcups reads CUPS_SERVER
+// once, at the first printer anything in the process asks for, and keeps that server.
+class PrivateCupsEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+        bool wanted = false;
+        for (int i = 0; i < tests.total_test_suite_count(); ++i)
+            wanted = wanted || (std::string(tests.GetTestSuite(i)->name()) == "CupsPrinting" &&
+                                tests.GetTestSuite(i)->should_run());
+        if (!wanted)
+            return;
+        QString why;
+        cups = PrivateCups::Start(why);
+        whyNot = why.toStdString();
+    }
+    void TearDown() override { cups.reset(); }
+
+    static inline std::unique_ptr<PrivateCups> cups;
+    static inline std::string whyNot;
+};
+
+testing::Environment* const privateCupsEnvironment = testing::AddGlobalTestEnvironment(new PrivateCupsEnvironment);
 
 class CupsPrinting : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("HAGIRO_CUPS_TESTS")) {
-            whyNot = "HAGIRO_CUPS_TESTS is not set (scripts/cups-test.sh sets it)";
-            return;
-        }
-        QString why;
-        cups = PrivateCups::Start(why).release();
-        whyNot = why.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete cups;
-        cups = nullptr;
-    }
     void SetUp() override
     {
-        if (!cups)
-            GTEST_SKIP() << "no private cupsd: " << whyNot;
+        cups = PrivateCupsEnvironment::cups.get();
+        if (!cups && qEnvironmentVariableIsEmpty("HAGIRO_CUPS_TESTS"))
+            GTEST_SKIP() << "no private cupsd: " << PrivateCupsEnvironment::whyNot;
+        ASSERT_TRUE(cups) << "no private cupsd: " << PrivateCupsEnvironment::whyNot;
     }
 
     // The card window prints its card (a dark picture over the whole card area) to the queue on
@@ -69,7 +130,11 @@ protected:
         EXPECT_TRUE(offsets.SetCentreOnHagaki(centreOnHagaki));
         PrinterOffsets::SetAppProfile(&profile);
 
+        // A new vertical card, as File > New makes it: a document never given a kind would count
+        // as a horizontal card, which prints 130 x 93 mm.
         PostcardDocument document;
+        EXPECT_TRUE(document.OnNewDocument());
+        EXPECT_TRUE(document.Card().IsVertical());
         CHagiroView view(&document);
         view.OnInitialUpdate();
         TestCard fill(CARD_VERTICAL);
@@ -80,8 +145,6 @@ protected:
         QPrinter& printer = AppPrinter();
         printer.setPrinterName(cups->Queue());
         EXPECT_TRUE(printer.isValid());
-        const QString title = cups->UniqueTitle();
-        printer.setDocName(title);
         printer.setPageSize(paper);
         printer.setPageOrientation(QPageLayout::Portrait);
         corner = printer.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
@@ -90,9 +153,9 @@ protected:
         EXPECT_TRUE(view.RunCommand(ID_FILE_PRINT_DIRECT));
         PrinterOffsets::SetAppProfile(nullptr);
 
-        const QString pdf = cups->WaitForPdf(title);
+        const QString pdf = cups->WaitForPdf();
         if (pdf.isEmpty()) {
-            ADD_FAILURE() << "the queue wrote no PDF for " << title.toStdString();
+            ADD_FAILURE() << "the queue wrote no PDF: " << cups->Errors().toStdString();
             return {};
         }
         const QString stem = folder.filePath(QStringLiteral("page"));
@@ -110,8 +173,7 @@ protected:
         EXPECT_NEAR(have.height(), want.height(), kToleranceMm) << what << ": height";
     }
 
-    static inline PrivateCups* cups = nullptr;
-    static inline std::string whyNot;
+    PrivateCups* cups = nullptr;
     QTemporaryDir folder;
 };
 
@@ -133,6 +195,95 @@ TEST_F(CupsPrinting, OnHagakiPaperTheCardIsCentredAndTheOffsetMovesItExactly)
     ExpectBox(plain, {3.5, 9, 93, 130}, "はがき");
     const QRectF shifted = PrintAndMeasure(HagakiPaper(), {15, -20}, true, corner);
     ExpectBox(shifted, {5, 7, 93, 130}, "はがき with offset");
+}
+
+TEST_F(CupsPrinting, AHundredAddressSidesPrintNinetyFivePagesShiftedByThePrintersOffset)
+{
+    constexpr int kYear = 2026;
+    const std::set<int> mourning = {7, 42, 77};
+    const std::set<int> noAddress = {13, 64};
+    std::unique_ptr<AddressStore> store = run_book::WriteRunBook(
+        folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 100, kYear, mourning, noAddress);
+    ASSERT_TRUE(store);
+    std::vector<Contact> book;
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    // The offset is the one calibrated for this printer, found by its name.
+    ProfileFile profile(folder.filePath(QStringLiteral("HAGIRO.INI")));
+    ASSERT_TRUE(PrinterOffsets(profile).SetOffset(cups->Queue(), {15, -20}));
+    PrinterOffsets::SetAppProfile(&profile);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(cups->Queue());
+    SetPostcardPaper(printer);
+    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer);
+    dialog.yearBox()->setValue(kYear);
+    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("95枚")));
+    QStringList skipped;
+    for (int row = 0; row < dialog.skippedList()->count(); ++row)
+        skipped << dialog.skippedList()->item(row)->text();
+    EXPECT_EQ(skipped.filter(QStringLiteral("喪中")).size(), 3) << skipped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(skipped.filter(QStringLiteral("住所がありません")).size(), 2);
+    const std::vector<Contact> cards = dialog.Selection().cards;
+    ASSERT_EQ(cards.size(), 95u);
+    int asked = 0;
+    run_book::ConfirmWhenAsked({3}, asked);
+    dialog.PrintRun();
+    PrinterOffsets::SetAppProfile(nullptr);
+    EXPECT_EQ(asked, 95);
+
+    const QString pdf = cups->WaitForPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << cups->Errors().toStdString();
+    const QString info = OutputOf(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+95\\n")))) << info.toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble() * kMmPerPoint, 100, 0.5);
+    EXPECT_NEAR(size.captured(2).toDouble() * kMmPerPoint, 148, 0.5);
+
+    // Page by page the contacts in the order of the run: 郎, the number and 様 down the name's column.
+    const std::vector<std::vector<PdfWord>> pages = WordsByPage(pdf);
+    ASSERT_EQ(pages.size(), cards.size());
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const auto ro = std::find_if(pages[page].begin(), pages[page].end(),
+                                     [](const PdfWord& word) { return word.text == QStringLiteral("郎"); });
+        ASSERT_NE(ro, pages[page].end()) << "page " << page + 1;
+        std::vector<PdfWord> below;
+        for (const PdfWord& word : pages[page])
+            if (word.boxMm.top() >= ro->boxMm.bottom() - 0.1 && word.boxMm.left() < ro->boxMm.right() &&
+                word.boxMm.right() > ro->boxMm.left())
+                below.push_back(word);
+        std::sort(below.begin(), below.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.boxMm.top() < b.boxMm.top(); });
+        QString column = ro->text;
+        for (const PdfWord& word : below)
+            column += word.text;
+        const QString given = QString::fromStdString(cards[page].givenName);
+        EXPECT_EQ(column, given.mid(1) + QStringLiteral("様")) << "page " << page + 1;
+    }
+    // The postal digits' ink in the boxes of the card, moved by the printer's offset, on the
+    // first and the last page.
+    const AddressLayout layout = LayOutAddressSide(RecipientOf(cards.front()), nullptr, {});
+    std::vector<QRectF> boxes;
+    for (const AddressGlyph& glyph : layout.glyphs)
+        if (glyph.part == AddressPart::RecipientPostal)
+            boxes.emplace_back(glyph.cell.x + 1.5, glyph.cell.y - 2.0, glyph.cell.width, glyph.cell.height);
+    ASSERT_EQ(boxes.size(), 7u);
+    for (const int page : {1, 95}) {
+        const QImage rendered = pdf_ink::RenderPage(pdf, page);
+        ASSERT_FALSE(rendered.isNull());
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const QRectF ink = pdf_ink::InkIn(rendered, boxes[i].adjusted(-1, -1, 1, 1));
+            EXPECT_TRUE(boxes[i].adjusted(-kToleranceMm, -kToleranceMm, kToleranceMm, kToleranceMm).contains(ink))
+                << "page " << page << ", box " << i + 1;
+            EXPECT_NEAR(ink.center().x(), boxes[i].center().x(), kToleranceMm) << "page " << page << ", box " << i + 1;
+            EXPECT_NEAR(ink.center().y(), boxes[i].center().y(), kToleranceMm) << "page " << page << ", box " << i + 1;
+        }
+    }
+
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    const auto sent = std::count_if(book.begin(), book.end(), [](const Contact& contact) { return contact.Year(kYear).sent.nengajo; });
+    EXPECT_EQ(sent, 94) << "all printed cards but the one left unconfirmed";
 }
 
 }  // namespace

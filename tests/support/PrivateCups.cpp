@@ -1,25 +1,74 @@
 #include "support/PrivateCups.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 
+#include <grp.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* kCupsPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
-constexpr const char* kCupsPdfConfig = "/etc/cups/cups-pdf.conf";
-// cupsd drops its privileges to this account for filters and its files.
-constexpr const char* kCupsUser = "lp";
+// cupsd never runs as root here: a test run by root hands it to this account.
+constexpr const char* kUnprivilegedAccount = "lp";
+
+// A printer that takes PDF: pdftopdf prepares the job for the chosen paper exactly as for a real
+// printer, and nothing after it changes the page. A4 and はがき (Postcard, 100 x 148 mm) by name,
+// any other size as a custom one.
+constexpr const char* kPdfPrinterPpd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "HAGIROPDF.PPD"
+*Manufacturer: "hagiro"
+*Product: "(hagiro test PDF printer)"
+*ModelName: "hagiro test PDF printer"
+*ShortNickName: "hagiro test PDF printer"
+*NickName: "hagiro test PDF printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
+*HWMargins: 0 0 0 0
+*VariablePaperSize: True
+*MaxMediaWidth: 100000
+*MaxMediaHeight: 100000
+*CustomPageSize True: "pop pop pop <</PageSize [ 5 -2 roll ]>>setpagedevice"
+*ParamCustomPageSize Width: 1 points 36 100000
+*ParamCustomPageSize Height: 2 points 36 100000
+*ParamCustomPageSize Orientation: 3 int 0 3
+*ParamCustomPageSize WidthOffset: 4 points 0 0
+*ParamCustomPageSize HeightOffset: 5 points 0 0
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595.276 841.89]>>setpagedevice"
+*PageSize Postcard/Postcard: "<</PageSize[283.465 419.528]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595.276 841.89]>>setpagedevice"
+*PageRegion Postcard/Postcard: "<</PageSize[283.465 419.528]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595.276 841.89"
+*ImageableArea Postcard/Postcard: "0 0 283.465 419.528"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595.276 841.89"
+*PaperDimension Postcard/Postcard: "283.465 419.528"
+)ppd";
 
 bool WriteText(const QString& path, const QString& text)
 {
@@ -27,7 +76,7 @@ bool WriteText(const QString& path, const QString& text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
-// Runs a program to its end; its exit code, or -1 when it could not start.
+// Runs a program to its end; its exit code, or -1 when it could not start or crashed.
 int RunTool(const QString& program, const QStringList& arguments, QString* output = nullptr)
 {
     QProcess process;
@@ -38,6 +87,21 @@ int RunTool(const QString& program, const QStringList& arguments, QString* outpu
     if (output)
         *output = QString::fromLocal8Bit(process.readAll());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Everything under the folder (itself included) handed to the account.
+bool HandOver(const QString& folder, const passwd& account)
+{
+    const auto give = [&account](const QString& path) {
+        return chown(QFile::encodeName(path).constData(), account.pw_uid, account.pw_gid) == 0;
+    };
+    if (!give(folder))
+        return false;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        if (!give(entries.next()))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -54,72 +118,74 @@ std::unique_ptr<PrivateCups> PrivateCups::Start(QString& whyNot)
     return cups;
 }
 
-QString PrivateCups::Socket() const { return m_folder.filePath(QStringLiteral("cups.sock")); }
+QString PrivateCups::Path(const char* name) const { return m_folder.filePath(QString::fromUtf8(name)); }
+
+QString PrivateCups::Socket() const { return Path("cups.sock"); }
 
 bool PrivateCups::Launch(QString& whyNot)
 {
-    for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf", kCupsPdfPpd}) {
+    for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/filter/pdftopdf"}) {
         if (!QFileInfo::exists(QString::fromUtf8(tool))) {
-            whyNot = QStringLiteral("%1 is not installed (packages cups, printer-driver-cups-pdf)").arg(tool);
+            whyNot = QStringLiteral("%1 is not installed (package cups)").arg(QString::fromUtf8(tool));
             return false;
         }
-    }
-    const passwd* account = getpwnam(kCupsUser);
-    if (!account) {
-        whyNot = QStringLiteral("no account %1 for cupsd").arg(kCupsUser);
-        return false;
     }
     const QDir root(m_folder.path());
-    for (const char* sub : {"etc/ppd", "spool/tmp", "cache", "state", "log"})
+    for (const char* sub : {"etc", "spool/tmp", "cache", "state", "log", "out"})
         root.mkpath(QString::fromUtf8(sub));
-    // cupsd works as lp in its spool, cache, state and log folders.
-    for (const char* sub : {"", "spool", "spool/tmp", "cache", "state", "log"})
-        if (chown(QFile::encodeName(root.filePath(QString::fromUtf8(sub))).constData(), 0, account->pw_gid) != 0 ||
-            chmod(QFile::encodeName(root.filePath(QString::fromUtf8(sub))).constData(), 0770) != 0) {
-            whyNot = QStringLiteral("cannot hand the folders to the group of %1 (not running as root?)").arg(kCupsUser);
-            return false;
-        }
-    const QString etc = root.filePath(QStringLiteral("etc"));
-    WriteText(etc + QStringLiteral("/cupsd.conf"), QStringLiteral("Listen %1\nLogLevel debug\nBrowsing No\n"
-                                                                  "DefaultAuthType None\nWebInterface No\n"
-                                                                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                                                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                                                  "  </Limit>\n</Policy>\n")
-                                                       .arg(Socket()));
+    const QString etc = Path("etc");
+    WriteText(etc + QStringLiteral("/cupsd.conf"),
+              QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nDefaultAuthType None\nWebInterface No\n"
+                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                  .arg(Socket()));
+    // FileDevice lets a queue write its jobs into a file: the only backend an unprivileged
+    // cupsd can use without help.
     WriteText(etc + QStringLiteral("/cups-files.conf"),
               QStringLiteral("ServerRoot %1\nRequestRoot %2/spool\nTempDir %2/spool/tmp\nCacheDir %2/cache\n"
                              "StateDir %2/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
                              "ErrorLog %2/log/error_log\nAccessLog %2/log/access_log\nPageLog %2/log/page_log\n"
-                             "Sandboxing relaxed\nUser %3\nGroup %3\n")
-                  .arg(etc, m_folder.path(), QString::fromUtf8(kCupsUser)));
+                             "FileDevice Yes\n")
+                  .arg(etc, m_folder.path()));
+    WriteText(Path("hagiro-pdf.ppd"), QString::fromUtf8(kPdfPrinterPpd));
 
-    QProcess cupsd;
-    cupsd.setProgram(QStringLiteral("/usr/sbin/cupsd"));
-    cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), etc + QStringLiteral("/cupsd.conf"),
-                        QStringLiteral("-s"), etc + QStringLiteral("/cups-files.conf")});
-    cupsd.setStandardOutputFile(root.filePath(QStringLiteral("log/cupsd.out")));
-    cupsd.setStandardErrorFile(root.filePath(QStringLiteral("log/cupsd.out")));
-    if (!cupsd.startDetached(&m_pid)) {
-        whyNot = QStringLiteral("cupsd did not start");
-        return false;
+    if (geteuid() == 0) {
+        const passwd* account = getpwnam(kUnprivilegedAccount);
+        if (!account) {
+            whyNot = QStringLiteral("no account %1 to run cupsd as").arg(QString::fromUtf8(kUnprivilegedAccount));
+            return false;
+        }
+        if (!HandOver(m_folder.path(), *account)) {
+            whyNot = QStringLiteral("cannot hand the temporary folder to %1").arg(QString::fromUtf8(kUnprivilegedAccount));
+            return false;
+        }
+        const uid_t uid = account->pw_uid;
+        const gid_t gid = account->pw_gid;
+        m_cupsd.setChildProcessModifier([uid, gid] {
+            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                _exit(126);
+        });
     }
+    m_cupsd.setProgram(QStringLiteral("/usr/sbin/cupsd"));
+    m_cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), etc + QStringLiteral("/cupsd.conf"),
+                          QStringLiteral("-s"), etc + QStringLiteral("/cups-files.conf")});
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd.setStandardOutputFile(Path("log/cupsd.out"));
+    m_cupsd.start();
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(Socket()) && waited.elapsed() < 10000)
+    while (!QFileInfo::exists(Socket()) && m_cupsd.state() != QProcess::NotRunning && waited.elapsed() < 10000)
         QThread::msleep(50);
     if (!QFileInfo::exists(Socket())) {
-        QFile log(root.filePath(QStringLiteral("log/cupsd.out")));
+        QFile log(Path("log/cupsd.out"));
         log.open(QIODevice::ReadOnly);
-        whyNot = QStringLiteral("cupsd did not open its socket: ") + QString::fromLocal8Bit(log.readAll());
+        whyNot = QStringLiteral("cupsd did not open its socket: ") + QString::fromLocal8Bit(log.readAll()) + Errors();
         return false;
     }
     QString output;
     if (RunTool(QStringLiteral("/usr/sbin/lpadmin"),
                 {QStringLiteral("-h"), Socket(), QStringLiteral("-p"), Queue(), QStringLiteral("-E"), QStringLiteral("-v"),
-                 QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), QString::fromUtf8(kCupsPdfPpd),
-                 // The page as the program lays it out: never scaled to fit another sheet.
-                 QStringLiteral("-o"), QStringLiteral("print-scaling-default=none"), QStringLiteral("-o"),
-                 QStringLiteral("fit-to-page-default=false")},
+                 QStringLiteral("file://") + Path("out/job.pdf"), QStringLiteral("-P"), Path("hagiro-pdf.ppd")},
                 &output) != 0) {
         whyNot = QStringLiteral("lpadmin could not add the PDF queue: ") + output;
         return false;
@@ -132,10 +198,11 @@ bool PrivateCups::Launch(QString& whyNot)
 
 PrivateCups::~PrivateCups()
 {
-    if (m_pid > 0) {
-        kill(static_cast<pid_t>(m_pid), SIGTERM);
-        for (int i = 0; i < 100 && kill(static_cast<pid_t>(m_pid), 0) == 0; ++i)
-            QThread::msleep(50);
+    if (m_cupsd.state() != QProcess::NotRunning) {
+        m_cupsd.terminate();
+        if (!m_cupsd.waitForFinished(5000))
+            m_cupsd.kill();
+        m_cupsd.waitForFinished(5000);
     }
     if (m_hadServer)
         qputenv("CUPS_SERVER", m_oldServer);
@@ -143,57 +210,34 @@ PrivateCups::~PrivateCups()
         qunsetenv("CUPS_SERVER");
 }
 
-QString PrivateCups::UniqueTitle()
+QString PrivateCups::WaitForPdf(int timeoutMs)
 {
-    return QStringLiteral("hagiro-test-%1-%2-%3")
-        .arg(QCoreApplication::applicationPid())
-        .arg(QFileInfo(m_folder.path()).fileName())
-        .arg(++m_jobs);
-}
-
-// Out in cups-pdf's configuration, with ${HOME} and ${USER} of the account the job runs as (ours).
-QString PrivateCups::OutputFolder() const
-{
-    QString out = QStringLiteral("${HOME}/PDF");
-    QFile config(QString::fromUtf8(kCupsPdfConfig));
-    if (config.open(QIODevice::ReadOnly)) {
-        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S+)"));
-        for (const QByteArray& line : config.readAll().split('\n')) {
-            const QRegularExpressionMatch match = outLine.match(QString::fromUtf8(line));
-            if (match.hasMatch())
-                out = match.captured(1);
-        }
-    }
-    const passwd* me = getpwuid(getuid());
-    if (me) {
-        out.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(me->pw_dir));
-        out.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(me->pw_name));
-    }
-    return out;
-}
-
-QString PrivateCups::WaitForPdf(const QString& title, int timeoutMs)
-{
-    // cups-pdf names the file after the title, sometimes with more after it ("-job_7").
-    const QDir out(OutputFolder());
+    const QString written = Path("out/job.pdf");
     QElapsedTimer waited;
     waited.start();
-    qint64 lastSize = -1;
     while (waited.elapsed() < timeoutMs) {
-        const QStringList found = out.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
-        const QString written = found.isEmpty() ? QString() : out.filePath(found.front());
-        // cups-pdf writes the file and then the job ends: wait for no job left and a steady size.
+        // A job stays listed until the backend has closed the file.
         QString jobs;
-        RunTool(QStringLiteral("lpstat"), {QStringLiteral("-h"), Socket(), QStringLiteral("-o")}, &jobs);
-        const qint64 size = written.isEmpty() ? 0 : QFileInfo(written).size();
-        if (jobs.trimmed().isEmpty() && size > 0 && size == lastSize) {
-            const QString kept = m_folder.filePath(title + QStringLiteral(".pdf"));
-            if (QFile::rename(written, kept) || (QFile::copy(written, kept) && QFile::remove(written)))
-                return kept;
-            return {};
+        const bool listed = RunTool(QStringLiteral("lpstat"), {QStringLiteral("-h"), Socket(), QStringLiteral("-o")}, &jobs) == 0;
+        if (listed && jobs.trimmed().isEmpty()) {
+            if (QFileInfo(written).size() <= 0)
+                return {};
+            const QString kept = Path("out/job-") + QString::number(++m_jobs) + QStringLiteral(".pdf");
+            return QFile::rename(written, kept) ? kept : QString();
         }
-        lastSize = size;
-        QThread::msleep(200);
+        QThread::msleep(100);
     }
     return {};
+}
+
+QString PrivateCups::Errors() const
+{
+    QFile log(Path("log/error_log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList errors;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (line.startsWith("E ") || line.startsWith("W "))
+            errors << QString::fromLocal8Bit(line);
+    return errors.join(QLatin1Char('\n'));
 }

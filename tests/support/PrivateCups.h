@@ -1,21 +1,22 @@
 #pragma once
-// A printing system of the test's own: cupsd started with its configuration, spool, cache and
-// logs under a temporary folder, listening only on a Unix socket there, with one PDF queue
-// (the cups-pdf backend). Programs in this process reach it through CUPS_SERVER, set while it
-// runs. Stopped (by its process id) and removed when the object goes.
+// A printing system of the test's own: cupsd started as an unprivileged user (the one running
+// the tests, or the account lp when that is root), with its configuration, spool, cache and logs
+// under a temporary folder, listening only on a Unix socket there. Its one queue is a PDF printer:
+// a PPD of ours that takes PDF, so the job passes CUPS's own pdftopdf filter (paper size, scaling,
+// fit-to-page) as on any printer, and the file backend, which writes the result into this
+// folder. Programs in this process reach it through CUPS_SERVER, set while it runs. Stopped and
+// removed when the object goes.
 //
 //     QString why;
 //     auto cups = PrivateCups::Start(why);   // null, with the reason, when cupsd cannot run
 //     QPrinter printer(QPrinter::HighResolution);
 //     printer.setPrinterName(cups->Queue());
-//     printer.setDocName(cups->UniqueTitle());
 //     ... print ...
-//     const QString pdf = cups->WaitForPdf(printer.docName());
+//     const QString pdf = cups->WaitForPdf();   // the job's PDF, empty (see Errors()) if none
 //
-// cups-pdf writes where its system configuration says (Out in /etc/cups/cups-pdf.conf, for
-// root ~/PDF), named after the job's title; the titles are unique per process and run, and
-// WaitForPdf moves the file into this object's folder, so nothing is left behind.
+// The queue writes every job to the same file, so print one job at a time and collect it.
 
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,19 +32,19 @@ public:
 
     QString Queue() const { return QStringLiteral("hagiro-pdf"); }
     QString Socket() const;
-    // A job title no other run uses.
-    QString UniqueTitle();
-    // The PDF the queue wrote for the job of that title, moved into this object's folder once
-    // complete; empty after timeoutMs.
-    QString WaitForPdf(const QString& title, int timeoutMs = 60000);
+    // Once every job has left the queue: the PDF of the last one, moved to a name of its own
+    // in this object's folder; empty when the queue wrote nothing within timeoutMs.
+    QString WaitForPdf(int timeoutMs = 60000);
+    // The errors cupsd logged, to explain a job that wrote nothing.
+    QString Errors() const;
 
 private:
     PrivateCups() = default;
     bool Launch(QString& whyNot);
-    QString OutputFolder() const;
+    QString Path(const char* name) const;
 
     QTemporaryDir m_folder;
-    qint64 m_pid = 0;
+    QProcess m_cupsd;
     int m_jobs = 0;
     QByteArray m_oldServer;
     bool m_hadServer = false;
