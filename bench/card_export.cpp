@@ -55,7 +55,7 @@ double DecodeAll()
     const auto start = std::chrono::steady_clock::now();
     std::vector<DibBlock> decoded;
     for (const std::string& file : PhotoFiles())
-        decoded.push_back(JpegDecode(file));
+        decoded.push_back(JpegDecode(file).picture);
     benchmark::DoNotOptimize(decoded.data());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -96,7 +96,7 @@ void BM_ExportPng300(benchmark::State& state)
 {
     OpenCard open;
     const std::string out = Folder().filePath(QStringLiteral("card.png")).toStdString();
-    const CardItemSlots slots{open.items.m_pImage, open.items.m_pText, open.items.m_pSender};
+    const CardItemSlots items{open.items.m_pImage, open.items.m_pText, open.items.m_pSender};
     double exported = 0;
     double baseline = 0;
     for (auto _ : state) {
@@ -108,7 +108,7 @@ void BM_ExportPng300(benchmark::State& state)
                 clip->SetDisplayCache(nullptr);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        ExportCardImage(slots, open.card, open.rcCard, out, ImageFileKind::Png, kDefaultExportDpi);
+        ExportCardImage(items, open.card, open.rcCard, out, ImageFileKind::Png, kDefaultExportDpi);
         exported += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["x_decode"] = exported / baseline;

@@ -44,10 +44,19 @@ QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // The picture is a page exactly the postcard's size, so printing's own layout applies.
+    // The picture is a page exactly the postcard's size, so printing's own layout applies. The
+    // pictures are averaged down to its pixels; the texts are laid out in printer pixels and
+    // scaled down, because printing rounds font sizes and positions to whole device pixels: in
+    // the picture's coarser pixels each text would be set a little larger or smaller than the
+    // paper shows it, the error growing along a line.
     const PrinterPage page{mm.width(), mm.height(), image.width(), image.height()};
-    if (PrintCard(painter, items, card, rcCard, page, mm.width(), mm.height()) == 0)
+    if (PrintCard(painter, items, card, rcCard, page, mm.width(), mm.height(), CardLayers::Pictures) == 0)
         return {};
+    const double toImage = static_cast<double>(dpi) / kPrintLayoutDpi;
+    const PrinterPage printerPage{mm.width(), mm.height(), static_cast<int>(std::lround(image.width() / toImage)),
+                                  static_cast<int>(std::lround(image.height() / toImage))};
+    painter.scale(toImage, toImage);
+    PrintCard(painter, items, card, rcCard, printerPage, mm.width(), mm.height(), CardLayers::Texts);
     return image;
 }
 

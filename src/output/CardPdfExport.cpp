@@ -11,11 +11,6 @@
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
 
-namespace {
-// Printer resolution, so that a page of the PDF is laid out as a printed page is.
-constexpr int kPdfDpi = 1200;
-}  // namespace
-
 int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
                   const QPageSize& paper)
 {
@@ -25,7 +20,8 @@ int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRec
     int printed = 0;
     {
         QPdfWriter writer(&file);
-        writer.setResolution(kPdfDpi);
+        // Printer resolution, so that a page of the PDF is laid out as a printed page is.
+        writer.setResolution(kPrintLayoutDpi);
         writer.setCreator(QStringLiteral("hagiro"));
         writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
         printed = OnPrint(writer, items, card, rcCard);

@@ -120,7 +120,7 @@ QSize PrintTargetSize(bool vertical, const PrinterPage& page)
 }
 
 int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-              const PrinterPage& page, int widthMm, int heightMm)
+              const PrinterPage& page, int widthMm, int heightMm, CardLayers layers)
 {
     const int cardWidth = rcCard.width();
     const int cardHeight = rcCard.height();
@@ -133,7 +133,7 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
     const int limitRight = static_cast<int>(static_cast<float>(cardWidth + 1) * sx);
     const int limitBottom = static_cast<int>(static_cast<float>(cardHeight + 1) * sy);
 
-    for (size_t slot = 0; slot < kPictureSlotCount; ++slot) {
+    for (size_t slot = 0; slot < kPictureSlotCount && layers != CardLayers::Texts; ++slot) {
         CClipDIB2* clip = items.pictures[slot].get();
         if (card.m_nImgState[slot] != IMG_PRESENT || !clip)
             continue;
@@ -141,6 +141,8 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
         ClipDisplay::Print(*clip, painter, sx, sy, limitRight, limitBottom);
         clip->OffsetBy(rcCard.x(), rcCard.y());
     }
+    if (layers == CardLayers::Pictures)
+        return 1;
     for (size_t slot = 0; slot < kTextSlotCount; ++slot) {
         if (card.m_nTextState[slot] == 1 && items.texts[slot])
             PrintText(painter, *items.texts[slot], rcCard, sx, sy);

@@ -13,6 +13,10 @@
 class QPaintDevice;
 class QPainter;
 
+// The resolution the program's printer works at (QPrinter::HighResolution) and the PDF export
+// lays its page out at: exports that must look like the printed page lay out at it too.
+inline constexpr int kPrintLayoutDpi = 1200;
+
 inline constexpr const char* kMsgNoPageSize = "プリンタの用紙サイズが分からないので印刷できません！！";
 
 // The printable page as the printer reports it: millimetres and printer pixels.
@@ -32,11 +36,15 @@ QSize PostcardSizeMm(bool vertical);
 // Target width and height of the card area on paper, in millimetres.
 QSize PrintTargetSize(bool vertical, const PrinterPage& page);
 
-// Draws every item of the card into the page so that the card area covers width x height
+// Which items a call draws: all of them, or the pictures and the texts (sender items included)
+// in two passes laid out at different resolutions.
+enum class CardLayers { All, Pictures, Texts };
+
+// Draws the items of the card into the page so that the card area covers width x height
 // millimetres; the two directions are scaled independently. 0 (nothing drawn) when the page
 // reports no size. The items are left where they were.
 int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-              const PrinterPage& page, int widthMm, int heightMm);
+              const PrinterPage& page, int widthMm, int heightMm, CardLayers layers = CardLayers::All);
 
 // One page of the card on the device, shifted by the placement's offset; with centreOnHagaki a
 // card on はがき paper (100 x 148 mm either way round) is printed at postcard size in the middle

@@ -270,8 +270,8 @@ TEST_F(OutputCommands, PngAndJpegAtPrintResolutionMatchThePrintedPage)
         // The resolution is in the file: 300 dpi is 11811 dots per metre.
         EXPECT_NEAR(exported.dotsPerMeterX(), 11811, 1) << name;
         // Block by block (16 x 16 pixels) the export looks like the printed page: every item
-        // where printing puts it. Edges of glyphs and pictures may differ by a pixel, and the
-        // last glyphs of a line by two (hinted advances on the raster, exact ones in the PDF).
+        // where printing puts it, texts set at the printer's resolution as on paper. Edges of
+        // glyphs and pictures may differ by a pixel.
         int worst = 0;
         QPoint worstAt;
         long long total = 0;
@@ -293,8 +293,8 @@ TEST_F(OutputCommands, PngAndJpegAtPrintResolutionMatchThePrintedPage)
                     total += difference;
                 }
             }
-        EXPECT_LT(worst, 100) << name << " at " << worstAt.x() << ", " << worstAt.y();
-        EXPECT_LT(static_cast<double>(total) / (3.0 * (1098 / 16) * (1535 / 16)), 2.0) << name;
+        EXPECT_LT(worst, 40) << name << " at " << worstAt.x() << ", " << worstAt.y();
+        EXPECT_LT(static_cast<double>(total) / (3.0 * (1098 / 16) * (1535 / 16)), 1.0) << name;
         // The photo is there at full resolution: its left edge dark red, its right edge bright.
         const QRgb left = exported.pixel(static_cast<int>((16 - 15 + 1) * 1098.0 / 282), 400);
         EXPECT_LT(qRed(left), 40) << name;
