@@ -80,7 +80,7 @@ struct OpenCard {
             card.m_nImgY[slot] = 20 + i * 70;
         }
         items.ReloadPictures(card);
-        items.ReplayPictures(card, nullptr, rcCard.width(), rcCard.height());
+        items.ReplayPictures(card, nullptr, {rcCard.width(), rcCard.height()});
     }
 };
 

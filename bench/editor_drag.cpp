@@ -57,9 +57,7 @@ struct OpenCard {
 
     OpenCard()
     {
-        g_nNewCardKind = CARD_VERTICAL;
-        document->OnOpenDocument(QStringLiteral("Newpost.pst"));
-        g_nNewCardKind = 0;
+        document->OnNewCard(CardOrientation::Vertical);
         CHagiroDoc& card = document->Card();
         const std::vector<std::string>& files = PictureFiles();
         for (int i = 0; i < kPictures; ++i) {

@@ -46,10 +46,8 @@ struct CardWithStep {
 
     CardWithStep()
     {
-        g_nNewCardKind = CARD_VERTICAL;
         g_bAutoFit = 1;
-        document->OnOpenDocument(QStringLiteral("Newpost.pst"));
-        g_nNewCardKind = 0;
+        document->OnNewCard(CardOrientation::Vertical);
         CHagiroDoc& card = document->Card();
         card.m_nImgState[0] = IMG_PRESENT;
         card.m_strImgPath[0] = PhotoFile();

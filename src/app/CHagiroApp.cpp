@@ -18,6 +18,7 @@
 #include "editor/CHagiroView.h"
 #include "output/CalibrationSheet.h"
 #include "output/PrinterOffsets.h"
+#include "platform/ActiveCard.h"
 #include "platform/AppGlobals.h"
 #include "platform/AppPrinter.h"
 #include "platform/ClipMessages.h"
@@ -97,7 +98,6 @@ bool CHagiroApp::InitInstance()
     if (g_bTextBrowserAtStart == 1)
         m_pTextBrowserDoc = qobject_cast<CTdoc*>(OpenDocumentFile(QStringLiteral("*.txt")));
     new FrameDropTarget(*m_pMainWnd, [this](const QStringList& files) { OpenFromDesktop(files); });
-    g_nNewCardKind = CARD_VERTICAL;
     m_startupCard = m_documents->OpenNewDocument(QStringLiteral("Newpost.pst"));
     // Side by side as the tile command does, but the new card's window wide enough to show the card
     // whole where the screen allows.
@@ -152,8 +152,8 @@ void CHagiroApp::RegisterCommands()
 {
     OnCommand(ID_FILE_NEW, [] {});
     OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    OnCommand(ID_NEW_VERTICAL_CARD, [this] { OnNewCard(CARD_VERTICAL); });
-    OnCommand(ID_NEW_HORIZONTAL_CARD, [this] { OnNewCard(CARD_HORIZONTAL); });
+    OnCommand(ID_NEW_VERTICAL_CARD, [this] { OnNewCard(CardOrientation::Vertical); });
+    OnCommand(ID_NEW_HORIZONTAL_CARD, [this] { OnNewCard(CardOrientation::Horizontal); });
     OnCommand(ID_IMAGE_BROWSER_FOLDER, [this] { OnImageBrowserFolder(); });
     OnCommand(ID_TEXT_BROWSER_FOLDER, [this] { OnTextBrowserFolder(); });
     OnCommand(ID_SENDER_REGISTER, [this] { OnSenderRegister(); });
@@ -182,10 +182,11 @@ void CHagiroApp::SendToMainFrame(int id)
         m_pMainWnd->SendCommand(id);
 }
 
-void CHagiroApp::OnNewCard(int kind)
+void CHagiroApp::OnNewCard(CardOrientation orientation)
 {
-    g_nNewCardKind = kind;
-    m_documents->OpenNewDocument(kind == CARD_VERTICAL ? QStringLiteral("NewTpst.pst") : QStringLiteral("NewYpst.pst"));
+    const bool vertical = orientation == CardOrientation::Vertical;
+    m_documents->OpenNewDocument(vertical ? QStringLiteral("NewTpst.pst") : QStringLiteral("NewYpst.pst"),
+                                 PostcardDocument::NewCardMaker(orientation));
     SendToMainFrame(ID_WINDOW_TILE_VERT);
 }
 
@@ -198,7 +199,6 @@ void CHagiroApp::OnFileOpen()
     auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
     if (!path)
         return;
-    g_nNewCardKind = 0;
     OpenDocumentFile(*path);
     SendToMainFrame(ID_WINDOW_TILE_VERT);
 }
@@ -208,8 +208,6 @@ void CHagiroApp::OnOpenRecentFile(int index)
     const QStringList& entries = m_documents->RecentFiles().Entries();
     if (index >= entries.size())
         return;
-    // A recent card is read from its file, whatever kind of card was made last.
-    g_nNewCardKind = 0;
     OpenDocumentFile(entries[index]);
 }
 
@@ -262,7 +260,7 @@ void CHagiroApp::OnSenderRegister()
     CSenderDlg dialog(g_SenderData, m_pMainWnd.get());
     dialog.exec();
     if (g_pActiveEditView)
-        g_pActiveEditView->RunCommand(ID_SENDER_REFRESH);
+        g_pActiveEditView->RefreshSender();
 }
 
 void CHagiroApp::OnAppAbout()

@@ -5,6 +5,7 @@
 
 #include "browsers/CGdoc.h"
 #include "browsers/CTdoc.h"
+#include "platform/CardBackground.h"
 #include "platform/CommandTarget.h"
 #include "platform/DocumentManager.h"
 #include "platform/ProfileFile.h"
@@ -61,7 +62,7 @@ private:
     void RegisterTemplates();
     void RegisterCommands();
     void OnFileOpen();
-    void OnNewCard(int kind);
+    void OnNewCard(CardOrientation orientation);
     void OnImageBrowserFolder();
     void OnTextBrowserFolder();
     // Closes a browser (when open) and opens it again on its folder, in the same place among the windows.

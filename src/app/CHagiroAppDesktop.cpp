@@ -4,7 +4,6 @@
 #include "app/CMainFrame.h"
 #include "editor/CHagiroView.h"
 #include "editor/DroppedFiles.h"
-#include "platform/AppGlobals.h"
 #include "platform/ChildFrame.h"
 #include "platform/CommandIds.h"
 #include "platform/Document.h"
@@ -24,13 +23,11 @@ void CHagiroApp::OpenFromDesktop(const QStringList& files)
 {
     const DroppedFiles sorted = SortDroppedFiles(files);
     for (const QString& card : sorted.cards) {
-        g_nNewCardKind = 0;
         OpenDocumentFile(card);
     }
     if (!sorted.pictures.isEmpty() || !sorted.texts.isEmpty()) {
         Document* target = m_startupCard && !m_startupCard->IsModified() ? m_startupCard.data() : nullptr;
         if (target == nullptr) {
-            g_nNewCardKind = CARD_VERTICAL;
             target = m_documents->OpenNewDocument(QStringLiteral("NewTpst.pst"));
         }
         if (CHagiroView* view = CardViewOf(target))

@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include "platform/CommandIds.h"
+#include "platform/ToolTable.h"
 
 #include <array>
 
@@ -35,29 +36,6 @@ constexpr std::array kPrompts = {
     PromptEntry{ID_EDIT_PASTE, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付ける\n貼り付け"},
     PromptEntry{ID_INSERT_PICTURE, "画像ファイルを取り込む\n画像取り込み"},
     PromptEntry{ID_INSERT_TEXT_FILE, "テキストファイルの読み込み\nテキスト読み込み"},
-    PromptEntry{ID_TOOL_DISPLAY, "普通（印刷時)の表示\n通常表示"},
-    PromptEntry{ID_TOOL_MOVE, "画像、テキストを移動（領域内でﾄﾞﾗｯｸﾞ）\n移動"},
-    PromptEntry{ID_TOOL_COPY, "画像、テキストを複写（領域内でクリックﾞ）\n複写"},
-    PromptEntry{ID_TOOL_REMOVE, "画像、テキストを除去（領域内でクリックﾞ）\n除去"},
-    PromptEntry{ID_TOOL_SCALE, "画像を変形（領域内でクリックﾞ）\n画像 変形"},
-    PromptEntry{ID_TOOL_ROTATE, "画像を回転.（領域内でクリックﾞ）\n画像 回転."},
-    PromptEntry{ID_TOOL_MIRROR, "指定した画像を左右反転します\n画像左右反転"},
-    PromptEntry{ID_TOOL_FLIP, "指定した画像を上下反転します\n画像上下反転"},
-    PromptEntry{ID_TOOL_TRAPEZOID, "画像を台形変換します\n画像台形変換"},
-    PromptEntry{ID_TOOL_GRAYSCALE, "画像をグレースケール化（領域内でクリックﾞ）\n画像 グレースケール化"},
-    PromptEntry{ID_TOOL_WATERMARK, "画像を透かし処理\n画像を透かし"},
-    PromptEntry{ID_TOOL_BRIGHTNESS, "画像の明度変換（領域内でクリックﾞ）\n画像 明度変換"},
-    PromptEntry{ID_TOOL_CONTRAST, "画像のコントラスト変換（領域内でクリックﾞ）\n画像 コントラスト変換"},
-    PromptEntry{ID_TOOL_INVERT, "画像の色反転（領域内でクリックﾞ）\n画像 色反転"},
-    PromptEntry{ID_TOOL_COLORIZE, "画像のカラーライズ（領域内でクリックﾞ）\n画像 カラーライズ"},
-    PromptEntry{ID_TOOL_SEPIA, "画像のセピア化（領域内でクリックﾞ）\n画像 セピア化"},
-    PromptEntry{ID_TOOL_GOLD, "画像のゴールド化（領域内でクリックﾞ）\n画像 ゴールド化"},
-    PromptEntry{ID_TOOL_COPPER, "画像の銅化（領域内でクリックﾞ）\n画像 銅化"},
-    PromptEntry{ID_TOOL_RGB_SHIFT, "RGB色をシフトします\nRGB色のシフト"},
-    PromptEntry{ID_TOOL_GRADATION, "グラデｲエーション処理\nグラデｲエーション"},
-    PromptEntry{ID_TOOL_TEXT_EDIT, "表示しているテキストの編集及び新規作成（領域内でクリックﾞ）\nテキスト 編集"},
-    PromptEntry{ID_TOOL_FONT, "フォントの変更設定（領域内でクリックﾞ）\nフォント設定"},
-    PromptEntry{ID_TOOL_FONT_STYLE, "フォントのスタイル変更設定（領域内でクリックﾞ）\nフォントスタイル設定"},
     PromptEntry{ID_SENDER_POSTAL, "あなたの郵便番号の表示・非表示"},
     PromptEntry{ID_SENDER_ADDRESS, "あなたの住所の表示・非表示"},
     PromptEntry{ID_SENDER_NAME, "あなたの氏名の表示・非表示"},
@@ -95,20 +73,29 @@ constexpr std::array kPrompts = {
     PromptEntry{ID_HELP, "ﾍﾙﾌﾟ ﾄﾋﾟｯｸを表示\nﾍﾙﾌﾟ"},
 };
 
+// The tools' prompts are in the tool table; these are the other commands'.
+const char* PromptTextFor(int commandId)
+{
+    if (const ToolDescriptor* tool = ToolForCommand(commandId))
+        return tool->prompt;
+    for (const PromptEntry& entry : kPrompts)
+        if (entry.id == commandId)
+            return entry.text;
+    return nullptr;
+}
+
 } // namespace
 
 CommandPrompt PromptFor(int commandId)
 {
-    for (const PromptEntry& entry : kPrompts) {
-        if (entry.id != commandId)
-            continue;
-        const QString text = QString::fromUtf8(entry.text);
-        const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
-        if (lineBreak < 0)
-            return {text, QString()};
-        return {text.left(lineBreak), text.mid(lineBreak + 1)};
-    }
-    return {};
+    const char* entry = PromptTextFor(commandId);
+    if (entry == nullptr)
+        return {};
+    const QString text = QString::fromUtf8(entry);
+    const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
+    if (lineBreak < 0)
+        return {text, QString()};
+    return {text.left(lineBreak), text.mid(lineBreak + 1)};
 }
 
 QString IdleStatusText() { return QStringLiteral("ﾍﾙﾌﾟを表示するには [F1] を押してください。"); }

@@ -1,10 +1,35 @@
 #include "app/MenuResources.h"
 
 #include "platform/CommandIds.h"
+#include "platform/ToolTable.h"
+
+#include <initializer_list>
 
 namespace {
 
 constexpr MenuItem kSeparator{};
+
+// The tools in table order, a separator between their groups.
+std::vector<MenuItem> ToolItems()
+{
+    std::vector<MenuItem> items;
+    const ToolDescriptor* previous = nullptr;
+    for (const ToolDescriptor& tool : ToolDescriptors()) {
+        if (previous != nullptr && previous->group != tool.group)
+            items.push_back(kSeparator);
+        items.push_back({tool.commandId, tool.menuText});
+        previous = &tool;
+    }
+    return items;
+}
+
+std::vector<MenuItem> Concatenated(std::initializer_list<std::vector<MenuItem>> parts)
+{
+    std::vector<MenuItem> all;
+    for (const std::vector<MenuItem>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 PopupMenu ViewPopup(bool enabled)
 {
@@ -101,48 +126,24 @@ std::vector<PopupMenu> PostcardMenu()
         {"編集(&E)",
          true,
          false,
-         {{ID_EDIT_UNDO, "元に戻す\tCtrl+Z"},
-          {ID_EDIT_REDO, "やり直し\tCtrl+Shift+Z"},
-          kSeparator,
-          {ID_INSERT_PICTURE, "画像取り込み..."},
-          {ID_INSERT_TEXT_FILE, "テキストファイルの読み込み..."},
-          kSeparator,
-          {ID_TOOL_DISPLAY, "絵はがき表示"},
-          {ID_TOOL_MOVE, "移動"},
-          {ID_TOOL_COPY, "複写"},
-          {ID_TOOL_REMOVE, "除去"},
-          kSeparator,
-          {ID_TOOL_SCALE, "画像 変形..."},
-          {ID_TOOL_ROTATE, "画像 回転..."},
-          {ID_TOOL_MIRROR, "画像 左右反転"},
-          {ID_TOOL_FLIP, "画像 上下反転"},
-          {ID_TOOL_TRAPEZOID, "台形変換..."},
-          {ID_TOOL_GRAYSCALE, "画像 グレースケール化"},
-          {ID_TOOL_WATERMARK, "画像 透かし"},
-          {ID_TOOL_BRIGHTNESS, "画像 明るさ変換"},
-          {ID_TOOL_CONTRAST, "画像 コントラスト変換"},
-          {ID_TOOL_INVERT, "画像 色反転"},
-          {ID_TOOL_COLORIZE, "画像 カラーライズ"},
-          {ID_TOOL_SEPIA, "画像　セピア化"},
-          {ID_TOOL_GOLD, "画像　ゴールド化"},
-          {ID_TOOL_COPPER, "画像　銅化"},
-          {ID_TOOL_RGB_SHIFT, "RGB色のシフト"},
-          {ID_TOOL_GRADATION, "グラデｲエーション"},
-          kSeparator,
-          {ID_TOOL_TEXT_EDIT, "テキスト 編集..."},
-          {ID_TOOL_FONT, "テキスト フォント設定..."},
-          {ID_TOOL_FONT_STYLE, "テキスト フォントスタイル設定..."},
-          kSeparator,
-          {ID_SENDER_POSTAL, "郵便番号表示"},
-          {ID_SENDER_ADDRESS, "住所"},
-          {ID_SENDER_NAME, "氏名"},
-          {ID_SENDER_PHONE, "電話番号"},
-          {ID_SENDER_FAMILY1, "家族１"},
-          {ID_SENDER_FAMILY2, "家族２"},
-          {ID_SENDER_FAMILY3, "家族３"},
-          {ID_SENDER_FAMILY4, "家族４"},
-          {ID_SENDER_FAMILY5, "家族５"},
-          {ID_SENDER_FAMILY6, "家族６"}}},
+         Concatenated({{{ID_EDIT_UNDO, "元に戻す\tCtrl+Z"},
+                        {ID_EDIT_REDO, "やり直し\tCtrl+Shift+Z"},
+                        kSeparator,
+                        {ID_INSERT_PICTURE, "画像取り込み..."},
+                        {ID_INSERT_TEXT_FILE, "テキストファイルの読み込み..."},
+                        kSeparator},
+                       ToolItems(),
+                       {kSeparator,
+                        {ID_SENDER_POSTAL, "郵便番号表示"},
+                        {ID_SENDER_ADDRESS, "住所"},
+                        {ID_SENDER_NAME, "氏名"},
+                        {ID_SENDER_PHONE, "電話番号"},
+                        {ID_SENDER_FAMILY1, "家族１"},
+                        {ID_SENDER_FAMILY2, "家族２"},
+                        {ID_SENDER_FAMILY3, "家族３"},
+                        {ID_SENDER_FAMILY4, "家族４"},
+                        {ID_SENDER_FAMILY5, "家族５"},
+                        {ID_SENDER_FAMILY6, "家族６"}}})},
         CardViewPopup(),
         {"ｳｨﾝﾄﾞｳ(&W)",
          true,

@@ -18,8 +18,8 @@
 #include "browsers/TextPick.h"
 #include "model/LogFont.h"
 #include "model/ShiftJis.h"
+#include "platform/ActiveCard.h"
 #include "platform/AppGlobals.h"
-#include "platform/CommandIds.h"
 #include "platform/MessageService.h"
 #include "text/FontRealization.h"
 
@@ -304,9 +304,8 @@ void CGview::mousePressEvent(QMouseEvent* event)
 
 void CGview::HandOff(const ThumbnailClip& clip)
 {
-    g_szPicturePath = JoinFolderPath(FolderPath(), clip.m_strFileName);
     if (g_pActiveEditView != nullptr) {
-        g_pActiveEditView->RunCommand(ID_BROWSER_PICTURE);
+        g_pActiveEditView->ImportPicture(JoinFolderPath(FolderPath(), clip.m_strFileName));
         return;
     }
     MessageBeep(BeepKind::Default);

@@ -34,8 +34,8 @@ bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error)
     out.rcCard = CardGeometryFor(orientation).cardArea;
     out.items.BuildTextBlocks(out.card);
     out.items.ReloadPictures(out.card);
-    // The window's first draw replays the edits; the batch tool has no display palette.
-    out.items.ReplayPictures(out.card, nullptr, out.rcCard.width(), out.rcCard.height());
+    // As the window does when it opens a card; the batch tool has no display palette.
+    out.items.ReplayPictures(out.card, nullptr, {out.rcCard.width(), out.rcCard.height()});
     return true;
 }
 

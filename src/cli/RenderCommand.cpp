@@ -32,11 +32,12 @@ int Render(const std::vector<std::string>& args)
 
     const CardGeometry geometry =
         CardGeometryFor(card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal);
+    items.ReplayPictures(card, nullptr, {geometry.cardArea.width(), geometry.cardArea.height()});
     QImage view(geometry.scrollSize, QImage::Format_RGB32);
     view.fill(Qt::white);
     {
         QPainter painter(&view);
-        items.PaintCard(painter, card, nullptr);
+        items.PaintCard(painter, card);
     }
     if (!view.copy(geometry.cardArea).save(QString::fromStdString(args[1]), "PNG"))
         return CliFail("PNGファイルを書き込めません: " + args[1]);

@@ -16,7 +16,6 @@ struct LoadedPicture {
     int width = 0;
     int height = 0;
     int colorCount = 0;       // 0 for a true-colour picture, 256 for a palette picture
-    RECT placement;           // (20, 20, 20 + width, 20 + height)
 
     void Clear() { *this = LoadedPicture{}; }
 };

@@ -29,7 +29,6 @@ PictureStatus AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int 
     loaded.kind = kind;
     loaded.width = DibGetWidth(picture.Data());
     loaded.height = DibGetHeight(picture.Data());
-    loaded.placement = {20, 20, 20 + loaded.width, 20 + loaded.height};
     loaded.mask = std::move(mask);
     loaded.picture = ApplyColorModeRule(std::move(picture), nColorMode, halves);
     if (!loaded.picture)

@@ -1,7 +1,7 @@
 #pragma once
 // The steps every picture loader ends with once it holds a picture and its mask: the
-// colour-mode rule (each loader applies the halves its format calls for), the sizes and
-// placement, and the palettes of picture and mask.
+// colour-mode rule (each loader applies the halves its format calls for), the sizes, and the
+// palettes of picture and mask. The clip that adopts the picture places it.
 
 #include "codecs/LoadedPicture.h"
 #include "codecs/PictureStatus.h"
@@ -18,7 +18,7 @@ enum class ColorModeHalves {
 DibBlock ApplyColorModeRule(DibBlock picture, int nColorMode, ColorModeHalves halves);
 
 // Fills out from picture and mask (the mask already built from the picture as read): kind, sizes,
-// placement (20, 20, 20 + width, 20 + height), the colour-mode rule, and both palettes. The
+// the colour-mode rule, and both palettes. The
 // colour count is taken after the rule, so it always describes the picture held. OutOfMemory
 // with out left empty when a conversion or a palette fails.
 PictureStatus AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode, ColorModeHalves halves,

@@ -65,8 +65,6 @@ void CHagiroView::RegisterCommands()
     const QString textImport = QString::fromUtf8(kUndoTextImport);
     OnCommand(ID_INSERT_PICTURE, [this, pictureImport] { RecordEdit(pictureImport, [this] { OnInsertPicture(); }); });
     OnCommand(ID_INSERT_TEXT_FILE, [this, textImport] { RecordEdit(textImport, [this] { OnInsertTextFile(); }); });
-    OnCommand(ID_BROWSER_TEXT, [this, textImport] { RecordEdit(textImport, [this] { OnBrowserText(); }); });
-    OnCommand(ID_BROWSER_PICTURE, [this, pictureImport] { RecordEdit(pictureImport, [this] { OnBrowserPicture(); }); });
     const QString sender = QString::fromUtf8(kUndoSender);
     for (int k = 0; k < kSenderItemCount; ++k)
         OnCommand(kSenderCommands[static_cast<size_t>(k)].commandId,
@@ -92,6 +90,23 @@ OutputCard CHagiroView::Output()
             m_pPalette};
 }
 
+void CHagiroView::ImportPicture(const std::string& path)
+{
+    RecordEdit(QString::fromUtf8(kUndoPictureImport), [this, &path] { OnBrowserPicture(path); });
+}
+
+void CHagiroView::ImportTextFile(const std::string& path)
+{
+    RecordEdit(QString::fromUtf8(kUndoTextImport), [this, &path] { OnBrowserTextFile(path); });
+}
+
+void CHagiroView::ImportText(const std::string& text)
+{
+    RecordEdit(QString::fromUtf8(kUndoTextImport), [this, &text] { OnBrowserPhrase(text); });
+}
+
+void CHagiroView::RefreshSender() { RunCommand(ID_SENDER_REFRESH); }
+
 PostcardDocument* CHagiroView::GetDocument() const { return static_cast<PostcardDocument*>(View::GetDocument()); }
 
 void CHagiroView::OnInitialUpdate()
@@ -107,13 +122,15 @@ void CHagiroView::OnInitialUpdate()
     m_items.BuildTextBlocks(card);
     for (int i = 0; i < kPictureSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
-        if (card.m_nImgState[slot] == IMG_PRESENT)
-            card.m_nImgState[slot] = ReloadPicture(card.m_strImgPath[slot], i) ? IMG_RELOADED : IMG_EMPTY;
+        if (card.m_nImgState[slot] == IMG_PRESENT && !ReloadPicture(card.m_strImgPath[slot], i))
+            card.m_nImgState[slot] = IMG_EMPTY;
     }
 
     m_pHaikei.CreateCanvas(kSwatchSize, kSwatchSize, kSwatchColour);
     if (g_nDisplayBits == 8)
         m_pPalette = &m_pHaikei.Haikei().m_pCanvasPalette;
+    // The pictures take their recorded edits now, so that drawing only reads the card.
+    m_items.ReplayPictures(card, m_pPalette, PictureArea());
 }
 
 int CHagiroView::ReloadPicture(const std::string& path, int slot)
@@ -137,14 +154,14 @@ void CHagiroView::OnDraw(QPainter& painter)
         document->SetTitle(kCardTitle);
     const bool dragStep = m_bDragging == 1 && m_bDragRepaint;
     if (!dragStep) {
-        m_items.PaintCard(painter, document->Card(), m_pPalette);
+        m_items.PaintCard(painter, document->Card());
         return;
     }
     // Every unit under the pixels being repainted is drawn again, also where a zoomed unit only
     // partly covers a pixel.
     const CardViewTransform view = ViewTransform();
     const QRegion units = view.CardUnitsCovering(view.RepaintArea(m_pRgnUpdate, m_rcCard));
-    m_items.PaintCard(painter, document->Card(), m_pPalette, &units);
+    m_items.PaintCard(painter, document->Card(), &units);
 }
 
 CardViewTransform CHagiroView::ViewTransform() const

@@ -10,6 +10,7 @@
 #include "editor/CardViewTransform.h"
 #include "editor/PictureImport.h"
 #include "editor/ToolRules.h"
+#include "platform/ActiveCard.h"
 #include "platform/HaikeiDisplay.h"
 #include "platform/PostcardDocument.h"
 #include "platform/View.h"
@@ -26,7 +27,7 @@
 class QPainter;
 class CMojiStyleBar;
 
-class CHagiroView : public QAbstractScrollArea, public View {
+class CHagiroView : public QAbstractScrollArea, public View, public ActiveCard {
     Q_OBJECT
 public:
     explicit CHagiroView(PostcardDocument* document, QWidget* parent = nullptr);
@@ -64,11 +65,15 @@ public:
 
     QSize sizeHint() const override;
 
-    // Import (commands 32776, 32777, 32779, 32780) and the reload of an opened card.
+    // What the browsers and the sender dialog hand this card; each is one undo step.
+    void ImportPicture(const std::string& path) override;
+    void ImportTextFile(const std::string& path) override;
+    void ImportText(const std::string& text) override;
+    void RefreshSender() override;
+
+    // Import (commands 32776, 32777) and the reload of an opened card.
     void OnInsertPicture();
     void OnInsertTextFile();
-    void OnBrowserText();
-    void OnBrowserPicture();
     int ReloadPicture(const std::string& path, int slot);
     void InsertGif(const std::string& path, std::optional<QPoint> at = std::nullopt);
     // Files from the desktop (dropped, or named when the program starts): each picture and each
@@ -87,8 +92,9 @@ public:
 
     // The window's undo history; the card is modified exactly when it is away from its clean state.
     CardUndoStack& UndoStack() const { return *m_undo; }
-    // Runs edit; when it changed the card, one undo step named text goes on the history.
-    void RecordEdit(const QString& text, const std::function<void()>& edit);
+    // Runs edit; when it changed the card, one undo step named text goes on the history. Steps
+    // with the same merge id (not -1) made one after another are one step.
+    void RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId = -1);
     // Takes the picture out of its slot, kept by the undo step RecordEdit is making.
     void ReleasePicture(int slot);
     // A picture operation kept on the picture of slot: the card's records as they were, and the
@@ -123,12 +129,13 @@ public:
     // The palette swatch; its palette serves the pictures on an 8-bit display only.
     HaikeiDisplay m_pHaikei;
     const CPalette* m_pPalette = nullptr;
-    int m_bStyleBarShown = 0;
+    bool m_bStyleBarShown = false;
     int m_nStyleIndex = 0;
-    int m_bSizeArmed = 0;
-    int m_bAngleArmed = 0;
-    int m_bShadowAngleArmed = 0;
-    int m_bShadowDistArmed = 0;
+    // The style bar's gates: false until the bar's own refresh of the box after a pick has passed.
+    bool m_bSizeArmed = false;
+    bool m_bAngleArmed = false;
+    bool m_bShadowAngleArmed = false;
+    bool m_bShadowDistArmed = false;
     int m_nPrnHorzSize = 0;
     int m_nPrnVertSize = 0;
     int m_nPrnHorzRes = 0;
@@ -186,7 +193,14 @@ private:
     // Import helpers.
     static int FreePictureSlot(const CHagiroDoc& card);
     static int FreeTextSlot(const CHagiroDoc& card);
-    void ImportPicture(const std::string& path, std::optional<QPoint> at = std::nullopt);
+    void PlacePicture(const std::string& path, std::optional<QPoint> at = std::nullopt);
+    // The browsers' picture and text: a beep, then placed as the import commands place them.
+    void OnBrowserPicture(const std::string& path);
+    void OnBrowserTextFile(const std::string& path);
+    void OnBrowserPhrase(const std::string& text);
+    // After the beep: a text block in the lowest free text slot, styled by the slot's record and
+    // filled by fill (false: nothing placed).
+    void PlaceBrowserText(const std::function<bool(CClptext&, const CMojimode&)>& fill);
     // A new clip in the lowest free picture slot, filled by adopt (1 on success); the slot, or -1
     // after the user has been told that there is no free slot or that the picture cannot be read.
     int AdoptIntoFreeSlot(const std::function<int(CClipDIB2&)>& adopt);
@@ -196,7 +210,7 @@ private:
     void PlaceNewText(int slot);
 
     // Pushes one step when the card's records or picture slots differ from before.
-    void PushIfChanged(const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps);
+    void PushIfChanged(const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps, int mergeId = -1);
     void RegisterHistoryCommands();
 
     CardUndoStack* m_undo = nullptr;

@@ -50,7 +50,7 @@ void CHagiroView::RegisterHistoryCommands()
               });
 }
 
-void CHagiroView::RecordEdit(const QString& text, const std::function<void()>& edit)
+void CHagiroView::RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId)
 {
     CHagiroDoc before = Card();
     std::array<const CClipDIB2*, kPictureSlotCount> held{};
@@ -63,7 +63,7 @@ void CHagiroView::RecordEdit(const QString& text, const std::function<void()>& e
             swaps.push_back({static_cast<int>(i), std::move(m_released[i])});
         m_released[i].reset();
     }
-    PushIfChanged(text, std::move(before), std::move(swaps));
+    PushIfChanged(text, std::move(before), std::move(swaps), mergeId);
 }
 
 void CHagiroView::ReleasePicture(int slot)
@@ -72,11 +72,13 @@ void CHagiroView::ReleasePicture(int slot)
     m_released.at(i) = std::move(m_pImage.at(i));
 }
 
-void CHagiroView::PushIfChanged(const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps)
+void CHagiroView::PushIfChanged(const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps, int mergeId)
 {
     if (swaps.empty() && FileBytesOf(before) == FileBytesOf(Card()))
         return;
-    m_undo->Push(std::make_unique<CardEditCommand>(*this, text, std::move(before), std::move(swaps)));
+    auto command = std::make_unique<CardEditCommand>(*this, text, std::move(before), std::move(swaps));
+    command->SetMergeId(mergeId);
+    m_undo->Push(std::move(command));
 }
 
 void CHagiroView::PushPictureEdit(int slot, const PictureEdit& edit, CHagiroDoc before,
@@ -108,7 +110,7 @@ void CHagiroView::AfterHistoryStep(const CHagiroDoc& previous, const std::vector
         if (m_pImage[i] && !exchanged)
             m_pImage[i]->OffsetBy(card.m_nImgX[i] - previous.m_nImgX[i], card.m_nImgY[i] - previous.m_nImgY[i]);
     }
-    if (m_bStyleBarShown == 1)
+    if (m_bStyleBarShown)
         HideStyleBar();
     GetDocument()->UpdateAllViews();
 }

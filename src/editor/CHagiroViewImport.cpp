@@ -10,7 +10,6 @@
 #include "codecs/LoadedPicture.h"
 #include "editor/DroppedFiles.h"
 #include "editor/HandOff.h"
-#include "platform/AppGlobals.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
 #include "platform/WaitCursor.h"
@@ -94,12 +93,13 @@ void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModi
 {
     CHagiroDoc& card = Card();
     const size_t i = static_cast<size_t>(slot);
-    card.m_nImgState[i] = IMG_RELOADED;
+    card.m_nImgState[i] = IMG_PRESENT;
     card.ClearPictureEdits(slot);
     if (at) {
         card.m_nImgX[i] = at->x();
         card.m_nImgY[i] = at->y();
     }
+    m_items.ReplayRecipe(card, slot, m_pPalette, PictureArea());
     card.m_strImgPath[i] = path;
     card.m_nToolMode = TOOL_MOVE;
     if (markModified)
@@ -119,26 +119,24 @@ void CHagiroView::OnInsertPicture()
     const std::optional<std::string> path = PathForHandOff(*chosen);
     if (!path)
         return;
-    g_szPicturePath = *path;
     if (PictureFormatOf(*path) == nullptr) {
         Tell(kMsgCannotRead);
         return;
     }
-    ImportPicture(*path);
+    PlacePicture(*path);
 }
 
-void CHagiroView::OnBrowserPicture()
+void CHagiroView::OnBrowserPicture(const std::string& path)
 {
     MessageBeep(BeepKind::Default);
-    const std::string path = g_szPicturePath;
     if (PictureFormatOf(path) == nullptr) {
         Tell(kMsgExtensionCheck);
         return;
     }
-    ImportPicture(path);
+    PlacePicture(path);
 }
 
-void CHagiroView::ImportPicture(const std::string& path, std::optional<QPoint> at)
+void CHagiroView::PlacePicture(const std::string& path, std::optional<QPoint> at)
 {
     const PictureFormat* format = PictureFormatOf(path);
     if (format == nullptr)
@@ -167,9 +165,8 @@ void CHagiroView::InsertGif(const std::string& path, std::optional<QPoint> at)
     if (!ReadPicture(PictureFormatFor(PictureKind::Gif), path, loaded))
         return;
     const int slot = AdoptIntoFreeSlot([&](CClipDIB2& clip) { return clip.Adopt(std::move(loaded)); });
-    // Both callers have filled the shared buffer with the path.
     if (slot >= 0)
-        RecordPicture(slot, g_szPicturePath, false, at);
+        RecordPicture(slot, path, false, at);
 }
 
 void CHagiroView::OnInsertTextFile()
@@ -206,7 +203,27 @@ bool CHagiroView::LoadTextIntoSlot(int slot, const QString& fileSystemPath, std:
     return true;
 }
 
-void CHagiroView::OnBrowserText()
+void CHagiroView::OnBrowserTextFile(const std::string& path)
+{
+    PlaceBrowserText([&path](CClptext& text, const CMojimode&) -> bool {
+        if (LowerExtension(path) != ".txt") {
+            Tell(kMsgExtensionCheck);
+            return false;
+        }
+        return text.LoadTextFile(QString::fromStdString(FileSystemPath(path)));
+    });
+}
+
+void CHagiroView::OnBrowserPhrase(const std::string& phrase)
+{
+    // A phrase stands at the slot's anchor; nothing is read.
+    PlaceBrowserText([&phrase](CClptext& text, const CMojimode& style) {
+        text.SetText(phrase.c_str(), static_cast<uint16_t>(style.m_nX), static_cast<uint16_t>(style.m_nY));
+        return true;
+    });
+}
+
+void CHagiroView::PlaceBrowserText(const std::function<bool(CClptext&, const CMojimode&)>& fill)
 {
     MessageBeep(BeepKind::Default);
     CHagiroDoc& card = Card();
@@ -215,23 +232,12 @@ void CHagiroView::OnBrowserText()
         Tell(kMsgNoTextSlot);
         return;
     }
-    const std::string path = g_szTextPath;
-    const std::string extension = LowerExtension(path);
-    if (extension != ".txt" && extension != ".ixt") {
-        Tell(kMsgExtensionCheck);
-        return;
-    }
     const size_t i = static_cast<size_t>(slot);
     auto text = std::make_unique<CClptext>();
     const CMojimode& style = card.m_TextStyle[i];
     text->ApplyStyle(&style.m_lf, RGB(style.m_byRed, style.m_byGreen, style.m_byBlue), 0);
-    if (extension == ".ixt") {
-        // A stock phrase: the file name is only a marker, nothing is read.
-        const std::string phrase = g_szPhraseText;
-        text->SetText(phrase.c_str(), static_cast<uint16_t>(style.m_nX), static_cast<uint16_t>(style.m_nY));
-    } else if (!text->LoadTextFile(QString::fromStdString(FileSystemPath(path)))) {
+    if (!fill(*text, style))
         return;
-    }
     m_pText[i] = std::move(text);
     PlaceNewText(slot);
 }
@@ -257,11 +263,10 @@ void CHagiroView::PlaceFiles(const QStringList& pictures, const QStringList& tex
         const std::optional<std::string> path = PathForHandOff(pictures[n]);
         if (!path)
             continue;
-        g_szPicturePath = *path;
         if (PictureFormatOf(*path) == nullptr)
             Tell(kMsgCannotRead);
         else
-            ImportPicture(*path, Stepped(at, n));
+            PlacePicture(*path, Stepped(at, n));
     }
     for (int n = 0; n < texts.size(); ++n) {
         const int slot = FreeTextSlot(Card());

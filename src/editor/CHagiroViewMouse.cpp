@@ -162,7 +162,7 @@ void CHagiroView::OnMouseMove(const QPoint& point)
         if (const int cursor = CursorForMode(mode))
             SetToolCursor(cursor);
     }
-    if (mode != TOOL_FONT_STYLE && m_bStyleBarShown == 1)
+    if (mode != TOOL_FONT_STYLE && m_bStyleBarShown)
         HideStyleBar();
     if (m_bDragging != 1)
         return;
@@ -293,8 +293,12 @@ void CHagiroView::PressCopy(int slot)
                 m_pImage[i].reset();
                 Tell(kMsgPictureCopyMemory);
             } else {
-                card.m_nImgState[i] = IMG_COPIED;
+                card.m_nImgState[i] = IMG_PRESENT;
                 card.CopyPictureRecord(slot, free);
+                // The copy shows where copying put it; its record says so, as a drag's does, so
+                // that the card reopens with the copy where it was seen.
+                card.m_nImgX[i] = m_pImage[i]->ImageRect().left;
+                card.m_nImgY[i] = m_pImage[i]->ImageRect().top;
             }
         }
     } else if (m_nHitKind == HIT_TEXT) {
@@ -422,10 +426,10 @@ void CHagiroView::PressFontStyle(int slot)
 {
     if (m_nHitKind != HIT_TEXT)
         return;
-    m_bSizeArmed = 0;
-    m_bAngleArmed = 0;
-    m_bShadowAngleArmed = 0;
-    m_bShadowDistArmed = 0;
+    m_bSizeArmed = false;
+    m_bAngleArmed = false;
+    m_bShadowAngleArmed = false;
+    m_bShadowDistArmed = false;
     ShowStyleBar(slot);
 }
 
@@ -436,7 +440,7 @@ void CHagiroView::ShowStyleBar(int slot)
         return;
     }
     m_nStyleIndex = slot;
-    m_bStyleBarShown = 1;
+    m_bStyleBarShown = true;
     if (CMojiStyleBar* bar = StyleBar())
         MojiStyleBarLink::Show(*this, *bar, slot);
 }
@@ -451,7 +455,7 @@ CMojiStyleBar* CHagiroView::StyleBar() const
 
 void CHagiroView::HideStyleBar()
 {
-    m_bStyleBarShown = 0;
+    m_bStyleBarShown = false;
     if (CMojiStyleBar* bar = StyleBar())
         bar->hide();
 }

@@ -18,6 +18,13 @@ void CardEditCommand::redo()
     Exchange();
 }
 
+bool CardEditCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = dynamic_cast<const CardEditCommand*>(other);
+    return next != nullptr && m_mergeId != -1 && next->id() == m_mergeId && m_swaps.empty() && next->m_swaps.empty() &&
+           !m_repeated && !next->m_repeated;
+}
+
 void CardEditCommand::Exchange()
 {
     CHagiroDoc& card = m_view.Card();

@@ -40,6 +40,12 @@ public:
     void redo() override;
     size_t ByteSize() const override;
 
+    // Steps of the same kind (-1: none) made one after another become one: the first keeps the
+    // records from before them all. Only steps that swapped no picture merge.
+    void SetMergeId(int id) { m_mergeId = id; }
+    int id() const override { return m_mergeId; }
+    bool mergeWith(const QUndoCommand* other) override;
+
 private:
     void Exchange();
 
@@ -48,6 +54,7 @@ private:
     std::vector<PictureSwap> m_swaps;
     std::optional<RepeatedEdit> m_repeated;
     bool m_made = true;
+    int m_mergeId = -1;
 };
 
 // The bytes a clip keeps: picture, mask and watermark pattern.

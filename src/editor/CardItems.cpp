@@ -59,44 +59,32 @@ void CardItems::ReloadPictures(CHagiroDoc& card)
         const size_t slot = static_cast<size_t>(i);
         if (card.m_nImgState[slot] != IMG_PRESENT)
             continue;
-        card.m_nImgState[slot] = ReloadPicture(m_pImage[slot], card.m_strImgPath[slot]) ? IMG_RELOADED : IMG_EMPTY;
-        if (card.m_nImgState[slot] == IMG_EMPTY)
+        if (!ReloadPicture(m_pImage[slot], card.m_strImgPath[slot])) {
+            card.m_nImgState[slot] = IMG_EMPTY;
             m_missingPictures.push_back(ShiftJisToUtf8Lossy(card.m_strImgPath[slot]));
-    }
-}
-
-void CardItems::ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, int cardWidth, int cardHeight)
-{
-    for (int i = 0; i < kPictureSlotCount; ++i) {
-        const size_t slot = static_cast<size_t>(i);
-        CClipDIB2* clip = m_pImage[slot].get();
-        if (card.m_nImgState[slot] == IMG_RELOADED && clip) {
-            ReplayRecipe(card, i, displayPalette, cardWidth, cardHeight);
-        } else if (card.m_nImgState[slot] == IMG_COPIED && clip) {
-            card.m_nImgState[slot] = IMG_PRESENT;
-            if (card.m_wImgPattern[slot] != 0)
-                clip->SetPattern(card.m_wImgPattern[slot] - 1);
         }
     }
 }
 
-void CardItems::ReplayRecipe(CHagiroDoc& card, int i, const CPalette* displayPalette, int cardWidth, int cardHeight)
+void CardItems::ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area)
+{
+    for (int i = 0; i < kPictureSlotCount; ++i) {
+        const size_t slot = static_cast<size_t>(i);
+        if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot])
+            ReplayRecipe(card, i, displayPalette, area);
+    }
+}
+
+void CardItems::ReplayRecipe(CHagiroDoc& card, int i, const CPalette* displayPalette, PictureLimits area)
 {
     const size_t slot = static_cast<size_t>(i);
     CClipDIB2& clip = *m_pImage[slot];
-    card.m_nImgState[slot] = IMG_PRESENT;
-    // A picture restored from a backup already carries its edits: only position and watermark.
-    if (card.m_bImgRestored[slot] != 0) {
-        clip.MoveTo(static_cast<uint16_t>(card.m_nImgX[slot]), static_cast<uint16_t>(card.m_nImgY[slot]));
-        if (card.m_wImgPattern[slot] != 0)
-            clip.SetPattern(card.m_wImgPattern[slot] - 1);
-        card.m_bImgRestored[slot] = 0;
-        return;
-    }
+    const int cardWidth = area.width;
+    const int cardHeight = area.height;
     ClipDisplay::Realize(clip, displayPalette);
     const PictureEditList& edits = card.m_imgEdits[slot];
     if (edits.active) {
-        ReplayEditList(clip, edits, card.m_nImgX[slot], card.m_nImgY[slot], {cardWidth, cardHeight});
+        ReplayEditList(clip, edits, card.m_nImgX[slot], card.m_nImgY[slot], area);
         return;
     }
     if (card.m_nImgScaleX[slot] != kFullScale || card.m_nImgScaleY[slot] != kFullScale) {
@@ -120,6 +108,15 @@ void CardItems::ReplayRecipe(CHagiroDoc& card, int i, const CPalette* displayPal
         clip.SetPattern(card.m_wImgPattern[slot] - 1);
 }
 
+void CardItems::PlaceRestored(const CHagiroDoc& card, int i)
+{
+    const size_t slot = static_cast<size_t>(i);
+    CClipDIB2& clip = *m_pImage[slot];
+    clip.MoveTo(static_cast<uint16_t>(card.m_nImgX[slot]), static_cast<uint16_t>(card.m_nImgY[slot]));
+    if (card.m_wImgPattern[slot] != 0)
+        clip.SetPattern(card.m_wImgPattern[slot] - 1);
+}
+
 void CardItems::ReplayEditList(CClipDIB2& clip, const PictureEditList& edits, int left, int top, PictureLimits limits)
 {
     if (edits.baseScaleX != kFullScale || edits.baseScaleY != kFullScale)
@@ -129,7 +126,7 @@ void CardItems::ReplayEditList(CClipDIB2& clip, const PictureEditList& edits, in
         ApplyPictureEdit(clip, edit, limits);
 }
 
-void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard)
+void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard) const
 {
     const ItemKinds frames = FrameKindsForMode(card.m_nToolMode);
     const int limitRight = rcCard.x() + rcCard.width();
@@ -151,8 +148,7 @@ void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcC
     }
 }
 
-void CardItems::PaintCard(QPainter& painter, CHagiroDoc& card, const CPalette* displayPalette,
-                          const QRegion* dragRegion)
+void CardItems::PaintCard(QPainter& painter, const CHagiroDoc& card, const QRegion* dragRegion) const
 {
     const CardOrientation orientation = card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
     const QRect rcCard = CardGeometryFor(orientation).cardArea;
@@ -162,7 +158,6 @@ void CardItems::PaintCard(QPainter& painter, CHagiroDoc& card, const CPalette* d
     else
         painter.setClipping(false);
     DrawCardBackground(painter, orientation);
-    ReplayPictures(card, displayPalette, rcCard.width(), rcCard.height());
     if (!dragRegion)
         painter.setClipRegion(cardRegion);
     Draw(painter, card, rcCard);

@@ -1,8 +1,8 @@
 #pragma once
 // The live objects a card window builds from its document: one image clip per used picture
-// slot, one text block per shown text and sender item. They are built from the records, the
-// pictures' recorded edits are replayed at the first draw after a reload, and they are drawn over
-// the card in slot order. The card view and the batch renderer share this code, so the picture a
+// slot, one text block per shown text and sender item. They are built from the records, each
+// picture's recorded edits are replayed as soon as it is read (when the card is opened or the
+// picture placed), and they are drawn over the card in slot order. Drawing only reads the card. The card view and the batch renderer share this code, so the picture a
 // file gives is the one the screen shows.
 
 #include <QRect>
@@ -39,22 +39,24 @@ public:
 
     // The shown sender items and the texts (with their shadows), from the records.
     void BuildTextBlocks(const CHagiroDoc& card);
-    // Every present picture read again from its file: the slot becomes reloaded, or empty when
-    // the file cannot be read (after its message).
+    // Every present picture read again from its file; a slot whose file cannot be read becomes
+    // empty (its file is named in m_missingPictures).
     void ReloadPictures(CHagiroDoc& card);
-    // The start of every draw: reloaded pictures replay their recipe, copies their watermark.
-    void ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, int cardWidth, int cardHeight);
+    // Every present picture, just read again, replays its recorded edits.
+    void ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area);
+    // The recorded edits replayed on the freshly read picture of slot: the saved edit list, or the
+    // records in their fixed order (a picture too large for the card may be shrunk to fit, and
+    // that scale recorded).
+    void ReplayRecipe(CHagiroDoc& card, int slot, const CPalette* displayPalette, PictureLimits area);
+    // A picture put back from its copy, already carrying its edits: at its recorded place with its watermark.
+    void PlaceRestored(const CHagiroDoc& card, int slot);
     // Pictures, then texts, then sender items, each in slot order; frames as the tool mode shows them.
-    void Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard);
+    void Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard) const;
 
-    // The card as the view shows it, in view units: the blank card, the replay, then the items
-    // clipped to the card area. With a drag region only that region within the card area is painted.
-    void PaintCard(QPainter& painter, CHagiroDoc& card, const CPalette* displayPalette,
-                   const QRegion* dragRegion = nullptr);
+    // The card as the view shows it, in view units: the blank card, then the items clipped to the
+    // card area. With a drag region only that region within the card area is painted.
+    void PaintCard(QPainter& painter, const CHagiroDoc& card, const QRegion* dragRegion = nullptr) const;
 
     // A picture's edit list on its freshly read clip: the base scale, the position, then every edit.
     static void ReplayEditList(CClipDIB2& clip, const PictureEditList& edits, int left, int top, PictureLimits limits);
-
-private:
-    void ReplayRecipe(CHagiroDoc& card, int slot, const CPalette* displayPalette, int cardWidth, int cardHeight);
 };

@@ -6,6 +6,12 @@ void CardUndoStack::Push(std::unique_ptr<CardCommand> command)
 {
     const bool wasClean = IsClean();
     command->redo();
+    const bool atTop = m_index > 0 && m_index == m_commands.size();
+    if (atTop && !wasClean && command->id() != -1 && m_commands.back()->id() == command->id() &&
+        m_commands.back()->mergeWith(command.get())) {
+        Notify(wasClean);
+        return;
+    }
     if (m_hasClean && m_clean > m_index)
         m_hasClean = false;
     m_commands.erase(m_commands.begin() + static_cast<std::ptrdiff_t>(m_index), m_commands.end());

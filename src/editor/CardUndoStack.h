@@ -28,7 +28,9 @@ public:
     explicit CardUndoStack(QObject* parent = nullptr);
 
     // Runs the command's redo and keeps it; the commands that could be redone are dropped, and
-    // then the oldest ones while the kept bytes pass the budget (the newest always stays).
+    // then the oldest ones while the kept bytes pass the budget (the newest always stays). As with
+    // QUndoStack, a command whose id matches the newest command's is merged into it when that one
+    // agrees, unless the newest is the clean state.
     void Push(std::unique_ptr<CardCommand> command);
     void Undo();
     void Redo();

@@ -1,7 +1,6 @@
 #include "editor/HandOff.h"
 
 #include "model/ShiftJis.h"
-#include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
 
 std::optional<std::string> PathForHandOff(const QString& path)

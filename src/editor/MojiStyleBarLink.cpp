@@ -21,11 +21,14 @@ COLORREF ToColorRef(const QColor& colour)
     return RGB(static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()), static_cast<uint8_t>(colour.blue()));
 }
 
+// The merge id of changes to one edit box of one text: never -1.
+int BoxMergeId(int slot, int box) { return slot * 10000 + box; }
+
 // Lets the first change report through the gate and closes it; true when the report is applied.
-bool PassGate(int& gate)
+bool PassGate(bool& gate)
 {
-    if (gate == 0) {
-        gate = 1;
+    if (!gate) {
+        gate = true;
         return false;
     }
     return true;
@@ -48,11 +51,13 @@ void MojiStyleBarLink::Attach(CMojiStyleBar& bar)
     if (m_bar)
         disconnect(m_bar, nullptr, this, nullptr);
     m_bar = &bar;
-    // Each change the bar reports is one undo step.
+    // Each button is one undo step; the keystrokes and spin steps that change one box of one text,
+    // one after another, are one step together.
     const QString step = QString::fromUtf8(kUndoStyle);
     connect(&bar, &CMojiStyleBar::Clicked, this, [this, step](int id) { m_view.RecordEdit(step, [&] { OnClicked(id); }); });
-    connect(&bar, &CMojiStyleBar::EditChanged, this,
-            [this, step](int id) { m_view.RecordEdit(step, [&] { OnEditChanged(id); }); });
+    connect(&bar, &CMojiStyleBar::EditChanged, this, [this, step](int id) {
+        m_view.RecordEdit(step, [&] { OnEditChanged(id); }, BoxMergeId(m_view.m_nStyleIndex, id));
+    });
 }
 
 void MojiStyleBarLink::Show(CHagiroView& view, CMojiStyleBar& bar, int slot)

@@ -112,10 +112,7 @@ bool PictureOperationApplier::Accepted(int slot, const std::unique_ptr<CClipDIB2
     if (leftTop)
         restored->MoveTo(leftTop[0], leftTop[1]);
     m_view.m_pImage[i] = std::move(restored);
-    // The next draw puts the restored picture at its stored position without replaying its edits.
-    CHagiroDoc& card = m_view.Card();
-    card.m_nImgState[i] = IMG_RELOADED;
-    card.m_bImgRestored[i] = 1;
+    m_view.m_items.PlaceRestored(m_view.Card(), slot);
     RedrawNow();
     return false;
 }

@@ -26,8 +26,9 @@ constexpr int CARD_HORIZONTAL = 2;
 // Picture slot states.
 constexpr int IMG_EMPTY = 0;
 constexpr int IMG_PRESENT = 1;     // the view holds and draws a built picture
-constexpr int IMG_RELOADED = 77;   // freshly read (or restored): replay the recipe at the next draw
-constexpr int IMG_COPIED = 777;    // a copy of another slot: replay only the watermark at the next draw
+// Older programs could store these two passing states of a picture being built; read as present.
+constexpr int IMG_RELOADED = 77;
+constexpr int IMG_COPIED = 777;
 
 // Where and how a picture first shows in its slot: natural size, unturned, at (12, 15).
 constexpr int kNewPictureScale = 100;
@@ -86,7 +87,6 @@ public:
     uint16_t m_wVersion = kCardFileVersion;
     int m_nOrientation = 0;
     Slots<int> m_nImgState{};
-    Slots<int> m_bImgRestored{};         // replay nothing at the next draw; never stored
     Slots<int> m_nImgScaleX = Filled(kNewPictureScale);
     Slots<int> m_nImgScaleY = Filled(kNewPictureScale);
     Slots<int> m_nImgX = Filled(kNewPictureX);

@@ -1,8 +1,6 @@
 #pragma once
-// The editing tools a card window can be in (the values of CHagiroDoc::m_nToolMode) and the
-// commands that select them. A command sets the mode and redraws; it never marks the card modified.
-
-#include <array>
+// The editing tools a card window can be in (the values of CHagiroDoc::m_nToolMode). What each
+// tool is called, its command, cursor and rules are in the tool table (platform/ToolTable.h).
 
 enum ToolMode : int {
     TOOL_DISPLAY = 0,           // plain display, no tool
@@ -29,36 +27,3 @@ enum ToolMode : int {
     TOOL_GOLD = 69,             // gold
     TOOL_TRAPEZOID = 71,        // trapezoid
 };
-
-// The menus and the tool bar give each command its text.
-struct ToolCommand {
-    int commandId;
-    ToolMode mode;
-};
-
-// Every tool command in menu order; a command is checked exactly when the mode equals its own.
-inline constexpr std::array<ToolCommand, 23> kToolCommands{{
-    {32819, TOOL_DISPLAY},
-    {32781, TOOL_MOVE},
-    {32783, TOOL_REMOVE},
-    {32782, TOOL_COPY},
-    {32785, TOOL_ROTATE},
-    {32844, TOOL_BRIGHTNESS},
-    {32847, TOOL_COLORIZE},
-    {32834, TOOL_GRAYSCALE},
-    {32845, TOOL_CONTRAST},
-    {32846, TOOL_INVERT},
-    {32835, TOOL_MIRROR},
-    {32854, TOOL_FLIP},
-    {32841, TOOL_WATERMARK},
-    {32784, TOOL_SCALE},
-    {32786, TOOL_TEXT_EDIT},
-    {32787, TOOL_FONT},
-    {32843, TOOL_FONT_STYLE},
-    {32865, TOOL_GRADATION},
-    {32863, TOOL_RGB_SHIFT},
-    {32856, TOOL_SEPIA},
-    {32858, TOOL_COPPER},
-    {32857, TOOL_GOLD},
-    {32855, TOOL_TRAPEZOID},
-}};

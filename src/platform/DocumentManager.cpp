@@ -59,7 +59,7 @@ Document* DocumentManager::OpenDocumentFile(const QString& path)
     return document;
 }
 
-Document* DocumentManager::OpenNewDocument(const QString& name)
+Document* DocumentManager::OpenNewDocument(const QString& name, const std::function<bool(Document&)>& make)
 {
     for (Document* open : Documents()) {
         if (open->NewDocumentName() == name && open->ProposedFileName() == name && !open->IsClosing()) {
@@ -71,7 +71,7 @@ Document* DocumentManager::OpenNewDocument(const QString& name)
     if (!document)
         return nullptr;
     document->SetNewDocumentName(name);
-    if (!document->OnNewDocument()) {
+    if (!(make ? make(*document) : document->OnNewDocument())) {
         document->OnCloseDocument();
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,8 +39,9 @@ public:
     Document* OpenDocumentFile(const QString& path);
     // A new document of the type the name's extension selects, with no file: it goes by the name
     // until it is saved. A document made so that still goes by that name has its first window
-    // activated and is returned instead. Null when the document refuses to be made.
-    Document* OpenNewDocument(const QString& name);
+    // activated and is returned instead. The document is made by make (its own OnNewDocument
+    // without one). Null when the document refuses to be made.
+    Document* OpenNewDocument(const QString& name, const std::function<bool(Document&)>& make = {});
     // Where the save dialog starts for a document that has no file yet (empty: the current folder).
     void SetNewDocumentFolder(const QString& folder) { m_newDocumentFolder = folder; }
     const QString& NewDocumentFolder() const { return m_newDocumentFolder; }

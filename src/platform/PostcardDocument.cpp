@@ -2,12 +2,13 @@
 
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
+#include "platform/ToolTable.h"
 
 PostcardDocument::PostcardDocument(QObject* parent) : Document(parent) { RegisterToolCommands(); }
 
 void PostcardDocument::RegisterToolCommands()
 {
-    for (const ToolCommand& tool : kToolCommands) {
+    for (const ToolDescriptor& tool : ToolDescriptors()) {
         const int mode = tool.mode;
         OnCommand(tool.commandId, [this, mode] { SetToolMode(mode); },
                   [this, mode](CmdUI& ui) { ui.SetCheck(m_card.m_nToolMode == mode); });
@@ -17,8 +18,8 @@ void PostcardDocument::RegisterToolCommands()
 bool PostcardDocument::OnOpenDocument(const QString& path)
 {
     std::string error;
-    m_card.OnOpenDocument(path.toStdString(), g_nNewCardKind, g_SenderData, error);
-    if (error.empty() && g_nNewCardKind == 0)
+    m_card.OnOpenDocument(path.toStdString(), 0, g_SenderData, error);
+    if (error.empty())
         error = CardReadWarning(m_card.m_readFindings, path.toStdString());
     if (!error.empty())
         AfxMessage(QString::fromStdString(error), MsgIcon::Warning);
@@ -27,13 +28,22 @@ bool PostcardDocument::OnOpenDocument(const QString& path)
     return true;
 }
 
-bool PostcardDocument::OnNewDocument()
+bool PostcardDocument::OnNewDocument() { return OnNewCard(CardOrientation::Vertical); }
+
+bool PostcardDocument::OnNewCard(CardOrientation orientation)
 {
-    // A new card is never read from a file, so its kind is never "read the file".
-    const int kind = g_nNewCardKind == CARD_HORIZONTAL ? CARD_HORIZONTAL : CARD_VERTICAL;
+    const int kind = orientation == CardOrientation::Horizontal ? CARD_HORIZONTAL : CARD_VERTICAL;
     std::string unused;
     m_card.OnOpenDocument({}, kind, g_SenderData, unused);
     return true;
+}
+
+std::function<bool(Document&)> PostcardDocument::NewCardMaker(CardOrientation orientation)
+{
+    return [orientation](Document& document) {
+        auto* card = qobject_cast<PostcardDocument*>(&document);
+        return card != nullptr && card->OnNewCard(orientation);
+    };
 }
 
 bool PostcardDocument::OnSaveDocument(const QString& path)

@@ -3,7 +3,10 @@
 // manager can open, save, prompt about and close, plus the tool-mode commands of the card menu.
 
 #include "model/CHagiroDoc.h"
+#include "platform/CardBackground.h"
 #include "platform/Document.h"
+
+#include <functional>
 
 class PostcardDocument : public Document {
     Q_OBJECT
@@ -13,12 +16,16 @@ public:
     CHagiroDoc& Card() { return m_card; }
     const CHagiroDoc& Card() const { return m_card; }
 
-    // A new card (g_nNewCardKind 1 or 2) reads nothing; otherwise the file is read, and a file that
-    // cannot be read is reported and opens as a new card with what was read; a file read whole that
-    // may not be a card file opens as read, after a warning. Always true.
+    // The card file is read; a file that cannot be read is reported and opens as a new card with
+    // what was read; a file read whole that may not be a card file opens as read, after a warning.
+    // Always true.
     bool OnOpenDocument(const QString& path) override;
-    // A new card of the kind g_nNewCardKind names (vertical unless it says horizontal).
+    // A new vertical card.
     bool OnNewDocument() override;
+    // A new card of the orientation asked for; always true.
+    bool OnNewCard(CardOrientation orientation);
+    // What opening a new card of that orientation through the document manager runs.
+    static std::function<bool(Document&)> NewCardMaker(CardOrientation orientation);
     bool OnSaveDocument(const QString& path) override;
 
     // The views call this after every edit that changes the card.

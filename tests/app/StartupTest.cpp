@@ -8,6 +8,7 @@
 #include "platform/CommandIds.h"
 #include "platform/MdiArrangement.h"
 #include "platform/PostcardDocument.h"
+#include "platform/ToolTable.h"
 
 #include <QKeySequence>
 
@@ -137,12 +138,12 @@ TEST_F(StartupTest, ToolCommandsSetTheModeMoveTheCheckAndNeverModifyTheCard)
     PostcardDocument* card = CardOf(ActiveFrame());
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(MenuAction(ID_TOOL_MOVE)->isChecked());
-    for (const ToolCommand& tool : kToolCommands) {
+    for (const ToolDescriptor& tool : ToolDescriptors()) {
         for (int twice = 0; twice < 2; ++twice)
             MenuAction(tool.commandId)->trigger();
         EXPECT_EQ(card->Card().m_nToolMode, tool.mode) << tool.commandId;
         EXPECT_FALSE(card->IsModified()) << tool.commandId;
-        for (const ToolCommand& other : kToolCommands) {
+        for (const ToolDescriptor& other : ToolDescriptors()) {
             const bool want = other.commandId == tool.commandId;
             EXPECT_EQ(MenuAction(other.commandId)->isChecked(), want) << tool.commandId << " menu " << other.commandId;
             EXPECT_EQ(ToolAction(other.commandId)->isChecked(), want) << tool.commandId << " tool " << other.commandId;
@@ -169,7 +170,6 @@ TEST_F(StartupTest, OpeningACardUsesTheDialogAndAnUnreadableFileIsReported)
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_TRUE(messages.Boxes()[0].request.text.contains(missing));
     EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("hagiro"));
-    EXPECT_EQ(g_nNewCardKind, 0);
     // Nothing was read, so the card is the horizontal kind an orientation of 0 stands for.
     EXPECT_EQ(static_cast<CHagiroView*>(ActiveFrame()->GetViewWidget())->ScrollSize(), QSize(480, 350));
 

@@ -11,6 +11,7 @@
 #include "browsers/CYomikomiDlg.h"
 #include "browsers/ThumbnailCell.h"
 #include "browsers/PictureFixtures.h"
+#include "platform/ActiveCard.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageService.h"
@@ -72,15 +73,16 @@ std::string Describe(const RECT& r)
            std::to_string(r.bottom) + ")";
 }
 
-// The card window activated last, as far as the browser sees it: a view taking command 32780.
-class CardStub : public View {
+// The card window activated last, as far as the browser sees it.
+class CardStub : public ActiveCard {
 public:
-    CardStub() : View(nullptr)
-    {
-        OnCommand(ID_BROWSER_PICTURE, [this] { received.push_back(g_szPicturePath); });
-        g_pActiveEditView = this;
-    }
+    CardStub() { g_pActiveEditView = this; }
     ~CardStub() override { g_pActiveEditView = nullptr; }
+
+    void ImportPicture(const std::string& path) override { received.push_back(path); }
+    void ImportTextFile(const std::string&) override {}
+    void ImportText(const std::string&) override {}
+    void RefreshSender() override {}
 
     std::vector<std::string> received;
 };
@@ -338,11 +340,11 @@ TEST(ImageBrowser, EmptyFolderSaysSoAndIgnoresClicks)
     ASSERT_EQ(browser.view.Canvas().size(), QSize(400, 300));
     EXPECT_TRUE(AnyPixel(browser.view.Canvas(), QRect(20, 20, 60, 14), [](QColor c) { return c.red() < 100; }));
 
-    g_szPicturePath = "unchanged";
+    CardStub card;
     browser.Click({30, 30});
     EXPECT_TRUE(messages.Beeps().empty());
     EXPECT_TRUE(messages.Boxes().empty());
-    EXPECT_EQ(g_szPicturePath, "unchanged");
+    EXPECT_TRUE(card.received.empty());
 }
 
 TEST(ImageBrowser, ClickHandsThePathToTheActiveCardOrSaysThereIsNone)
@@ -355,15 +357,16 @@ TEST(ImageBrowser, ClickHandsThePathToTheActiveCardOrSaysThereIsNone)
     ASSERT_TRUE(browser.WaitUntilLoaded());
 
     // The gap left of the second cell and the space below the row.
-    g_szPicturePath = "unchanged";
-    browser.Click({115, 50});
-    browser.Click({50, 200});
-    EXPECT_EQ(g_szPicturePath, "unchanged");
-    EXPECT_TRUE(messages.Beeps().empty());
-    EXPECT_TRUE(messages.Boxes().empty());
+    {
+        CardStub card;
+        browser.Click({115, 50});
+        browser.Click({50, 200});
+        EXPECT_TRUE(card.received.empty());
+        EXPECT_TRUE(messages.Beeps().empty());
+        EXPECT_TRUE(messages.Boxes().empty());
+    }
 
     browser.Click({150, 50});
-    EXPECT_EQ(g_szPicturePath, folder.FolderName() + "b.bmp");
     ASSERT_EQ(messages.Beeps().size(), 1u);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0], QStringLiteral("現在有効な「絵はがき」がありませんません"));

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QProcess>
 
+#include "model/Archive.h"
 #include "platform/CardBackground.h"
 #include "platform/ChildFrame.h"
 #include "platform/DocTemplate.h"
@@ -38,7 +39,6 @@ public:
 
     CHagiroView* Open(const QString& path)
     {
-        g_nNewCardKind = 0;
         auto* document = qobject_cast<PostcardDocument*>(manager.OpenDocumentFile(path));
         if (!document || document->Frames().isEmpty())
             return nullptr;
@@ -123,6 +123,51 @@ TEST_F(EditorFixture, AutoFitShrinksALargePictureByTheSmallerRatio)
     OpenView();
     EXPECT_EQ(PictureRect(0).right - PictureRect(0).left, 600);
     EXPECT_EQ(Card().m_nImgScaleX[0], 100);
+}
+
+// Opening builds every picture with its edits; drawing, whole or during a drag, only reads the card.
+TEST_F(EditorFixture, PicturesTakeTheirEditsWhenOpenedAndPaintingLeavesTheCardAsItIs)
+{
+    NewCard(CARD_VERTICAL);
+    const std::string path = WriteBmp("wide.bmp", 600, 300);
+    SetPicture(0, path, 20, 30);  // shrunk to fit, and the scale recorded
+    SetPicture(1, WriteBmp("p.bmp", 80, 40), 40, 200);
+    Card().m_nImgAngle[1] = 30;
+    Card().m_wImgMirror[1] = 1;
+    Card().m_wImgPattern[1] = 2;
+    SetPicture(2, WriteBmp("q.bmp", 50, 50), 100, 300);
+    Card().RecordPictureEdit(2, {PictureEditKind::Sepia, {}});
+    Card().RecordPictureEdit(2, {PictureEditKind::Mirror, {}});
+    view = std::make_unique<CHagiroView>(document.get());
+    view->OnInitialUpdate();
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(Card().m_nImgState[static_cast<size_t>(slot)], IMG_PRESENT) << slot;
+    EXPECT_EQ(Card().m_nImgScaleX[0], 47);
+    const RECT rotated = PictureRect(1);
+    EXPECT_GT(rotated.bottom - rotated.top, 40) << "turned before the first draw";
+
+    Tool(TOOL_MOVE);
+    const CHagiroDoc opened = Card();
+    auto fileBytes = [](const CHagiroDoc& card) {
+        CHagiroDoc copy = card;
+        ArchiveWriter writer;
+        copy.Serialize(writer);
+        return writer.Bytes();
+    };
+    view->resize(view->sizeHint());
+    view->show();
+    WaitForExposure(*view);
+    Paint();
+    Paint();
+    const QPoint grip(PictureRect(2).left + 5, PictureRect(2).top + 5);
+    Press(grip);
+    MoveTo(grip + QPoint(1, 0));
+    MoveTo(grip);
+    Release(grip);
+    Paint();
+    EXPECT_EQ(fileBytes(Card()), fileBytes(opened));
+    EXPECT_EQ(Card().m_nImgState, opened.m_nImgState);
+    EXPECT_EQ(PictureRect(1), rotated);
 }
 
 TEST_F(EditorFixture, LastActivatedViewIsTheBrowsersTargetUntilAnyViewCloses)

@@ -139,9 +139,6 @@ protected:
         g_SenderData.szName = "Hagiro";
         g_SenderData.bRegistered = 1;
         g_bAutoFit = 1;
-        g_szPicturePath.clear();
-        g_szTextPath.clear();
-        g_szPhraseText.clear();
         QApplication::clipboard()->clear();
         document = std::make_unique<PostcardDocument>();
     }
@@ -157,9 +154,7 @@ protected:
     // A new card as the application makes it.
     void NewCard(int kind = CARD_VERTICAL)
     {
-        g_nNewCardKind = kind;
-        document->OnOpenDocument(QStringLiteral("Newpost.pst"));
-        g_nNewCardKind = 0;
+        document->OnNewCard(kind == CARD_HORIZONTAL ? CardOrientation::Horizontal : CardOrientation::Vertical);
     }
 
     // The view over the records as they stand, shown and drawn once.

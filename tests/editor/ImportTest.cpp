@@ -19,11 +19,7 @@ protected:
     }
 
     // What the image browser does for a click on a thumbnail.
-    void FromImageBrowser(const std::string& path)
-    {
-        g_szPicturePath = path;
-        Run(ID_BROWSER_PICTURE);
-    }
+    void FromImageBrowser(const std::string& path) { view->ImportPicture(path); }
 };
 
 const QString kCannotRead = QStringLiteral("うまくリード出来ません！！");
@@ -59,7 +55,7 @@ TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
         FromImageBrowser(c.path);
         const size_t i = static_cast<size_t>(slot);
         ASSERT_NE(view->m_pImage[i], nullptr) << c.name << ": " << messages.Texts().size() << " boxes";
-        EXPECT_EQ(Card().m_nImgState[i], IMG_RELOADED) << c.name;
+        EXPECT_EQ(Card().m_nImgState[i], IMG_PRESENT) << c.name;
         EXPECT_EQ(Card().m_strImgPath[i], c.path) << c.name;
         EXPECT_EQ(Card().m_nImgX[i], 12) << c.name;
         EXPECT_EQ(Card().m_nImgY[i], 15) << c.name;
@@ -83,28 +79,30 @@ TEST_F(ImportCard, RefusalsAndTheirMessages)
     const std::string missing = Path("gone.clp").toStdString();
     const std::string pipe = Path("pipe.jpg").toStdString();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    enum class From { Dialog, Browser };
     struct Case {
         const char* name;
-        int command;
+        From from;
         std::string path;
         QString message;
     };
     const Case cases[] = {
-        {"browser: unknown extension", ID_BROWSER_PICTURE, unknown, QStringLiteral("拡張子のチェック うまくリード出来ません！！")},
-        {"dialog: unknown extension", ID_INSERT_PICTURE, unknown, kCannotRead},
-        {"clip file of kind 12", ID_BROWSER_PICTURE, kind12,
+        {"browser: unknown extension", From::Browser, unknown, QStringLiteral("拡張子のチェック うまくリード出来ません！！")},
+        {"dialog: unknown extension", From::Dialog, unknown, kCannotRead},
+        {"clip file of kind 12", From::Browser, kind12,
          CannotRead(PictureStatus::UnsupportedVariant(PictureVariant::ClipKind, 12), kind12)},
-        {"broken bmp", ID_INSERT_PICTURE, brokenBmp, CannotRead(PictureStatus::CutShortAt(4), brokenBmp)},
-        {"missing clip file", ID_BROWSER_PICTURE, missing, CannotRead(PictureStatus::CannotOpenFile(ENOENT), missing)},
-        {"named pipe", ID_BROWSER_PICTURE, pipe, CannotRead(PictureStatus::NotRegular(FileNodeKind::Pipe), pipe)},
+        {"broken bmp", From::Dialog, brokenBmp, CannotRead(PictureStatus::CutShortAt(4), brokenBmp)},
+        {"missing clip file", From::Browser, missing, CannotRead(PictureStatus::CannotOpenFile(ENOENT), missing)},
+        {"named pipe", From::Browser, pipe, CannotRead(PictureStatus::NotRegular(FileNodeKind::Pipe), pipe)},
     };
     for (const Case& c : cases) {
         messages.Clear();
-        if (c.command == ID_INSERT_PICTURE)
+        if (c.from == From::Dialog) {
             fileDialogs.Answer(QString::fromStdString(c.path));
-        else
-            g_szPicturePath = c.path;
-        Run(c.command);
+            Run(ID_INSERT_PICTURE);
+        } else {
+            FromImageBrowser(c.path);
+        }
         EXPECT_EQ(messages.Texts(), std::vector<QString>{c.message}) << c.name;
         EXPECT_EQ(Card().m_nImgState[0], IMG_EMPTY) << c.name;
         EXPECT_EQ(view->m_pImage[0], nullptr) << c.name;
@@ -129,7 +127,7 @@ TEST_F(ImportCard, DamagedJpegIsPlacedAndTheUserToldWhichFile)
     Run(ID_INSERT_PICTURE);
     ASSERT_NE(view->m_pImage[0], nullptr);
     EXPECT_EQ(view->m_pImage[0]->Width(), 160);
-    EXPECT_EQ(Card().m_nImgState[0], IMG_RELOADED);
+    EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
     const std::string warning =
         PictureWarningText({.warning = PictureWarning::DamagedData}, damaged);
     EXPECT_EQ(messages.Texts(), std::vector<QString>{QString::fromStdString(warning)});
@@ -142,7 +140,7 @@ TEST_F(ImportCard, DamagedJpegIsPlacedAndTheUserToldWhichFile)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndFillsTheSharedBuffer)
+TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndPlacesTheChosenFile)
 {
     const std::string path = WriteBmp("a.bmp", 5, 5);
     fileDialogs.Answer(QString::fromStdString(path));
@@ -151,8 +149,8 @@ TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndFillsTheSharedBuffer)
     EXPECT_EQ(fileDialogs.Requests()[0].filter,
               QStringLiteral("CLP/BMP/GIF/JPEG Files(*.clp,*.bmp,*.gif,*.jpg) | *.clp;*.bmp;*.gif;*.jpg ||"));
     EXPECT_EQ(fileDialogs.Requests()[0].initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg"));
-    EXPECT_EQ(g_szPicturePath, path);
-    EXPECT_EQ(Card().m_nImgState[0], IMG_RELOADED);
+    EXPECT_EQ(Card().m_strImgPath[0], path);
+    EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
     EXPECT_EQ(Card().m_nToolMode, TOOL_MOVE);
     EXPECT_TRUE(document->IsModified());
 
@@ -165,7 +163,7 @@ TEST_F(ImportCard, EveryImportMarksTheCardModified)
 {
     Tool(TOOL_DISPLAY);
     FromImageBrowser(WritePicture("a.gif", GifFile(4, 4)));
-    EXPECT_EQ(Card().m_nImgState[0], IMG_RELOADED);
+    EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
     EXPECT_EQ(Card().m_nToolMode, TOOL_MOVE);
     // A placed GIF is a change on the undo history like any other.
     EXPECT_TRUE(document->IsModified());
@@ -238,19 +236,17 @@ TEST_F(ImportCard, StockPhraseLandsAtTheSlotsAnchorWithoutReadingAFile)
 {
     Card().m_TextStyle[0].m_nX = 200;
     Card().m_TextStyle[0].m_nY = 70;
-    g_szTextPath = Path("nowhere/intext.IXT").toStdString();
-    g_szPhraseText = "\x82\xA0\x82\xA2";  // "あい"
-    Run(ID_BROWSER_TEXT);
+    const std::string phrase = "\x82\xA0\x82\xA2";  // "あい"
+    view->ImportText(phrase);
     ASSERT_EQ(Card().m_nTextState[0], 1);
-    EXPECT_EQ(Card().m_strText[0], g_szPhraseText);
+    EXPECT_EQ(Card().m_strText[0], phrase);
     EXPECT_EQ(view->m_pText[0]->m_rcText.right, 200);
     EXPECT_EQ(view->m_pText[0]->m_rcText.top, 70);
     EXPECT_EQ(Card().m_nToolMode, TOOL_MOVE);
     EXPECT_EQ(Card().m_nCurItem, 0);
 
     messages.Clear();
-    g_szTextPath = Path("notes.doc").toStdString();
-    Run(ID_BROWSER_TEXT);
+    view->ImportTextFile(Path("notes.doc").toStdString());
     EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("拡張子のチェック うまくリード出来ません！！")});
     EXPECT_EQ(Card().m_nTextState[1], 0);
 }

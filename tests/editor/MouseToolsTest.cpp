@@ -200,22 +200,23 @@ TEST_F(StackedCard, RemovedTextKeepsItsStyleForTheNextTextInTheSlot)
     EXPECT_EQ(Card().m_TextStyle[2].m_byRed, 77);
 }
 
-TEST_F(StackedCard, CopyOfAPictureStaysAtItsPlaceUntilMovedAndTurnsPresentAtTheNextDraw)
+TEST_F(StackedCard, CopyOfAPictureShowsAtItsPlaceAndItsRecordSaysSo)
 {
     Card().m_nTextState[2] = 0;
     Card().m_nSenderShow[SENDER_NAME] = 0;
     Card().m_nImgAngle[3] = 5;
     Tool(TOOL_COPY);
     Press({95, 95});
-    EXPECT_EQ(Card().m_nImgState[0], IMG_COPIED);
+    EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
     EXPECT_EQ(PictureRect(0).left, 20);
     EXPECT_EQ(PictureRect(0).top, 20);
-    EXPECT_EQ(Card().m_nImgX[0], 90) << "the record keeps the source's position";
+    // Recorded where it is seen, so that the card reopens with the copy there.
+    EXPECT_EQ(Card().m_nImgX[0], 20);
+    EXPECT_EQ(Card().m_nImgY[0], 20);
     EXPECT_EQ(Card().m_nImgAngle[0], 5);
     EXPECT_EQ(Card().m_strImgPath[0], Card().m_strImgPath[3]);
     EXPECT_EQ(Card().m_nToolMode, TOOL_MOVE);
-    Release({95, 95});  // a release in move mode draws the card
-    EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
+    Release({95, 95});
     EXPECT_EQ(PictureRect(0).left, 20);
 }
 

@@ -139,7 +139,6 @@ TEST_F(PictureOperations, NoAfterRotationRestoresThePictureAtItsStoredPlace)
     EXPECT_EQ(after.bottom, rect.bottom);
     EXPECT_EQ(Card().m_nImgAngle[0], 10);
     EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
-    EXPECT_EQ(Card().m_bImgRestored[0], 0);
     EXPECT_FALSE(document->IsModified());
 }
 

@@ -3,6 +3,8 @@
 
 #include "EditorFixture.h"
 
+#include "editor/CardUndoStack.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,12 +42,12 @@ protected:
     // What the font-style tool's press does for a text: close the gates, choose, show.
     void Pick(int slot)
     {
-        view->m_bSizeArmed = 0;
-        view->m_bAngleArmed = 0;
-        view->m_bShadowAngleArmed = 0;
-        view->m_bShadowDistArmed = 0;
+        view->m_bSizeArmed = false;
+        view->m_bAngleArmed = false;
+        view->m_bShadowAngleArmed = false;
+        view->m_bShadowDistArmed = false;
         view->m_nStyleIndex = slot;
-        view->m_bStyleBarShown = 1;
+        view->m_bStyleBarShown = true;
         MojiStyleBarLink::Show(*view, bar, slot);
     }
 
@@ -166,6 +168,41 @@ TEST_F(StyleBar, TypedValuesApplyOnlyWhenTheSpinCanTakeThem)
     EXPECT_EQ(Text(0).m_nShadowAngle, 30);
 }
 
+// Typing a value is one finished change, not one step per keystroke; another box, another text,
+// a button or a save between changes starts a new step.
+TEST_F(StyleBar, TypingIntoABoxIsOneUndoStep)
+{
+    CardUndoStack& history = view->UndoStack();
+    const LONG height = Record(0).lfHeight;
+    Pick(0);
+    TypeInto(1000, QStringLiteral("36"));
+    ASSERT_EQ(Record(0).lfHeight, 36);
+    EXPECT_EQ(history.Count(), 1u);
+    TypeInto(1014, QStringLiteral("30"));
+    EXPECT_EQ(history.Count(), 2u);
+    TypeInto(1014, QStringLiteral("20"));
+    EXPECT_EQ(history.Count(), 2u) << "the same box again";
+    bar.Spin(1003)->SetPos(40);
+    EXPECT_EQ(history.Count(), 3u);
+    EXPECT_EQ(Record(0).lfHeight, 40);
+
+    history.Undo();
+    EXPECT_EQ(Record(0).lfHeight, 36);
+    history.Undo();
+    EXPECT_EQ(Card().m_nShadowAngle[0], -45) << "both shadow angles taken back at once";
+    history.Undo();
+    EXPECT_EQ(Record(0).lfHeight, height);
+    EXPECT_FALSE(document->IsModified());
+
+    history.Redo();
+    document->SetModifiedFlag(false);
+    Pick(0);
+    TypeInto(1000, QStringLiteral("50"));
+    EXPECT_EQ(history.Count(), 2u) << "a saved state is never merged into";
+    history.Undo();
+    EXPECT_FALSE(document->IsModified());
+}
+
 TEST_F(StyleBar, SizeOutsideTheSpinRangeIsShownAndKept)
 {
     Record(0).lfHeight = 300;
@@ -236,7 +273,7 @@ TEST_F(StyleBar, FontStyleToolShowsTheWindowsBarAndAnotherToolHidesIt)
     document->SetToolMode(TOOL_MOVE);
     mouse(QEvent::MouseMove, onText, Qt::NoButton, Qt::NoButton);
     EXPECT_FALSE(shown->isVisible());
-    EXPECT_EQ(cardView->m_bStyleBarShown, 0);
+    EXPECT_FALSE(cardView->m_bStyleBarShown);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(CHagiroDoc, ConstructorValues)
         EXPECT_EQ(doc.m_nImgScaleY[slot], 100);
         EXPECT_EQ(doc.m_nImgX[slot], 12);
         EXPECT_EQ(doc.m_nImgY[slot], 15);
-        EXPECT_EQ(doc.m_nImgAngle[slot] + doc.m_bImgAngleNeg[slot] + doc.m_bImgRestored[slot], 0);
+        EXPECT_EQ(doc.m_nImgAngle[slot] + doc.m_bImgAngleNeg[slot], 0);
         EXPECT_EQ(doc.m_wImgMirror[slot] + doc.m_wImgGray[slot] + doc.m_wImgPattern[slot], 0);
         EXPECT_EQ(doc.m_strImgPath[slot], "");
         EXPECT_EQ(doc.m_strText[slot], "");
@@ -291,7 +291,7 @@ TEST(CHagiroDoc, AWholeReadNotesTrailingBytesAndValuesNoCardHolds)
     const Case cases[] = {
         {"a card as written", [](CHagiroDoc&) {}, 0, false},
         {"orientation 0 kept from a damaged read", [](CHagiroDoc& d) { d.m_nOrientation = 0; }, 0, false},
-        {"picture copied but not yet drawn", [](CHagiroDoc& d) { d.m_nImgState[3] = IMG_COPIED; }, 0, false},
+        {"picture state 777 that older programs could store", [](CHagiroDoc& d) { d.m_nImgState[3] = IMG_COPIED; }, 0, false},
         {"bytes after the last record", [](CHagiroDoc&) {}, 5, false},
         {"orientation 3", [](CHagiroDoc& d) { d.m_nOrientation = 3; }, 0, true},
         {"picture state 2", [](CHagiroDoc& d) { d.m_nImgState[19] = 2; }, 0, true},
