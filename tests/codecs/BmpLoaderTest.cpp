@@ -99,7 +99,6 @@ TEST(LoadBmp, TrueColourFileKeepsItsOwnHeaderAndBytes)
     EXPECT_EQ(ReadLE32(p.picture.Data() + 20), 16u);
     EXPECT_EQ(p.kind, 5);
     EXPECT_EQ(p.colorCount, 0);
-    EXPECT_EQ(p.placement, (RECT{20, 20, 22, 22}));
     EXPECT_TRUE(p.picturePalette.IsEmpty());
     EXPECT_EQ(p.maskPalette.GetEntryCount(), 256u);
     EXPECT_EQ(MaskAt(p, 0, 0), 255);

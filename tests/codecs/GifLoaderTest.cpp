@@ -43,7 +43,6 @@ TEST(SetFromGifDib, TransparentIndexAndColourMode)
         EXPECT_EQ(DibGetBitCount(loaded.picture.Data()), c.bits);
         EXPECT_EQ(loaded.colorCount, c.bits == 8 ? 256 : 0);
         EXPECT_EQ(loaded.kind, 5);
-        EXPECT_EQ(loaded.placement, (RECT{20, 20, 23, 21}));
     }
 }
 

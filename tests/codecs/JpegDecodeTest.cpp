@@ -222,7 +222,6 @@ TEST(SetFromJpegDib, OnlyPureWhiteIsTransparentAndOnly256ModeReduces)
     ASSERT_TRUE(SetFromJpegDib(DibDuplicate(picture), kColorModeTrueColor, loaded));
     EXPECT_EQ(loaded.kind, 5);
     EXPECT_EQ(loaded.colorCount, 0);
-    EXPECT_EQ(loaded.placement, (RECT{20, 20, 23, 21}));
     const uint8_t* mask = DibGetBits(loaded.mask.Data());
     EXPECT_EQ(mask[0], 0);
     EXPECT_EQ(mask[1], 255);

@@ -36,6 +36,7 @@ void DoubleClick(CTextTree& tree, QTreeWidgetItem* item)
         up->setExpanded(true);
     tree.scrollToItem(item);
     const QPoint at = tree.visualItemRect(item).center();
+    ASSERT_TRUE(tree.viewport()->rect().contains(at));
     Send(tree.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
     Send(tree.viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
     Send(tree.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
@@ -83,10 +84,11 @@ TEST_F(BrowserHandOff, APhraseAndATextFileFromTheTextBrowserLandInTheNextTextSlo
     TextBrowserHost browser(&browserDocument);
     browser.resize(400, 2000);
     browser.show();
+    WaitForExposure(browser);
     browser.OnInitialUpdate();
     CTextTree& tree = *browser.Tree();
 
-    QTreeWidgetItem* phrase = tree.KanyokuItem()->child(0)->child(0);
+    QTreeWidgetItem* phrase = tree.CategoryItem(0)->child(0)->child(0);
     DoubleClick(tree, phrase);
     ASSERT_EQ(Card().m_nTextState[0], 1);
     EXPECT_EQ(Card().m_strText[0], Utf8ToShiftJis(phrase->text(0).toStdString()).value_or(""));

@@ -135,7 +135,7 @@ TEST_F(EditorFixture, PicturesTakeTheirEditsWhenOpenedAndPaintingLeavesTheCardAs
     Card().m_nImgAngle[1] = 30;
     Card().m_wImgMirror[1] = 1;
     Card().m_wImgPattern[1] = 2;
-    SetPicture(2, WriteBmp("q.bmp", 50, 50), 100, 300);
+    SetPicture(2, WriteBmp("q.bmp", 50, 50), 200, 250);
     Card().RecordPictureEdit(2, {PictureEditKind::Sepia, {}});
     Card().RecordPictureEdit(2, {PictureEditKind::Mirror, {}});
     view = std::make_unique<CHagiroView>(document.get());

@@ -173,7 +173,7 @@ TEST_F(StyleBar, TypedValuesApplyOnlyWhenTheSpinCanTakeThem)
 TEST_F(StyleBar, TypingIntoABoxIsOneUndoStep)
 {
     CardUndoStack& history = view->UndoStack();
-    const LONG height = Record(0).lfHeight;
+    const auto height = Record(0).lfHeight;
     Pick(0);
     TypeInto(1000, QStringLiteral("36"));
     ASSERT_EQ(Record(0).lfHeight, 36);

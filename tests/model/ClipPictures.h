@@ -81,7 +81,6 @@ inline LoadedPicture GridPicture(const std::vector<std::string>& rows, Form form
     loaded.width = width;
     loaded.height = height;
     loaded.colorCount = form == Form::Palette ? 256 : 0;
-    loaded.placement = {20, 20, 20 + width, 20 + height};
     return loaded;
 }
 
