@@ -230,7 +230,7 @@ TEST(ImageBrowser, ListsAtMost51NamesOfAKind)
     const TempFolder folder("sixty");
     const std::vector<uint8_t> photo = SolidJpeg(8, 8, kRed);
     for (int i = 0; i < 60; ++i) {
-        char name[16];
+        char name[24];  // room for any int: GCC checks the format without knowing i < 60
         std::snprintf(name, sizeof name, "p%02d.jpg", i);
         folder.Write(name, photo);
     }
