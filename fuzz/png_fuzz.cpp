@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     for (const int mode : {kColorModeTrueColor, kColorMode256}) {
         LoadedPicture picture;
-        if (SetFromPngDecoded(PngDecodeBytes(data, size), mode, picture))
+        if (LoadPngBytes(data, size, mode, picture))
             CheckAdopted(picture);
     }
     return 0;

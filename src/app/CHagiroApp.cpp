@@ -26,6 +26,7 @@
 #include "platform/DocTemplate.h"
 #include "platform/FileDialogs.h"
 #include "platform/MdiArrangement.h"
+#include "platform/PictureMessages.h"
 #include "platform/PostcardDocument.h"
 #include "platform/QtTranslations.h"
 
@@ -41,8 +42,6 @@
 namespace {
 
 constexpr const char* kPostcardFilter = "POST Files(*.pst) | *.pst ||";
-constexpr const char* kPictureFilter =
-    "CLP/BMP/GIF/JPEG Files(*.clp,*.bmp,*.gif,*.jpg) | *.clp;*.bmp;*.gif;*.jpg ||";
 constexpr const char* kTextFilter = "TXT Files(*.txt) | *.txt ||";
 
 // The chosen file's folder, ending in a separator.
@@ -215,8 +214,8 @@ void CHagiroApp::OnImageBrowserFolder()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("画像ブラウザのフォルダー選択");
-    request.filter = QString::fromUtf8(kPictureFilter);
-    request.initialName = QStringLiteral("*.clp;*.bmp;*.gif;*.jpg");
+    request.filter = QString::fromUtf8(kPictureFileFilter);
+    request.initialName = QString::fromUtf8(kPictureFileInitialName);
     auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
     if (!path)
         return;

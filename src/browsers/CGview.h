@@ -1,7 +1,7 @@
 #pragma once
 // The image browser's view: the pictures of its document's folder as a grid of thumbnails on one
 // off-screen canvas. The folder is listed once (at most 51 names of each kind: GIF, JPEG, BMP,
-// clip files); the first paint reads every picture once, on worker threads, while a progress box
+// clip files, PNG); the first paint reads every picture once, on worker threads, while a progress box
 // runs and the window stays live; cells are drawn in listing order as the pictures arrive, and a
 // picture that cannot be read takes no cell. Afterwards painting only copies the canvas. A click
 // on a cell hands the picture's path to the card window activated last (command 32780).

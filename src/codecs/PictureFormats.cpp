@@ -8,6 +8,7 @@
 #include "codecs/GifLoader.h"
 #include "codecs/JpegDecode.h"
 #include "codecs/JpegLoader.h"
+#include "codecs/PngLoader.h"
 
 namespace {
 
@@ -40,11 +41,17 @@ PictureLoadResult LoadClipFile(const std::string& path, const PictureLoadOptions
     return result;
 }
 
+PictureLoadResult LoadPngFile(const std::string& path, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return {LoadPng(path, options.colorMode, out)};
+}
+
 constexpr std::array kFormats = {
     PictureFormat{PictureKind::Gif, "gif", LoadGifFile, PictureFailureMessage::Gif},
     PictureFormat{PictureKind::Jpeg, "jpg", LoadJpegFile, PictureFailureMessage::CannotRead},
     PictureFormat{PictureKind::Bmp, "bmp", LoadBmpFile, PictureFailureMessage::Bmp},
     PictureFormat{PictureKind::Clp, "clp", LoadClipFile, PictureFailureMessage::ClipByKind},
+    PictureFormat{PictureKind::Png, "png", LoadPngFile, PictureFailureMessage::Png},
 };
 
 static_assert(kFormats.size() == kPictureFormatCount);

@@ -15,8 +15,8 @@
 #include "codecs/PictureStatus.h"
 
 // One value per row, in the table's order.
-enum class PictureKind { Gif, Jpeg, Bmp, Clp };
-inline constexpr size_t kPictureFormatCount = 4;
+enum class PictureKind { Gif, Jpeg, Bmp, Clp, Png };
+inline constexpr size_t kPictureFormatCount = 5;
 
 // The fixed first line of the box when reading fails where the message names the kind (reloading
 // a card's picture, hagiro-cli). The words are chosen at the edge (platform/PictureMessages).
@@ -27,6 +27,7 @@ enum class PictureFailureMessage {
     Clp,             // a clip file of a kind above 11
     Clp1,
     Clp2,
+    Png,
     ClipByKind,      // a table entry only: Clp, Clp1 or Clp2, after the file's kind word
 };
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "codecs/PictureFile.h"
+#include "codecs/PictureStatus.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 
@@ -57,6 +57,18 @@ void Split(const std::vector<uint8_t>& bgra, uint32_t width, uint32_t height, Di
     }
 }
 
+// The sides every picture may have: our blocks keep 16-bit sides, and the BGRA rows libpng fills
+// come beside the picture.
+PngFailure CheckSides(uint32_t width, uint32_t height)
+{
+    if (width == 0 || height == 0)
+        return PngFailure::BadSize;
+    if (width > kMaxSide || height > kMaxSide || uint64_t{width} * height > kMaxPicturePixels ||
+        uint64_t{width} * height * 4 > DibBlock::kMaxBytes)
+        return PngFailure::TooLarge;
+    return PngFailure::None;
+}
+
 PngDecodeResult Fail(PngFailure failure)
 {
     PngDecodeResult result;
@@ -75,12 +87,15 @@ PngDecodeResult PngDecodeBytes(const uint8_t* data, size_t size)
     image.version = PNG_IMAGE_VERSION;
     ImageGuard guard{image};
     if (!png_image_begin_read_from_memory(&image, data, size))
-        return Fail(PngFailure::NotPng);
+        return Fail(PngFailure::BadHeader);
     const uint32_t width = image.width;
     const uint32_t height = image.height;
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        uint64_t{width} * height * 4 > DibBlock::kMaxBytes)
-        return Fail(PngFailure::TooLarge);
+    if (const PngFailure sides = CheckSides(width, height); sides != PngFailure::None) {
+        PngDecodeResult refused = Fail(sides);
+        refused.width = width;
+        refused.height = height;
+        return refused;
+    }
     const bool transparency = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_BGRA;
     // A 16-bit file's samples are the colours it shows, as with 8-bit files (libpng would take
@@ -102,13 +117,7 @@ PngDecodeResult PngDecodeBytes(const uint8_t* data, size_t size)
     if (!png_image_finish_read(&image, nullptr, bgra.data(), 0, nullptr))
         return Fail(PngFailure::Damaged);
     Split(bgra, width, height, result.picture, transparency ? &result.mask : nullptr);
+    result.width = width;
+    result.height = height;
     return result;
-}
-
-PngDecodeResult PngDecode(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    if (!ReadPictureFile(path, bytes).Ok())
-        return Fail(PngFailure::CannotOpen);
-    return PngDecodeBytes(bytes.data(), bytes.size());
 }

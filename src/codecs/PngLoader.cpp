@@ -1,22 +1,50 @@
 #include "codecs/PngLoader.h"
 
+#include <vector>
+
 #include "codecs/PictureAdoption.h"
+#include "codecs/PictureFile.h"
 #include "imaging/DibMask.h"
 
-int SetFromPngDecoded(PngDecodeResult decoded, int nColorMode, LoadedPicture& out)
+PictureStatus PngFailureStatus(const PngDecodeResult& decoded)
+{
+    const int64_t width = decoded.width;
+    const int64_t height = decoded.height;
+    switch (decoded.failure) {
+    case PngFailure::None: return {};
+    case PngFailure::NotPng: return PictureStatus::Fail(PictureFault::NotThisFormat);
+    case PngFailure::BadHeader:
+    case PngFailure::Damaged: return PictureStatus::Fail(PictureFault::Corrupt);
+    case PngFailure::BadSize: return {.fault = PictureFault::BadSize, .width = width, .height = height};
+    case PngFailure::TooLarge: return {.fault = PictureFault::TooLarge, .width = width, .height = height};
+    case PngFailure::NoMemory: return PictureStatus::Fail(PictureFault::OutOfMemory);
+    }
+    return PictureStatus::Fail(PictureFault::Corrupt);
+}
+
+PictureStatus SetFromPngDecoded(PngDecodeResult decoded, int nColorMode, LoadedPicture& out)
 {
     out.Clear();
     if (!decoded.picture)
-        return 0;
+        return decoded.failure == PngFailure::None ? PictureStatus::Fail(PictureFault::NoPicture)
+                                                   : PngFailureStatus(decoded);
     DibBlock mask = decoded.mask ? std::move(decoded.mask) : DibMaskFromWhite(decoded.picture);
     if (!mask)
-        return 0;
+        return PictureStatus::Fail(PictureFault::OutOfMemory);
     return AdoptLoadedPicture(std::move(decoded.picture), std::move(mask), 5, nColorMode, ColorModeHalves::ReduceOnly,
-                              out)
-               .Ok();
+                              out);
 }
 
-int LoadPng(const std::string& path, int nColorMode, LoadedPicture& out)
+PictureStatus LoadPngBytes(const uint8_t* data, size_t size, int nColorMode, LoadedPicture& out)
 {
-    return SetFromPngDecoded(PngDecode(path), nColorMode, out);
+    return SetFromPngDecoded(PngDecodeBytes(data, size), nColorMode, out);
+}
+
+PictureStatus LoadPng(const std::string& path, int nColorMode, LoadedPicture& out)
+{
+    out.Clear();
+    std::vector<uint8_t> bytes;
+    if (PictureStatus read = ReadPictureFile(path, bytes); !read)
+        return read;
+    return LoadPngBytes(bytes.data(), bytes.size(), nColorMode, out);
 }

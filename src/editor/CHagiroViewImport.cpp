@@ -12,12 +12,11 @@
 #include "editor/HandOff.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
+#include "platform/PictureMessages.h"
 #include "platform/WaitCursor.h"
 
 namespace {
 
-constexpr const char* kPictureFilter = "CLP/BMP/GIF/JPEG Files(*.clp,*.bmp,*.gif,*.jpg) | *.clp;*.bmp;*.gif;*.jpg ||";
-constexpr const char* kPictureInitialName = "*.clp;*.bmp;*.gif;*.jpg";
 constexpr const char* kTextFilter = "TXT Files(*.txt) | *.txt ||";
 constexpr const char* kTextInitialName = "*.TXT";
 
@@ -111,8 +110,8 @@ void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModi
 void CHagiroView::OnInsertPicture()
 {
     FileDialogRequest request;
-    request.filter = QString::fromUtf8(kPictureFilter);
-    request.initialName = QString::fromUtf8(kPictureInitialName);
+    request.filter = QString::fromUtf8(kPictureFileFilter);
+    request.initialName = QString::fromUtf8(kPictureFileInitialName);
     const std::optional<QString> chosen = FileDialogService::Instance().Ask(request, this);
     if (!chosen)
         return;

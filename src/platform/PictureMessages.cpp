@@ -64,6 +64,7 @@ const char* PictureFailureText(PictureFailureMessage message)
     case PictureFailureMessage::Clp: return kMsgClpReload;
     case PictureFailureMessage::Clp1: return kMsgClp1Reload;
     case PictureFailureMessage::Clp2: return kMsgClp2Reload;
+    case PictureFailureMessage::Png: return kMsgPngReload;
     case PictureFailureMessage::CannotRead:
     case PictureFailureMessage::ClipByKind: break;
     }

@@ -15,6 +15,13 @@ inline constexpr const char* kMsgClpReload = "CLP画像うまくリード出来�
 inline constexpr const char* kMsgClp2Reload = "CLP2画像うまくリード出来ません！！";
 inline constexpr const char* kMsgClp1Reload = "CLP1画像うまくリード出来ません！！";
 inline constexpr const char* kMsgGifReload = "gif画像うまくリード出来ません！！";
+inline constexpr const char* kMsgPngReload = "png画像うまくリード出来ません！！";
+
+// The picture-file dialogs (placing a picture, choosing the image browser's folder): one pattern
+// for every row of the table of picture formats.
+inline constexpr const char* kPictureFileFilter =
+    "CLP/BMP/GIF/JPEG/PNG Files(*.clp,*.bmp,*.gif,*.jpg,*.png) | *.clp;*.bmp;*.gif;*.jpg;*.png ||";
+inline constexpr const char* kPictureFileInitialName = "*.clp;*.bmp;*.gif;*.jpg;*.png";
 
 // The fixed first line (UTF-8).
 const char* PictureFailureText(PictureFailureMessage message);

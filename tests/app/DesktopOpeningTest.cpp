@@ -8,12 +8,17 @@
 #include "platform/SingleInstance.h"
 
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
 #include <QThread>
 #include <QUrl>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,4 +244,59 @@ TEST(ProgramOptions, VersionIsAnsweredWithoutADisplay)
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(program.readAllStandardOutput().startsWith("hagiro "));
+}
+
+// Two real processes: a program already running (offscreen, with a profile, runtime and data
+// folders of its own) and a second start naming a card. The second must end at once, and the
+// first must read the card: the kernel reports the first opening of the file (the second start
+// only makes its path absolute, it never opens it).
+TEST(SecondStart, HandsItsFileToTheRunningProgramAndEnds)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime;  // private to the user, as the runtime folder must be
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    const QString card = home.filePath(QStringLiteral("渡す.pst"));
+    {
+        CHagiroDoc written;
+        written.m_nOrientation = CARD_VERTICAL;
+        std::string error;
+        ASSERT_TRUE(written.WriteFile(card.toStdString(), error)) << error;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(QStringLiteral(HAGIRO_PROGRAM_PATH), {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    // Serving once the socket is there.
+    const QString socket = runtime.filePath(QStringLiteral("hagiro.socket"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(socket) && first.state() == QProcess::Running && waited.elapsed() < 60000)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(socket)) << first.readAllStandardError().toStdString();
+
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(card).constData(), IN_OPEN), 0);
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(HAGIRO_PROGRAM_PATH), {card});
+    const bool ended = second.waitForFinished(30000);
+    if (!ended)
+        second.kill();
+    EXPECT_TRUE(ended) << "the second start should hand over and end, not open a window of its own";
+    EXPECT_EQ(second.exitCode(), 0);
+
+    pollfd opened{watch, POLLIN, 0};
+    EXPECT_EQ(poll(&opened, 1, 30000), 1) << "the running program never opened the card";
+    close(watch);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(10000);
 }

@@ -137,6 +137,7 @@ TEST(ImageBrowser, KindsFillTheGridInTurnGifsFirst)
         folder.Write(name, SolidGif(20, 20, kRed));
     for (const char* name : {"a.bmp", "b.BMP"})
         folder.Write(name, SolidBmp(20, 20, kRed));
+    folder.Write("a.png", SolidPng(20, 20, kRed));
     Browser browser(folder, {500, 300});
     ASSERT_TRUE(browser.WaitUntilLoaded());
 
@@ -150,7 +151,8 @@ TEST(ImageBrowser, KindsFillTheGridInTurnGifsFirst)
                               Expected{ThumbnailKind::Gif, 1, "B.gif", Cell(1, 0)},
                               Expected{ThumbnailKind::Gif, 2, "c.gif", Cell(2, 0)},
                               Expected{ThumbnailKind::Bmp, 0, "a.bmp", Cell(3, 0)},
-                              Expected{ThumbnailKind::Bmp, 1, "b.BMP", Cell(0, 1)}}) {
+                              Expected{ThumbnailKind::Bmp, 1, "b.BMP", Cell(0, 1)},
+                              Expected{ThumbnailKind::Png, 0, "a.png", Cell(1, 1)}}) {
         const ThumbnailClip& clip = browser.view.Clips(e.kind).at(e.index);
         EXPECT_EQ(clip.m_strFileName, e.name);
         EXPECT_EQ(clip.m_bLoaded, 1) << e.name;

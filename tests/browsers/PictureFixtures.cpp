@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <jpeglib.h>
 #include <unistd.h>
 
@@ -154,4 +157,15 @@ std::vector<uint8_t> ClipOfKind(uint16_t kind, size_t size)
     std::vector<uint8_t> file(std::max<size_t>(size, 2), 0);
     Put16(file, 0, kind);
     return file;
+}
+
+std::vector<uint8_t> SolidPng(int width, int height, Rgb color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(color.r, color.g, color.b));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
 }

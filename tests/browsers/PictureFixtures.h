@@ -1,6 +1,6 @@
 #pragma once
-// Small picture files made in the test for the image browser: solid-colour BMP, GIF and JPEG
-// files, clip files, and a fresh folder to hold them.
+// Small picture files made in the test for the image browser: solid-colour BMP, GIF, JPEG and
+// PNG files, clip files, and a fresh folder to hold them.
 
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +32,7 @@ private:
 std::vector<uint8_t> SolidBmp(int width, int height, Rgb color);
 std::vector<uint8_t> SolidGif(int width, int height, Rgb color);
 std::vector<uint8_t> SolidJpeg(int width, int height, Rgb color);
+std::vector<uint8_t> SolidPng(int width, int height, Rgb color);
 // A clip file of kind 5: a solid true-colour picture with a mask that shows every pixel. The
 // format keeps the mask inside a block of the picture's length, so pictures below about 40 x 30
 // do not fit.

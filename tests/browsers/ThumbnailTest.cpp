@@ -83,6 +83,7 @@ TEST(ThumbnailRead, UnreadableFilesAndForeignClipKindsAreNotLoaded)
     folder.Write("junk.gif", {'G', 'I', 'F', '8', '9', 'a', 0, 0});
     folder.Write("junk.jpg", {0xFF, 0xD8, 0xFF, 0x00});
     folder.Write("junk.bmp", {'B', 'M', 1, 2, 3});
+    folder.Write("junk.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
     struct Case {
         ThumbnailKind kind;
         const char* name;
@@ -90,7 +91,7 @@ TEST(ThumbnailRead, UnreadableFilesAndForeignClipKindsAreNotLoaded)
     for (const Case& c : {Case{ThumbnailKind::Clp, "kind12.clp"}, Case{ThumbnailKind::Clp, "short.clp"},
                           Case{ThumbnailKind::Clp, "missing.clp"}, Case{ThumbnailKind::Gif, "junk.gif"},
                           Case{ThumbnailKind::Jpeg, "junk.jpg"}, Case{ThumbnailKind::Bmp, "junk.bmp"},
-                          Case{ThumbnailKind::Bmp, "missing.bmp"}}) {
+                          Case{ThumbnailKind::Bmp, "missing.bmp"}, Case{ThumbnailKind::Png, "junk.png"}}) {
         const ThumbnailPicture picture =
             ReadThumbnailPicture(c.kind, (folder.Path() / c.name).string(), 0, kThumbnailPitch);
         EXPECT_EQ(picture.loaded, 0) << c.name;

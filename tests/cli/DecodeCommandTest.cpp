@@ -52,28 +52,33 @@ protected:
 
 TEST_F(DecodeCommand, WritesColoursAndMaskAsAlphaWhateverTheExtensionCase)
 {
-    const fs::path picture = folder / "PAL8.BMP";
-    fs::copy_file(kSuite / "g" / "pal8.bmp", picture);
-    const fs::path png = folder / "out.png";
-    const CliRun run = Decode(picture, png);
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // The suite's BMP, and its reference PNG read as a picture of its own: both give the same.
+    const fs::path bmp = folder / "PAL8.BMP";
+    fs::copy_file(kSuite / "g" / "pal8.bmp", bmp);
+    const fs::path reference = folder / "REFERENCE.PNG";
+    fs::copy_file(kSuite / "reference" / "pal8.png", reference);
+    const QImage want = QImage(QString::fromStdString(reference.string())).convertToFormat(QImage::Format_ARGB32);
+    for (const fs::path& picture : {bmp, reference}) {
+        const fs::path png = folder / "out.png";
+        const CliRun run = Decode(picture, png);
+        ASSERT_EQ(run.exitCode, 0) << picture << ": " << run.errors;
 
-    const QImage have(QString::fromStdString(png.string()));
-    const QImage want = QImage(QString::fromStdString((kSuite / "reference" / "pal8.png").string()))
-                            .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(have.size(), want.size());
-    int transparent = 0;
-    for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x) {
-            const QRgb h = have.pixel(x, y);
-            const QRgb w = want.pixel(x, y);
-            ASSERT_EQ(qRgb(qRed(h), qGreen(h), qBlue(h)), qRgb(qRed(w), qGreen(w), qBlue(w))) << x << "," << y;
-            // The file's table holds white, so exactly the white pixels are transparent.
-            const bool white = (w & 0xFFFFFF) == 0xFFFFFF;
-            ASSERT_EQ(qAlpha(h), white ? 0 : 255) << x << "," << y;
-            transparent += white;
-        }
-    EXPECT_GT(transparent, 0);
+        const QImage have(QString::fromStdString(png.string()));
+        ASSERT_EQ(have.size(), want.size()) << picture;
+        int transparent = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) {
+                const QRgb h = have.pixel(x, y);
+                const QRgb w = want.pixel(x, y);
+                ASSERT_EQ(qRgb(qRed(h), qGreen(h), qBlue(h)), qRgb(qRed(w), qGreen(w), qBlue(w)))
+                    << picture << " " << x << "," << y;
+                // Neither file says what is transparent, so exactly the white pixels are.
+                const bool white = (w & 0xFFFFFF) == 0xFFFFFF;
+                ASSERT_EQ(qAlpha(h), white ? 0 : 255) << picture << " " << x << "," << y;
+                transparent += white;
+            }
+        EXPECT_GT(transparent, 0);
+    }
 }
 
 TEST_F(DecodeCommand, FailuresExitOneWithTheMessageAndTheReason)
@@ -87,6 +92,10 @@ TEST_F(DecodeCommand, FailuresExitOneWithTheMessageAndTheReason)
     const uint8_t hugeGif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0,
                                0x20, 0x4E, 0x20, 0x4E, 0, 2, 2, 0x4C, 0x01, 0, 0x3B, 0};
     std::ofstream(huge, std::ios::binary).write(reinterpret_cast<const char*>(hugeGif), sizeof hugeGif);
+    // The reference PNG without its last 40 bytes: the pixel data ends early.
+    const fs::path cutPng = folder / "cut.png";
+    fs::copy_file(kSuite / "reference" / "pal8.png", cutPng);
+    fs::resize_file(cutPng, fs::file_size(cutPng) - 40);
 
     using enum PictureFault;
     struct Case {
@@ -102,6 +111,7 @@ TEST_F(DecodeCommand, FailuresExitOneWithTheMessageAndTheReason)
         {pipe, PictureFailureMessage::Gif, PictureStatus::NotRegular(FileNodeKind::Pipe)},
         {folderNamedLikeAPicture, PictureFailureMessage::CannotRead, PictureStatus::NotRegular(FileNodeKind::Folder)},
         {huge, PictureFailureMessage::Gif, {.fault = TooLarge, .width = 20000, .height = 20000}},
+        {cutPng, PictureFailureMessage::Png, PictureStatus::Fail(Corrupt)},
     };
     for (const auto& c : cases) {
         const fs::path png = folder / "never.png";
@@ -113,7 +123,9 @@ TEST_F(DecodeCommand, FailuresExitOneWithTheMessageAndTheReason)
         EXPECT_FALSE(fs::exists(png)) << c.picture;
     }
 
-    const CliRun unknown = Decode(kSuite / "reference" / "pal8.png", folder / "never.png");
+    const fs::path tiff = folder / "scan.tif";
+    fs::copy_file(kSuite / "g" / "pal8.bmp", tiff);
+    const CliRun unknown = Decode(tiff, folder / "never.png");
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.errors.ends_with("hagiro-cli: 拡張子のチェック うまくリード出来ません！！\n")) << unknown.errors;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <zlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "codecs/GifDecode.h"
 #include "codecs/JpegDecode.h"
 #include "codecs/JpegTestSupport.h"
+#include "codecs/PngLoader.h"
 #include "imaging/ByteOrder.h"
 
 namespace {
@@ -88,6 +90,26 @@ std::vector<uint8_t> HugeJpeg()
     return file;
 }
 
+// A signature, a header chunk and the start of the pixel data: all libpng reads before the sides
+// are known.
+std::vector<uint8_t> HugePng()
+{
+    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto chunk = [&file](const char* type, std::vector<uint8_t> data) {
+        std::vector<uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        const uLong crc = crc32(0, body.data(), static_cast<uInt>(body.size()));
+        const uint32_t length = static_cast<uint32_t>(data.size());
+        file.insert(file.end(), {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)});
+        file.insert(file.end(), body.begin(), body.end());
+        file.insert(file.end(), {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
+    };
+    chunk("IHDR", {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 2, 0, 0, 0});
+    chunk("IDAT", {0x78, 0x9C, 0x03, 0x00});
+    chunk("IEND", {});
+    return file;
+}
+
 }  // namespace
 
 TEST(PictureLimit, HugeAnnouncementsAreRefusedBeforeAnythingIsAllocated)
@@ -97,6 +119,7 @@ TEST(PictureLimit, HugeAnnouncementsAreRefusedBeforeAnythingIsAllocated)
     const std::vector<uint8_t> gif = HugeGif();
     const std::vector<uint8_t> bmp = HugeBmp();
     const std::vector<uint8_t> jpeg = HugeJpeg();
+    const std::vector<uint8_t> png = HugePng();
     struct Case {
         const char* name;
         std::function<PictureStatus()> read;
@@ -108,6 +131,10 @@ TEST(PictureLimit, HugeAnnouncementsAreRefusedBeforeAnythingIsAllocated)
              return LoadBmpBytes(bmp.data(), bmp.size(), kColorModeTrueColor, out);
          }},
         {"jpeg", [&] { return JpegDecodeBytes(jpeg.data(), jpeg.size()).status; }},
+        {"png", [&] {
+             LoadedPicture out;
+             return LoadPngBytes(png.data(), png.size(), kColorModeTrueColor, out);
+         }},
     };
     for (const Case& c : cases) {
         const PictureStatus status = WithLittleMemory(c.read);

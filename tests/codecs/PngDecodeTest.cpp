@@ -3,7 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -154,25 +154,49 @@ TEST(PngDecode, DamagedOrOversizedFilesAreRefusedWithTheirReason)
     badCrc[29] ^= 0xFF;  // the IHDR CRC
     const std::vector<uint8_t> truncated(bytes.begin(), bytes.end() - 20);
 
+    std::vector<uint8_t> zeroHigh = wide;  // the same header with a height of 0
+    zeroHigh[17] = 0, zeroHigh[18] = 0, zeroHigh[19] = 2;
+    zeroHigh[20] = zeroHigh[21] = zeroHigh[22] = zeroHigh[23] = 0;
+    const uLong zeroCrc = crc32(0, zeroHigh.data() + 12, 17);
+    for (int i = 0; i < 4; ++i)
+        zeroHigh[29 + i] = static_cast<uint8_t>(zeroCrc >> (24 - 8 * i));
+
+    // Each decoder failure and the reason the loader gives for it.
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
-        std::vector<PngFailure> want;  // any of these
+        PngFailure failure;
+        PictureStatus status;
     };
     const Case cases[] = {
-        {"empty", {}, {PngFailure::NotPng}},
-        {"JPEG bytes", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0, 0}, {PngFailure::NotPng}},
-        {"signature only", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8), {PngFailure::NotPng}},
-        {"bad header CRC", badCrc, {PngFailure::NotPng}},
-        {"pixels cut short", truncated, {PngFailure::Damaged}},
-        {"70000 pixels wide", wide, {PngFailure::TooLarge}},
+        {"empty", {}, PngFailure::NotPng, PictureStatus::Fail(PictureFault::NotThisFormat)},
+        {"JPEG bytes", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0, 0}, PngFailure::NotPng,
+         PictureStatus::Fail(PictureFault::NotThisFormat)},
+        {"signature only", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8), PngFailure::BadHeader,
+         PictureStatus::Fail(PictureFault::Corrupt)},
+        {"bad header CRC", badCrc, PngFailure::BadHeader, PictureStatus::Fail(PictureFault::Corrupt)},
+        {"pixels cut short", truncated, PngFailure::Damaged, PictureStatus::Fail(PictureFault::Corrupt)},
+        {"70000 pixels wide", wide, PngFailure::TooLarge,
+         {.fault = PictureFault::TooLarge, .width = 70000, .height = 2}},
     };
     for (const Case& c : cases) {
         const PngDecodeResult decoded = PngDecodeBytes(c.bytes.data(), c.bytes.size());
         EXPECT_FALSE(decoded.picture) << c.what;
-        EXPECT_NE(std::find(c.want.begin(), c.want.end(), decoded.failure), c.want.end()) << c.what;
+        EXPECT_EQ(decoded.failure, c.failure) << c.what;
+        LoadedPicture out;
+        const PictureStatus status = LoadPngBytes(c.bytes.data(), c.bytes.size(), kColorModeTrueColor, out);
+        EXPECT_EQ(status.fault, c.status.fault) << c.what;
+        EXPECT_EQ(status.width, c.status.width) << c.what;
+        EXPECT_EQ(status.height, c.status.height) << c.what;
+        EXPECT_FALSE(out.picture) << c.what;
     }
-    EXPECT_EQ(PngDecode("/nonexistent/hagiro.png").failure, PngFailure::CannotOpen);
+    // libpng refuses a zero side in the header itself.
+    EXPECT_EQ(PngDecodeBytes(zeroHigh.data(), zeroHigh.size()).failure, PngFailure::BadHeader);
+
+    LoadedPicture none;
+    const PictureStatus missing = LoadPng("/nonexistent/hagiro.png", kColorModeTrueColor, none);
+    EXPECT_EQ(missing.fault, PictureFault::CannotOpen);
+    EXPECT_EQ(missing.systemError, ENOENT);
 }
 
 TEST(PngLoader, TransparencyBecomesTheMaskAndAnOpaqueFileHidesPureWhite)
@@ -186,7 +210,7 @@ TEST(PngLoader, TransparencyBecomesTheMaskAndAnOpaqueFileHidesPureWhite)
     const auto rgbPath = WriteTempFile("opaque.png", EncodePng(rgb));
     for (const int mode : {kColorModeTrueColor, kColorMode256}) {
         LoadedPicture alpha;
-        ASSERT_EQ(LoadPng(rgbaPath, mode, alpha), 1);
+        ASSERT_TRUE(LoadPng(rgbaPath, mode, alpha));
         EXPECT_EQ(alpha.kind, 5);
         EXPECT_EQ(alpha.width, 2);
         EXPECT_EQ(Shown(alpha.mask, 0, 0), 255);
@@ -195,13 +219,10 @@ TEST(PngLoader, TransparencyBecomesTheMaskAndAnOpaqueFileHidesPureWhite)
         EXPECT_EQ(alpha.colorCount, mode == kColorMode256 ? 256 : 0);
 
         LoadedPicture opaque;
-        ASSERT_EQ(LoadPng(rgbPath, mode, opaque), 1);
+        ASSERT_TRUE(LoadPng(rgbPath, mode, opaque));
         EXPECT_EQ(Shown(opaque.mask, 0, 0), 0);
         EXPECT_EQ(Shown(opaque.mask, 1, 0), 255);
     }
-    LoadedPicture none;
-    EXPECT_EQ(LoadPng("/nonexistent/hagiro.png", kColorModeTrueColor, none), 0);
-    EXPECT_FALSE(none.picture);
     std::filesystem::remove(rgbaPath);
     std::filesystem::remove(rgbPath);
 }

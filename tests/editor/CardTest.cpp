@@ -216,6 +216,65 @@ TEST_F(EditorFixture, SavedCardComesBackWithItsRecipeTextsAndSenderItems)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+TEST_F(EditorFixture, PlacedPngShowsTheCardThroughItsHoleAndComesBackWithTheCard)
+{
+    // A 40 x 40 red ring around a 20 x 20 transparent hole, over a green square.
+    QImage ring(40, 40, QImage::Format_ARGB32);
+    ring.fill(qRgb(200, 0, 0));
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            ring.setPixel(x, y, qRgba(0, 0, 255, 0));
+    ASSERT_TRUE(ring.save(Path("ring.png"), "PNG"));
+    QImage square(40, 40, QImage::Format_RGB32);
+    square.fill(qRgb(0, 160, 0));
+    ASSERT_TRUE(square.save(Path("square.png"), "PNG"));
+    NewCard(CARD_VERTICAL);
+    SetPicture(0, Path("square.png").toStdString(), 12, 15);
+    OpenView();
+    const QImage before = CardArea(*view);
+
+    fileDialogs.Answer(Path("ring.png"));
+    Run(ID_INSERT_PICTURE);
+    ASSERT_NE(view->m_pImage[1], nullptr);
+    EXPECT_TRUE(messages.Texts().empty());
+    Paint();
+    const QImage shown = CardArea(*view);
+    // The picture lands at (12, 15), like every placed picture, a little over the card area's
+    // top-left corner.
+    const QPoint origin = QPoint(12, 15) - view->CardRect().topLeft();
+    EXPECT_EQ(shown.pixel(origin + QPoint(5, 7)), qRgb(200, 0, 0));
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            ASSERT_EQ(shown.pixel(origin + QPoint(x, y)), before.pixel(origin + QPoint(x, y))) << x << "," << y;
+    EXPECT_EQ(shown.pixel(origin + QPoint(20, 20)), qRgb(0, 160, 0));
+
+    const QString file = Path("card.pst");
+    ASSERT_TRUE(document->OnSaveDocument(file));
+    {
+        ManagedCards cards;
+        CHagiroView* reopened = cards.Open(file);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->Card().m_strImgPath[1], Path("ring.png").toStdString());
+        ASSERT_NE(reopened->m_pImage[1], nullptr);
+        EXPECT_EQ(CardArea(*reopened), shown);
+        EXPECT_TRUE(messages.Texts().empty());
+    }
+
+    // A PNG damaged since: the card opens without it, and the box says which file and why.
+    QFile damaged(Path("ring.png"));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(damaged.resize(damaged.size() - 30));
+    damaged.close();
+    ManagedCards cards;
+    CHagiroView* reopened = cards.Open(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->m_pImage[1], nullptr);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<QString>{QString::fromUtf8(kMsgPngReload) + QStringLiteral("\n") +
+                                   QString::fromStdString(PictureProblemText(PictureStatus::Fail(PictureFault::Corrupt),
+                                                                             Path("ring.png").toStdString()))});
+}
+
 TEST_F(EditorFixture, CardWhosePictureFileIsGoneOpensWithoutItAndSavesTheSlotEmpty)
 {
     NewCard(CARD_VERTICAL);
@@ -223,7 +282,7 @@ TEST_F(EditorFixture, CardWhosePictureFileIsGoneOpensWithoutItAndSavesTheSlotEmp
     SetPicture(1, WritePicture("gone.gif", GifFile(10, 10)), 20, 20);
     SetPicture(2, WriteBmp("gone.bmp", 10, 10), 20, 20);
     SetPicture(3, WritePicture("gone.clp", Clip2File(40, 30)), 20, 20);
-    SetPicture(4, Path("picture.png").toStdString(), 20, 20);
+    SetPicture(4, Path("picture.tif").toStdString(), 20, 20);
     const QString file = Path("card.pst");
     ASSERT_TRUE(document->OnSaveDocument(file));
     for (const char* name : {"gone.gif", "gone.bmp", "gone.clp"})

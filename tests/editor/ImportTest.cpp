@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "codecs/PictureFormats.h"
+
 using namespace editor_test;
 
 namespace {
@@ -37,6 +39,7 @@ TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
     QImage photo(30, 20, QImage::Format_RGB32);
     photo.fill(QColor(10, 120, 30));
     ASSERT_TRUE(photo.save(Path("photo.JPG"), "JPG"));
+    ASSERT_TRUE(photo.copy(0, 0, 24, 14).save(Path("art.PNG"), "PNG"));
     struct Case {
         const char* name;
         std::string path;
@@ -49,6 +52,7 @@ TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
         {"gif", WritePicture("c.Gif", GifFile(23, 13)), 23, 13},
         {"jpg in capitals", Path("photo.JPG").toStdString(), 30, 20},
         {"clip file of kind 5", WritePicture("d.CLP", Clip2File(40, 30)), 40, 30},
+        {"png in capitals", Path("art.PNG").toStdString(), 24, 14},
     };
     int slot = 0;
     for (const Case& c : cases) {
@@ -73,7 +77,7 @@ TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
 
 TEST_F(ImportCard, RefusalsAndTheirMessages)
 {
-    const std::string unknown = WritePicture("x.png", {1, 2, 3});
+    const std::string unknown = WritePicture("x.tif", {1, 2, 3});
     const std::string kind12 = WritePicture("k12.clp", ClipHeaderOnly(12));
     const std::string brokenBmp = WritePicture("broken.bmp", {'B', 'M', 0, 0});
     const std::string missing = Path("gone.clp").toStdString();
@@ -146,9 +150,15 @@ TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndPlacesTheChosenFile)
     fileDialogs.Answer(QString::fromStdString(path));
     Run(ID_INSERT_PICTURE);
     ASSERT_EQ(fileDialogs.Requests().size(), 1u);
-    EXPECT_EQ(fileDialogs.Requests()[0].filter,
-              QStringLiteral("CLP/BMP/GIF/JPEG Files(*.clp,*.bmp,*.gif,*.jpg) | *.clp;*.bmp;*.gif;*.jpg ||"));
-    EXPECT_EQ(fileDialogs.Requests()[0].initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg"));
+    const QString filter = fileDialogs.Requests()[0].filter;
+    EXPECT_EQ(filter, QStringLiteral("CLP/BMP/GIF/JPEG/PNG Files(*.clp,*.bmp,*.gif,*.jpg,*.png) | "
+                                     "*.clp;*.bmp;*.gif;*.jpg;*.png ||"));
+    EXPECT_EQ(fileDialogs.Requests()[0].initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg;*.png"));
+    // Every picture format the program reads is offered.
+    const QStringList patterns = filter.section(QLatin1Char('|'), 1, 1).trimmed().split(QLatin1Char(';'));
+    for (const PictureFormat& format : PictureFormats())
+        EXPECT_TRUE(patterns.contains(QStringLiteral("*.") + QString::fromStdString(std::string(format.extension))))
+            << format.extension;
     EXPECT_EQ(Card().m_strImgPath[0], path);
     EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
     EXPECT_EQ(Card().m_nToolMode, TOOL_MOVE);
