@@ -46,5 +46,8 @@ void AddressPreview::paintEvent(QPaintEvent*)
     painter.drawRect(QRectF(0, 0, kCardWidthMm, kCardHeightMm));
     if (HasPrintedBoxes(m_options.cardType))
         PaintPrintedBoxes(painter, RecipientBoxes(m_options.nudge));
+    // The sender's boxes are on the user's cards already: shown where they were measured.
+    if (m_options.sender && m_options.senderBoxes)
+        PaintPrintedBoxes(painter, *m_options.senderBoxes);
     PaintAddressSide(painter, m_layout, m_face);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The address side drawn at screen size: the card, the boxes its type has printed (shown, not
-// printed), and the layout of one contact.
+// The address side drawn at screen size: the card, the boxes its type has printed and the sender's
+// boxes the user measured (shown, not printed), and the layout of one contact.
 
 #include <QWidget>
 

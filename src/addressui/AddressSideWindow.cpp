@@ -16,6 +16,7 @@
 #include "addressui/AddressPreview.h"
 #include "addressui/AddressPrintRunDialog.h"
 #include "addressui/AddressRunTexts.h"
+#include "addressui/AddressSenderBoxesDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ProfileFile.h"
 
@@ -65,6 +66,14 @@ AddressSideWindow::AddressSideWindow(AddressStore& store, std::optional<AddressS
     Reload();
 }
 
+AddressSideWindow::AddressSideWindow(std::unique_ptr<AddressStore> store, std::optional<AddressSender> sender,
+                                     AddressSideSettings settings, ProfileFile* profile, QPrinter& printer,
+                                     QWidget* parent)
+    : AddressSideWindow(*store, std::move(sender), std::move(settings), profile, printer, parent)
+{
+    m_ownStore = std::move(store);
+}
+
 void AddressSideWindow::BuildOptions(QWidget* panel)
 {
     const AddressLayoutOptions& options = m_settings.layout;
@@ -80,6 +89,10 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     m_sender->setChecked(options.sender);
     m_nudgeRight = NudgeBox(panel);
     m_nudgeDown = NudgeBox(panel);
+    m_drawBoxes = new QCheckBox(QStringLiteral("郵便番号枠を赤で印刷する（私製はがき）"), panel);
+    m_drawBoxes->setChecked(options.drawBoxes);
+    m_senderBoxes = new QPushButton(QStringLiteral("差出人の郵便番号枠..."), panel);
+    m_senderBoxesLabel = new QLabel(panel);
     m_previous = new QPushButton(QStringLiteral("前の宛名"), panel);
     m_next = new QPushButton(QStringLiteral("次の宛名"), panel);
     m_contactLabel = new QLabel(panel);
@@ -96,6 +109,9 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     form->addRow(m_sender);
     form->addRow(QStringLiteral("郵便番号枠 右へ:"), m_nudgeRight);
     form->addRow(QStringLiteral("郵便番号枠 下へ:"), m_nudgeDown);
+    form->addRow(m_drawBoxes);
+    form->addRow(m_senderBoxes);
+    form->addRow(m_senderBoxesLabel);
     auto* browse = new QHBoxLayout;
     browse->addWidget(m_previous);
     browse->addWidget(m_next);
@@ -110,6 +126,8 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     for (QComboBox* box : {m_cardType, m_direction, m_digits, m_hyphens, m_face})
         connect(box, &QComboBox::currentIndexChanged, this, &AddressSideWindow::OptionsChanged);
     connect(m_sender, &QCheckBox::toggled, this, &AddressSideWindow::OptionsChanged);
+    connect(m_drawBoxes, &QCheckBox::toggled, this, &AddressSideWindow::OptionsChanged);
+    connect(m_senderBoxes, &QPushButton::clicked, this, &AddressSideWindow::OpenSenderBoxes);
     connect(m_nudgeRight, &QDoubleSpinBox::valueChanged, this, &AddressSideWindow::OptionsChanged);
     connect(m_nudgeDown, &QDoubleSpinBox::valueChanged, this, &AddressSideWindow::OptionsChanged);
     connect(m_previous, &QPushButton::clicked, this, [this] { ShowContact(m_index - 1); });
@@ -138,14 +156,30 @@ void AddressSideWindow::OptionsChanged()
     options.digits = static_cast<DigitStyle>(m_digits->currentIndex());
     options.hyphens = static_cast<HyphenStyle>(m_hyphens->currentIndex());
     options.sender = m_sender->isChecked();
+    options.drawBoxes = m_drawBoxes->isChecked();
     m_settings.face = static_cast<AddressFace>(m_face->currentIndex());
     BoxNudge& nudge = m_settings.nudges[static_cast<size_t>(options.cardType)];
     if (options.cardType == previousType) {
         nudge = {static_cast<int>(std::lround(m_nudgeRight->value() * 10)),
                  static_cast<int>(std::lround(m_nudgeDown->value() * 10))};
     }
+    KeepSettings();
+    Redraw();
+}
+
+void AddressSideWindow::KeepSettings()
+{
     if (m_profile)
         SaveAddressSideSettings(*m_profile, m_settings);
+}
+
+void AddressSideWindow::OpenSenderBoxes()
+{
+    AddressSenderBoxesDialog dialog(m_settings.layout.senderBoxes, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_settings.layout.senderBoxes = dialog.Boxes();
+    KeepSettings();
     Redraw();
 }
 
@@ -163,6 +197,10 @@ void AddressSideWindow::Redraw()
     m_nudgeRight->setValue(nudge.rightTenths / 10.0);
     m_nudgeDown->setValue(nudge.downTenths / 10.0);
     m_filling = false;
+    // Cards with printed boxes need none drawn.
+    m_drawBoxes->setEnabled(!HasPrintedBoxes(m_settings.layout.cardType));
+    m_senderBoxesLabel->setText(m_settings.layout.senderBoxes ? QStringLiteral("差出人の郵便番号: 測った枠に入れる")
+                                                              : QStringLiteral("差出人の郵便番号: 数字を並べる"));
 
     const int count = static_cast<int>(m_book.size());
     m_previous->setEnabled(m_index > 0);

@@ -1,10 +1,12 @@
 #pragma once
 // The address-side window: the card of the selected contact drawn live as the contact or the
 // options change, next and previous contact, the options (card type, direction, digit and hyphen
-// styles, face, sender, the card type's box nudge), the layout's warnings, and the print run.
+// styles, face, sender, the card type's box nudge, boxes drawn on 私製はがき, the sender's boxes
+// as the user measured them), the layout's warnings, and the print run.
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,10 @@ public:
     // The store and the printer outlive the window; the profile keeps the options (null: not kept).
     AddressSideWindow(AddressStore& store, std::optional<AddressSender> sender, AddressSideSettings settings,
                       ProfileFile* profile, QPrinter& printer, QWidget* parent = nullptr);
+    // The same on a store the window keeps for as long as it lives.
+    AddressSideWindow(std::unique_ptr<AddressStore> store, std::optional<AddressSender> sender,
+                      AddressSideSettings settings, ProfileFile* profile, QPrinter& printer,
+                      QWidget* parent = nullptr);
 
     int CurrentIndex() const { return m_index; }
     const AddressSideSettings& Settings() const { return m_settings; }
@@ -39,6 +45,9 @@ public:
     QCheckBox* senderBox() const { return m_sender; }
     QDoubleSpinBox* nudgeRightBox() const { return m_nudgeRight; }
     QDoubleSpinBox* nudgeDownBox() const { return m_nudgeDown; }
+    QCheckBox* drawBoxesBox() const { return m_drawBoxes; }
+    QPushButton* senderBoxesButton() const { return m_senderBoxes; }
+    QLabel* senderBoxesLabel() const { return m_senderBoxesLabel; }
     QPushButton* nextButton() const { return m_next; }
     QPushButton* previousButton() const { return m_previous; }
     QLabel* contactLabel() const { return m_contactLabel; }
@@ -47,13 +56,17 @@ public:
     // Reads the book again (after a print run marked cards as sent, or the book changed).
     void Reload();
     void OpenPrintRun();
+    // Asks where the sender's boxes lie on the user's cards.
+    void OpenSenderBoxes();
 
 private:
     void BuildOptions(QWidget* panel);
     void OptionsChanged();
     void ShowContact(int index);
     void Redraw();
+    void KeepSettings();
 
+    std::unique_ptr<AddressStore> m_ownStore;
     AddressStore& m_store;
     std::vector<Contact> m_book;
     std::optional<AddressSender> m_senderData;
@@ -72,6 +85,9 @@ private:
     QCheckBox* m_sender = nullptr;
     QDoubleSpinBox* m_nudgeRight = nullptr;
     QDoubleSpinBox* m_nudgeDown = nullptr;
+    QCheckBox* m_drawBoxes = nullptr;
+    QPushButton* m_senderBoxes = nullptr;
+    QLabel* m_senderBoxesLabel = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
     QLabel* m_contactLabel = nullptr;

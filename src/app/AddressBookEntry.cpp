@@ -10,48 +10,100 @@
 
 #include "address/AddressStore.h"
 #include "addressui/AddressBookWindow.h"
+#include "addressui/AddressMessages.h"
+#include "addressui/AddressSenderData.h"
+#include "addressui/AddressSideWindow.h"
+#include "platform/AppGlobals.h"
+#include "platform/AppPrinter.h"
+#include "platform/MessageService.h"
 
 namespace {
 
-constexpr const char* kWindowName = "addressBook";
+constexpr const char* kBookWindowName = "addressBook";
+constexpr const char* kSideWindowName = "addressSide";
+
+// The open window of that name, brought forward; null when there is none.
+QWidget* ActivateOpen(QMdiArea& mdiArea, const char* name)
+{
+    for (QMdiSubWindow* window : mdiArea.subWindowList()) {
+        if (window->widget() && window->widget()->objectName() == QLatin1String(name)) {
+            mdiArea.setActiveSubWindow(window);
+            return window->widget();
+        }
+    }
+    return nullptr;
+}
+
+void AddToMdi(QMdiArea& mdiArea, QWidget* widget, const char* name, QSize size)
+{
+    widget->setObjectName(QLatin1String(name));
+    QMdiSubWindow* window = mdiArea.addSubWindow(widget);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(widget->windowTitle());
+    window->resize(size);
+    window->show();
+}
+
+QAction* AddressAction(QMainWindow& frame, const QString& text, const QString& tip, const char* name,
+                       QStyle::StandardPixmap icon)
+{
+    auto* action = new QAction(text + QStringLiteral("..."), &frame);
+    action->setObjectName(QLatin1String(name));
+    action->setIcon(frame.style()->standardIcon(icon));
+    action->setStatusTip(tip);
+    action->setToolTip(text);
+    return action;
+}
 
 }  // namespace
 
 void OpenAddressBook(QMdiArea& mdiArea)
 {
-    for (QMdiSubWindow* window : mdiArea.subWindowList()) {
-        if (window->widget() && window->widget()->objectName() == QLatin1String(kWindowName)) {
-            mdiArea.setActiveSubWindow(window);
-            return;
-        }
-    }
-    auto* book = new AddressBookWindow(DefaultAddressBookPath());
-    book->setObjectName(QLatin1String(kWindowName));
-    QMdiSubWindow* window = mdiArea.addSubWindow(book);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(book->windowTitle());
-    window->resize(1000, 600);
-    window->show();
+    if (ActivateOpen(mdiArea, kBookWindowName))
+        return;
+    AddToMdi(mdiArea, new AddressBookWindow(DefaultAddressBookPath()), kBookWindowName, QSize(1000, 600));
 }
 
-void InstallAddressBookEntry(QMainWindow& frame, QMdiArea& mdiArea, const std::map<int, std::vector<QMenu*>>& menus)
+void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile)
 {
-    auto* action = new QAction(QStringLiteral("住所録..."), &frame);
-    action->setObjectName(QStringLiteral("openAddressBook"));
-    action->setIcon(frame.style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    action->setStatusTip(QStringLiteral("住所録を開きます"));
-    action->setToolTip(QStringLiteral("住所録"));
-    QObject::connect(action, &QAction::triggered, &frame, [&mdiArea] { OpenAddressBook(mdiArea); });
+    if (auto* open = qobject_cast<AddressSideWindow*>(ActivateOpen(mdiArea, kSideWindowName))) {
+        open->Reload();
+        return;
+    }
+    StoreStatus status;
+    std::unique_ptr<AddressStore> store = AddressStore::Open(DefaultAddressBookPath(), status);
+    if (!store) {
+        ShowMessage(StoreErrorText(status), QStringLiteral("宛名面"), MsgIcon::Error, MsgButtons::Ok, mdiArea.window());
+        return;
+    }
+    auto* side = new AddressSideWindow(std::move(store), AddressSenderOf(g_SenderData),
+                                       LoadAddressSideSettings(profile), &profile, AppPrinter());
+    AddToMdi(mdiArea, side, kSideWindowName, QSize(760, 640));
+}
+
+void InstallAddressEntries(QMainWindow& frame, QMdiArea& mdiArea, const std::map<int, std::vector<QMenu*>>& menus,
+                           ProfileFile& profile)
+{
+    QAction* book = AddressAction(frame, QStringLiteral("住所録"), QStringLiteral("住所録を開きます"),
+                                  "openAddressBook", QStyle::SP_FileDialogContentsView);
+    QObject::connect(book, &QAction::triggered, &frame, [&mdiArea] { OpenAddressBook(mdiArea); });
+    QAction* side = AddressAction(frame, QStringLiteral("宛名面"),
+                                  QStringLiteral("住所録の宛名をはがきの宛名面に配置して印刷します"), "openAddressSide",
+                                  QStyle::SP_FileDialogDetailedView);
+    QObject::connect(side, &QAction::triggered, &frame, [&mdiArea, &profile] { OpenAddressSide(mdiArea, profile); });
     for (const auto& [menuId, popups] : menus) {
         if (popups.empty())
             continue;
         // Before the last entry of the first popup (the exit command).
         QMenu* file = popups.front();
         const QList<QAction*> actions = file->actions();
-        file->insertAction(actions.isEmpty() ? nullptr : actions.back(), action);
+        QAction* exit = actions.isEmpty() ? nullptr : actions.back();
+        file->insertAction(exit, book);
+        file->insertAction(exit, side);
     }
     auto* toolBar = new QToolBar(QStringLiteral("住所録"), &frame);
     toolBar->setObjectName(QStringLiteral("addressBookToolBar"));
-    toolBar->addAction(action);
+    toolBar->addAction(book);
+    toolBar->addAction(side);
     frame.addToolBar(Qt::TopToolBarArea, toolBar);
 }

@@ -70,7 +70,7 @@ bool CMainFrame::LoadFrame()
 
     CreateMenus();
     CreateToolBar();
-    InstallAddressBookEntry(*this, *m_mdiArea, m_menus);
+    InstallAddressEntries(*this, *m_mdiArea, m_menus, m_profile);
     CreateStatusBar();
     CreateAccelerators();
     SelectMenu(IDR_MAINFRAME);

@@ -1,17 +1,24 @@
 // The address-side window through its widgets: browsing the book, the preview following every
-// option at once, each card type keeping its own nudge, and the options kept in the profile.
+// option at once, each card type keeping its own nudge, boxes drawn on 私製はがき, the sender's
+// measured boxes, and the options kept in the profile.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include "RunBook.h"
 #include "addressui/AddressPreview.h"
+#include "addressui/AddressSenderBoxesDialog.h"
 #include "addressui/AddressSideWindow.h"
 #include "platform/ProfileFile.h"
 
@@ -26,18 +33,29 @@ const AddressGlyph* FirstOf(const AddressLayout& layout, AddressPart part)
     return nullptr;
 }
 
-TEST(AddressSideWindow, BrowsesContactsAndRedrawsAsOptionsChange)
-{
+// A book of three friends, the third without an address, and a profile, in a fresh folder.
+class AddressSideWindowTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(store); }
+    static AddressSender Sender()
+    {
+        AddressSender sender;
+        sender.person = {"差出", "人", ""};
+        sender.postalCode = "5300001";
+        sender.address1 = "大阪府大阪市北区梅田1-1";
+        return sender;
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<AddressStore> store =
         run_book::WriteRunBook(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 3, 2026, {}, {2});
-    ASSERT_TRUE(store);
-    ProfileFile profile(folder.filePath(QStringLiteral("HAGIRO.INI")));
+    ProfileFile profile{folder.filePath(QStringLiteral("HAGIRO.INI"))};
     QPrinter printer;
-    AddressSender sender;
-    sender.person = {"差出", "人", ""};
-    sender.address1 = "大阪府";
-    AddressSideWindow window(*store, sender, AddressSideSettings{}, &profile, printer);
+};
+
+TEST_F(AddressSideWindowTest, BrowsesContactsAndRedrawsAsOptionsChange)
+{
+    AddressSideWindow window(*store, Sender(), AddressSideSettings{}, &profile, printer);
     window.show();
 
     EXPECT_TRUE(window.contactLabel()->text().endsWith(QStringLiteral("(1 / 3)")));
@@ -104,6 +122,79 @@ TEST(AddressSideSettings, NegativeNudgesAndSenderBoxesSurviveTheProfile)
     EXPECT_EQ(odd.layout.cardType, AddressCardType::Ordinary);
     EXPECT_FALSE(odd.layout.senderBoxes);
     EXPECT_EQ(odd.nudges[0], (BoxNudge{0, 0}));
+}
+
+TEST_F(AddressSideWindowTest, BoxesDrawnOnPrivateCardsAndTheSenderBoxesTheUserMeasured)
+{
+    AddressSideWindow window(*store, Sender(), AddressSideSettings{}, &profile, printer);
+    window.show();
+
+    // Only a card without printed boxes can have them drawn.
+    EXPECT_FALSE(window.drawBoxesBox()->isEnabled());
+    window.cardTypeBox()->setCurrentIndex(static_cast<int>(AddressCardType::Private));
+    ASSERT_TRUE(window.drawBoxesBox()->isEnabled());
+    EXPECT_TRUE(window.preview()->Layout().boxes.empty());
+    window.drawBoxesBox()->setChecked(true);
+    EXPECT_EQ(window.preview()->Layout().boxes.size(), 7u);
+    window.cardTypeBox()->setCurrentIndex(static_cast<int>(AddressCardType::NewYear));
+    EXPECT_FALSE(window.drawBoxesBox()->isEnabled());
+    EXPECT_TRUE(window.preview()->Layout().boxes.empty()) << "the card has its own boxes";
+
+    // The sender's code in a row of digits, then in the boxes the user measured.
+    const auto senderDigitsInside = [&](const PostalBoxes& boxes) {
+        int inside = 0;
+        for (const AddressGlyph& glyph : window.preview()->Layout().glyphs)
+            for (const RectMm& box : boxes)
+                inside += glyph.part == AddressPart::SenderPostal && glyph.cell.CentreX() > box.x &&
+                          glyph.cell.CentreX() < box.Right();
+        return inside;
+    };
+    const auto measure = [&window](const std::function<void(AddressSenderBoxesDialog&)>& fill) {
+        QTimer::singleShot(0, [fill] {
+            auto* dialog = qobject_cast<AddressSenderBoxesDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            fill(*dialog);
+        });
+        window.senderBoxesButton()->click();
+    };
+    PostalBoxes measured;
+    for (size_t i = 0; i < measured.size(); ++i)
+        measured[i] = {8.0 + 5.0 * static_cast<double>(i), 128.5, 4.0, 6.0};
+    EXPECT_LT(senderDigitsInside(measured), 7);
+    measure([&measured](AddressSenderBoxesDialog& dialog) {
+        EXPECT_FALSE(dialog.useBoxes()->isChecked());
+        dialog.useBoxes()->setChecked(true);
+        for (size_t i = 0; i < measured.size(); ++i)
+            dialog.leftBox(i)->setValue(measured[i].x);
+        dialog.topBox()->setValue(128.5);
+        dialog.widthBox()->setValue(4.0);
+        dialog.heightBox()->setValue(6.0);
+        dialog.accept();
+    });
+    EXPECT_EQ(senderDigitsInside(measured), 7);
+    ASSERT_TRUE(window.Settings().layout.senderBoxes);
+    EXPECT_EQ(*window.Settings().layout.senderBoxes, measured);
+
+    const AddressSideSettings kept = LoadAddressSideSettings(profile);
+    EXPECT_TRUE(kept.layout.drawBoxes);
+    ASSERT_TRUE(kept.layout.senderBoxes);
+    EXPECT_EQ(*kept.layout.senderBoxes, measured);
+
+    // Cancelling changes nothing; unticking goes back to the row of digits.
+    measure([](AddressSenderBoxesDialog& dialog) {
+        EXPECT_TRUE(dialog.useBoxes()->isChecked());
+        EXPECT_DOUBLE_EQ(dialog.leftBox(6)->value(), 38.0);
+        dialog.leftBox(0)->setValue(50.0);
+        dialog.reject();
+    });
+    EXPECT_EQ(*window.Settings().layout.senderBoxes, measured);
+    measure([](AddressSenderBoxesDialog& dialog) {
+        dialog.useBoxes()->setChecked(false);
+        dialog.accept();
+    });
+    EXPECT_FALSE(window.Settings().layout.senderBoxes);
+    EXPECT_FALSE(LoadAddressSideSettings(profile).layout.senderBoxes);
+    EXPECT_LT(senderDigitsInside(measured), 7);
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+// The address commands on the main window: 宛名面 beside 住所録 in the first menu of every menu
+// set and on the address tool bar, opening the address-side window on the user's book with the
+// options from the profile, and bringing it forward instead of opening a second one.
+#include "AppFixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "addressui/AddressSideWindow.h"
+
+namespace {
+
+class AddressEntriesTest : public AppFixture {
+protected:
+    AddressEntriesTest() : savedData(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", dir.path().toUtf8() + "/data");
+    }
+    ~AddressEntriesTest() override { qputenv("XDG_DATA_HOME", savedData); }
+
+    QAction* Action(const char* name) { return Frame().findChild<QAction*>(QString::fromLatin1(name)); }
+    QList<AddressSideWindow*> SideWindows()
+    {
+        QList<AddressSideWindow*> found;
+        for (QMdiSubWindow* window : Windows())
+            if (auto* side = qobject_cast<AddressSideWindow*>(window->widget()))
+                found << side;
+        return found;
+    }
+
+    QByteArray savedData;
+};
+
+TEST_F(AddressEntriesTest, AddressSideOpensFromTheMenuAndTheToolBarOnce)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n[ADDRESS]\r\nCARD=1\r\nBOXES=1\r\n");
+    Start();
+    QAction* side = Action("openAddressSide");
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->text(), QStringLiteral("宛名面..."));
+    // In the first menu, after 住所録 and before the last entry.
+    const QList<QAction*> first = Frame().menuBar()->actions().front()->menu()->actions();
+    const qsizetype at = first.indexOf(side);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(first[at - 1], Action("openAddressBook"));
+    EXPECT_LT(at, first.size() - 1);
+    auto* toolBar = Frame().findChild<QToolBar*>(QStringLiteral("addressBookToolBar"));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_TRUE(toolBar->actions().contains(side));
+
+    const qsizetype before = Windows().size();
+    side->trigger();
+    ASSERT_EQ(SideWindows().size(), 1);
+    EXPECT_EQ(Windows().size(), before + 1);
+    AddressSideWindow* window = SideWindows().front();
+    EXPECT_EQ(Frame().MdiArea()->activeSubWindow()->widget(), window);
+    EXPECT_EQ(window->Settings().layout.cardType, AddressCardType::NewYear) << "the options kept in the profile";
+    EXPECT_TRUE(window->Settings().layout.drawBoxes);
+    EXPECT_EQ(window->contactLabel()->text(), QStringLiteral("住所録に宛名がありません"));
+
+    // Another window comes forward; the command brings the address side back, still one.
+    Frame().MdiArea()->setActiveSubWindow(Windows().front());
+    side->trigger();
+    EXPECT_EQ(SideWindows().size(), 1);
+    EXPECT_EQ(Frame().MdiArea()->activeSubWindow()->widget(), window);
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+}  // namespace
