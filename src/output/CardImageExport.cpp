@@ -24,6 +24,9 @@ ExportFileKind FileKindOf(ImageFileKind kind)
             QStringLiteral("jpg")};
 }
 
+// Qt maps a PNG writer's quality q to deflate level (100 - q) * 9 / 91: 80 gives level 1.
+constexpr int kFastestPngDeflate = 80;
+
 }  // namespace
 
 int PixelsAtDpi(int mm, int dpi) { return static_cast<int>(std::floor(mm * dpi / kMmPerInch)); }
@@ -70,8 +73,9 @@ int ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QR
     if (!file.open(QIODevice::WriteOnly))
         return 0;
     QImageWriter writer(&file, kind == ImageFileKind::Png ? "png" : "jpeg");
-    if (kind == ImageFileKind::Jpeg)
-        writer.setQuality(quality);
+    // A PNG is lossless at any level; the fastest deflate level keeps an export of a photo card
+    // quick, where the default level would take longer than drawing the whole card.
+    writer.setQuality(kind == ImageFileKind::Jpeg ? quality : kFastestPngDeflate);
     if (!writer.write(image)) {
         file.cancelWriting();
         return 0;

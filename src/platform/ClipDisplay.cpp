@@ -43,6 +43,17 @@ std::optional<ShownSources> SourcesOf(const CClipDIB2& clip)
     return sources;
 }
 
+// The sources, when they are consistent with the clip and hold the source rectangle.
+std::optional<ShownSources> SourcesCovering(const CClipDIB2& clip, const QRect& source)
+{
+    auto sources = SourcesOf(clip);
+    const QRect whole(0, 0, clip.Width(), clip.Height());
+    if (!sources || source.isEmpty() || !whole.contains(source) || sources->picture.width != clip.Width() ||
+        sources->picture.height != clip.Height())
+        return std::nullopt;
+    return sources;
+}
+
 // Nearest-pixel selection: target index i shows source index first + i * count / steps.
 std::vector<int32_t> NearestIndices(int32_t first, int32_t count, int32_t steps)
 {
@@ -50,6 +61,104 @@ std::vector<int32_t> NearestIndices(int32_t first, int32_t count, int32_t steps)
     for (int32_t i = 0; i < steps; ++i)
         indices[static_cast<size_t>(i)] = first + static_cast<int32_t>(int64_t{i} * count / steps);
     return indices;
+}
+
+// The bounds of target index i's run of source indices are entries i and i + 1; with
+// count >= steps no run is empty.
+std::vector<int32_t> RunBounds(int32_t first, int32_t count, int32_t steps)
+{
+    std::vector<int32_t> bounds = NearestIndices(first, count, steps);
+    bounds.push_back(first + count);
+    return bounds;
+}
+
+struct RunSum {
+    uint64_t red = 0, green = 0, blue = 0, shown = 0;
+};
+
+// Adds one source row to the sums of the target pixels whose runs it crosses; the kind of
+// picture is a template argument so the loop over the pixels has no branch but the mask's.
+template <bool Palette, bool Patterned>
+void AddRowToRuns(const ShownSources& sources, const uint8_t* pictureRow, const uint8_t* maskRow,
+                  const uint8_t* patternRow, const std::vector<int32_t>& columns, std::vector<RunSum>& sums)
+{
+    for (size_t i = 0; i < sums.size(); ++i) {
+        uint64_t red = 0, green = 0, blue = 0, shown = 0;
+        const auto end = static_cast<size_t>(columns[i + 1]);
+        for (auto x = static_cast<size_t>(columns[i]); x < end; ++x) {
+            if (maskRow[x] == 0 || (Patterned && patternRow[x] == 0))
+                continue;
+            if constexpr (Palette) {
+                const QRgb colour = sources.table[pictureRow[x]];
+                red += static_cast<uint64_t>(qRed(colour));
+                green += static_cast<uint64_t>(qGreen(colour));
+                blue += static_cast<uint64_t>(qBlue(colour));
+            } else {
+                red += pictureRow[3 * x + 2];
+                green += pictureRow[3 * x + 1];
+                blue += pictureRow[3 * x];
+            }
+            ++shown;
+        }
+        RunSum& sum = sums[i];
+        sum.red += red;
+        sum.green += green;
+        sum.blue += blue;
+        sum.shown += shown;
+    }
+}
+
+using AddRow = void (*)(const ShownSources&, const uint8_t*, const uint8_t*, const uint8_t*,
+                        const std::vector<int32_t>&, std::vector<RunSum>&);
+
+AddRow AddRowFor(const ShownSources& sources)
+{
+    if (sources.picture.IsPalette())
+        return sources.pattern ? AddRowToRuns<true, true> : AddRowToRuns<true, false>;
+    return sources.pattern ? AddRowToRuns<false, true> : AddRowToRuns<false, false>;
+}
+
+// Each target pixel the mean of the shown pixels of its run of source pixels (hidden ones count
+// as transparent), premultiplied. One pass over the source rows, without a full-size copy: a
+// 12-megapixel photo shrunk for a page would otherwise first become a 48 MB image.
+QImage AveragedDown(const ShownSources& sources, const CClipDIB2& clip, const QRect& source, const QSize& target)
+{
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    const std::vector<int32_t> columns = RunBounds(source.x(), source.width(), target.width());
+    const std::vector<int32_t> lines = RunBounds(source.y(), source.height(), target.height());
+    const uint8_t* picture = clip.Dib().Data();
+    const uint8_t* mask = clip.Mask().Data();
+    const uint8_t* pattern = sources.pattern ? clip.Pattern().Data() : nullptr;
+    const int32_t height = sources.picture.height;
+    const AddRow addRow = AddRowFor(sources);
+    std::vector<RunSum> sums(static_cast<size_t>(target.width()));
+    for (int32_t j = 0; j < target.height(); ++j) {
+        std::fill(sums.begin(), sums.end(), RunSum{});
+        const int32_t firstLine = lines[static_cast<size_t>(j)];
+        const int32_t endLine = lines[static_cast<size_t>(j) + 1];
+        for (int32_t line = firstLine; line < endLine; ++line) {
+            const uint8_t* patternRow =
+                pattern ? sources.pattern->Row(pattern, sources.pattern->height - 1 - line) : nullptr;
+            addRow(sources, sources.picture.Row(picture, height - 1 - line), sources.mask.Row(mask, height - 1 - line),
+                   patternRow, columns, sums);
+        }
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(j));
+        const auto runHeight = static_cast<uint64_t>(endLine - firstLine);
+        for (size_t i = 0; i < sums.size(); ++i) {
+            // A multiplication, not four divisions, per pixel: the sums never exceed 255 per
+            // source pixel, so the rounded product stays within 0..255.
+            const double perPixel =
+                1.0 / static_cast<double>(runHeight * static_cast<uint64_t>(columns[i + 1] - columns[i]));
+            const auto mean = [perPixel](uint64_t total) {
+                return static_cast<int>(static_cast<double>(total) * perPixel + 0.5);
+            };
+            const RunSum& sum = sums[i];
+            out[i] = qRgba(mean(sum.red), mean(sum.green), mean(sum.blue), mean(sum.shown * 255));
+        }
+    }
+    return image;
 }
 
 // The painter maps its units to device pixels one to one (apart from a shift).
@@ -70,10 +179,8 @@ ClipDisplay& ClipDisplay::Of(CClipDIB2& clip)
 
 QImage ClipDisplay::BuildShownImage(const CClipDIB2& clip, const QRect& source, const QSize& target)
 {
-    const auto sources = SourcesOf(clip);
-    const QRect whole(0, 0, clip.Width(), clip.Height());
-    if (!sources || target.isEmpty() || source.isEmpty() || !whole.contains(source) ||
-        sources->picture.width != clip.Width() || sources->picture.height != clip.Height())
+    const auto sources = SourcesCovering(clip, source);
+    if (!sources || target.isEmpty())
         return {};
     QImage image(target, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -134,6 +241,10 @@ const QImage& ClipDisplay::Shown(Entry& entry, const CClipDIB2& clip, const QRec
 // Smooth resampling from all the picture's pixels, for a scaled screen or a raster page.
 QImage ClipDisplay::Resampled(const CClipDIB2& clip, const QRect& source, const QSize& target)
 {
+    if (!target.isEmpty() && target.width() <= source.width() && target.height() <= source.height()) {
+        const auto sources = SourcesCovering(clip, source);
+        return sources ? AveragedDown(*sources, clip, source, target) : QImage();
+    }
     const QImage full = BuildShownImage(clip, source, source.size());
     return full.isNull() ? QImage() : full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

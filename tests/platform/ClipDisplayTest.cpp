@@ -219,3 +219,36 @@ TEST(ClipDisplayPrint, ScalesAndCutsAtTheLimitsInProportion)
         EXPECT_EQ(Read(canvas, 20, 20, 9, 5, "abcdefgh"), c.want) << c.name;
     }
 }
+
+// Shrunk onto a raster page, each page pixel is the mean of the picture pixels it covers, a
+// transparent one counting as see-through, whatever the picture's form.
+TEST(ClipDisplayPrint, ShrunkOntoARasterPageEachPixelAveragesItsPictureRun)
+{
+    const auto channelMean = [](std::initializer_list<int> values) {
+        int total = 0;
+        for (int v : values)
+            total += v;
+        return (total + static_cast<int>(values.size()) / 2) / static_cast<int>(values.size());
+    };
+    const QRgb r = Rgb('r'), g = Rgb('g'), b = Rgb('b');
+    for (Form form : {Form::TrueColour, Form::Palette}) {
+        CClipDIB2 clip;
+        ASSERT_EQ(clip.Adopt(GridPicture({"rg.b", "rgbb"}, form)), 1);
+        clip.MoveTo(0, 0);
+        QImage canvas = Canvas();
+        QPainter painter(&canvas);
+        EXPECT_EQ(ClipDisplay::Print(clip, painter, 0.5f, 0.5f, 1000, 1000), 1);
+        painter.end();
+        const QRgb mixed = canvas.pixel(0, 0);
+        EXPECT_EQ(qRed(mixed), channelMean({qRed(r), qRed(g), qRed(r), qRed(g)}));
+        EXPECT_EQ(qGreen(mixed), channelMean({qGreen(r), qGreen(g), qGreen(r), qGreen(g)}));
+        EXPECT_EQ(qBlue(mixed), channelMean({qBlue(r), qBlue(g), qBlue(r), qBlue(g)}));
+        // Three quarters blue over a quarter of the page's own colour.
+        const QRgb partly = canvas.pixel(1, 0);
+        EXPECT_NEAR(qRed(partly), (3 * qRed(b) + qRed(kBackground)) / 4.0, 1.5);
+        EXPECT_NEAR(qGreen(partly), (3 * qGreen(b) + qGreen(kBackground)) / 4.0, 1.5);
+        EXPECT_NEAR(qBlue(partly), (3 * qBlue(b) + qBlue(kBackground)) / 4.0, 1.5);
+        EXPECT_EQ(canvas.pixel(2, 0), kBackground);
+        EXPECT_EQ(canvas.pixel(0, 1), kBackground);
+    }
+}
