@@ -75,13 +75,13 @@ APPLY_BENCH(RgbShift, p.RgbShift());
 APPLY_BENCH(Sepia, p.Sepia());
 APPLY_BENCH(Gold, p.Gold());
 APPLY_BENCH(Copper, p.Copper());
-APPLY_BENCH(Gradation, p.Gradation(2, 2, 150, 50, 3, 1, 1, 1));
+APPLY_BENCH(Gradation, p.Gradation(GradationDirection::FromBottomRight, GradationShape::Triangle, 150, 50, 3, {}));
 APPLY_BENCH(Mirror, p.MirrorLeftRight());
 APPLY_BENCH(Flip, p.FlipUpDown());
-APPLY_BENCH(Trapezoid, p.Trapezoid(50, 1));
+APPLY_BENCH(Trapezoid, p.Trapezoid(50, TrapezoidEdge::Top));
 APPLY_BENCH(Watermark, p.SetPattern(3));
 APPLY_BENCH(Scale, p.SetScale(5, 5));
-APPLY_BENCH(Rotate30, p.Rotate(100, 30, 1, kCardWidth, kCardHeight));
+APPLY_BENCH(Rotate30, p.Rotate(100, 30, true, kCardWidth, kCardHeight));
 
 } // namespace
 

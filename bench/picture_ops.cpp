@@ -126,12 +126,15 @@ PICTURE_OP(Copper, DibCopper(Picture()));
 PICTURE_OP(ShiftRGB, DibShiftRGB(Picture()));
 PICTURE_OP(MirrorLR, DibMirrorLR(Picture()));
 PICTURE_OP(MirrorUD, DibMirrorUD(Picture()));
-PICTURE_OP(Trapezoid, DibTrapezoid(Picture(), 50, 1));
-PICTURE_OP(GradationColumnsRising, DibGradation(Picture(), 0, 0, 150, 50, 3, 1, 1, 1));
-PICTURE_OP(GradationRowsSine, DibGradation(Picture(), 1, 3, 150, 50, 3, 1, 1, 1));
-PICTURE_OP(GradationDiagonalTriangle, DibGradation(Picture(), 2, 2, 150, 50, 3, 1, 0, 1));
+PICTURE_OP(Trapezoid, DibTrapezoid(Picture(), 50, TrapezoidEdge::Top));
+using Direction = GradationDirection;
+using Shape = GradationShape;
+PICTURE_OP(GradationColumnsRising, DibGradation(Picture(), Direction::Columns, Shape::Rising, 150, 50, 3, {}));
+PICTURE_OP(GradationRowsSine, DibGradation(Picture(), Direction::Rows, Shape::Sine, 150, 50, 3, {}));
+PICTURE_OP(GradationDiagonalTriangle,
+           DibGradation(Picture(), Direction::FromBottomRight, Shape::Triangle, 150, 50, 3, {true, false, true}));
 PICTURE_OP(WatermarkPattern, DibWatermarkPattern(Picture(), 4));
-PICTURE_OP(Rotate30Filled, DibRotateMasked(Picture(), FullMask(), CPalette{}, 100, 30, 1).picture);
+PICTURE_OP(Rotate30Filled, DibRotateMasked(Picture(), FullMask(), CPalette{}, 100, 30, true).picture);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -29,9 +29,7 @@ bool BuildBatchCard(const std::string& path, BatchCard& out, std::string& error)
 {
     if (!ReadBatchCardFile(path, out.card, error))
         return false;
-    const CardOrientation orientation =
-        out.card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
-    out.rcCard = CardGeometryFor(orientation).cardArea;
+    out.rcCard = CardGeometryFor(out.card.Orientation()).cardArea;
     out.items.BuildTextBlocks(out.card);
     out.items.ReloadPictures(out.card);
     // As the window does when it opens a card; the batch tool has no display palette.

@@ -30,8 +30,7 @@ int Render(const std::vector<std::string>& args)
     items.ReloadPictures(card);
     card.m_nToolMode = TOOL_DISPLAY;
 
-    const CardGeometry geometry =
-        CardGeometryFor(card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal);
+    const CardGeometry geometry = CardGeometryFor(card.Orientation());
     items.ReplayPictures(card, nullptr, {geometry.cardArea.width(), geometry.cardArea.height()});
     QImage view(geometry.scrollSize, QImage::Format_RGB32);
     view.fill(Qt::white);

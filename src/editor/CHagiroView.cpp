@@ -17,11 +17,6 @@
 
 namespace {
 
-CardOrientation OrientationOf(const CHagiroDoc& card)
-{
-    return card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
-}
-
 // The colour of the palette swatch.
 constexpr COLORREF kSwatchColour = RGB(224, 224, 179);
 constexpr int kSwatchSize = 16;
@@ -46,7 +41,7 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     // Pictures, texts and cards dragged from the file manager.
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    SetScrollSizes(CardGeometryFor(OrientationOf(document->Card())).scrollSize);
+    SetScrollSizes(CardGeometryFor(document->Card().Orientation()).scrollSize);
     RegisterHistoryCommands();
     RegisterCommands();
     RegisterZoomCommands();
@@ -112,7 +107,7 @@ PostcardDocument* CHagiroView::GetDocument() const { return static_cast<Postcard
 void CHagiroView::OnInitialUpdate()
 {
     CHagiroDoc& card = Card();
-    const CardGeometry geometry = CardGeometryFor(OrientationOf(card));
+    const CardGeometry geometry = CardGeometryFor(card.Orientation());
     SetScrollSizes(geometry.scrollSize);
     m_rcCard = geometry.cardArea;
     m_pRgnCard = QRegion(m_rcCard);
@@ -152,7 +147,7 @@ void CHagiroView::OnDraw(QPainter& painter)
     PostcardDocument* document = GetDocument();
     if (document->Title() != kCardTitle)
         document->SetTitle(kCardTitle);
-    const bool dragStep = m_bDragging == 1 && m_bDragRepaint;
+    const bool dragStep = m_bDragging && m_bDragRepaint;
     if (!dragStep) {
         m_items.PaintCard(painter, document->Card());
         return;
@@ -188,7 +183,7 @@ void CHagiroView::paintEvent(QPaintEvent*)
 
 void CHagiroView::RedrawNow()
 {
-    if (m_bDragging == 1) {
+    if (m_bDragging) {
         const QRegion area = ViewTransform().RepaintArea(m_pRgnUpdate, m_rcCard);
         m_bDragRepaint = true;
         viewport()->repaint(area);

@@ -123,7 +123,7 @@ public:
     QRegion m_pRgnShadowOld;
     QRegion m_pRgnShadowNew;
     int m_nDragIndex = 0;
-    int m_bDragging = 0;
+    bool m_bDragging = false;
     QPoint m_ptLast;
     int m_nHitKind = HIT_NONE;
     // The palette swatch; its palette serves the pictures on an 8-bit display only.
@@ -143,7 +143,7 @@ public:
 
 signals:
     // A press in a picture-operation tool mode hit the picture of this slot.
-    void PictureOperationRequested(int mode, int slot);
+    void PictureOperationRequested(ToolMode mode, int slot);
     // Card files were dropped on the view; opening them is the application's business.
     void CardFilesDropped(const QStringList& paths);
 

@@ -112,7 +112,7 @@ int CHagiroView::HitTest(const QPoint& point)
 
 void CHagiroView::OnLButtonDown(const QPoint& point)
 {
-    const int mode = Card().m_nToolMode;
+    const ToolMode mode = Card().m_nToolMode;
     if (mode == TOOL_DISPLAY)
         return;
     const int slot = HitTest(point);
@@ -150,21 +150,21 @@ void CHagiroView::PressMove(int slot, const QPoint& point)
 {
     m_nDragIndex = slot;
     m_ptLast = point;
-    m_bDragging = 1;
+    m_bDragging = true;
     m_dragStart = Card();
     SetToolCursor(IDC_MOVING);
 }
 
 void CHagiroView::OnMouseMove(const QPoint& point)
 {
-    const int mode = Card().m_nToolMode;
-    if (!(mode == TOOL_MOVE && m_bDragging == 1)) {
+    const ToolMode mode = Card().m_nToolMode;
+    if (!(mode == TOOL_MOVE && m_bDragging)) {
         if (const int cursor = CursorForMode(mode))
             SetToolCursor(cursor);
     }
     if (mode != TOOL_FONT_STYLE && m_bStyleBarShown)
         HideStyleBar();
-    if (m_bDragging != 1)
+    if (!m_bDragging)
         return;
 
     const int dx = point.x() - m_ptLast.x();
@@ -239,7 +239,7 @@ void CHagiroView::OnLButtonUp()
     if (Card().m_nToolMode != TOOL_MOVE)
         return;
     m_nDragIndex = 0;
-    m_bDragging = 0;
+    m_bDragging = false;
     m_nHitKind = HIT_NONE;
     RedrawNow();
     if (m_dragStart) {

@@ -98,7 +98,7 @@ void CardItems::ReplayRecipe(CHagiroDoc& card, int i, const CPalette* displayPal
     clip.MoveTo(static_cast<uint16_t>(card.m_nImgX[slot]), static_cast<uint16_t>(card.m_nImgY[slot]));
     if (card.m_nImgAngle[slot] != 0) {
         const int angle = card.m_bImgAngleNeg[slot] == 1 ? -card.m_nImgAngle[slot] : card.m_nImgAngle[slot];
-        clip.Rotate(kFullScale, angle, 1, cardWidth, cardHeight);
+        clip.Rotate(kFullScale, angle, true, cardWidth, cardHeight);
     }
     if (card.m_wImgMirror[slot] != 0)
         clip.MirrorLeftRight();
@@ -150,7 +150,7 @@ void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcC
 
 void CardItems::PaintCard(QPainter& painter, const CHagiroDoc& card, const QRegion* dragRegion) const
 {
-    const CardOrientation orientation = card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
+    const CardOrientation orientation = card.Orientation();
     const QRect rcCard = CardGeometryFor(orientation).cardArea;
     const QRegion cardRegion(rcCard);
     if (dragRegion)

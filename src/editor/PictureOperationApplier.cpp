@@ -43,7 +43,7 @@ PictureOperationApplier::PictureOperationApplier(CHagiroView& view) : QObject(&v
 
 CClipDIB2& PictureOperationApplier::Picture(int slot) { return *m_view.m_pImage.at(static_cast<size_t>(slot)); }
 
-void PictureOperationApplier::Apply(int mode, int slot)
+void PictureOperationApplier::Apply(ToolMode mode, int slot)
 {
     if (slot < 0 || slot >= kPictureSlotCount || !m_view.m_pImage.at(static_cast<size_t>(slot)))
         return;
@@ -177,7 +177,7 @@ void PictureOperationApplier::Watermark(int slot)
     AskAndRecord(slot, "透明処理確認", edit);
 }
 
-std::optional<PictureEdit> PictureOperationApplier::AskParameters(int mode)
+std::optional<PictureEdit> PictureOperationApplier::AskParameters(ToolMode mode)
 {
     using K = PictureEditKind;
     switch (mode) {
@@ -207,7 +207,7 @@ std::optional<PictureEdit> PictureOperationApplier::AskParameters(int mode)
     }
 }
 
-void PictureOperationApplier::ApplyToPicture(int mode, int slot)
+void PictureOperationApplier::ApplyToPicture(ToolMode mode, int slot)
 {
     bool ok = false;
     std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);

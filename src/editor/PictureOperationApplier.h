@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "model/PictureEdit.h"
+#include "model/ToolMode.h"
 
 class CClipDIB2;
 class CHagiroView;
@@ -28,7 +29,7 @@ public:
     static PictureOperationApplier& AttachTo(CHagiroView& view);
 
     // The press in a picture-operation tool mode on the picture of slot.
-    void Apply(int mode, int slot);
+    void Apply(ToolMode mode, int slot);
 
 private:
     explicit PictureOperationApplier(CHagiroView& view);
@@ -39,9 +40,9 @@ private:
     void Grayscale(int slot);
     void Watermark(int slot);
     // The other asking modes, through one protocol.
-    void ApplyToPicture(int mode, int slot);
+    void ApplyToPicture(ToolMode mode, int slot);
     // The edit the mode's dialog (if any) asks for; nothing when it was cancelled.
-    static std::optional<PictureEdit> AskParameters(int mode);
+    static std::optional<PictureEdit> AskParameters(ToolMode mode);
     // Mirror, flip and invert: at once, no question.
     void Directly(int slot, const PictureEdit& edit);
 

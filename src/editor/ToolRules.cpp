@@ -1,24 +1,24 @@
 #include "editor/ToolRules.h"
 
-bool IsPictureOperationMode(int mode)
+bool IsPictureOperationMode(ToolMode mode)
 {
     const ToolDescriptor* tool = ToolForMode(mode);
     return tool != nullptr && tool->pictureOperation;
 }
 
-ItemKinds HitKindsForMode(int mode)
+ItemKinds HitKindsForMode(ToolMode mode)
 {
     const ToolDescriptor* tool = ToolForMode(mode);
     return tool ? tool->hits : ItemKinds{};
 }
 
-ItemKinds FrameKindsForMode(int mode)
+ItemKinds FrameKindsForMode(ToolMode mode)
 {
     const ToolDescriptor* tool = ToolForMode(mode);
     return tool ? tool->frames : ItemKinds{};
 }
 
-int CursorForMode(int mode)
+int CursorForMode(ToolMode mode)
 {
     const ToolDescriptor* tool = ToolForMode(mode);
     return tool ? tool->cursor : 0;

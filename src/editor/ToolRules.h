@@ -9,10 +9,10 @@
 enum HitKind : int { HIT_NONE = 0, HIT_IMAGE = 2, HIT_TEXT = 3, HIT_SENDER = 4 };
 
 // The kinds a press in this mode tests; none in mode 0 and in unknown modes.
-ItemKinds HitKindsForMode(int mode);
+ItemKinds HitKindsForMode(ToolMode mode);
 // The kinds drawn with their selection frame in this mode.
-ItemKinds FrameKindsForMode(int mode);
+ItemKinds FrameKindsForMode(ToolMode mode);
 // The picture operations entered by a press on a picture.
-bool IsPictureOperationMode(int mode);
+bool IsPictureOperationMode(ToolMode mode);
 // The cursor a mouse move shows in this mode (outside a drag); 0 leaves the cursor as it is.
-int CursorForMode(int mode);
+int CursorForMode(ToolMode mode);

@@ -38,25 +38,22 @@ uint8_t Apply(uint8_t channel, uint32_t factor)
 }
 
 // Factors of every pixel of one row, read through `factors` at column x.
-void ScaleRow(uint8_t* px, const uint32_t* factors, int32_t width, bool red, bool green, bool blue)
+void ScaleRow(uint8_t* px, const uint32_t* factors, int32_t width, GradationChannels channels)
 {
     for (int32_t x = 0; x < width; ++x, px += 3) {
         const uint32_t f = factors[x];
-        if (blue)
+        if (channels.blue)
             px[0] = Apply(px[0], f);
-        if (green)
+        if (channels.green)
             px[1] = Apply(px[1], f);
-        if (red)
+        if (channels.red)
             px[2] = Apply(px[2], f);
     }
 }
 }  // namespace
 
-std::vector<int32_t> GradationPeriod(int distribution, int max, int min, int pitch, int32_t length)
+std::vector<int32_t> GradationPeriod(GradationShape shape, int max, int min, int pitch, int32_t length)
 {
-    if (distribution < 0 || distribution > 3)
-        return {};
-    const auto shape = static_cast<GradationShape>(distribution);
     if (min > max)
         std::swap(min, max);
     const int64_t range = int64_t{max} - min;
@@ -88,18 +85,15 @@ std::vector<int32_t> GradationPeriod(int distribution, int max, int min, int pit
     return factors;
 }
 
-DibBlock DibGradation(const DibBlock& block, int direction, int distribution, int max, int min, int pitch, int red,
-                      int green, int blue)
+DibBlock DibGradation(const DibBlock& block, GradationDirection dir, GradationShape shape, int max, int min,
+                      int pitch, GradationChannels channels)
 {
     const auto source = DibLayoutOf(block);
-    if (!source || source->IsPalette() || direction < 0 || direction > 3)
+    if (!source || source->IsPalette())
         return {};
-    const auto dir = static_cast<GradationDirection>(direction);
     const int32_t w = source->width;
     const int32_t h = source->height;
-    const std::vector<int32_t> period = GradationPeriod(distribution, max, min, pitch, ProfileLength(dir, w, h));
-    if (period.empty())
-        return {};
+    const std::vector<int32_t> period = GradationPeriod(shape, max, min, pitch, ProfileLength(dir, w, h));
     if (w == 0 || h == 0)
         return DibDuplicate(block);
     const auto p = static_cast<int64_t>(period.size());
@@ -136,6 +130,6 @@ DibBlock DibGradation(const DibBlock& block, int direction, int distribution, in
         case GradationDirection::FromBottomLeft: factors = table.data() + r; break;
         case GradationDirection::FromBottomRight: factors = table.data() + (h - 1 - r); break;
         }
-        ScaleRow(row, factors, w, red == 1, green == 1, blue == 1);
+        ScaleRow(row, factors, w, channels);
     });
 }

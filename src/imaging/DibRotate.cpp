@@ -326,7 +326,7 @@ MaskedPicture UnchangedCopies(const DibBlock& picture, const DibBlock& mask)
 }  // namespace
 
 MaskedPicture DibRotateMasked(const DibBlock& picture, const DibBlock& mask, const CPalette& palette, int scale,
-                              int angle, int fill)
+                              int angle, bool fill)
 {
     const auto layout = DibLayoutOf(picture);
     if (!layout)
@@ -363,7 +363,7 @@ MaskedPicture DibRotateMasked(const DibBlock& picture, const DibBlock& mask, con
         MapShownPixels(mapper, *layout, scale);
     }
 
-    if (fill == 1) {
+    if (fill) {
         CPalette own;
         const CPalette* colours = &palette;
         if (layout->IsPalette() && palette.IsEmpty()) {

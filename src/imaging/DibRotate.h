@@ -14,12 +14,12 @@ struct MaskedPicture {
 };
 
 // scale: percent (the rotate tool passes 100); angle: whole degrees, positive turns the picture
-// counter-clockwise on screen; fill: 1 closes holes. palette: the picture's palette, used only
+// counter-clockwise on screen; fill: close the holes. palette: the picture's palette, used only
 // for a palette-form picture (its own colour table stands in when the palette is empty).
 // Both results null when memory runs out or the mask is not an 8-bit block of the picture's
 // size; unchanged copies when the picture is of neither pixel form or its mask shows nothing.
 MaskedPicture DibRotateMasked(const DibBlock& picture, const DibBlock& mask, const CPalette& palette, int scale,
-                              int angle, int fill);
+                              int angle, bool fill);
 
 struct DisplaySize {
     int32_t width = 0;

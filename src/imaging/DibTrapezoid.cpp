@@ -62,9 +62,9 @@ void NarrowColumns(const DibLayout& layout, const uint8_t* src, uint8_t* dst, do
 }
 }  // namespace
 
-DibBlock DibTrapezoid(const DibBlock& block, int rate, int edge)
+DibBlock DibTrapezoid(const DibBlock& block, int rate, TrapezoidEdge edge)
 {
-    if (rate < 1 || rate > 99 || edge < 1 || edge > 4)
+    if (rate < 1 || rate > 99)
         return {};
     DibBlock copy = DibDuplicate(block);
     const auto layout = DibLayoutOf(copy);
@@ -75,10 +75,9 @@ DibBlock DibTrapezoid(const DibBlock& block, int rate, int edge)
         std::memset(layout->Row(dst, r), 0, layout->rowBytes);
 
     const double k = 1 - rate * 0.01;
-    const auto side = static_cast<TrapezoidEdge>(edge);
-    if (side == TrapezoidEdge::Top || side == TrapezoidEdge::Bottom)
-        NarrowRows(*layout, block.Data(), dst, k, side);
+    if (edge == TrapezoidEdge::Top || edge == TrapezoidEdge::Bottom)
+        NarrowRows(*layout, block.Data(), dst, k, edge);
     else
-        NarrowColumns(*layout, block.Data(), dst, k, side);
+        NarrowColumns(*layout, block.Data(), dst, k, edge);
     return copy;
 }

@@ -10,14 +10,12 @@
 #include "imaging/DibColorOps.h"
 #include "imaging/DibComposite.h"
 #include "imaging/DibCreate.h"
-#include "imaging/DibGradation.h"
 #include "imaging/DibLayout.h"
 #include "imaging/DibMask.h"
 #include "imaging/DibMirror.h"
 #include "imaging/DibPalette.h"
 #include "imaging/DibQuery.h"
 #include "imaging/DibRotate.h"
-#include "imaging/DibTrapezoid.h"
 #include "imaging/DibWiden.h"
 
 namespace {
@@ -226,12 +224,12 @@ int CClipDIB2::Sepia() { return HasPicture() ? AdoptColourResult(DibSepia(m_hDib
 int CClipDIB2::Gold() { return HasPicture() ? AdoptColourResult(DibGold(m_hDib)) : 0; }
 int CClipDIB2::Copper() { return HasPicture() ? AdoptColourResult(DibCopper(m_hDib)) : 0; }
 
-int CClipDIB2::Gradation(int direction, int distribution, int max, int min, int pitch, int red, int green, int blue)
+int CClipDIB2::Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
+                         GradationChannels channels)
 {
-    const bool inRange = direction >= 0 && direction <= 3 && distribution >= 0 && distribution <= 3 && pitch >= 1;
-    if (!HasPicture() || m_nColors != 0 || !inRange)
+    if (!HasPicture() || m_nColors != 0 || pitch < 1)
         return 0;
-    return AdoptColourResult(DibGradation(m_hDib, direction, distribution, max, min, pitch, red, green, blue));
+    return AdoptColourResult(DibGradation(m_hDib, direction, shape, max, min, pitch, channels));
 }
 
 int CClipDIB2::AdoptGeometryResult(DibBlock picture, DibBlock mask)
@@ -256,10 +254,9 @@ int CClipDIB2::FlipUpDown()
     return HasPicture() ? AdoptGeometryResult(DibMirrorUD(m_hDib), DibMirrorUD(m_hMask)) : 0;
 }
 
-int CClipDIB2::Trapezoid(int rate, int side)
+int CClipDIB2::Trapezoid(int rate, TrapezoidEdge side)
 {
-    const bool validSide = side >= static_cast<int>(TrapezoidEdge::Top) && side <= static_cast<int>(TrapezoidEdge::Right);
-    if (!HasPicture() || rate <= 0 || rate >= 100 || !validSide)
+    if (!HasPicture() || rate <= 0 || rate >= 100)
         return 0;
     if (!AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side), DibTrapezoid(m_hMask, rate, side)))
         return 0;
@@ -267,7 +264,7 @@ int CClipDIB2::Trapezoid(int rate, int side)
     return 1;
 }
 
-int CClipDIB2::Rotate(int sizePercent, int angle, int fill, int limitWidth, int limitHeight)
+int CClipDIB2::Rotate(int sizePercent, int angle, bool fill, int limitWidth, int limitHeight)
 {
     if (!HasPicture())
         return 0;

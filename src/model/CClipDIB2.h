@@ -21,6 +21,8 @@
 
 #include "imaging/CPalette.h"
 #include "imaging/DibBlock.h"
+#include "imaging/DibGradation.h"
+#include "imaging/DibTrapezoid.h"
 #include "imaging/DibWatermark.h"
 #include "imaging/Geometry.h"
 
@@ -88,20 +90,20 @@ public:
     int Gold();
     int Copper();
 
-    // A true-colour picture only: a palette picture, or a direction, distribution or pitch out of
-    // range, is refused without a message.
-    int Gradation(int direction, int distribution, int max, int min, int pitch, int red, int green, int blue);
+    // A true-colour picture only: a palette picture, or a pitch below 1, is refused without a
+    // message.
+    int Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
+                  GradationChannels channels);
 
     // Geometric operations on picture and mask together.
     int MirrorLeftRight();
     int FlipUpDown();
-    // rate 1..99 percent, side 1 top, 2 bottom, 3 left, 4 right; anything else is refused
-    // without a message.
-    int Trapezoid(int rate, int side);
+    // rate 1..99 percent; any other rate is refused without a message.
+    int Trapezoid(int rate, TrapezoidEdge side);
 
     // sizePercent as DibRotateMasked takes it; the displayed scale is kept but shrunk to fit
     // limitWidth x limitHeight (the card's drawing area); a watermark is made again.
-    int Rotate(int sizePercent, int angle, int fill, int limitWidth, int limitHeight);
+    int Rotate(int sizePercent, int angle, bool fill, int limitWidth, int limitHeight);
 
     // Paints the shown pixels into the export canvas at the picture's natural size, anchored at
     // the bottom-left corner of the rectangle (the displayed scale is not applied), with the

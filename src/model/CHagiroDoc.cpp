@@ -61,17 +61,15 @@ std::string CardReadWarning(const CardReadFindings& findings, const std::string&
     return text;
 }
 
-int CHagiroDoc::OnOpenDocument(const std::string& path, int newCardKind, const SenderData& sender,
-                               std::string& error)
+int CHagiroDoc::OnOpenDocument(const std::string& path, std::optional<CardOrientation> newCard,
+                               const SenderData& sender, std::string& error)
 {
     error.clear();
-    const bool readFailed = newCardKind == 0 && !ReadFile(path, error);
-    if (newCardKind == 0 && !readFailed)
+    const bool readFailed = !newCard && !ReadFile(path, error);
+    if (!newCard && !readFailed)
         return 1;
-    if (newCardKind == CARD_VERTICAL)
-        m_nOrientation = CARD_VERTICAL;
-    else if (newCardKind == CARD_HORIZONTAL)
-        m_nOrientation = CARD_HORIZONTAL;
+    if (newCard)
+        m_nOrientation = *newCard == CardOrientation::Vertical ? CARD_VERTICAL : CARD_HORIZONTAL;
     ResetSenderItems(sender);
 
     // The texts of a damaged card that were read are the user's words: they stay, in new-card style.

@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "model/CMojimode.h"
+#include "model/CardOrientation.h"
 #include "model/PictureEdit.h"
 #include "model/SenderData.h"
 #include "model/ToolMode.h"
@@ -115,17 +117,22 @@ public:
     std::array<int, kSenderItemCount> m_nSenderShow{};  // 1 = shown; anything else = hidden
     std::array<CMojimode, kSenderItemCount> m_SenderStyle;
     std::array<std::string, kSenderItemCount> m_strSender;
-    int m_nToolMode = TOOL_MOVE;
+    ToolMode m_nToolMode = TOOL_MOVE;
     CardReadFindings m_readFindings;     // what the last read noticed; never stored
 
     bool IsVertical() const { return m_nOrientation == CARD_VERTICAL; }
+    CardOrientation Orientation() const
+    {
+        return IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal;
+    }
 
-    // Opens a card: with newCardKind 0 the file at path is read; if that succeeds the card is exactly
-    // what the file holds. Otherwise (a new card of kind CARD_VERTICAL or CARD_HORIZONTAL, or a read
-    // that failed) the sender items and text styles are laid out as for a new card; a failed read keeps
-    // whatever it read (the texts of present text slots included) and leaves the user's message in
-    // error. Always returns 1: the window opens either way.
-    int OnOpenDocument(const std::string& path, int newCardKind, const SenderData& sender, std::string& error);
+    // Opens a card: without newCard the file at path is read; if that succeeds the card is exactly
+    // what the file holds. Otherwise (a new card of that orientation, or a read that failed, which
+    // keeps the orientation read) the sender items and text styles are laid out as for a new card;
+    // a failed read keeps whatever it read (the texts of present text slots included) and leaves the
+    // user's message in error. Always returns 1: the window opens either way.
+    int OnOpenDocument(const std::string& path, std::optional<CardOrientation> newCard, const SenderData& sender,
+                       std::string& error);
 
     // The whole card file. Reading returns 1 when every record was read, 0 when the data ended early
     // (the fields read until then are kept); m_readFindings says what a whole read noticed.

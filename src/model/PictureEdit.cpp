@@ -1,5 +1,7 @@
 #include "model/PictureEdit.h"
 
+#include <optional>
+
 #include "imaging/DibWatermark.h"
 #include "model/CClipDIB2.h"
 
@@ -19,6 +21,24 @@ int ScaleShown(CClipDIB2& clip, int percentX, int percentY)
     const int width = clip.Width() > 0 ? clip.Width() : 1;
     const int height = clip.Height() > 0 ? clip.Height() : 1;
     return clip.SetScale((shown.right - shown.left) * percentX / width, (shown.bottom - shown.top) * percentY / height);
+}
+
+// The stored edge number becomes an edge here; an edge no card can have is refused like a bad rate.
+int Trapezoid(CClipDIB2& clip, Args a)
+{
+    const std::optional<TrapezoidEdge> edge = TrapezoidEdgeFromNumber(a[1]);
+    return edge ? clip.Trapezoid(a[0], *edge) : 0;
+}
+
+// Direction and shape numbers become enumerators here and are refused when no card can have them;
+// a channel changes only when its flag is 1.
+int Gradation(CClipDIB2& clip, Args a)
+{
+    const std::optional<GradationDirection> direction = GradationDirectionFromNumber(a[0]);
+    const std::optional<GradationShape> shape = GradationShapeFromNumber(a[1]);
+    if (!direction || !shape)
+        return 0;
+    return clip.Gradation(*direction, *shape, a[2], a[3], a[4], {a[5] == 1, a[6] == 1, a[7] == 1});
 }
 
 }  // namespace
@@ -42,15 +62,15 @@ const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
         {K::Mirror, "mirror", "左右反転", true, {}, [](CClipDIB2& c, Args, PictureLimits) { return c.MirrorLeftRight(); }},
         {K::Flip, "flip", "上下反転", true, {}, [](CClipDIB2& c, Args, PictureLimits) { return c.FlipUpDown(); }},
         {K::Trapezoid, "trapezoid", "台形変換", true, {{"RATE", 1, 99}, {"EDGE", 1, 4}},
-         [](CClipDIB2& c, Args a, PictureLimits) { return c.Trapezoid(a[0], a[1]); }},
+         [](CClipDIB2& c, Args a, PictureLimits) { return Trapezoid(c, a); }},
         {K::Rotate, "rotate", "回転", true, {{"ANGLE", -180, 180, -65535, 65535}, {"FILL", 0, 1}},
          [](CClipDIB2& c, Args a, PictureLimits limits) {
-             return c.Rotate(kRotateAtNaturalSize, a[0], a[1], limits.width, limits.height);
+             return c.Rotate(kRotateAtNaturalSize, a[0], a[1] == 1, limits.width, limits.height);
          }},
         {K::Gradation, "gradation", "グラデーション", true,
          {{"DIR", 0, 3}, {"DIST", 0, 3}, {"MAX", 0, 200}, {"MIN", 0, 200}, {"PITCH", 1, 20}, {"R", 0, 1}, {"G", 0, 1},
           {"B", 0, 1}},
-         [](CClipDIB2& c, Args a, PictureLimits) { return c.Gradation(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); }},
+         [](CClipDIB2& c, Args a, PictureLimits) { return Gradation(c, a); }},
         // Type 7 removes the watermark, which the clip reports as 0 without failing.
         {K::Watermark, "watermark", "透かし", true, {{"TYPE", 0, 7, -32769, 32766}},
          [](CClipDIB2& c, Args a, PictureLimits) { return c.SetPattern(a[0]) == 1 || a[0] == kNoWatermark ? 1 : 0; }},

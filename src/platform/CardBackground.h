@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QRect>
 
-class QPainter;
+#include "model/CardOrientation.h"
 
-enum class CardOrientation { Vertical, Horizontal };
+class QPainter;
 
 struct CardGeometry {
     QSize scrollSize;

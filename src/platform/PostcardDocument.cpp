@@ -9,7 +9,7 @@ PostcardDocument::PostcardDocument(QObject* parent) : Document(parent) { Registe
 void PostcardDocument::RegisterToolCommands()
 {
     for (const ToolDescriptor& tool : ToolDescriptors()) {
-        const int mode = tool.mode;
+        const ToolMode mode = tool.mode;
         OnCommand(tool.commandId, [this, mode] { SetToolMode(mode); },
                   [this, mode](CmdUI& ui) { ui.SetCheck(m_card.m_nToolMode == mode); });
     }
@@ -18,7 +18,7 @@ void PostcardDocument::RegisterToolCommands()
 bool PostcardDocument::OnOpenDocument(const QString& path)
 {
     std::string error;
-    m_card.OnOpenDocument(path.toStdString(), 0, g_SenderData, error);
+    m_card.OnOpenDocument(path.toStdString(), std::nullopt, g_SenderData, error);
     if (error.empty())
         error = CardReadWarning(m_card.m_readFindings, path.toStdString());
     if (!error.empty())
@@ -32,9 +32,8 @@ bool PostcardDocument::OnNewDocument() { return OnNewCard(CardOrientation::Verti
 
 bool PostcardDocument::OnNewCard(CardOrientation orientation)
 {
-    const int kind = orientation == CardOrientation::Horizontal ? CARD_HORIZONTAL : CARD_VERTICAL;
     std::string unused;
-    m_card.OnOpenDocument({}, kind, g_SenderData, unused);
+    m_card.OnOpenDocument({}, orientation, g_SenderData, unused);
     return true;
 }
 
@@ -63,7 +62,7 @@ void PostcardDocument::SetModifiedAndUpdate(bool modified)
     UpdateAllViews();
 }
 
-void PostcardDocument::SetToolMode(int mode)
+void PostcardDocument::SetToolMode(ToolMode mode)
 {
     m_card.m_nToolMode = mode;
     UpdateAllViews();

@@ -31,7 +31,7 @@ public:
     // The views call this after every edit that changes the card.
     void SetModifiedAndUpdate(bool modified);
     // Selects a tool: the mode changes and the views redraw; the card is not marked modified.
-    void SetToolMode(int mode);
+    void SetToolMode(ToolMode mode);
 
 private:
     void RegisterToolCommands();

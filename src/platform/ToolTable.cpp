@@ -71,7 +71,7 @@ constexpr std::array kTools = {
 
 std::span<const ToolDescriptor> ToolDescriptors() { return kTools; }
 
-const ToolDescriptor* ToolForMode(int mode)
+const ToolDescriptor* ToolForMode(ToolMode mode)
 {
     for (const ToolDescriptor& tool : kTools)
         if (tool.mode == mode)

@@ -55,6 +55,6 @@ struct ToolDescriptor {
 // Every tool, in Edit-menu order.
 std::span<const ToolDescriptor> ToolDescriptors();
 // The tool of a mode, or null for an unknown mode.
-const ToolDescriptor* ToolForMode(int mode);
+const ToolDescriptor* ToolForMode(ToolMode mode);
 // The tool a command selects, or null.
 const ToolDescriptor* ToolForCommand(int commandId);

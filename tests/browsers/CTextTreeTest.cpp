@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <fstream>
 #include <optional>
@@ -11,6 +9,9 @@
 #include "browsers/TextTreeImages.h"
 #include "model/ShiftJis.h"
 #include "platform/MessageService.h"
+#include "support/TreeClicks.h"
+
+using test_support::DoubleClick;
 
 namespace {
 
@@ -41,25 +42,6 @@ int CountLeaves(QTreeWidgetItem* item)
 std::pair<int, int> Images(QTreeWidgetItem* item)
 {
     return {item->data(0, CTextTree::kImageRole).toInt(), item->data(0, CTextTree::kSelectedImageRole).toInt()};
-}
-
-// Sends the events a real double-click produces on the item.
-void DoubleClick(CTextTree& tree, QTreeWidgetItem* item)
-{
-    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    tree.scrollToItem(item);
-    const QPoint pos = tree.visualItemRect(item).center();
-    ASSERT_TRUE(tree.viewport()->rect().contains(pos));
-    const QPoint global = tree.viewport()->mapToGlobal(pos);
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(pos), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(tree.viewport(), &event);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 class CTextTreeTest : public ::testing::Test {

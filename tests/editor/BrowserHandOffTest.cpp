@@ -11,8 +11,11 @@
 #include "browsers/CTextTree.h"
 #include "editor/CardUndoStack.h"
 #include "model/ShiftJis.h"
+#include "support/TreeClicks.h"
 
 using namespace editor_test;
+using test_support::DoubleClick;
+using test_support::SendMouse;
 
 namespace {
 
@@ -22,25 +25,6 @@ void Wait(const std::function<bool()>& done)
     timer.start();
     while (!done() && timer.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-void DoubleClick(CTextTree& tree, QTreeWidgetItem* item)
-{
-    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    tree.scrollToItem(item);
-    const QPoint at = tree.visualItemRect(item).center();
-    ASSERT_TRUE(tree.viewport()->rect().contains(at));
-    Send(tree.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
-    Send(tree.viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
-    Send(tree.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-    Send(tree.viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
 }
 
 class BrowserHandOff : public EditorFixture {
@@ -65,7 +49,7 @@ TEST_F(BrowserHandOff, AClickedThumbnailLandsOnTheActiveCardAsOneStep)
     browser.show();
     Wait([&] { return !browser.Canvas().isNull() && !browser.IsLoading(); });
 
-    Send(browser.viewport(), QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton);
+    SendMouse(browser.viewport(), QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton);
     ASSERT_NE(view->m_pImage[0], nullptr);
     EXPECT_EQ(Card().m_strImgPath[0], picture);
     EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);

@@ -80,7 +80,7 @@ TEST_F(EditorFixture, FramesShowOnlyInTheModesThatActOnTheItem)
     SetText(0, "AB", 200, 100);
     OpenView();
     struct Case {
-        int mode;
+        ToolMode mode;
         bool pictureFramed;
         bool textFramed;
     };

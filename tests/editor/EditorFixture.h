@@ -227,7 +227,7 @@ protected:
     }
 
     void Run(int command) { ASSERT_TRUE(view->RunCommand(command)); }
-    void Tool(int mode) { document->SetToolMode(mode); }
+    void Tool(ToolMode mode) { document->SetToolMode(mode); }
 
     RECT PictureRect(int slot) const { return view->m_pImage.at(static_cast<size_t>(slot))->ImageRect(); }
 

@@ -44,7 +44,7 @@ TEST_F(StackedCard, PressHitsTextOverSenderOverPictureAndCopySkipsSenders)
 {
     struct Case {
         const char* name;
-        int mode;
+        ToolMode mode;
         bool withText;
         int wantKind;
     };
@@ -114,7 +114,7 @@ TEST_F(EditorFixture, PictureDragIsRefusedPastTheTopOrLeftAndTheNextStepGoesOn)
     EXPECT_EQ(Card().m_nImgY[0], 20);
     EXPECT_TRUE(document->IsModified());
     Release({8, 30});
-    EXPECT_EQ(view->m_bDragging, 0);
+    EXPECT_FALSE(view->m_bDragging);
     EXPECT_EQ(view->m_nHitKind, HIT_NONE);
 }
 

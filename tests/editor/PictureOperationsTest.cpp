@@ -171,7 +171,7 @@ TEST_F(PictureOperations, CancelledDialogsChangeNothing)
 {
     Open();
     const std::vector<uint8_t> before = Pixels();
-    for (int mode : {TOOL_ROTATE, TOOL_SCALE, TOOL_WATERMARK, TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE,
+    for (ToolMode mode : {TOOL_ROTATE, TOOL_SCALE, TOOL_WATERMARK, TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE,
                      TOOL_GRADATION, TOOL_TRAPEZOID}) {
         Tool(mode);
         Click(Centre());
@@ -205,7 +205,7 @@ TEST_F(PictureOperations, ColourOperationsAskAndMarkTheCardModified)
 {
     Open();
     AnswerDialogs([](QDialog&) {});
-    for (int mode : {TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE, TOOL_GRADATION, TOOL_TRAPEZOID, TOOL_SEPIA,
+    for (ToolMode mode : {TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE, TOOL_GRADATION, TOOL_TRAPEZOID, TOOL_SEPIA,
                      TOOL_GOLD, TOOL_COPPER}) {
         messages.Clear();
         Tool(mode);
@@ -233,7 +233,7 @@ TEST_F(PictureOperations, DirectOperationsNeverAsk)
 {
     Open();
     const std::vector<uint8_t> before = Pixels();
-    for (int mode : {TOOL_RGB_SHIFT, TOOL_FLIP, TOOL_INVERT}) {
+    for (ToolMode mode : {TOOL_RGB_SHIFT, TOOL_FLIP, TOOL_INVERT}) {
         Tool(mode);
         Click(Centre());
     }
@@ -293,10 +293,10 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
 {
     Open();
     AnswerDialogs([](QDialog&) {});
-    const std::vector<int> modes = {TOOL_MIRROR,   TOOL_SEPIA,    TOOL_BRIGHTNESS, TOOL_FLIP,      TOOL_INVERT,
+    const std::vector<ToolMode> modes = {TOOL_MIRROR,   TOOL_SEPIA,    TOOL_BRIGHTNESS, TOOL_FLIP,      TOOL_INVERT,
                                     TOOL_CONTRAST, TOOL_COLORIZE, TOOL_GOLD,       TOOL_COPPER,    TOOL_RGB_SHIFT,
                                     TOOL_TRAPEZOID, TOOL_GRADATION, TOOL_GRAYSCALE, TOOL_WATERMARK};
-    for (int mode : modes) {
+    for (ToolMode mode : modes) {
         Tool(mode);
         Click(Centre());
         Draw();
@@ -356,7 +356,7 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
         ASSERT_EQ(ReloadPicture(expected, card.m_strImgPath[0]), 1);
         expected->SetScale(90, 70);
         expected->MoveTo(card.m_nImgX[0], card.m_nImgY[0]);
-        expected->Rotate(100, 25, 1, 282, 410);
+        expected->Rotate(100, 25, true, 282, 410);
         expected->MirrorLeftRight();
         expected->ToGrayscale();
         expected->SetPattern(0);

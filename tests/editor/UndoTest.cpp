@@ -55,7 +55,7 @@ protected:
     State Now()
     {
         QImage image(view->ScrollSize(), QImage::Format_RGB32);
-        const int mode = Card().m_nToolMode;
+        const ToolMode mode = Card().m_nToolMode;
         Card().m_nToolMode = TOOL_DISPLAY;
         {
             QPainter painter(&image);
@@ -100,7 +100,7 @@ TEST_F(Undo, EveryKindOfChangeGoesBackAndForthExactly)
         const char* name;
         std::function<void()> change;
     };
-    const auto tool = [this](int mode) {
+    const auto tool = [this](ToolMode mode) {
         return [this, mode] {
             Tool(mode);
             Click(Centre());
@@ -234,7 +234,7 @@ TEST_F(Undo, ARefusedOperationLeavesNoStep)
 
 TEST_F(Undo, OperationsThatUndoThemselvesKeepNoPixels)
 {
-    for (int mode : {TOOL_MIRROR, TOOL_FLIP, TOOL_INVERT, TOOL_SEPIA}) {
+    for (ToolMode mode : {TOOL_MIRROR, TOOL_FLIP, TOOL_INVERT, TOOL_SEPIA}) {
         Tool(mode);
         Click(Centre());
     }
@@ -251,7 +251,7 @@ TEST_F(Undo, TheByteBudgetDropsTheOldestSteps)
     const size_t oneStep = History().ByteSize();
     History().SetByteBudget(oneStep * 2 + oneStep / 2);
     const State first = Now();
-    for (int mode : {TOOL_GOLD, TOOL_COPPER, TOOL_CONTRAST}) {
+    for (ToolMode mode : {TOOL_GOLD, TOOL_COPPER, TOOL_CONTRAST}) {
         Tool(mode);
         Click(Centre());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ TEST(DibMirror, KeepsEachRowsPaddingInPlace)
 TEST(DibTrapezoid, NarrowsEachEdgeOfASmallMask)
 {
     struct Case {
-        int edge;
+        TrapezoidEdge edge;
         int width;
         int height;
         Grid want;
@@ -83,22 +84,22 @@ TEST(DibTrapezoid, NarrowsEachEdgeOfASmallMask)
     // The slope is tan(atan2(0.5, 1)), a hair below 0.5, so an inset of exactly 1 truncates to 0
     // and only the outermost line or column (3 steps from the whole edge) is narrowed.
     const Case cases[] = {
-        {1, 8, 4, {".######.", "########", "########", "########"}},
-        {2, 8, 4, {"########", "########", "########", ".######."}},
-        {3, 4, 8, {".###", "####", "####", "####", "####", "####", "####", ".###"}},
-        {4, 4, 8, {"###.", "####", "####", "####", "####", "####", "####", "###."}},
+        {TrapezoidEdge::Top, 8, 4, {".######.", "########", "########", "########"}},
+        {TrapezoidEdge::Bottom, 8, 4, {"########", "########", "########", ".######."}},
+        {TrapezoidEdge::Left, 4, 8, {".###", "####", "####", "####", "####", "####", "####", ".###"}},
+        {TrapezoidEdge::Right, 4, 8, {"###.", "####", "####", "####", "####", "####", "####", "###."}},
     };
     for (const auto& c : cases) {
         const DibBlock result = DibTrapezoid(MaskFromGrid(Filled(c.width, c.height)), 50, c.edge);
-        ASSERT_TRUE(result) << "edge " << c.edge;
-        EXPECT_EQ(GridOf(result), c.want) << "edge " << c.edge;
+        ASSERT_TRUE(result) << "edge " << static_cast<int>(c.edge);
+        EXPECT_EQ(GridOf(result), c.want) << "edge " << static_cast<int>(c.edge);
     }
 }
 
 TEST(DibTrapezoid, TopEdgeOfAHundredSquare)
 {
     const DibBlock picture = MakeTrueColour(100, 100, Origin);
-    const DibBlock result = DibTrapezoid(picture, 50, 1);
+    const DibBlock result = DibTrapezoid(picture, 50, TrapezoidEdge::Top);
     ASSERT_TRUE(result);
     for (int x = 0; x < 100; ++x)
         EXPECT_EQ(ColourAt(result, x, 0), Origin(x, 0)) << "bottom row, column " << x;
@@ -111,7 +112,7 @@ TEST(DibTrapezoid, TopEdgeOfAHundredSquare)
 
 TEST(DibTrapezoid, LeftEdgeGivesColumnZeroTheLargestInset)
 {
-    const DibBlock result = DibTrapezoid(MaskFromGrid(Filled(100, 100)), 50, 3);
+    const DibBlock result = DibTrapezoid(MaskFromGrid(Filled(100, 100)), 50, TrapezoidEdge::Left);
     const Grid grid = GridOf(result);
     // Grid lines run from the top: DIB row r is line 99 - r.
     auto shown = [&](int x, int row) { return grid[static_cast<size_t>(99 - row)][static_cast<size_t>(x)] == '#'; };
@@ -123,17 +124,25 @@ TEST(DibTrapezoid, LeftEdgeGivesColumnZeroTheLargestInset)
     EXPECT_TRUE(shown(99, 99));
 }
 
-TEST(DibTrapezoid, RefusesBadArgumentsAndSurvivesTinyPictures)
+TEST(DibTrapezoid, RefusesBadRatesAndSurvivesTinyPictures)
 {
     const DibBlock mask = MaskFromGrid({"##", "##"});
-    struct Bad {
-        int rate;
-        int edge;
-    };
-    for (const Bad bad : {Bad{0, 1}, Bad{100, 1}, Bad{-5, 2}, Bad{50, 0}, Bad{50, 5}})
-        EXPECT_FALSE(DibTrapezoid(mask, bad.rate, bad.edge)) << "rate " << bad.rate << " edge " << bad.edge;
-    for (int edge = 1; edge <= 4; ++edge) {
-        EXPECT_EQ(GridOf(DibTrapezoid(MaskFromGrid({"#"}), 99, edge)), Grid{"#"}) << "edge " << edge;
+    for (const int rate : {0, 100, -5})
+        EXPECT_FALSE(DibTrapezoid(mask, rate, TrapezoidEdge::Top)) << "rate " << rate;
+    for (const TrapezoidEdge edge :
+         {TrapezoidEdge::Top, TrapezoidEdge::Bottom, TrapezoidEdge::Left, TrapezoidEdge::Right}) {
+        EXPECT_EQ(GridOf(DibTrapezoid(MaskFromGrid({"#"}), 99, edge)), Grid{"#"}) << static_cast<int>(edge);
         EXPECT_EQ(GridOf(DibTrapezoid(MaskFromGrid({"##########"}), 1, edge)).size(), 1u);
     }
+}
+
+TEST(DibTrapezoid, StoredNumbersBecomeEdgesOnlyInRange)
+{
+    const struct {
+        int number;
+        std::optional<TrapezoidEdge> edge;
+    } cases[] = {{0, std::nullopt}, {1, TrapezoidEdge::Top}, {2, TrapezoidEdge::Bottom},
+                 {3, TrapezoidEdge::Left}, {4, TrapezoidEdge::Right}, {5, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TrapezoidEdgeFromNumber(c.number), c.edge) << c.number;
 }

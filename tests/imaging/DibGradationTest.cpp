@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,11 @@
 
 namespace {
 // With every channel at 100, a channel's result is the factor itself (up to 255).
-std::vector<std::vector<int>> FactorRows(int width, int height, int direction, int distribution, int max, int min,
-                                         int pitch)
+std::vector<std::vector<int>> FactorRows(int width, int height, GradationDirection direction, GradationShape shape,
+                                         int max, int min, int pitch)
 {
     const DibBlock picture = MakeSolid(width, height, {100, 100, 100});
-    const DibBlock result = DibGradation(picture, direction, distribution, max, min, pitch, 1, 1, 1);
+    const DibBlock result = DibGradation(picture, direction, shape, max, min, pitch, {});
     std::vector<std::vector<int>> rows;
     if (!result)
         return rows;
@@ -27,17 +28,19 @@ std::vector<std::vector<int>> FactorRows(int width, int height, int direction, i
 }
 
 using Rows = std::vector<std::vector<int>>;
+using D = GradationDirection;
+using S = GradationShape;
 }  // namespace
 
 TEST(DibGradation, RisingAcrossAHundredColumns)
 {
-    const Rows rows = FactorRows(100, 1, 0, 0, 150, 50, 1);
+    const Rows rows = FactorRows(100, 1, D::Columns, S::Rising, 150, 50, 1);
     ASSERT_EQ(rows.size(), 1u);
     for (int x = 0; x < 100; ++x)
         EXPECT_EQ(rows[0][static_cast<size_t>(x)], 50 + x) << "column " << x;
 
     // A channel of 200 is halved at the left edge and saturates from factor 128 (column 78) on.
-    const DibBlock result = DibGradation(MakeSolid(100, 1, {200, 0, 0}), 0, 0, 150, 50, 1, 1, 1, 1);
+    const DibBlock result = DibGradation(MakeSolid(100, 1, {200, 0, 0}), D::Columns, S::Rising, 150, 50, 1, {});
     EXPECT_EQ(ColourAt(result, 0, 0).r, 100);
     EXPECT_EQ(ColourAt(result, 77, 0).r, 254);
     EXPECT_EQ(ColourAt(result, 78, 0).r, 255);
@@ -48,49 +51,71 @@ TEST(DibGradation, ProfilesOfEachShapeAndDirection)
 {
     struct Case {
         const char* name;
-        int width, height, direction, distribution, max, min, pitch;
+        int width, height;
+        GradationDirection direction;
+        GradationShape shape;
+        int max, min, pitch;
         Rows want;  // rows from the bottom
     };
     const Case cases[] = {
-        {"falling", 4, 1, 0, 1, 150, 50, 1, {{150, 125, 100, 75}}},
-        {"triangle", 8, 1, 0, 2, 150, 50, 1, {{50, 75, 100, 125, 150, 125, 100, 75}}},
+        {"falling", 4, 1, D::Columns, S::Falling, 150, 50, 1, {{150, 125, 100, 75}}},
+        {"triangle", 8, 1, D::Columns, S::Triangle, 150, 50, 1, {{50, 75, 100, 125, 150, 125, 100, 75}}},
         // The sine's 50 x 0.99999... is 50 once rounded to single precision.
-        {"sine", 4, 1, 0, 3, 150, 50, 1, {{100, 150, 100, 50}}},
-        {"min above max is swapped", 4, 1, 0, 0, 50, 150, 1, {{50, 75, 100, 125}}},
-        {"pitch 2 stacks two teeth from the bottom", 1, 10, 1, 0, 150, 50, 2,
+        {"sine", 4, 1, D::Columns, S::Sine, 150, 50, 1, {{100, 150, 100, 50}}},
+        {"min above max is swapped", 4, 1, D::Columns, S::Rising, 50, 150, 1, {{50, 75, 100, 125}}},
+        {"pitch 2 stacks two teeth from the bottom", 1, 10, D::Rows, S::Rising, 150, 50, 2,
          {{50}, {70}, {90}, {110}, {130}, {50}, {70}, {90}, {110}, {130}}},
-        {"from the bottom-left corner", 3, 2, 3, 0, 150, 50, 1, {{50, 50, 75}, {50, 75, 75}}},
-        {"from the bottom-right corner", 3, 2, 2, 0, 150, 50, 1, {{75, 50, 50}, {75, 75, 50}}},
-        {"equal bounds, sine", 3, 1, 0, 3, 80, 80, 1, {{80, 80, 80}}},
-        {"equal bounds, triangle", 3, 1, 0, 2, 120, 120, 1, {{120, 120, 120}}},
+        {"from the bottom-left corner", 3, 2, D::FromBottomLeft, S::Rising, 150, 50, 1, {{50, 50, 75}, {50, 75, 75}}},
+        {"from the bottom-right corner", 3, 2, D::FromBottomRight, S::Rising, 150, 50, 1, {{75, 50, 50}, {75, 75, 50}}},
+        {"equal bounds, sine", 3, 1, D::Columns, S::Sine, 80, 80, 1, {{80, 80, 80}}},
+        {"equal bounds, triangle", 3, 1, D::Columns, S::Triangle, 120, 120, 1, {{120, 120, 120}}},
         // Period 3 div 2 = 1: triangle period 1 has no slope, the factor is the minimum.
-        {"triangle with period 1", 3, 1, 0, 2, 150, 50, 2, {{50, 50, 50}}},
-        {"one pixel", 1, 1, 2, 3, 200, 0, 20, {{100}}},
+        {"triangle with period 1", 3, 1, D::Columns, S::Triangle, 150, 50, 2, {{50, 50, 50}}},
+        {"one pixel", 1, 1, D::FromBottomRight, S::Sine, 200, 0, 20, {{100}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FactorRows(c.width, c.height, c.direction, c.distribution, c.max, c.min, c.pitch), c.want) << c.name;
+        EXPECT_EQ(FactorRows(c.width, c.height, c.direction, c.shape, c.max, c.min, c.pitch), c.want) << c.name;
 }
 
 TEST(DibGradation, DiagonalIndexBeyondTheProfileWraps)
 {
     // 6 x 6: profile length 7, step 100 / 7. The top-right pixel has index
     // trunc(1.4142136 x 5) = 7, which wraps to 0; its neighbour has index 5.
-    const Rows rows = FactorRows(6, 6, 3, 0, 150, 50, 1);
+    const Rows rows = FactorRows(6, 6, D::FromBottomLeft, S::Rising, 150, 50, 1);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[5][5], 50);
     EXPECT_EQ(rows[5][4], 121);
-    EXPECT_EQ(FactorRows(6, 6, 2, 0, 150, 50, 1)[5][0], 50) << "the same corner seen from the right";
+    EXPECT_EQ(FactorRows(6, 6, D::FromBottomRight, S::Rising, 150, 50, 1)[5][0], 50) << "the same corner seen from the right";
 }
 
 TEST(DibGradation, ChangesOnlyEnabledChannelsOfTrueColour)
 {
-    const DibBlock result = DibGradation(MakeSolid(2, 1, {100, 100, 100}), 1, 0, 50, 50, 1, 1, 0, 1);
+    const DibBlock result =
+        DibGradation(MakeSolid(2, 1, {100, 100, 100}), D::Rows, S::Rising, 50, 50, 1, {true, false, true});
     EXPECT_EQ(ColourAt(result, 1, 0), (Rgb{50, 100, 50}));
     const DibBlock palette = MakePalette(2, 2, {{1, 2, 3}}, [](int, int) { return uint8_t{0}; });
-    EXPECT_FALSE(DibGradation(palette, 0, 0, 150, 50, 1, 1, 1, 1));
-    EXPECT_FALSE(DibGradation(MakeSolid(2, 2, {}), 4, 0, 150, 50, 1, 1, 1, 1));
-    EXPECT_FALSE(DibGradation(MakeSolid(2, 2, {}), 0, 4, 150, 50, 1, 1, 1, 1));
-    EXPECT_TRUE(DibGradation(MakeSolid(2, 2, {}), 0, 0, 150, 50, 0, 1, 1, 1)) << "pitch 0 taken as 1";
+    EXPECT_FALSE(DibGradation(palette, D::Columns, S::Rising, 150, 50, 1, {}));
+    EXPECT_TRUE(DibGradation(MakeSolid(2, 2, {}), D::Columns, S::Rising, 150, 50, 0, {})) << "pitch 0 taken as 1";
+}
+
+TEST(DibGradation, StoredNumbersBecomeDirectionsAndShapesOnlyInRange)
+{
+    const struct {
+        int number;
+        std::optional<GradationDirection> direction;
+        std::optional<GradationShape> shape;
+    } cases[] = {
+        {-1, std::nullopt, std::nullopt},
+        {0, D::Columns, S::Rising},
+        {1, D::Rows, S::Falling},
+        {2, D::FromBottomRight, S::Triangle},
+        {3, D::FromBottomLeft, S::Sine},
+        {4, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GradationDirectionFromNumber(c.number), c.direction) << c.number;
+        EXPECT_EQ(GradationShapeFromNumber(c.number), c.shape) << c.number;
+    }
 }
 
 TEST(DibWatermarkPattern, TilesEachTypeOverTheRoundedSize)

@@ -32,9 +32,9 @@ const SameSizeOp kSameSizeOps[] = {
     {"rgb shift", DibShiftRGB},
     {"mirror", DibMirrorLR},
     {"flip", DibMirrorUD},
-    {"trapezoid top", [](const DibBlock& b) { return DibTrapezoid(b, 1, 1); }},
-    {"trapezoid left", [](const DibBlock& b) { return DibTrapezoid(b, 99, 3); }},
-    {"trapezoid right", [](const DibBlock& b) { return DibTrapezoid(b, 50, 4); }},
+    {"trapezoid top", [](const DibBlock& b) { return DibTrapezoid(b, 1, TrapezoidEdge::Top); }},
+    {"trapezoid left", [](const DibBlock& b) { return DibTrapezoid(b, 99, TrapezoidEdge::Left); }},
+    {"trapezoid right", [](const DibBlock& b) { return DibTrapezoid(b, 50, TrapezoidEdge::Right); }},
 };
 
 DibBlock Noise(int w, int h)
@@ -64,7 +64,10 @@ TEST(DibOpsOnSmallSizes, KeepSizesInBothForms)
                 }
                 for (int direction = 0; !palette && direction < 4; ++direction) {
                     for (int shape = 0; shape < 4; ++shape)
-                        EXPECT_EQ(DibGradation(picture, direction, shape, 200, 0, 20, 1, 1, 1).Size(), picture.Size())
+                        EXPECT_EQ(DibGradation(picture, *GradationDirectionFromNumber(direction),
+                                               *GradationShapeFromNumber(shape), 200, 0, 20, {})
+                                      .Size(),
+                                  picture.Size())
                             << "gradation " << direction << ',' << shape << ' ' << where;
                 }
                 for (int type = 0; type <= 7; ++type)
@@ -72,7 +75,7 @@ TEST(DibOpsOnSmallSizes, KeepSizesInBothForms)
 
                 const DibBlock mask = MakePalette(w, h, {}, [](int, int) { return uint8_t{255}; });
                 for (const int angle : {-180, -45, 0, 1, 90, 135, 180}) {
-                    const MaskedPicture r = DibRotateMasked(picture, mask, CPalette{}, 100, angle, 1);
+                    const MaskedPicture r = DibRotateMasked(picture, mask, CPalette{}, 100, angle, true);
                     ASSERT_TRUE(r.picture) << "rotate " << angle << ' ' << where;
                     EXPECT_EQ(DibGetWidth(r.picture.Data()), DibGetWidth(r.mask.Data())) << where;
                     EXPECT_EQ(DibGetHeight(r.picture.Data()), DibGetHeight(r.mask.Data())) << where;

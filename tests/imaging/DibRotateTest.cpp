@@ -66,7 +66,7 @@ TEST(DibRotateMasked, QuarterTurnOfAHundredByFifty)
 {
     // F = trunc(hypot(100, 50) + 1) = 112; the shown pixels land in a 50 x 100 box.
     const DibBlock picture = MakeTrueColour(100, 50, Origin);
-    const MaskedPicture r = DibRotateMasked(picture, FullMask(100, 50), kNoPalette, 100, 90, 1);
+    const MaskedPicture r = DibRotateMasked(picture, FullMask(100, 50), kNoPalette, 100, 90, true);
     ASSERT_TRUE(r.picture);
     ASSERT_TRUE(r.mask);
     ASSERT_EQ(DibGetWidth(r.picture.Data()), 50);
@@ -82,14 +82,14 @@ TEST(DibRotateMasked, NoTurnCropsToTheShownPixels)
 {
     const DibBlock picture = MakeTrueColour(6, 5, Origin);
     const DibBlock mask = MaskFromGrid({"......", "..##..", "..#...", "..###.", "......"});
-    const MaskedPicture r = DibRotateMasked(picture, mask, kNoPalette, 100, 0, 1);
+    const MaskedPicture r = DibRotateMasked(picture, mask, kNoPalette, 100, 0, true);
     ASSERT_TRUE(r.mask);
     EXPECT_EQ(GridOf(r.mask), (Grid{"##.", "##.", "###"})) << "the notch is a filled hole";
     EXPECT_EQ(ColourAt(r.picture, 0, 0), Origin(2, 1));
     EXPECT_EQ(ColourAt(r.picture, 2, 0), Origin(4, 1));
     EXPECT_EQ(ColourAt(r.picture, 1, 2), Origin(3, 3));
     // Without filling the notch stays open and black.
-    const MaskedPicture open = DibRotateMasked(picture, mask, kNoPalette, 100, 0, 0);
+    const MaskedPicture open = DibRotateMasked(picture, mask, kNoPalette, 100, 0, false);
     EXPECT_EQ(GridOf(open.mask), (Grid{"##.", "#..", "###"}));
     EXPECT_EQ(ColourAt(open.picture, 1, 1), (Rgb{0, 0, 0}));
 }
@@ -98,9 +98,9 @@ TEST(DibRotateMasked, FillingClosesTheHolesOfAnOddAngle)
 {
     const Rgb colour{200, 100, 50};
     const DibBlock picture = MakeSolid(30, 20, colour);
-    const MaskedPicture holed = DibRotateMasked(picture, FullMask(30, 20), kNoPalette, 100, 45, 0);
+    const MaskedPicture holed = DibRotateMasked(picture, FullMask(30, 20), kNoPalette, 100, 45, false);
     EXPECT_GT(CountHoles(holed.mask), 0);
-    const MaskedPicture filled = DibRotateMasked(picture, FullMask(30, 20), kNoPalette, 100, 45, 1);
+    const MaskedPicture filled = DibRotateMasked(picture, FullMask(30, 20), kNoPalette, 100, 45, true);
     EXPECT_EQ(CountHoles(filled.mask), 0);
     ForEachShown(filled.mask, [&](int x, int row) { EXPECT_EQ(ColourAt(filled.picture, x, row), colour) << x << ',' << row; });
 }
@@ -113,7 +113,7 @@ TEST(DibRotateMasked, FillsPaletteHolesWithTheNearestEntry)
     CPalette palette;
     ASSERT_EQ(DibCreatePalette(picture, palette), 1);
     for (const CPalette* given : {static_cast<const CPalette*>(&palette), &kNoPalette}) {
-        const MaskedPicture r = DibRotateMasked(picture, FullMask(30, 20), *given, 100, 30, 1);
+        const MaskedPicture r = DibRotateMasked(picture, FullMask(30, 20), *given, 100, 30, true);
         ASSERT_TRUE(r.picture);
         EXPECT_EQ(CountHoles(r.mask), 0);
         EXPECT_EQ(DibGetBitCount(r.picture.Data()), 8);
@@ -125,12 +125,12 @@ TEST(DibRotateMasked, KeepsThePictureWhenNothingIsShownOrItIsTiny)
 {
     const DibBlock picture = MakeTrueColour(4, 3, Origin);
     const DibBlock hidden = MaskFromGrid({"....", "....", "...."});
-    const MaskedPicture kept = DibRotateMasked(picture, hidden, kNoPalette, 100, 30, 1);
+    const MaskedPicture kept = DibRotateMasked(picture, hidden, kNoPalette, 100, 30, true);
     EXPECT_TRUE(SameBytes(kept.picture, picture));
     EXPECT_TRUE(SameBytes(kept.mask, hidden));
 
     const DibBlock dot = MakeSolid(1, 1, {9, 8, 7});
-    const MaskedPicture one = DibRotateMasked(dot, FullMask(1, 1), kNoPalette, 100, 73, 1);
+    const MaskedPicture one = DibRotateMasked(dot, FullMask(1, 1), kNoPalette, 100, 73, true);
     EXPECT_EQ(GridOf(one.mask), Grid{"#"});
     EXPECT_EQ(ColourAt(one.picture, 0, 0), (Rgb{9, 8, 7}));
 }
@@ -140,7 +140,7 @@ TEST(DibRotateMasked, ReadsNoNeighbourOutsideTheWorkArea)
     // 2 x 3 at 0 degrees: F = 4 and the top row lands on the last work row, so the hole left by
     // the hidden corner has its upper neighbours beyond the mapped area.
     const MaskedPicture r =
-        DibRotateMasked(MakeTrueColour(2, 3, Origin), MaskFromGrid({".#", "##", "##"}), kNoPalette, 100, 0, 1);
+        DibRotateMasked(MakeTrueColour(2, 3, Origin), MaskFromGrid({".#", "##", "##"}), kNoPalette, 100, 0, true);
     EXPECT_EQ(GridOf(r.mask), (Grid{".#", "##", "##"}));
 }
 
@@ -181,7 +181,7 @@ TEST(DibRotateMasked, WherePixelsLandTogetherTheLaterOneInRowOrderWins)
                 workColour[static_cast<size_t>(yi) * side + xi] = ColourAt(picture, x, row);
                 minX = std::min(minX, xi), maxX = std::max(maxX, xi), minY = std::min(minY, yi), maxY = std::max(maxY, yi);
             }
-        const MaskedPicture turned = DibRotateMasked(picture, mask, kNoPalette, 100, angle, 0);
+        const MaskedPicture turned = DibRotateMasked(picture, mask, kNoPalette, 100, angle, false);
         ASSERT_TRUE(turned.picture && turned.mask) << angle;
         ASSERT_EQ(DibGetWidth(turned.picture.Data()), maxX - minX + 1) << angle;
         ASSERT_EQ(DibGetHeight(turned.picture.Data()), maxY - minY + 1) << angle;
@@ -198,7 +198,7 @@ TEST(DibRotateMasked, WherePixelsLandTogetherTheLaterOneInRowOrderWins)
 
 TEST(DibRotateMasked, RefusesAMaskOfAnotherSize)
 {
-    const MaskedPicture r = DibRotateMasked(MakeSolid(3, 3, {1, 1, 1}), FullMask(2, 3), kNoPalette, 100, 10, 1);
+    const MaskedPicture r = DibRotateMasked(MakeSolid(3, 3, {1, 1, 1}), FullMask(2, 3), kNoPalette, 100, 10, true);
     EXPECT_FALSE(r.picture);
     EXPECT_FALSE(r.mask);
 }

@@ -8,6 +8,7 @@
 #include "imaging/DibQuery.h"
 #include "model/CClipDIB2.h"
 #include "model/ClipPictures.h"
+#include "model/PictureEdit.h"
 
 using cliptest::Form;
 using cliptest::GridPicture;
@@ -302,20 +303,22 @@ TEST(CClipDIB2Operations, GradationWorksOnTrueColourOnlyAndRefusesQuietly)
     MessageLog log;
     log.Attach(palette);
     ASSERT_EQ(palette.Adopt(SolidPicture(4, 4, 'r', Form::Palette)), 1);
-    EXPECT_EQ(palette.Gradation(0, 0, 150, 50, 1, 1, 1, 1), 0);
+    EXPECT_EQ(palette.Gradation(GradationDirection::Columns, GradationShape::Rising, 150, 50, 1, {}), 0);
 
     CClipDIB2 clip;
     log.Attach(clip);
     ASSERT_EQ(clip.Adopt(SolidPicture(4, 4, 'r')), 1);
     const uint64_t version = clip.DisplayVersion();
-    EXPECT_EQ(clip.Gradation(4, 0, 150, 50, 1, 1, 1, 1), 0);
-    EXPECT_EQ(clip.Gradation(0, -1, 150, 50, 1, 1, 1, 1), 0);
-    EXPECT_EQ(clip.Gradation(0, 0, 150, 50, 0, 1, 1, 1), 0);
+    // A direction or shape number no card holds is refused where the stored numbers are read.
+    const PictureLimits limits{282, 410};
+    EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {4, 0, 150, 50, 1, 1, 1, 1}}, limits), 0);
+    EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {0, -1, 150, 50, 1, 1, 1, 1}}, limits), 0);
+    EXPECT_EQ(clip.Gradation(GradationDirection::Columns, GradationShape::Rising, 150, 50, 0, {}), 0);
     EXPECT_EQ(clip.DisplayVersion(), version);
     EXPECT_TRUE(log.texts.empty());
 
     // A constant factor of 50 % halves the red channel.
-    ASSERT_EQ(clip.Gradation(0, 0, 50, 50, 1, 1, 1, 1), 1);
+    ASSERT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {0, 0, 50, 50, 1, 1, 1, 1}}, limits), 1);
     EXPECT_EQ(DibGetBits(clip.Dib().Data())[2], 127);
     EXPECT_NE(clip.DisplayVersion(), version);
 }
@@ -346,7 +349,9 @@ TEST(CClipDIB2Operations, TrapezoidRefusalsChangeNothingAndSayNothing)
         log.Attach(clip);
         ASSERT_EQ(clip.Adopt(SolidPicture(8, 8)), 1);
         const uint64_t version = clip.DisplayVersion();
-        EXPECT_EQ(clip.Trapezoid(c.rate, c.side), 0) << c.rate << ", " << c.side;
+        // The edge arrives as the number a card stores, refused where it is read.
+        EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Trapezoid, {c.rate, c.side}}, {282, 410}), 0)
+            << c.rate << ", " << c.side;
         EXPECT_EQ(clip.DisplayVersion(), version);
         EXPECT_TRUE(log.texts.empty());
     }
@@ -357,7 +362,7 @@ TEST(CClipDIB2Operations, TrapezoidHidesTheCutCornersAndMakesThePatternAgain)
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(SolidPicture(8, 8)), 1);
     ASSERT_EQ(clip.SetPattern(6), 1);
-    ASSERT_EQ(clip.Trapezoid(50, 1), 1);
+    ASSERT_EQ(clip.Trapezoid(50, TrapezoidEdge::Top), 1);
     EXPECT_EQ(clip.ImageRect(), (RECT{20, 20, 28, 28}));
     EXPECT_EQ(clip.PatternOn(), 1);
     EXPECT_EQ(clip.PatternNumber(), 6);
@@ -385,7 +390,7 @@ TEST(CClipDIB2Operations, RotationKeepsTheDisplayWithinTheLimits)
         ASSERT_EQ(clip.Adopt(SolidPicture(c.width, c.height)), 1);
         clip.MoveTo(15, 25);
         ASSERT_EQ(clip.SetScale(c.scale, c.scale), 1);
-        ASSERT_EQ(clip.Rotate(100, c.angle, 1, c.limitWidth, c.limitHeight), 1) << c.name;
+        ASSERT_EQ(clip.Rotate(100, c.angle, true, c.limitWidth, c.limitHeight), 1) << c.name;
         const RECT& rc = clip.ImageRect();
         EXPECT_EQ(rc.left, 15) << c.name;
         EXPECT_EQ(rc.top, 25) << c.name;
@@ -405,8 +410,8 @@ TEST(CClipDIB2Operations, AnEmptyClipRefusesEveryOperationQuietly)
     EXPECT_EQ(clip.ToGrayscale(), 0);
     EXPECT_EQ(clip.Brightness(120), 0);
     EXPECT_EQ(clip.MirrorLeftRight(), 0);
-    EXPECT_EQ(clip.Trapezoid(50, 1), 0);
-    EXPECT_EQ(clip.Rotate(100, 30, 1, 282, 410), 0);
+    EXPECT_EQ(clip.Trapezoid(50, TrapezoidEdge::Top), 0);
+    EXPECT_EQ(clip.Rotate(100, 30, true, 282, 410), 0);
     EXPECT_EQ(clip.SetPattern(2), 0);
     EXPECT_EQ(clip.Realize(nullptr), 0);
     EXPECT_TRUE(log.texts.empty());

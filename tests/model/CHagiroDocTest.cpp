@@ -72,7 +72,7 @@ TEST(CHagiroDoc, ConstructorValues)
     const CHagiroDoc doc;
     EXPECT_EQ(doc.m_wVersion, 21);
     EXPECT_EQ(doc.m_nOrientation, 0);
-    EXPECT_EQ(doc.m_nToolMode, 1);
+    EXPECT_EQ(doc.m_nToolMode, TOOL_MOVE);
     EXPECT_EQ(doc.m_nCurItem, 0);
     for (int slot = 0; slot < kSlotArraySize; ++slot) {
         SCOPED_TRACE(slot);
@@ -101,7 +101,8 @@ TEST(CHagiroDoc, ConstructorValues)
 }
 
 struct NewCardCase {
-    int kind;
+    CardOrientation orientation;
+    int kind;  // what the card file keeps
     int registered;
     std::array<int, 10> shown;
 };
@@ -109,10 +110,10 @@ struct NewCardCase {
 TEST(CHagiroDoc, NewCardLayoutAndItsSavedLength)
 {
     const NewCardCase cases[] = {
-        {CARD_VERTICAL, 1, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {CARD_VERTICAL, 0, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1}},
-        {CARD_HORIZONTAL, 1, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {CARD_HORIZONTAL, 0, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1}},
+        {CardOrientation::Vertical, CARD_VERTICAL, 1, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {CardOrientation::Vertical, CARD_VERTICAL, 0, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1}},
+        {CardOrientation::Horizontal, CARD_HORIZONTAL, 1, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {CardOrientation::Horizontal, CARD_HORIZONTAL, 0, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1}},
     };
     const std::array<std::pair<int, int>, 10> verticalAnchors{
         {{30, 60}, {70, 80}, {50, 250}, {50, 355}, {32, 270}, {32, 355}, {32, 230}, {32, 200}, {32, 170}, {50, 88}}};
@@ -125,7 +126,7 @@ TEST(CHagiroDoc, NewCardLayoutAndItsSavedLength)
         const SenderData sender = Sender(c.registered);
         CHagiroDoc doc;
         std::string error = "stale";
-        EXPECT_EQ(doc.OnOpenDocument("/nonexistent/Newpost.pst", c.kind, sender, error), 1);
+        EXPECT_EQ(doc.OnOpenDocument("/nonexistent/Newpost.pst", c.orientation, sender, error), 1);
         EXPECT_EQ(error, "");
         EXPECT_EQ(doc.m_nOrientation, c.kind);
 
@@ -169,7 +170,7 @@ TEST(CHagiroDoc, ANewCardNeverReadsTheNamedFile)
     WriteBytes(path, SimpleCard(21).bytes);
     CHagiroDoc doc;
     std::string error;
-    EXPECT_EQ(doc.OnOpenDocument(path.string(), CARD_VERTICAL, Sender(1), error), 1);
+    EXPECT_EQ(doc.OnOpenDocument(path.string(), CardOrientation::Vertical, Sender(1), error), 1);
     EXPECT_EQ(error, "");
     EXPECT_EQ(doc.m_nImgState[0], IMG_EMPTY);
     EXPECT_EQ(doc.m_nTextState[0], 0);
@@ -369,7 +370,7 @@ TEST(CHagiroDoc, APictureRecipeComesBackThroughTheFile)
     std::string error;
     ASSERT_TRUE(doc.WriteFile(path.string(), error)) << error;
     CHagiroDoc back;
-    ASSERT_EQ(back.OnOpenDocument(path.string(), 0, Sender(1), error), 1);
+    ASSERT_EQ(back.OnOpenDocument(path.string(), std::nullopt, Sender(1), error), 1);
     EXPECT_EQ(error, "");
     EXPECT_EQ(back.m_nOrientation, CARD_VERTICAL);
     EXPECT_EQ(back.m_nImgState[4], IMG_PRESENT);
@@ -497,7 +498,7 @@ TEST(CHagiroDoc, AFileThatEndsEarlyStillOpensWithWhatWasRead)
         const SenderData sender = Sender(1);
         CHagiroDoc doc;
         std::string error;
-        EXPECT_EQ(doc.OnOpenDocument(path.string(), 0, sender, error), 1);
+        EXPECT_EQ(doc.OnOpenDocument(path.string(), std::nullopt, sender, error), 1);
         EXPECT_EQ(error, std::string(kMsgCardIncomplete) + "\n" + path.string());
         EXPECT_EQ(doc.m_nOrientation, c.wantOrientation);
         EXPECT_EQ(doc.m_nImgState[0], c.wantPictureState);
@@ -530,7 +531,7 @@ TEST(CHagiroDoc, AFileThatCannotBeOpenedOpensAnEmptyCardWithTheReason)
         SCOPED_TRACE(path);
         CHagiroDoc doc;
         std::string error;
-        EXPECT_EQ(doc.OnOpenDocument(path.string(), 0, Sender(0), error), 1);
+        EXPECT_EQ(doc.OnOpenDocument(path.string(), std::nullopt, Sender(0), error), 1);
         EXPECT_EQ(error, std::string(kMsgCardCannotOpen) + "\n" + path.string() + ": " + reason);
         EXPECT_EQ(doc.m_nOrientation, 0);
         EXPECT_EQ(doc.m_nSenderShow[9], 1);

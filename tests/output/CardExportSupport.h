@@ -36,8 +36,7 @@ struct TestCard {
     {
         card.m_nOrientation = orientation;
         card.m_nToolMode = TOOL_DISPLAY;
-        rcCard = CardGeometryFor(card.IsVertical() ? CardOrientation::Vertical : CardOrientation::Horizontal)
-                     .cardArea;
+        rcCard = CardGeometryFor(card.Orientation()).cardArea;
     }
 
     // A fully shown picture of one colour, its top-left corner at (x, y) in view units.

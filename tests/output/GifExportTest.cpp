@@ -150,7 +150,7 @@ TEST(GifExport, ARotatedWatermarkedPictureShownSmallerStaysOnTheCard)
     TestCard test(CARD_VERTICAL);
     CClipDIB2& clip = test.AddPicture(0, 400, 300, 0, 0, 200, test.rcCard.x() + 10, test.rcCard.y() + 10);
     ASSERT_EQ(clip.SetScale(50, 50), 1);
-    ASSERT_EQ(clip.Rotate(100, 30, 1, test.rcCard.width(), test.rcCard.height()), 1);
+    ASSERT_EQ(clip.Rotate(100, 30, true, test.rcCard.width(), test.rcCard.height()), 1);
     // Pattern 4 shows half of every row and column whatever their phase, so the count does not
     // depend on which rows the scaling picks.
     ASSERT_EQ(clip.SetPattern(4), 1);
@@ -212,7 +212,7 @@ TEST(GifExport, NoFramesInAnyToolMode)
     reference.AddText(0, RGB(0, 0, 0), 100, 100);
     reference.AddSender(SENDER_PHONE, RGB(0, 0, 0), 200, 150);
     const DibBlock plain = ComposeCard(reference.items, reference.card, reference.rcCard, nullptr);
-    for (int mode : {TOOL_MOVE, TOOL_COPY, TOOL_ROTATE, TOOL_TEXT_EDIT, TOOL_FONT_STYLE, TOOL_GRADATION}) {
+    for (ToolMode mode : {TOOL_MOVE, TOOL_COPY, TOOL_ROTATE, TOOL_TEXT_EDIT, TOOL_FONT_STYLE, TOOL_GRADATION}) {
         reference.card.m_nToolMode = mode;
         const DibBlock framed = ComposeCard(reference.items, reference.card, reference.rcCard, nullptr);
         ASSERT_EQ(framed.Size(), plain.Size());
