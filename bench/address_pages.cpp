@@ -10,9 +10,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <chrono>
-
 #include "addressui/AddressPages.h"
+#include "support/Measure.h"
 
 namespace {
 
@@ -55,13 +54,6 @@ void PdfPrinter(QPrinter& printer, const QString& path)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     SetPostcardPaper(printer);
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void AddressRun(const std::vector<AddressRecipient>& recipients, const AddressSender& sender, const QString& path)
@@ -117,9 +109,9 @@ void BM_AddressSidePdf(benchmark::State& state)
     double baseline = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        baseline += Seconds([&] { PlainTextRun(recipients, sender, folder.filePath(QStringLiteral("plain.pdf"))); });
+        baseline += WallSeconds([&] { PlainTextRun(recipients, sender, folder.filePath(QStringLiteral("plain.pdf"))); });
         state.ResumeTiming();
-        address += Seconds([&] { AddressRun(recipients, sender, folder.filePath(QStringLiteral("address.pdf"))); });
+        address += WallSeconds([&] { AddressRun(recipients, sender, folder.filePath(QStringLiteral("address.pdf"))); });
     }
     state.counters["x_plain_text"] = address / baseline;
     state.counters["plain_text_ms"] = 1000 * baseline / static_cast<double>(state.iterations());

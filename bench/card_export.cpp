@@ -1,13 +1,15 @@
 // The card exported as a 300 dpi PNG with five 12-megapixel photos on it, against decoding those
 // five photos (the baseline, measured beside every iteration so both see the same load on a
-// shared machine). Target: the export costs no more than twice the decoding (x_decode <= 2).
+// shared machine). Target: the export costs no more than twice the decoding: x_decode (processor
+// time) <= 2; x_decode_wall gives the same by the wall clock, which on a busy machine also counts
+// time the cores spent on other programs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "model/CHagiroDoc.h"
 #include "output/CardImageExport.h"
 #include "platform/CardBackground.h"
+#include "support/Measure.h"
 
 namespace {
 
@@ -30,17 +33,24 @@ QTemporaryDir& Folder()
     return folder;
 }
 
-// Five different photo-like JPEG files, written once.
+// Five different photo-like JPEG files, written once: smooth gradients under a fine grain, about
+// 3 MB each at quality 90, as a camera's 12-megapixel photos are (a grainless picture would
+// compress to a fifth of that and decode several times faster than any real photo).
 const std::vector<std::string>& PhotoFiles()
 {
     static std::vector<std::string> files;
     if (files.empty()) {
         QImage photo(kWidth, kHeight, QImage::Format_RGB32);
+        uint32_t random = 1;
         for (int i = 0; i < kPhotos; ++i) {
             for (int y = 0; y < kHeight; ++y) {
                 auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-                for (int x = 0; x < kWidth; ++x)
-                    line[x] = qRgb((x / 16 + 40 * i) % 256, (y / 12) % 256, ((x ^ y) & 63) + 96);
+                for (int x = 0; x < kWidth; ++x) {
+                    random = random * 1103515245u + 12345u;
+                    const int grain = static_cast<int>((random >> 16) % 17) - 8;
+                    line[x] = qRgb(std::clamp((x / 16 + 40 * i) % 256 + grain, 0, 255),
+                                   std::clamp((y / 12) % 256 + grain, 0, 255), ((x ^ y) & 63) + 96 + grain);
+                }
             }
             const QString path = Folder().filePath(QStringLiteral("photo%1.jpg").arg(i));
             photo.save(path, "JPG", 90);
@@ -50,14 +60,12 @@ const std::vector<std::string>& PhotoFiles()
     return files;
 }
 
-double DecodeAll()
+void DecodeAll()
 {
-    const auto start = std::chrono::steady_clock::now();
     std::vector<DibBlock> decoded;
     for (const std::string& file : PhotoFiles())
         decoded.push_back(JpegDecode(file).picture);
     benchmark::DoNotOptimize(decoded.data());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The card as a card window holds it: the five photos read and shrunk to the card as the
@@ -97,23 +105,24 @@ void BM_ExportPng300(benchmark::State& state)
     OpenCard open;
     const std::string out = Folder().filePath(QStringLiteral("card.png")).toStdString();
     const CardItemSlots items{open.items.m_pImage, open.items.m_pText, open.items.m_pSender};
-    double exported = 0;
-    double baseline = 0;
+    Cost exported;
+    Cost baseline;
     for (auto _ : state) {
         state.PauseTiming();
-        baseline += DecodeAll();
+        baseline += Measure(DecodeAll);
         // Every iteration renders afresh, as a first export of an opened card does.
         for (auto& clip : open.items.m_pImage)
             if (clip)
                 clip->SetDisplayCache(nullptr);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        ExportCardImage(items, open.card, open.rcCard, out, ImageFileKind::Png, kDefaultExportDpi);
-        exported += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        exported += Measure([&] { ExportCardImage(items, open.card, open.rcCard, out, ImageFileKind::Png, kDefaultExportDpi); });
     }
-    state.counters["x_decode"] = exported / baseline;
+    state.counters["x_decode"] = exported.cpuSeconds / baseline.cpuSeconds;
+    state.counters["x_decode_wall"] = exported.wallSeconds / baseline.wallSeconds;
+    state.counters["decode_cpu_ms"] = 1000 * baseline.cpuSeconds / static_cast<double>(state.iterations());
+    state.counters["export_cpu_ms"] = 1000 * exported.cpuSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ExportPng300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ExportPng300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

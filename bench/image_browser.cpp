@@ -13,18 +13,17 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "browsers/CGdoc.h"
 #include "browsers/CGview.h"
+#include "support/Measure.h"
 
 namespace {
 
@@ -116,13 +115,6 @@ void DecodeAllAtAnEighth()
     }
 }
 
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Opens a browser on the folder and waits in the event loop until its grid is complete; returns
 // the longest the loop was late for a 10 ms timer meanwhile, in milliseconds.
 double OpenBrowserUntilGridComplete()
@@ -172,11 +164,9 @@ void BM_ImageBrowserGrid(benchmark::State& state)
     double longestLate = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        baseline += Seconds(DecodeAllAtAnEighth);
+        baseline += WallSeconds(DecodeAllAtAnEighth);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        longestLate = std::max(longestLate, OpenBrowserUntilGridComplete());
-        browser += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        browser += WallSeconds([&] { longestLate = std::max(longestLate, OpenBrowserUntilGridComplete()); });
     }
     state.counters["x_libjpeg_eighth"] = browser / baseline;
     state.counters["longest_ui_stall_ms"] = longestLate;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "codecs/PngEncode.h"
 #include "model/CHagiroDoc.h"
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
@@ -24,10 +25,26 @@ ExportFileKind FileKindOf(ImageFileKind kind)
             QStringLiteral("jpg")};
 }
 
-// Qt maps a PNG writer's quality q to deflate level (100 - q) * 9 / 91: 80 gives level 1.
-constexpr int kFastestPngDeflate = 80;
-
 }  // namespace
+
+// A PNG through our own encoder, which writes an export several times faster than Qt's writer
+// (libpng's default tries every filter on every row); a JPEG through Qt's writer.
+bool WriteCardImage(const QImage& image, ImageFileKind kind, int quality, QIODevice& file)
+{
+    if (kind == ImageFileKind::Jpeg) {
+        QImageWriter writer(&file, "jpeg");
+        writer.setQuality(quality);
+        return writer.write(image);
+    }
+    const QImage page = image.convertToFormat(QImage::Format_RGB32);
+    const std::vector<uint8_t> bytes = PngEncodePage({page.constBits(), static_cast<size_t>(page.bytesPerLine()),
+                                                      static_cast<uint32_t>(page.width()),
+                                                      static_cast<uint32_t>(page.height()),
+                                                      static_cast<uint32_t>(page.dotsPerMeterX())});
+    return !bytes.empty() &&
+           file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+               static_cast<qint64>(bytes.size());
+}
 
 int PixelsAtDpi(int mm, int dpi) { return static_cast<int>(std::floor(mm * dpi / kMmPerInch)); }
 
@@ -72,11 +89,7 @@ int ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QR
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return 0;
-    QImageWriter writer(&file, kind == ImageFileKind::Png ? "png" : "jpeg");
-    // A PNG is lossless at any level; the fastest deflate level keeps an export of a photo card
-    // quick, where the default level would take longer than drawing the whole card.
-    writer.setQuality(kind == ImageFileKind::Jpeg ? quality : kFastestPngDeflate);
-    if (!writer.write(image)) {
+    if (!WriteCardImage(image, kind, quality, file)) {
         file.cancelWriting();
         return 0;
     }
