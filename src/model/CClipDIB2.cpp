@@ -74,7 +74,7 @@ void CClipDIB2::Clear()
     m_nWidth = 0;
     m_nHeight = 0;
     m_nColors = 0;
-    m_bPattern = 0;
+    m_bPattern = false;
     m_nPattern = kNoWatermark;
     PixelsChanged();
 }
@@ -128,10 +128,10 @@ int CClipDIB2::SetFromJpegDib(DibBlock dib, int nColorMode)
     return AdoptFrom([&](LoadedPicture& out) { return ::SetFromJpegDib(std::move(dib), nColorMode, out); });
 }
 
-int CClipDIB2::SetFromGifDib(DibBlock dib, int transparent, int transparentIndex, int nColorMode)
+int CClipDIB2::SetFromGifDib(DibBlock dib, bool transparent, int transparentIndex, int nColorMode)
 {
     return AdoptFrom([&](LoadedPicture& out) {
-        return ::SetFromGifDib(GifDecodeResult{std::move(dib), transparent, transparentIndex}, nColorMode, out);
+        return ::SetFromGifDib(GifDecodeResult{std::move(dib), transparent ? 1 : 0, transparentIndex}, nColorMode, out);
     });
 }
 
@@ -289,7 +289,7 @@ int CClipDIB2::SetPattern(int n)
     if (m_hPattern || m_bPattern)
         PixelsChanged();
     m_hPattern.Reset();
-    m_bPattern = 0;
+    m_bPattern = false;
     if (n == kNoWatermark || !HasPicture())
         return 0;
     m_hPattern = DibWatermarkPattern(m_hDib, n);
@@ -297,7 +297,7 @@ int CClipDIB2::SetPattern(int n)
         ShowMessage(kMsgOutOfMemory);
         return 0;
     }
-    m_bPattern = 1;
+    m_bPattern = true;
     PixelsChanged();
     return 1;
 }
@@ -344,7 +344,7 @@ int CClipDIB2::Composite(const CPalette& canvasPalette, DibBlock& canvas) const
 {
     if (!HasPicture())
         return 1;
-    const bool watermarked = m_bPattern == 1 && m_nPattern != kNoWatermark;
+    const bool watermarked = m_bPattern && m_nPattern != kNoWatermark;
     const CompositeClip clip{&m_hDib, &m_hMask, watermarked ? &m_hPattern : nullptr, m_pDibPalette.get(), m_rcImage};
     return DibCompositeClip(canvas, clip, canvasPalette);
 }

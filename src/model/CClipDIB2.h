@@ -57,8 +57,8 @@ public:
     int LoadClip1(const std::string& path, int nColorMode);
     int LoadClip2(const std::string& path, int nColorMode);
     int SetFromJpegDib(DibBlock dib, int nColorMode);
-    // transparent 1: the pixels of transparentIndex are transparent.
-    int SetFromGifDib(DibBlock dib, int transparent, int transparentIndex, int nColorMode);
+    // transparent: the pixels of transparentIndex are transparent.
+    int SetFromGifDib(DibBlock dib, bool transparent, int transparentIndex, int nColorMode);
     // A rendered text block: white is transparent, no colour-mode rule.
     int SetFromDib(const DibBlock& dib);
     // Takes what a loader produced; 0 (and the clip empty) unless it is complete.
@@ -128,19 +128,14 @@ public:
     int Height() const { return m_nHeight; }
     int Colors() const { return m_nColors; }
     bool HasPicture() const { return !m_hDib.IsNull(); }
-    // 1 while a watermark pattern is in effect.
-    int PatternOn() const { return m_bPattern; }
+    // True while a watermark pattern is in effect.
+    bool PatternOn() const { return m_bPattern; }
     int PatternNumber() const { return m_nPattern; }
 
     // Changes exactly when the shown pixels of picture, mask or pattern change.
     uint64_t DisplayVersion() const { return m_nDisplayVersion; }
     ClipDisplayCache* DisplayCache() const { return m_pDisplayCache.get(); }
     void SetDisplayCache(std::unique_ptr<ClipDisplayCache> cache) { m_pDisplayCache = std::move(cache); }
-
-    // Image browser bookkeeping.
-    std::string m_strFileName;
-    RECT m_rcCell;
-    int m_bLoaded = 0;
 
 private:
     void Clear();
@@ -166,7 +161,7 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nColors = 0;
-    int m_bPattern = 0;
+    bool m_bPattern = false;
     int m_nPattern = kNoWatermark;
 
     uint64_t m_nDisplayVersion = 0;

@@ -364,7 +364,7 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
         EXPECT_EQ(clip.ImageRect().bottom, expected->ImageRect().bottom);
         ASSERT_EQ(clip.Dib().Size(), expected->Dib().Size());
         EXPECT_EQ(std::memcmp(clip.Dib().Data(), expected->Dib().Data(), clip.Dib().Size()), 0);
-        EXPECT_EQ(clip.PatternOn(), 1);
+        EXPECT_TRUE(clip.PatternOn());
     });
 }
 

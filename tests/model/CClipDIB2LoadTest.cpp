@@ -127,7 +127,7 @@ const std::vector<Source>& Sources()
         {"gif",
          [](CClipDIB2& c, int mode) {
              // GridPicture numbers the colours in order of appearance: 'w' is index 1.
-             return c.SetFromGifDib(WhiteCorner(Form::Palette).picture, 1, 1, mode);
+             return c.SetFromGifDib(WhiteCorner(Form::Palette).picture, true, 1, mode);
          },
          5},
     };
@@ -167,7 +167,7 @@ TEST(CClipDIB2Load, AFailedLoadLeavesTheClipEmpty)
         {"clp1 garbage", [&](CClipDIB2& c) { return c.LoadClip1(notAPicture, 0); }},
         {"clp2 missing", [&](CClipDIB2& c) { return c.LoadClip2(missing, 0); }},
         {"jpeg null", [](CClipDIB2& c) { return c.SetFromJpegDib(DibBlock{}, 0); }},
-        {"gif null", [](CClipDIB2& c) { return c.SetFromGifDib(DibBlock{}, 0, 0, 0); }},
+        {"gif null", [](CClipDIB2& c) { return c.SetFromGifDib(DibBlock{}, false, 0, 0); }},
     };
     for (const auto& [name, fail] : failures) {
         CClipDIB2 clip;

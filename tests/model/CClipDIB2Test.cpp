@@ -186,7 +186,7 @@ TEST(CClipDIB2Pattern, SevenWithoutAPatternChangesNothing)
     ASSERT_EQ(clip.Adopt(SolidPicture(5, 5)), 1);
     const uint64_t version = clip.DisplayVersion();
     EXPECT_EQ(clip.SetPattern(kNoWatermark), 0);
-    EXPECT_EQ(clip.PatternOn(), 0);
+    EXPECT_FALSE(clip.PatternOn());
     EXPECT_EQ(clip.PatternNumber(), kNoWatermark);
     EXPECT_EQ(clip.DisplayVersion(), version);
 }
@@ -199,7 +199,7 @@ TEST(CClipDIB2Pattern, SettingAndRemovingAPatternChangesTheDisplayEachTime)
     const uint64_t plain = clip.DisplayVersion();
 
     ASSERT_EQ(clip.SetPattern(3), 1);
-    EXPECT_EQ(clip.PatternOn(), 1);
+    EXPECT_TRUE(clip.PatternOn());
     EXPECT_EQ(clip.PatternNumber(), 3);
     ASSERT_FALSE(clip.Pattern().IsNull());
     EXPECT_EQ(DibGetWidth(clip.Pattern().Data()), 8);  // a row stride of the picture, whole tiles
@@ -208,7 +208,7 @@ TEST(CClipDIB2Pattern, SettingAndRemovingAPatternChangesTheDisplayEachTime)
     EXPECT_NE(patterned, plain);
 
     EXPECT_EQ(clip.SetPattern(kNoWatermark), 0);
-    EXPECT_EQ(clip.PatternOn(), 0);
+    EXPECT_FALSE(clip.PatternOn());
     EXPECT_TRUE(clip.Pattern().IsNull());
     EXPECT_NE(clip.DisplayVersion(), patterned);
     EXPECT_EQ(Bytes(clip.Dib()), picture);
@@ -241,7 +241,7 @@ TEST(CClipDIB2Copy, PlacementSizeAndWatermarkFollowTheSource)
         ASSERT_EQ(copy.CopyFrom(&source), 1) << c.name;
         EXPECT_EQ(copy.ImageRect(), c.want) << c.name << ": have " << Describe(copy.ImageRect());
         EXPECT_EQ(copy.PatternNumber(), c.pattern) << c.name;
-        EXPECT_EQ(copy.PatternOn(), c.pattern != kNoWatermark ? 1 : 0) << c.name;
+        EXPECT_EQ(copy.PatternOn(), c.pattern != kNoWatermark) << c.name;
         EXPECT_EQ(copy.DisplayPalette(), &screen) << c.name;
         EXPECT_EQ(copy.Width(), 40);
         EXPECT_EQ(copy.Kind(), source.Kind());
@@ -287,7 +287,7 @@ TEST(CClipDIB2Operations, ColourOperationsChangeThePictureAndKeepMaskAndPattern)
         EXPECT_NE(Bytes(clip.Dib()), picture);
         EXPECT_EQ(Bytes(clip.Mask()), mask);
         EXPECT_EQ(Bytes(clip.Pattern()), pattern);
-        EXPECT_EQ(clip.PatternOn(), 1);
+        EXPECT_TRUE(clip.PatternOn());
         EXPECT_NE(clip.DisplayVersion(), version);
         if (form == Form::Palette) {
             // The palette follows the inverted table: red became cyan.
@@ -364,7 +364,7 @@ TEST(CClipDIB2Operations, TrapezoidHidesTheCutCornersAndMakesThePatternAgain)
     ASSERT_EQ(clip.SetPattern(6), 1);
     ASSERT_EQ(clip.Trapezoid(50, TrapezoidEdge::Top), 1);
     EXPECT_EQ(clip.ImageRect(), (RECT{20, 20, 28, 28}));
-    EXPECT_EQ(clip.PatternOn(), 1);
+    EXPECT_TRUE(clip.PatternOn());
     EXPECT_EQ(clip.PatternNumber(), 6);
     // Top row (DIB row 7) is narrowed: its first column is now transparent.
     const uint8_t* mask = DibGetBits(clip.Mask().Data());
