@@ -18,6 +18,7 @@
 #include "address/AddressStore.h"
 #include "address/ContactSearch.h"
 #include "addressui/AddressTableModel.h"
+#include "support/RunBenchmarks.h"
 
 namespace {
 
@@ -158,8 +159,5 @@ BENCHMARK(BM_SortBaselineRawReadings)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

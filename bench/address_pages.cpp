@@ -12,6 +12,7 @@
 
 #include "addressui/AddressPages.h"
 #include "support/Measure.h"
+#include "support/RunBenchmarks.h"
 
 namespace {
 
@@ -124,8 +125,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "output/CardImageExport.h"
 #include "platform/CardBackground.h"
 #include "support/Measure.h"
+#include "support/RunBenchmarks.h"
 
 namespace {
 
@@ -130,8 +131,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -24,6 +24,7 @@
 #include "browsers/CGdoc.h"
 #include "browsers/CGview.h"
 #include "support/Measure.h"
+#include "support/RunBenchmarks.h"
 
 namespace {
 
@@ -179,8 +180,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

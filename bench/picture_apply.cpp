@@ -16,6 +16,7 @@
 #include "imaging/DibQuery.h"
 #include "model/CClipDIB2.h"
 #include "platform/ClipDisplay.h"
+#include "support/RunBenchmarks.h"
 
 namespace {
 constexpr uint32_t kWidth = 4000;
@@ -89,8 +90,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

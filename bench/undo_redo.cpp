@@ -16,6 +16,7 @@
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
 #include "platform/PostcardDocument.h"
+#include "support/RunBenchmarks.h"
 
 namespace {
 
@@ -121,8 +122,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ScriptedMessageService messages;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

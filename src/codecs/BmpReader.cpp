@@ -1,6 +1,5 @@
 #include "codecs/BmpReader.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "codecs/PictureFile.h"
@@ -104,12 +103,9 @@ PictureStatus BmpReadFile(const std::string& path, DibBlock& out)
     PictureFileHandle file = OpenPictureFile(path, status);
     if (!file)
         return status;
-    if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        return PictureStatus::CannotOpenFile(errno);
-    const long length = std::ftell(file.get());
-    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return PictureStatus::CannotOpenFile(errno);
-    const size_t size = static_cast<size_t>(length);
+    size_t size = 0;
+    if (status = PictureFileLength(file.get(), size); !status)
+        return status;
     uint8_t headers[kHeadersSize] = {};
     const size_t got = std::fread(headers, 1, sizeof headers, file.get());
     if (got < 2 || (got < kHeadersSize && headers[0] == 'B' && headers[1] == 'M'))

@@ -53,6 +53,18 @@ PictureFileHandle OpenPictureFile(const std::string& path, PictureStatus& status
     return file;
 }
 
+PictureStatus PictureFileLength(std::FILE* file, size_t& length)
+{
+    length = 0;
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return PictureStatus::CannotOpenFile(errno);
+    const long end = std::ftell(file);
+    if (end < 0 || std::fseek(file, 0, SEEK_SET) != 0)
+        return PictureStatus::CannotOpenFile(errno);
+    length = static_cast<size_t>(end);
+    return {};
+}
+
 PictureStatus ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     bytes.clear();
@@ -60,15 +72,13 @@ PictureStatus ReadPictureFile(const std::string& path, std::vector<uint8_t>& byt
     PictureFileHandle file = OpenPictureFile(path, status);
     if (!file)
         return status;
-    if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        return PictureStatus::CannotOpenFile(errno);
-    const long length = std::ftell(file.get());
-    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return PictureStatus::CannotOpenFile(errno);
+    size_t length = 0;
+    if (status = PictureFileLength(file.get(), length); !status)
+        return status;
     // No picture block may exceed the cap, so neither may the file that holds one.
-    if (static_cast<unsigned long>(length) > DibBlock::kMaxBytes)
+    if (length > DibBlock::kMaxBytes)
         return PictureStatus::Fail(PictureFault::TooLarge);
-    bytes.resize(static_cast<size_t>(length));
+    bytes.resize(length);
     const size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
     if (got != bytes.size()) {
         bytes.clear();

@@ -19,6 +19,10 @@ using PictureFileHandle = std::unique_ptr<std::FILE, PictureFileCloser>;
 // the system's error, or NotRegularFile).
 PictureFileHandle OpenPictureFile(const std::string& path, PictureStatus& status);
 
+// The open file's length in bytes, the file left at its start; CannotOpen with the system's
+// error when it cannot be measured.
+PictureStatus PictureFileLength(std::FILE* file, size_t& length);
+
 // The whole file. CutShort when a read fails; TooLarge when the file is larger than any picture
 // block we hold.
 PictureStatus ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes);
