@@ -26,6 +26,7 @@
 #include "addressui/AddressSideSettings.h"
 #include "app/CHagiroApp.h"
 #include "cli/CliCommand.h"
+#include "cli/CliNumbers.h"
 #include "platform/AppGlobals.h"
 
 namespace {
@@ -35,34 +36,6 @@ std::optional<Value> Named(const std::map<std::string, Value>& names, const std:
 {
     const auto found = names.find(text);
     return found == names.end() ? std::nullopt : std::optional<Value>(found->second);
-}
-
-std::optional<std::pair<double, double>> Pair(const std::string& text)
-{
-    const size_t comma = text.find(',');
-    if (comma == std::string::npos)
-        return std::nullopt;
-    try {
-        size_t used = 0;
-        const double first = std::stod(text.substr(0, comma), &used);
-        if (used != comma)
-            return std::nullopt;
-        const std::string rest = text.substr(comma + 1);
-        const double second = std::stod(rest, &used);
-        if (used != rest.size())
-            return std::nullopt;
-        return std::pair{first, second};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<int> Integer(const std::string& text)
-{
-    const std::optional<std::pair<double, double>> pair = Pair(text + ",0");
-    if (!pair || pair->first != static_cast<int>(pair->first))
-        return std::nullopt;
-    return static_cast<int>(pair->first);
 }
 
 struct RunRequest {
@@ -116,7 +89,7 @@ std::optional<std::string> ParseRequest(const std::vector<std::string>& args, Ru
             } else if (arg == "--group") {
                 request.choice.group = value;
             } else if (arg == "--year") {
-                const std::optional<int> year = Integer(value);
+                const std::optional<int> year = WholeNumber(value);
                 if (!year || *year < 1900 || *year > 9999)
                     return bad();
                 request.choice.year = *year;
@@ -126,7 +99,7 @@ std::optional<std::string> ParseRequest(const std::vector<std::string>& args, Ru
                     return bad();
                 request.choice.kind = *kind;
             } else if (arg == "--from") {
-                const std::optional<int> from = Integer(value);
+                const std::optional<int> from = WholeNumber(value);
                 if (!from || *from < 1)
                     return bad();
                 request.from = *from;
@@ -151,12 +124,12 @@ std::optional<std::string> ParseRequest(const std::vector<std::string>& args, Ru
                     return bad();
                 request.settings.face = *face;
             } else if (arg == "--nudge") {
-                nudge = Pair(value);
+                nudge = NumberPair(value);
                 if (!nudge || std::abs(nudge->first) > AddressSideSettings::kNudgeLimit ||
                     std::abs(nudge->second) > AddressSideSettings::kNudgeLimit)
                     return bad();
             } else if (arg == "--offset") {
-                const auto offset = Pair(value);
+                const auto offset = NumberPair(value);
                 if (!offset || std::abs(offset->first) > 10 || std::abs(offset->second) > 10)
                     return bad();
                 request.offset = {offset->first, offset->second};

@@ -1,31 +1,25 @@
 // apply IN.pst OUT.pst SLOT NAME [ARGS]...: rebuilds the card as the window does, applies picture
 // operations to the picture in SLOT as the window's tools do when the result is kept, records them
 // in the card and saves it; render then shows the edits.
-#include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
+#include "cli/CliNumbers.h"
 #include "cli/PictureEditWords.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: apply IN.pst OUT.pst SLOT NAME [ARGS]...";
 
-bool ParseSlot(const std::string& text, int& slot)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, slot);
-    return error == std::errc() && ptr == end && !text.empty() && slot >= 0 && slot < kPictureSlotCount;
-}
-
 int Apply(const std::vector<std::string>& args)
 {
     if (args.size() < 4)
         return CliFail(kUsage);
-    int slot = 0;
-    if (!ParseSlot(args[2], slot))
+    const std::optional<int> slot = WholeNumberIn(args[2], 0, kPictureSlotCount - 1);
+    if (!slot)
         return CliFail("apply: SLOT must be a picture slot from 0 to " + std::to_string(kPictureSlotCount - 1));
     std::vector<PictureEdit> edits;
     if (const std::string error = ParsePictureEdits(std::span(args).subspan(3), "apply", edits); !error.empty())
@@ -36,8 +30,8 @@ int Apply(const std::vector<std::string>& args)
     std::string error;
     if (!BuildBatchCard(args[0], batch, error))
         return CliFail(error);
-    CClipDIB2* clip = batch.items.m_pImage[static_cast<size_t>(slot)].get();
-    if (batch.card.m_nImgState[static_cast<size_t>(slot)] != IMG_PRESENT || clip == nullptr)
+    CClipDIB2* clip = batch.items.m_pImage[static_cast<size_t>(*slot)].get();
+    if (batch.card.m_nImgState[static_cast<size_t>(*slot)] != IMG_PRESENT || clip == nullptr)
         return CliFail("apply: no picture in slot " + args[2]);
 
     const PictureLimits limits{batch.rcCard.width(), batch.rcCard.height()};
@@ -48,7 +42,7 @@ int Apply(const std::vector<std::string>& args)
         if (!ApplyPictureEdit(*clip, edit, limits))
             return CliFail(message.empty() ? "apply: " + PictureEditName(edit) + " was refused for this picture"
                                            : message);
-        batch.card.RecordPictureEdit(slot, edit);
+        batch.card.RecordPictureEdit(*slot, edit);
     }
     if (!batch.card.WriteFile(args[1], error))
         return CliFail(error);

@@ -2,12 +2,12 @@
 // card built as the card window builds it and written at print resolution by the window's export
 // (300 dpi unless told; 150 to 600 dpi, quality 0 to 100).
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
+#include "cli/CliNumbers.h"
 #include "output/CardImageExport.h"
 
 namespace {
@@ -16,20 +16,6 @@ struct ImageOptions {
     int dpi = kDefaultExportDpi;
     int quality = kDefaultJpegQuality;
 };
-
-std::optional<int> NumberIn(const std::string& text, int low, int high)
-{
-    size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (used != text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 // The options after the two paths; nothing (after the message) when one is unknown or out of range.
 std::optional<ImageOptions> ParseOptions(const std::vector<std::string>& args, bool withQuality)
@@ -41,7 +27,7 @@ std::optional<ImageOptions> ParseOptions(const std::vector<std::string>& args, b
             return std::nullopt;
         const bool dpi = args[i] == "--dpi";
         const std::optional<int> value =
-            dpi ? NumberIn(args[i + 1], kMinExportDpi, kMaxExportDpi) : NumberIn(args[i + 1], 0, 100);
+            dpi ? WholeNumberIn(args[i + 1], kMinExportDpi, kMaxExportDpi) : WholeNumberIn(args[i + 1], 0, 100);
         if (!value)
             return std::nullopt;
         (dpi ? options.dpi : options.quality) = *value;

@@ -1,6 +1,7 @@
 #include "cli/PictureEditWords.h"
 
-#include <charconv>
+#include "cli/CliNumbers.h"
+
 
 namespace {
 
@@ -8,13 +9,6 @@ const PictureEditDescriptor* FindOperation(const std::string& name)
 {
     const PictureEditDescriptor* op = FindPictureEdit(name);
     return op && op->offeredInBatch ? op : nullptr;
-}
-
-bool ParseInt(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end && !text.empty();
 }
 
 }  // namespace
@@ -29,11 +23,12 @@ std::string ParsePictureEdits(std::span<const std::string> words, const std::str
         ++i;
         PictureEdit edit{op->kind, {}};
         for (const PictureEditArgument& argument : op->arguments) {
-            int value = 0;
-            if (i >= words.size() || !ParseInt(words[i], value) || value < argument.low || value > argument.high)
+            const std::optional<int> value =
+                i < words.size() ? WholeNumberIn(words[i], argument.low, argument.high) : std::nullopt;
+            if (!value)
                 return command + ": " + op->name + " needs " + argument.name + " from " +
                        std::to_string(argument.low) + " to " + std::to_string(argument.high);
-            edit.arguments.push_back(value);
+            edit.arguments.push_back(*value);
             ++i;
         }
         edits.push_back(std::move(edit));

@@ -62,6 +62,10 @@ TEST(AddressPdfCommand, PrintsTheRunOnHagakiPagesAndListsTheSkipped)
 
     for (const QStringList& wrong : {QStringList{pdf, QStringLiteral("--digits"), QStringLiteral("roman")},
                                      QStringList{pdf, QStringLiteral("--nudge"), QStringLiteral("1")},
+                                     QStringList{pdf, QStringLiteral("--nudge"), QStringLiteral("nan,0")},
+                                     QStringList{pdf, QStringLiteral("--offset"), QStringLiteral("1,nan")},
+                                     QStringList{pdf, QStringLiteral("--year"), QStringLiteral("1e300")},
+                                     QStringList{pdf, QStringLiteral("--from"), QStringLiteral("99999999999")},
                                      QStringList{pdf, QStringLiteral("--year")}, QStringList{}}) {
         run = AddressPdf(folder, wrong + QStringList{QStringLiteral("--book"), book});
         EXPECT_EQ(run.status, 1) << wrong.join(QLatin1Char(' ')).toStdString();
