@@ -48,7 +48,7 @@ PictureLoadResult LoadPngFile(const std::string& path, const PictureLoadOptions&
 
 constexpr std::array kFormats = {
     PictureFormat{PictureKind::Gif, "gif", LoadGifFile, PictureFailureMessage::Gif},
-    PictureFormat{PictureKind::Jpeg, "jpg", LoadJpegFile, PictureFailureMessage::CannotRead},
+    PictureFormat{PictureKind::Jpeg, "jpg", LoadJpegFile, PictureFailureMessage::CannotRead, "jpeg"},
     PictureFormat{PictureKind::Bmp, "bmp", LoadBmpFile, PictureFailureMessage::Bmp},
     PictureFormat{PictureKind::Clp, "clp", LoadClipFile, PictureFailureMessage::ClipByKind},
     PictureFormat{PictureKind::Png, "png", LoadPngFile, PictureFailureMessage::Png},
@@ -82,7 +82,8 @@ const PictureFormat* PictureFormatOf(std::string_view path)
         return nullptr;
     const std::string_view extension = name.substr(dot + 1);
     for (const PictureFormat& format : kFormats)
-        if (SameLetters(extension, format.extension))
+        if (SameLetters(extension, format.extension) ||
+            (!format.otherExtension.empty() && SameLetters(extension, format.otherExtension)))
             return &format;
     return nullptr;
 }

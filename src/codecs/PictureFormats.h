@@ -55,6 +55,7 @@ struct PictureFormat {
     std::string_view extension;       // lower case, without the dot
     PictureLoader load;
     PictureFailureMessage failure;
+    std::string_view otherExtension;  // a second spelling in common use ("jpeg"), or empty
 };
 
 // Every format, in the order the image browser lists them.

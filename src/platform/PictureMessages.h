@@ -20,7 +20,7 @@ inline constexpr const char* kMsgPngReload = "png画像うまくリード出来�
 // The picture-file dialogs (placing a picture, choosing the image browser's folder): one pattern
 // for every row of the table of picture formats.
 inline constexpr const char* kPictureFileFilter =
-    "CLP/BMP/GIF/JPEG/PNG Files(*.clp,*.bmp,*.gif,*.jpg,*.png) | *.clp;*.bmp;*.gif;*.jpg;*.png ||";
+    "CLP/BMP/GIF/JPEG/PNG Files(*.clp,*.bmp,*.gif,*.jpg,*.png) | *.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png ||";
 inline constexpr const char* kPictureFileInitialName = "*.clp;*.bmp;*.gif;*.jpg;*.png";
 
 // The fixed first line (UTF-8).

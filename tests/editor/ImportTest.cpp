@@ -39,6 +39,7 @@ TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
     QImage photo(30, 20, QImage::Format_RGB32);
     photo.fill(QColor(10, 120, 30));
     ASSERT_TRUE(photo.save(Path("photo.JPG"), "JPG"));
+    ASSERT_TRUE(photo.copy(0, 0, 26, 16).save(Path("phone.jpeg"), "JPG"));
     ASSERT_TRUE(photo.copy(0, 0, 24, 14).save(Path("art.PNG"), "PNG"));
     struct Case {
         const char* name;
@@ -51,6 +52,7 @@ TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
         {"BMP in capitals", WriteBmp("b.BMP", 22, 12), 22, 12},
         {"gif", WritePicture("c.Gif", GifFile(23, 13)), 23, 13},
         {"jpg in capitals", Path("photo.JPG").toStdString(), 30, 20},
+        {"jpeg, the other spelling", Path("phone.jpeg").toStdString(), 26, 16},
         {"clip file of kind 5", WritePicture("d.CLP", Clip2File(40, 30)), 40, 30},
         {"png in capitals", Path("art.PNG").toStdString(), 24, 14},
     };
@@ -152,7 +154,7 @@ TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndPlacesTheChosenFile)
     ASSERT_EQ(fileDialogs.Requests().size(), 1u);
     const QString filter = fileDialogs.Requests()[0].filter;
     EXPECT_EQ(filter, QStringLiteral("CLP/BMP/GIF/JPEG/PNG Files(*.clp,*.bmp,*.gif,*.jpg,*.png) | "
-                                     "*.clp;*.bmp;*.gif;*.jpg;*.png ||"));
+                                     "*.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png ||"));
     EXPECT_EQ(fileDialogs.Requests()[0].initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg;*.png"));
     // Every picture format the program reads is offered.
     const QStringList patterns = filter.section(QLatin1Char('|'), 1, 1).trimmed().split(QLatin1Char(';'));
