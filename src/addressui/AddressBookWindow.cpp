@@ -164,6 +164,7 @@ void AddressBookWindow::Reload(ContactId focus)
         m_form->SetContact({});
         m_formDirty = false;
     }
+    emit BookChanged();
 }
 
 void AddressBookWindow::ApplyFilter()

@@ -48,6 +48,11 @@ public:
     bool ExportFile(const std::filesystem::path& path, ExportFormat format);
     bool ImportPostalFile(const std::filesystem::path& path);
 
+signals:
+    // The book was read again after a change made here (an edit, undo or redo, an import), so
+    // that other windows showing it can read it again too.
+    void BookChanged();
+
 private:
     void BuildLayout();
     void Reload(ContactId focus);

@@ -22,16 +22,22 @@ namespace {
 constexpr const char* kBookWindowName = "addressBook";
 constexpr const char* kSideWindowName = "addressSide";
 
+QMdiSubWindow* FindOpen(QMdiArea& mdiArea, const char* name)
+{
+    for (QMdiSubWindow* window : mdiArea.subWindowList())
+        if (window->widget() && window->widget()->objectName() == QLatin1String(name))
+            return window;
+    return nullptr;
+}
+
 // The open window of that name, brought forward; null when there is none.
 QWidget* ActivateOpen(QMdiArea& mdiArea, const char* name)
 {
-    for (QMdiSubWindow* window : mdiArea.subWindowList()) {
-        if (window->widget() && window->widget()->objectName() == QLatin1String(name)) {
-            mdiArea.setActiveSubWindow(window);
-            return window->widget();
-        }
-    }
-    return nullptr;
+    QMdiSubWindow* window = FindOpen(mdiArea, name);
+    if (window == nullptr)
+        return nullptr;
+    mdiArea.setActiveSubWindow(window);
+    return window->widget();
 }
 
 void AddToMdi(QMdiArea& mdiArea, QWidget* widget, const char* name, QSize size)
@@ -61,7 +67,14 @@ void OpenAddressBook(QMdiArea& mdiArea)
 {
     if (ActivateOpen(mdiArea, kBookWindowName))
         return;
-    AddToMdi(mdiArea, new AddressBookWindow(DefaultAddressBookPath()), kBookWindowName, QSize(1000, 600));
+    auto* book = new AddressBookWindow(DefaultAddressBookPath());
+    // An open address side shows the book as it is now, not as it was when it opened.
+    QObject::connect(book, &AddressBookWindow::BookChanged, &mdiArea, [&mdiArea] {
+        if (QMdiSubWindow* side = FindOpen(mdiArea, kSideWindowName))
+            if (auto* window = qobject_cast<AddressSideWindow*>(side->widget()))
+                window->Reload();
+    });
+    AddToMdi(mdiArea, book, kBookWindowName, QSize(1000, 600));
 }
 
 void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile)

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
+#include "addressui/AddressBookWindow.h"
 #include "addressui/AddressSideWindow.h"
+#include "addressui/ContactForm.h"
 
 namespace {
 
@@ -64,6 +67,36 @@ TEST_F(AddressEntriesTest, AddressSideOpensFromTheMenuAndTheToolBarOnce)
     side->trigger();
     EXPECT_EQ(SideWindows().size(), 1);
     EXPECT_EQ(Frame().MdiArea()->activeSubWindow()->widget(), window);
+    EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(AddressEntriesTest, AnOpenAddressSideFollowsTheChangesMadeInTheBook)
+{
+    Start();
+    Action("openAddressSide")->trigger();
+    ASSERT_EQ(SideWindows().size(), 1);
+    AddressSideWindow* side = SideWindows().front();
+    EXPECT_EQ(side->contactLabel()->text(), QStringLiteral("住所録に宛名がありません"));
+
+    Action("openAddressBook")->trigger();
+    AddressBookWindow* book = nullptr;
+    for (QMdiSubWindow* window : Windows())
+        if (auto* found = qobject_cast<AddressBookWindow*>(window->widget()))
+            book = found;
+    ASSERT_NE(book, nullptr);
+    Contact contact;
+    contact.familyName = "宛名";
+    contact.givenName = "花子";
+    contact.postalCode = "1000001";
+    contact.address1 = "東京都千代田区千代田1-1";
+    book->Form()->SetContact(contact);
+    book->SaveForm();
+    const QString shown = side->contactLabel()->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("宛名 花子")) && shown.endsWith(QStringLiteral("(1 / 1)")))
+        << shown.toStdString();
+
+    book->UndoStack()->undo();
+    EXPECT_EQ(side->contactLabel()->text(), QStringLiteral("住所録に宛名がありません"));
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
