@@ -4,7 +4,7 @@
 #include "app/CommandTable.h"
 #include "app/MenuResources.h"
 #include "app/ProgramIcon.h"
-#include "app/ToolBarImages.h"
+#include "app/ToolBarButtons.h"
 #include "app/ToolBarResource.h"
 #include "platform/AppGlobals.h"
 #include "platform/ChildFrame.h"
@@ -187,8 +187,9 @@ void CMainFrame::CreateToolBar()
     m_wndToolBar = new QToolBar(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"), this);
     m_wndToolBar->setObjectName(QStringLiteral("toolbar128"));
     m_wndToolBar->setIconSize(QSize(kToolButtonWidth, kToolButtonHeight));
-    for (int id : kToolBarButtons) {
-        if (id == 0) {
+    for (const ToolBarButton& button : ToolBarButtons()) {
+        const int id = button.commandId;
+        if (id == kToolBarSeparator) {
             m_wndToolBar->addSeparator();
             continue;
         }

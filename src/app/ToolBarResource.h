@@ -1,25 +1,11 @@
 #pragma once
-// The tool bar's buttons in order (0 is a separator) and the accelerator table.
+// The accelerator table.
 
 #include <QKeySequence>
 
 #include "platform/CommandIds.h"
 
 #include <array>
-
-// Separates groups of buttons.
-inline constexpr int kToolBarSeparator = 0;
-
-inline constexpr std::array<int, 44> kToolBarButtons = {
-    ID_NEW_VERTICAL_CARD, ID_NEW_HORIZONTAL_CARD, ID_FILE_OPEN, ID_FILE_SAVE, ID_EXPORT_GIF, ID_FILE_PRINT,
-    ID_FILE_PRINT_PREVIEW, kToolBarSeparator, ID_TOOL_DISPLAY, ID_INSERT_PICTURE, ID_TOOL_MOVE, ID_TOOL_COPY,
-    ID_TOOL_REMOVE, kToolBarSeparator, ID_TOOL_SCALE, ID_TOOL_ROTATE, ID_TOOL_MIRROR, ID_TOOL_FLIP, ID_TOOL_TRAPEZOID,
-    ID_TOOL_GRAYSCALE, ID_TOOL_WATERMARK, ID_TOOL_BRIGHTNESS, ID_TOOL_CONTRAST, ID_TOOL_COLORIZE, ID_TOOL_INVERT,
-    ID_TOOL_SEPIA, ID_TOOL_GOLD, ID_TOOL_COPPER, ID_TOOL_RGB_SHIFT, ID_TOOL_GRADATION, kToolBarSeparator,
-    ID_INSERT_TEXT_FILE, ID_TOOL_TEXT_EDIT, ID_TOOL_FONT, ID_TOOL_FONT_STYLE, kToolBarSeparator, ID_WINDOW_TILE_VERT,
-    ID_WINDOW_TILE_HORZ, kToolBarSeparator, ID_APP_ABOUT, ID_CONTEXT_HELP, kToolBarSeparator, ID_EDIT_UNDO,
-    ID_EDIT_REDO,
-};
 
 struct Accelerator {
     QKeyCombination key;

@@ -1,8 +1,8 @@
 #pragma once
-// Applies a picture operation to the picture a press hit: the operation's dialog, a backup
-// copy, the operation under the wait cursor, an immediate redraw, "これでよろしいですか", and then
-// either the record in the document or the picture restored from the backup. RGB shift never
-// asks; mirror, flip and invert act at once without a copy. Every edit kept is recorded in the
+// Applies a picture operation to the picture a press hit, as its tool's row says
+// (editor/PictureOperationTools): the operation's dialog, a backup copy, the operation under the
+// wait cursor, an immediate redraw, "これでよろしいですか", and then either the record in the
+// document or the picture restored from the backup. Every edit kept is recorded in the
 // card's edit list (and in the records that keep it) and marks the card modified.
 //
 // One applier lives beside each card view and answers the view's PictureOperationRequested.
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/PictureOperationTools.h"
 #include "model/PictureEdit.h"
 #include "model/ToolMode.h"
 
@@ -34,27 +35,20 @@ public:
 private:
     explicit PictureOperationApplier(CHagiroView& view);
 
-    // The modes that ask through the recording protocol: rotate, scale, grey scale, watermark.
-    void Rotate(int slot);
-    void Scale(int slot);
-    void Grayscale(int slot);
-    void Watermark(int slot);
-    // The other asking modes, through one protocol.
-    void ApplyToPicture(ToolMode mode, int slot);
-    // The edit the mode's dialog (if any) asks for; nothing when it was cancelled.
-    static std::optional<PictureEdit> AskParameters(ToolMode mode);
-    // Mirror, flip and invert: at once, no question.
-    void Directly(int slot, const PictureEdit& edit);
+    // Applied at once: mirror, flip and invert.
+    void AtOnce(int slot, const PictureOperationTool& tool);
+    // The tool's dialog first, then the backup, the edit and the question.
+    void AskThenBackUp(int slot, const PictureOperationTool& tool);
+    // The backup first, then the tool's dialog, the edit and the question.
+    void BackUpThenAsk(int slot, const PictureOperationTool& tool);
 
     // The backup of the picture in slot; null when there is none, with ok false when the user
     // chose to stop rather than go on without one.
     std::unique_ptr<CClipDIB2> Backup(int slot, bool& ok);
-    // Asks about the result when there is a backup; on No puts the backup back in the slot
-    // (at left, top when given) and returns false.
+    // Asks about the result under caption when there is a backup and a caption; on No puts the
+    // backup back in the slot (at left, top when given) and returns false.
     bool Accepted(int slot, const std::unique_ptr<CClipDIB2>& backup, const char* caption,
                   const int* leftTop = nullptr);
-    // Backup, the edit under the wait cursor, redraw and question; the edit recorded when it stays.
-    void AskAndRecord(int slot, const char* caption, const PictureEdit& edit);
     // The edit kept: into the card's records and edit list and onto the window's undo history
     // with the picture as it was; the card is modified.
     void Record(int slot, const PictureEdit& edit, std::unique_ptr<CClipDIB2> backup);

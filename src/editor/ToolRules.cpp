@@ -1,9 +1,10 @@
 #include "editor/ToolRules.h"
 
+#include "editor/PictureOperationTools.h"
+
 bool IsPictureOperationMode(ToolMode mode)
 {
-    const ToolDescriptor* tool = ToolForMode(mode);
-    return tool != nullptr && tool->pictureOperation;
+    return PictureOperationToolFor(mode) != nullptr;
 }
 
 ItemKinds HitKindsForMode(ToolMode mode)

@@ -13,23 +13,23 @@ constexpr ItemKinds kPictures{true, false, false};
 constexpr ItemKinds kTextsAndSenders{false, true, true};
 constexpr ItemKinds kTexts{false, true, false};
 
-// A picture tool: a press tests pictures only and runs the operation.
+// A picture tool: a press tests pictures only.
 constexpr ToolDescriptor PictureTool(int commandId, ToolMode mode, const char* menuText, const char* prompt,
                                      int cursor, ItemKinds frames = kPictures)
 {
-    return {commandId, mode, ToolGroup::Pictures, menuText, prompt, cursor, kPictures, frames, true};
+    return {commandId, mode, ToolGroup::Pictures, menuText, prompt, cursor, kPictures, frames};
 }
 
 // In Edit-menu order. The trapezoid and the later colour tools show every item's frame.
 constexpr std::array kTools = {
     ToolDescriptor{ID_TOOL_DISPLAY, TOOL_DISPLAY, ToolGroup::Items, "絵はがき表示", "普通（印刷時)の表示\n通常表示", 0,
-                   kNone, kNone, false},
+                   kNone, kNone},
     ToolDescriptor{ID_TOOL_MOVE, TOOL_MOVE, ToolGroup::Items, "移動", "画像、テキストを移動（領域内でﾄﾞﾗｯｸﾞ）\n移動",
-                   IDC_MOVE, kEveryItem, kEveryItem, false},
+                   IDC_MOVE, kEveryItem, kEveryItem},
     ToolDescriptor{ID_TOOL_COPY, TOOL_COPY, ToolGroup::Items, "複写", "画像、テキストを複写（領域内でクリックﾞ）\n複写",
-                   IDC_COPY, kPicturesAndTexts, kPicturesAndTexts, false},
+                   IDC_COPY, kPicturesAndTexts, kPicturesAndTexts},
     ToolDescriptor{ID_TOOL_REMOVE, TOOL_REMOVE, ToolGroup::Items, "除去", "画像、テキストを除去（領域内でクリックﾞ）\n除去",
-                   IDC_REMOVE, kEveryItem, kEveryItem, false},
+                   IDC_REMOVE, kEveryItem, kEveryItem},
     PictureTool(ID_TOOL_SCALE, TOOL_SCALE, "画像 変形...", "画像を変形（領域内でクリックﾞ）\n画像 変形", IDC_SCALE),
     PictureTool(ID_TOOL_ROTATE, TOOL_ROTATE, "画像 回転...", "画像を回転.（領域内でクリックﾞ）\n画像 回転.", IDC_ROTATE),
     PictureTool(ID_TOOL_MIRROR, TOOL_MIRROR, "画像 左右反転", "指定した画像を左右反転します\n画像左右反転", IDC_MIRROR),
@@ -58,13 +58,11 @@ constexpr std::array kTools = {
                 IDC_GRADATION, kEveryItem),
     ToolDescriptor{ID_TOOL_TEXT_EDIT, TOOL_TEXT_EDIT, ToolGroup::Texts, "テキスト 編集...",
                    "表示しているテキストの編集及び新規作成（領域内でクリックﾞ）\nテキスト 編集", IDC_TEXT_EDIT,
-                   kTextsAndSenders, kTextsAndSenders, false},
+                   kTextsAndSenders, kTextsAndSenders},
     ToolDescriptor{ID_TOOL_FONT, TOOL_FONT, ToolGroup::Texts, "テキスト フォント設定...",
-                   "フォントの変更設定（領域内でクリックﾞ）\nフォント設定", IDC_FONT, kTextsAndSenders, kTextsAndSenders,
-                   false},
+                   "フォントの変更設定（領域内でクリックﾞ）\nフォント設定", IDC_FONT, kTextsAndSenders, kTextsAndSenders},
     ToolDescriptor{ID_TOOL_FONT_STYLE, TOOL_FONT_STYLE, ToolGroup::Texts, "テキスト フォントスタイル設定...",
-                   "フォントのスタイル変更設定（領域内でクリックﾞ）\nフォントスタイル設定", IDC_FONT_STYLE, kTexts, kTexts,
-                   false},
+                   "フォントのスタイル変更設定（領域内でクリックﾞ）\nフォントスタイル設定", IDC_FONT_STYLE, kTexts, kTexts},
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // One descriptor per editing tool of the card window: the command that selects it, its mode, its
-// Edit-menu text, its status prompt and tool tip, its cursor, which items a press tests and which
-// are drawn with their frame, and whether a press on a picture runs a picture operation. The
-// menus, the command prompts, the tool bar, the tool rules and the cursors all read this table.
+// Edit-menu text, its status prompt and tool tip, its cursor, and which items a press tests and
+// which are drawn with their frame. The menus, the command prompts, the tool bar, the tool rules
+// and the cursors all read this table; what a picture tool's press does (its edit, dialog and
+// confirmation) is in editor/PictureOperationTools, its button in app/ToolBarButtons.
 // Selecting a tool sets the mode and redraws; it never marks the card modified.
 
 #include <span>
@@ -49,7 +50,6 @@ struct ToolDescriptor {
     int cursor;            // shown while the mouse moves over the card
     ItemKinds hits;        // what a press tests (texts first, then sender items, then pictures)
     ItemKinds frames;      // what is drawn with its selection frame
-    bool pictureOperation; // a press on a picture runs the tool's operation
 };
 
 // Every tool, in Edit-menu order.

@@ -2,7 +2,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/MenuResources.h"
-#include "app/ToolBarImages.h"
+#include "app/ToolBarButtons.h"
 #include "app/ToolBarResource.h"
 #include "editor/CHagiroView.h"
 #include "platform/CommandIds.h"
@@ -154,11 +154,12 @@ TEST_F(MainFrameTest, ToolBarButtonsInOrderWithTipsPromptsAndImages)
     WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
     const QList<QAction*> actions = Frame().ToolBar()->actions();
-    ASSERT_EQ(actions.size(), static_cast<qsizetype>(kToolBarButtons.size()));
-    for (size_t i = 0; i < kToolBarButtons.size(); ++i) {
-        const int id = kToolBarButtons[i];
+    const std::span<const ToolBarButton> buttons = ToolBarButtons();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(buttons.size()));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int id = buttons[i].commandId;
         QAction* action = actions[static_cast<qsizetype>(i)];
-        if (id == 0) {
+        if (id == kToolBarSeparator) {
             EXPECT_TRUE(action->isSeparator()) << i;
             continue;
         }

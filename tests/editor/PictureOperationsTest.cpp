@@ -16,6 +16,8 @@
 #include "editor/CSukashiDlg.h"
 #include "editor/OperationDialogService.h"
 #include "editor/PictureOperationApplier.h"
+#include "editor/PictureOperationTools.h"
+#include "platform/ToolTable.h"
 
 using namespace editor_test;
 
@@ -165,6 +167,32 @@ TEST_F(PictureOperations, ScaleShrinksThePresentSizeAndMultipliesTheRecord)
     EXPECT_EQ(rect.right - rect.left, 10);
     EXPECT_EQ(rect.bottom - rect.top, 15);
     EXPECT_EQ(messages.Boxes().back().request.caption, QStringLiteral("変形確認"));
+}
+
+// A row that disagrees with the tool table or the operation table leaves a tool doing nothing, a
+// dialog asking for arguments the operation does not take, or an undo that cannot go back.
+TEST(PictureOperationTools, EveryPictureToolHasOneConsistentRow)
+{
+    for (const ToolDescriptor& tool : ToolDescriptors()) {
+        const PictureOperationTool* row = PictureOperationToolFor(tool.mode);
+        EXPECT_EQ(row != nullptr, tool.group == ToolGroup::Pictures) << tool.menuText;
+        if (!row)
+            continue;
+        const PictureEditDescriptor* operation = FindPictureEdit(row->kind);
+        ASSERT_NE(operation, nullptr) << tool.menuText;
+        EXPECT_EQ(row->askArguments != nullptr, !operation->arguments.empty()) << tool.menuText;
+        // Only an operation that takes itself back may skip the copy and the question.
+        if (row->flow == OperationFlow::AtOnce) {
+            EXPECT_TRUE(IsSelfInverse(row->kind)) << tool.menuText;
+        }
+        for (const ToolDescriptor& other : ToolDescriptors()) {
+            const PictureOperationTool* otherRow = PictureOperationToolFor(other.mode);
+            if (other.mode != tool.mode && otherRow) {
+                EXPECT_NE(otherRow->kind, row->kind) << tool.menuText << " / " << other.menuText;
+            }
+        }
+    }
+    EXPECT_EQ(PictureOperationToolFor(TOOL_MOVE), nullptr);
 }
 
 TEST_F(PictureOperations, CancelledDialogsChangeNothing)

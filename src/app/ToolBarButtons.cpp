@@ -1,4 +1,4 @@
-#include "app/ToolBarImages.h"
+#include "app/ToolBarButtons.h"
 
 #include "platform/CommandIds.h"
 
@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -64,6 +65,27 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color)
     p.drawLine(to, to - 2.5 * d - 2 * n);
 }
 
+// A window with its title bar.
+void Window(QPainter& p, const QRect& frame)
+{
+    p.setPen(kInk);
+    p.setBrush(kPaper);
+    p.drawRect(frame);
+    p.fillRect(QRect(frame.left() + 1, frame.top() + 1, frame.width() - 1, 2), kBlue);
+}
+
+// A shape and its mirror image across a dotted axis.
+void Reflection(QPainter& p, const QPolygon& shape, const QPolygon& image, const QLine& axis)
+{
+    p.setPen(kInk);
+    p.setBrush(kBlue);
+    p.drawPolygon(shape);
+    p.setBrush(kPaper);
+    p.drawPolygon(image);
+    p.setPen(QPen(kRed, 1, Qt::DotLine));
+    p.drawLine(axis);
+}
+
 void Swatch(QPainter& p, const QColor& dark, const QColor& light)
 {
     QLinearGradient gradient(0, 0, 16, 15);
@@ -74,34 +96,35 @@ void Swatch(QPainter& p, const QColor& dark, const QColor& light)
     p.drawRect(QRect(2, 2, 11, 10));
 }
 
-void DrawButton(QPainter& p, int id)
-{
-    switch (id) {
-    case ID_NEW_VERTICAL_CARD: Card(p, QRect(4, 0, 8, 14)); break;
-    case ID_NEW_HORIZONTAL_CARD: Card(p, QRect(0, 3, 15, 8)); break;
-    case ID_FILE_OPEN:
+constexpr ToolBarButton kSeparator{kToolBarSeparator, nullptr};
+
+// The buttons from left to right, each with its image drawn at 16 x 15.
+const std::array kButtons = {
+    ToolBarButton{ID_NEW_VERTICAL_CARD, [](QPainter& p) { Card(p, QRect(4, 0, 8, 14)); }},
+    ToolBarButton{ID_NEW_HORIZONTAL_CARD, [](QPainter& p) { Card(p, QRect(0, 3, 15, 8)); }},
+    ToolBarButton{ID_FILE_OPEN, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kYellow);
         p.drawPolygon(QPolygon({QPoint(0, 3), QPoint(5, 3), QPoint(6, 5), QPoint(14, 5), QPoint(14, 13), QPoint(0, 13)}));
         p.setBrush(QColor(255, 230, 120));
         p.drawPolygon(QPolygon({QPoint(2, 7), QPoint(15, 7), QPoint(13, 13), QPoint(0, 13)}));
-        break;
-    case ID_FILE_SAVE:
+    }},
+    ToolBarButton{ID_FILE_SAVE, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(QColor(60, 60, 160));
         p.drawRect(1, 1, 13, 13);
         p.fillRect(QRect(4, 2, 8, 5), kPaper);
         p.fillRect(QRect(5, 10, 6, 4), kGrey);
-        break;
-    case ID_EXPORT_GIF:
+    }},
+    ToolBarButton{ID_EXPORT_GIF, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kPaper);
         p.drawRect(0, 3, 15, 10);
         p.drawLine(0, 3, 7, 9);
         p.drawLine(15, 3, 8, 9);
         p.fillRect(QRect(11, 0, 5, 5), kBlue);
-        break;
-    case ID_FILE_PRINT:
+    }},
+    ToolBarButton{ID_FILE_PRINT, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kPaper);
         p.drawRect(4, 0, 8, 6);
@@ -110,8 +133,8 @@ void DrawButton(QPainter& p, int id)
         p.fillRect(QRect(12, 8, 2, 1), kGreen);
         p.setBrush(kPaper);
         p.drawRect(4, 11, 8, 3);
-        break;
-    case ID_FILE_PRINT_PREVIEW:
+    }},
+    ToolBarButton{ID_FILE_PRINT_PREVIEW, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kPaper);
         p.drawRect(1, 0, 9, 13);
@@ -119,75 +142,67 @@ void DrawButton(QPainter& p, int id)
         p.drawEllipse(QPointF(9, 8), 3.5, 3.5);
         p.setPen(QPen(kInk, 2));
         p.drawLine(QPointF(11.5, 10.5), QPointF(15, 14));
-        break;
-    case ID_TOOL_DISPLAY: Picture(p, QRect(0, 1, 15, 12)); break;
-    case ID_INSERT_PICTURE:
+    }},
+    kSeparator,
+    ToolBarButton{ID_TOOL_DISPLAY, [](QPainter& p) { Picture(p, QRect(0, 1, 15, 12)); }},
+    ToolBarButton{ID_INSERT_PICTURE, [](QPainter& p) {
         Picture(p, QRect(4, 4, 11, 10));
         Arrow(p, QPointF(0, 0), QPointF(5, 5), kRed);
-        break;
-    case ID_TOOL_MOVE:
+    }},
+    ToolBarButton{ID_TOOL_MOVE, [](QPainter& p) {
         Arrow(p, QPointF(7.5, 7), QPointF(7.5, 0.5), kInk);
         Arrow(p, QPointF(7.5, 7), QPointF(7.5, 13.5), kInk);
         Arrow(p, QPointF(7.5, 7), QPointF(1, 7), kInk);
         Arrow(p, QPointF(7.5, 7), QPointF(14, 7), kInk);
-        break;
-    case ID_TOOL_COPY:
+    }},
+    ToolBarButton{ID_TOOL_COPY, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kPaper);
         p.drawRect(0, 0, 9, 9);
         p.setBrush(QColor(200, 230, 255));
         p.drawRect(5, 4, 9, 9);
-        break;
-    case ID_TOOL_REMOVE:
+    }},
+    ToolBarButton{ID_TOOL_REMOVE, [](QPainter& p) {
         p.setPen(QPen(kRed, 2.5));
         p.drawLine(QPointF(2, 2), QPointF(13, 12));
         p.drawLine(QPointF(13, 2), QPointF(2, 12));
-        break;
-    case ID_TOOL_SCALE:
+    }},
+    kSeparator,
+    ToolBarButton{ID_TOOL_SCALE, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(Qt::NoBrush);
         p.drawRect(0, 0, 14, 13);
         p.setBrush(QColor(200, 230, 255));
         p.drawRect(0, 7, 6, 6);
         Arrow(p, QPointF(5, 8), QPointF(13, 1), kBlue);
-        break;
-    case ID_TOOL_ROTATE:
+    }},
+    ToolBarButton{ID_TOOL_ROTATE, [](QPainter& p) {
         p.setPen(QPen(kBlue, 1.5));
         p.drawArc(QRectF(2, 2, 11, 11), 90 * 16, 270 * 16);
         Arrow(p, QPointF(7.5, 2), QPointF(11, 2), kBlue);
-        break;
-    case ID_TOOL_MIRROR:
-        p.setPen(kInk);
-        p.setBrush(kBlue);
-        p.drawPolygon(QPolygon({QPoint(6, 2), QPoint(6, 12), QPoint(1, 12)}));
-        p.setBrush(kPaper);
-        p.drawPolygon(QPolygon({QPoint(9, 2), QPoint(9, 12), QPoint(14, 12)}));
-        p.setPen(QPen(kRed, 1, Qt::DotLine));
-        p.drawLine(7, 0, 7, 14);
-        break;
-    case ID_TOOL_FLIP:
-        p.setPen(kInk);
-        p.setBrush(kBlue);
-        p.drawPolygon(QPolygon({QPoint(2, 5), QPoint(13, 5), QPoint(13, 0)}));
-        p.setBrush(kPaper);
-        p.drawPolygon(QPolygon({QPoint(2, 9), QPoint(13, 9), QPoint(13, 14)}));
-        p.setPen(QPen(kRed, 1, Qt::DotLine));
-        p.drawLine(0, 7, 15, 7);
-        break;
-    case ID_TOOL_TRAPEZOID:
+    }},
+    ToolBarButton{ID_TOOL_MIRROR, [](QPainter& p) {
+        Reflection(p, {QPoint(6, 2), QPoint(6, 12), QPoint(1, 12)}, {QPoint(9, 2), QPoint(9, 12), QPoint(14, 12)},
+                   QLine(7, 0, 7, 14));
+    }},
+    ToolBarButton{ID_TOOL_FLIP, [](QPainter& p) {
+        Reflection(p, {QPoint(2, 5), QPoint(13, 5), QPoint(13, 0)}, {QPoint(2, 9), QPoint(13, 9), QPoint(13, 14)},
+                   QLine(0, 7, 15, 7));
+    }},
+    ToolBarButton{ID_TOOL_TRAPEZOID, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(QColor(200, 230, 255));
         p.drawPolygon(QPolygon({QPoint(4, 2), QPoint(11, 2), QPoint(15, 12), QPoint(0, 12)}));
-        break;
-    case ID_TOOL_GRAYSCALE: Swatch(p, QColor(40, 40, 40), QColor(230, 230, 230)); break;
-    case ID_TOOL_WATERMARK:
+    }},
+    ToolBarButton{ID_TOOL_GRAYSCALE, [](QPainter& p) { Swatch(p, QColor(40, 40, 40), QColor(230, 230, 230)); }},
+    ToolBarButton{ID_TOOL_WATERMARK, [](QPainter& p) {
         p.setPen(kInk);
         p.drawRect(1, 1, 13, 12);
         for (int y = 2; y < 13; ++y)
             for (int x = 2 + (y % 2); x < 14; x += 2)
                 p.fillRect(QRect(x, y, 1, 1), QColor(80, 120, 200));
-        break;
-    case ID_TOOL_BRIGHTNESS:
+    }},
+    ToolBarButton{ID_TOOL_BRIGHTNESS, [](QPainter& p) {
         p.setPen(QPen(QColor(220, 140, 0), 1));
         for (int k = 0; k < 8; ++k) {
             const double a = k * 3.14159265 / 4;
@@ -195,22 +210,22 @@ void DrawButton(QPainter& p, int id)
         }
         p.setBrush(kYellow);
         p.drawEllipse(QPointF(7.5, 7), 3, 3);
-        break;
-    case ID_TOOL_CONTRAST:
+    }},
+    ToolBarButton{ID_TOOL_CONTRAST, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kPaper);
         p.drawEllipse(QRectF(1.5, 1, 12, 12));
         p.setBrush(kInk);
         p.drawChord(QRectF(1.5, 1, 12, 12), 90 * 16, 180 * 16);
-        break;
-    case ID_TOOL_COLORIZE:
+    }},
+    ToolBarButton{ID_TOOL_COLORIZE, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         for (int k = 0; k < 6; ++k) {
             p.setBrush(QColor::fromHsv(k * 60, 255, 230));
             p.drawPie(QRectF(1.5, 1, 12, 12), k * 60 * 16, 60 * 16);
         }
-        break;
-    case ID_TOOL_INVERT:
+    }},
+    ToolBarButton{ID_TOOL_INVERT, [](QPainter& p) {
         p.fillRect(QRect(1, 1, 7, 13), kInk);
         p.setPen(kInk);
         p.drawRect(1, 1, 13, 12);
@@ -219,83 +234,78 @@ void DrawButton(QPainter& p, int id)
         p.drawEllipse(QPointF(4.5, 7.5), 2, 2);
         p.setBrush(kInk);
         p.drawEllipse(QPointF(11, 7.5), 2, 2);
-        break;
-    case ID_TOOL_SEPIA: Swatch(p, QColor(112, 66, 20), QColor(240, 220, 180)); break;
-    case ID_TOOL_GOLD: Swatch(p, QColor(160, 120, 0), QColor(255, 235, 120)); break;
-    case ID_TOOL_COPPER: Swatch(p, QColor(120, 50, 20), QColor(240, 160, 110)); break;
-    case ID_TOOL_RGB_SHIFT:
+    }},
+    ToolBarButton{ID_TOOL_SEPIA, [](QPainter& p) { Swatch(p, QColor(112, 66, 20), QColor(240, 220, 180)); }},
+    ToolBarButton{ID_TOOL_GOLD, [](QPainter& p) { Swatch(p, QColor(160, 120, 0), QColor(255, 235, 120)); }},
+    ToolBarButton{ID_TOOL_COPPER, [](QPainter& p) { Swatch(p, QColor(120, 50, 20), QColor(240, 160, 110)); }},
+    ToolBarButton{ID_TOOL_RGB_SHIFT, [](QPainter& p) {
         p.fillRect(QRect(1, 1, 4, 9), QColor(230, 0, 0));
         p.fillRect(QRect(6, 1, 4, 9), QColor(0, 180, 0));
         p.fillRect(QRect(11, 1, 4, 9), QColor(0, 0, 230));
         Arrow(p, QPointF(1, 12.5), QPointF(14, 12.5), kInk);
-        break;
-    case ID_TOOL_GRADATION: {
+    }},
+    ToolBarButton{ID_TOOL_GRADATION, [](QPainter& p) {
         QLinearGradient gradient(0, 0, 16, 0);
         gradient.setColorAt(0, QColor(0, 60, 200));
         gradient.setColorAt(1, kPaper);
         p.setPen(kInk);
         p.setBrush(gradient);
         p.drawRect(1, 1, 13, 12);
-        break;
-    }
-    case ID_INSERT_TEXT_FILE:
+    }},
+    kSeparator,
+    ToolBarButton{ID_INSERT_TEXT_FILE, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kPaper);
         p.drawRect(2, 0, 11, 14);
         for (int y = 3; y <= 11; y += 2)
             p.drawLine(4, y, 11, y);
-        break;
-    case ID_TOOL_TEXT_EDIT:
+    }},
+    ToolBarButton{ID_TOOL_TEXT_EDIT, [](QPainter& p) {
         Letter(p, QRect(0, 0, 11, 15), QStringLiteral("A"), false, false, kInk);
         p.setPen(QPen(kRed, 2));
         p.drawLine(QPointF(9, 13), QPointF(15, 5));
-        break;
-    case ID_TOOL_FONT: Letter(p, QRect(0, 0, 16, 15), QStringLiteral("F"), true, false, kBlue); break;
-    case ID_TOOL_FONT_STYLE:
+    }},
+    ToolBarButton{ID_TOOL_FONT, [](QPainter& p) { Letter(p, QRect(0, 0, 16, 15), QStringLiteral("F"), true, false, kBlue); }},
+    ToolBarButton{ID_TOOL_FONT_STYLE, [](QPainter& p) {
         Letter(p, QRect(0, 0, 8, 15), QStringLiteral("B"), true, false, kInk);
         Letter(p, QRect(8, 0, 8, 15), QStringLiteral("I"), false, true, kRed);
-        break;
-    case ID_WINDOW_TILE_VERT:
-        p.setPen(kInk);
-        p.setBrush(kPaper);
-        p.drawRect(0, 1, 7, 12);
-        p.drawRect(8, 1, 7, 12);
-        p.fillRect(QRect(1, 2, 6, 2), kBlue);
-        p.fillRect(QRect(9, 2, 6, 2), kBlue);
-        break;
-    case ID_WINDOW_TILE_HORZ:
-        p.setPen(kInk);
-        p.setBrush(kPaper);
-        p.drawRect(1, 0, 13, 6);
-        p.drawRect(1, 7, 13, 7);
-        p.fillRect(QRect(2, 1, 12, 2), kBlue);
-        p.fillRect(QRect(2, 8, 12, 2), kBlue);
-        break;
-    case ID_APP_ABOUT:
+    }},
+    kSeparator,
+    ToolBarButton{ID_WINDOW_TILE_VERT, [](QPainter& p) {
+        Window(p, QRect(0, 1, 7, 12));
+        Window(p, QRect(8, 1, 7, 12));
+    }},
+    ToolBarButton{ID_WINDOW_TILE_HORZ, [](QPainter& p) {
+        Window(p, QRect(1, 0, 13, 6));
+        Window(p, QRect(1, 7, 13, 7));
+    }},
+    kSeparator,
+    ToolBarButton{ID_APP_ABOUT, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(kBlue);
         p.drawEllipse(QRectF(1, 0.5, 14, 14));
         Letter(p, QRect(1, 0, 14, 15), QStringLiteral("?"), true, false, kPaper);
-        break;
-    case ID_CONTEXT_HELP:
+    }},
+    ToolBarButton{ID_CONTEXT_HELP, [](QPainter& p) {
         p.setPen(kInk);
         p.setBrush(kPaper);
         p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 10), QPoint(3, 7), QPoint(5, 11), QPoint(6, 10), QPoint(4, 6), QPoint(7, 6)}));
         Letter(p, QRect(7, 2, 9, 13), QStringLiteral("?"), true, false, kBlue);
-        break;
-    case ID_EDIT_UNDO:
+    }},
+    kSeparator,
+    ToolBarButton{ID_EDIT_UNDO, [](QPainter& p) {
         Arrow(p, QPointF(13, 10), QPointF(2, 6), kBlue);
         p.drawArc(QRectF(4, 2, 10, 10), 90 * 16, -180 * 16);
-        break;
-    case ID_EDIT_REDO:
+    }},
+    ToolBarButton{ID_EDIT_REDO, [](QPainter& p) {
         Arrow(p, QPointF(2, 10), QPointF(13, 6), kBlue);
         p.drawArc(QRectF(1, 2, 10, 10), 90 * 16, 180 * 16);
-        break;
-    default: break;
-    }
-}
+    }},
+};
 
 } // namespace
+
+std::span<const ToolBarButton> ToolBarButtons() { return kButtons; }
 
 QImage ToolBarImage(int commandId, int scale)
 {
@@ -305,7 +315,9 @@ QImage ToolBarImage(int commandId, int scale)
     painter.setRenderHint(QPainter::Antialiasing, scale > 1);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    DrawButton(painter, commandId);
+    for (const ToolBarButton& button : kButtons)
+        if (button.commandId == commandId && button.paint)
+            button.paint(painter);
     return image;
 }
 
