@@ -189,13 +189,19 @@ void CHagiroApp::OnNewCard(CardOrientation orientation)
     SendToMainFrame(ID_WINDOW_TILE_VERT);
 }
 
-void CHagiroApp::OnFileOpen()
+std::optional<QString> CHagiroApp::AskToOpen(const QString& title, const QString& filter, const QString& initialName)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("ポストファイルを開く");
-    request.filter = QString::fromUtf8(kPostcardFilter);
-    request.initialName = QStringLiteral("*.pst");
-    auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
+    request.title = title;
+    request.filter = filter;
+    request.initialName = initialName;
+    return FileDialogService::Instance().Ask(request, m_pMainWnd.get());
+}
+
+void CHagiroApp::OnFileOpen()
+{
+    const auto path = AskToOpen(QStringLiteral("ポストファイルを開く"), QString::fromUtf8(kPostcardFilter),
+                                QStringLiteral("*.pst"));
     if (!path)
         return;
     OpenDocumentFile(*path);
@@ -212,11 +218,8 @@ void CHagiroApp::OnOpenRecentFile(int index)
 
 void CHagiroApp::OnImageBrowserFolder()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("画像ブラウザのフォルダー選択");
-    request.filter = QString::fromUtf8(kPictureFileFilter);
-    request.initialName = QString::fromUtf8(kPictureFileInitialName);
-    auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
+    const auto path = AskToOpen(QStringLiteral("画像ブラウザのフォルダー選択"), QString::fromUtf8(kPictureFileFilter),
+                                QString::fromUtf8(kPictureFileInitialName));
     if (!path)
         return;
     m_szImageDir = FolderOf(*path);
@@ -226,11 +229,8 @@ void CHagiroApp::OnImageBrowserFolder()
 
 void CHagiroApp::OnTextBrowserFolder()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("テキストブラウザのフォルダー選択");
-    request.filter = QString::fromUtf8(kTextFilter);
-    request.initialName = QStringLiteral("*.txt");
-    auto path = FileDialogService::Instance().Ask(request, m_pMainWnd.get());
+    const auto path = AskToOpen(QStringLiteral("テキストブラウザのフォルダー選択"), QString::fromUtf8(kTextFilter),
+                                QStringLiteral("*.txt"));
     if (!path)
         return;
     m_szTextDir = FolderOf(*path);

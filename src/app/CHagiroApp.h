@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class CMainFrame;
 class Document;
@@ -61,6 +62,8 @@ public:
 private:
     void RegisterTemplates();
     void RegisterCommands();
+    // The file the user picks in an open dialog; nothing when the dialog was cancelled.
+    std::optional<QString> AskToOpen(const QString& title, const QString& filter, const QString& initialName);
     void OnFileOpen();
     void OnNewCard(CardOrientation orientation);
     void OnImageBrowserFolder();

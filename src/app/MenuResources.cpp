@@ -31,6 +31,14 @@ std::vector<MenuItem> Concatenated(std::initializer_list<std::vector<MenuItem>> 
     return all;
 }
 
+// The first entries of the card windows' and the main frame's file menus.
+std::vector<MenuItem> NewAndOpenItems()
+{
+    return {{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成"},
+            {ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成"},
+            {ID_FILE_OPEN, "既存の絵はがきファイルを開く(&O)...\tCtrl+O"}};
+}
+
 PopupMenu ViewPopup(bool enabled)
 {
     return {"表示(&V)", enabled, false, {{ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"}, {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"}}};
@@ -84,13 +92,11 @@ std::vector<PopupMenu> MainFrameMenu()
         {"ﾌｧｲﾙ(&F)",
          true,
          false,
-         {{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成"},
-          {ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成"},
-          {ID_FILE_OPEN, "既存の絵はがきファイルを開く(&O)...\tCtrl+O"},
-          kSeparator,
-          {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
-          kSeparator,
-          {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}},
+         Concatenated({NewAndOpenItems(),
+                       {kSeparator,
+                        {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
+                        kSeparator,
+                        {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}})},
         view,
         {"ﾍﾙﾌﾟ(&H)", true, false,
          {{ID_HELP_FINDER, "ﾄﾋﾟｯｸの検索(&H)"}, kSeparator, {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(hagiro)(&A)..."}}},
@@ -105,24 +111,22 @@ std::vector<PopupMenu> PostcardMenu()
         {"ﾌｧｲﾙ(&F)",
          true,
          false,
-         {{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成"},
-          {ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成"},
-          {ID_FILE_OPEN, "既存の絵はがきファイルを開く(&O)...\tCtrl+O"},
-          kSeparator,
-          {ID_FILE_CLOSE, "閉じる(&C)"},
-          {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},
-          {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
-          kSeparator,
-          {ID_EXPORT_GIF, "GIF画像として保存(インターネット用)..."},
-          {ID_EXPORT_PNG, "PNG画像として保存..."},
-          {ID_EXPORT_JPEG, "JPEG画像として保存..."},
-          {ID_EXPORT_PDF, "PDFとして保存..."},
-          kSeparator,
-          {ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
-          {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
-          {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
-          kSeparator,
-          {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}},
+         Concatenated({NewAndOpenItems(),
+                       {kSeparator,
+                        {ID_FILE_CLOSE, "閉じる(&C)"},
+                        {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},
+                        {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+                        kSeparator,
+                        {ID_EXPORT_GIF, "GIF画像として保存(インターネット用)..."},
+                        {ID_EXPORT_PNG, "PNG画像として保存..."},
+                        {ID_EXPORT_JPEG, "JPEG画像として保存..."},
+                        {ID_EXPORT_PDF, "PDFとして保存..."},
+                        kSeparator,
+                        {ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
+                        {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
+                        {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
+                        kSeparator,
+                        {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}})},
         {"編集(&E)",
          true,
          false,

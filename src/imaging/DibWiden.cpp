@@ -65,6 +65,25 @@ void ForEachRow(DibBlock& block, const SourceRows& rows, Unpack unpack)
     for (int32_t r = 0; r < rows.height; ++r, src += rows.stride, dst += dstStride)
         unpack(src, dst);
 }
+
+// A packed palette block as one byte per pixel, entry 255 white; pixelOf(row, x) reads pixel x.
+template <typename PixelOf>
+DibBlock Unpacked(const DibBlock& source, uint16_t bitCount, uint32_t n, PixelOf pixelOf)
+{
+    const auto rows = n <= 255 ? LocateSource(source, bitCount, n) : std::nullopt;
+    if (!rows)
+        return {};
+    DibBlock block = NewWidened(source, *rows, n);
+    if (!block)
+        return block;
+    SetWhite255(block);
+    ForEachRow(block, *rows, [&](const uint8_t* src, uint8_t* dst) {
+        for (size_t x = 0; x < rows->width; ++x)
+            dst[x] = pixelOf(src, x);
+    });
+    return block;
+}
+
 }  // namespace
 
 DibBlock DibWidenPalette8(const DibBlock& source, uint32_t n)
@@ -80,34 +99,15 @@ DibBlock DibWidenPalette8(const DibBlock& source, uint32_t n)
 
 DibBlock DibUnpack4To8(const DibBlock& source, uint32_t n)
 {
-    const auto rows = n <= 255 ? LocateSource(source, 4, n) : std::nullopt;
-    if (!rows)
-        return {};
-    DibBlock block = NewWidened(source, *rows, n);
-    if (!block)
-        return block;
-    SetWhite255(block);
-    ForEachRow(block, *rows, [&](const uint8_t* src, uint8_t* dst) {
-        for (size_t x = 0; x < rows->width; ++x) {
-            const uint8_t byte = src[x / 2];
-            dst[x] = (x % 2 == 0) ? static_cast<uint8_t>(byte >> 4) : static_cast<uint8_t>(byte & 0x0F);
-        }
+    return Unpacked(source, 4, n, [](const uint8_t* src, size_t x) {
+        const uint8_t byte = src[x / 2];
+        return (x % 2 == 0) ? static_cast<uint8_t>(byte >> 4) : static_cast<uint8_t>(byte & 0x0F);
     });
-    return block;
 }
 
 DibBlock DibUnpack1To8(const DibBlock& source, uint32_t n)
 {
-    const auto rows = n <= 255 ? LocateSource(source, 1, n) : std::nullopt;
-    if (!rows)
-        return {};
-    DibBlock block = NewWidened(source, *rows, n);
-    if (!block)
-        return block;
-    SetWhite255(block);
-    ForEachRow(block, *rows, [&](const uint8_t* src, uint8_t* dst) {
-        for (size_t x = 0; x < rows->width; ++x)
-            dst[x] = (src[x / 8] >> (7 - x % 8)) & 1;
+    return Unpacked(source, 1, n, [](const uint8_t* src, size_t x) {
+        return static_cast<uint8_t>((src[x / 8] >> (7 - x % 8)) & 1);
     });
-    return block;
 }
