@@ -42,10 +42,10 @@ void PdfPrinter(QPrinter& printer, const QString& path)
 TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAreMarkedSent)
 {
     QTemporaryDir folder;
-    const std::set<int> mourning = {7, 42, 77};
-    const std::set<int> noAddress = {13, 64};
-    std::unique_ptr<AddressStore> store = run_book::WriteRunBook(
-        folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 100, kYear, mourning, noAddress);
+    const std::set<int>& mourning = run_book::kHundredInMourning;
+    const std::set<int>& noAddress = run_book::kHundredWithoutAddress;
+    std::unique_ptr<AddressStore> store =
+        run_book::WriteHundredBook(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), kYear);
     ASSERT_TRUE(store);
     std::vector<Contact> book;
     ASSERT_TRUE(store->ReadAll(book).Ok());

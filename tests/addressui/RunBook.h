@@ -45,6 +45,16 @@ inline std::unique_ptr<AddressStore> WriteRunBook(const std::filesystem::path& p
     return store;
 }
 
+// The hundred friends the print-run tests print: three in mourning and two without an address
+// are left out, so the run is 95 cards.
+inline const std::set<int> kHundredInMourning = {7, 42, 77};
+inline const std::set<int> kHundredWithoutAddress = {13, 64};
+
+inline std::unique_ptr<AddressStore> WriteHundredBook(const std::filesystem::path& path, int year)
+{
+    return WriteRunBook(path, 100, year, kHundredInMourning, kHundredWithoutAddress);
+}
+
 // Answers the question at the end of the run when it comes: every card but the unticked rows.
 inline void ConfirmWhenAsked(const std::set<int>& untick, int& asked)
 {

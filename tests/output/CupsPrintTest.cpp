@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -200,10 +199,8 @@ TEST_F(CupsPrinting, OnHagakiPaperTheCardIsCentredAndTheOffsetMovesItExactly)
 TEST_F(CupsPrinting, AHundredAddressSidesPrintNinetyFivePagesShiftedByThePrintersOffset)
 {
     constexpr int kYear = 2026;
-    const std::set<int> mourning = {7, 42, 77};
-    const std::set<int> noAddress = {13, 64};
-    std::unique_ptr<AddressStore> store = run_book::WriteRunBook(
-        folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 100, kYear, mourning, noAddress);
+    std::unique_ptr<AddressStore> store =
+        run_book::WriteHundredBook(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), kYear);
     ASSERT_TRUE(store);
     std::vector<Contact> book;
     ASSERT_TRUE(store->ReadAll(book).Ok());
