@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "card/CardBackground.h"
+#include "card/CardItems.h"
 #include "codecs/JpegDecode.h"
-#include "editor/CardItems.h"
 #include "model/CHagiroDoc.h"
 #include "output/CardImageExport.h"
-#include "platform/CardBackground.h"
 #include "support/Measure.h"
 #include "support/RunBenchmarks.h"
 

@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "card/ClipDisplay.h"
 #include "codecs/LoadedPicture.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibPalette.h"
 #include "imaging/DibQuery.h"
-#include "platform/ClipDisplay.h"
 
 namespace {
 

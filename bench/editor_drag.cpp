@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "card/PostcardDocument.h"
 #include "codecs/JpegDecode.h"
 #include "editor/CHagiroView.h"
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
-#include "platform/PostcardDocument.h"
 #include "support/RunBenchmarks.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "card/ClipDisplay.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CClipDIB2.h"
-#include "platform/ClipDisplay.h"
 #include "support/RunBenchmarks.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
-#include "platform/PostcardDocument.h"
 #include "support/RunBenchmarks.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "app/ProgramIcon.h"
 #include "app/TextBrowserHost.h"
 #include "browsers/CGview.h"
+#include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "output/CalibrationSheet.h"
 #include "output/PrinterOffsets.h"
@@ -27,7 +28,6 @@
 #include "platform/FileDialogs.h"
 #include "platform/MdiArrangement.h"
 #include "platform/PictureMessages.h"
-#include "platform/PostcardDocument.h"
 #include "platform/QtTranslations.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "browsers/CGdoc.h"
 #include "browsers/CTdoc.h"
-#include "platform/CardBackground.h"
+#include "card/CardBackground.h"
 #include "platform/CommandTarget.h"
 #include "platform/DocumentManager.h"
 #include "platform/ProfileFile.h"

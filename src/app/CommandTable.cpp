@@ -1,7 +1,7 @@
 #include "app/CommandTable.h"
 
+#include "card/ToolTable.h"
 #include "platform/CommandIds.h"
-#include "platform/ToolTable.h"
 
 #include <array>
 

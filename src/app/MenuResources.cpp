@@ -1,7 +1,7 @@
 #include "app/MenuResources.h"
 
+#include "card/ToolTable.h"
 #include "platform/CommandIds.h"
-#include "platform/ToolTable.h"
 
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 
 #include "browsers/CTdoc.h"
 #include "browsers/CTextTree.h"
-#include "editor/HandOff.h"
+#include "card/HandOff.h"
 #include "platform/ActiveCard.h"
 #include "platform/AppGlobals.h"
 

@@ -18,7 +18,7 @@
 #include "browsers/CGdoc.h"
 #include "browsers/ThumbnailCell.h"
 #include "browsers/ThumbnailRead.h"
-#include "platform/HaikeiDisplay.h"
+#include "card/HaikeiDisplay.h"
 #include "platform/View.h"
 
 class CYomikomiDlg;

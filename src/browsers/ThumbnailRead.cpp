@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "card/ClipDisplay.h"
 #include "model/CClipDIB2.h"
-#include "platform/ClipDisplay.h"
 
 unsigned ThumbnailJpegDivisor(uint32_t width, uint32_t height, int pitch)
 {

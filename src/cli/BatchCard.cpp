@@ -2,9 +2,9 @@
 
 #include <iostream>
 
+#include "card/CardBackground.h"
 #include "cli/CliCommand.h"
 #include "output/OutputCard.h"
-#include "platform/CardBackground.h"
 
 MsgResult StderrMessageService::Show(const MessageBoxRequest& request, QWidget*)
 {

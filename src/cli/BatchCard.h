@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "output/CardItemSlots.h"
-#include "editor/CardItems.h"
+#include "card/CardItems.h"
 #include "model/CHagiroDoc.h"
+#include "output/CardItemSlots.h"
 #include "platform/MessageService.h"
 
 // Writes each box's text to standard error as "hagiro-cli: <text>" and answers No to questions.

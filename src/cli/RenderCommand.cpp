@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "card/CardBackground.h"
+#include "card/CardItems.h"
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
-#include "editor/CardItems.h"
 #include "model/CHagiroDoc.h"
-#include "platform/CardBackground.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "editor/CHagiroView.h"
 
-#include "output/CardPrinter.h"
+#include "card/CardBackground.h"
+#include "card/PostcardDocument.h"
+#include "card/SenderBlock.h"
+#include "editor/PictureOperationApplier.h"
 #include "output/CardImageExport.h"
 #include "output/CardPdfExport.h"
+#include "output/CardPrinter.h"
 #include "output/GifExport.h"
-#include "editor/PictureOperationApplier.h"
-#include "editor/SenderBlock.h"
 #include "platform/AppGlobals.h"
-#include "platform/CardBackground.h"
 #include "platform/CommandIds.h"
-#include "platform/PostcardDocument.h"
 
 #include <QPaintEvent>
 #include <QPainter>

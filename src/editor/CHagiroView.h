@@ -4,15 +4,15 @@
 // text blocks built from the document (CardItems), draws them over the blank card, handles the
 // mouse tools, the import commands and the sender items, and is the target of the browsers.
 
+#include "card/CardItems.h"
+#include "card/HaikeiDisplay.h"
+#include "card/PictureImport.h"
+#include "card/PostcardDocument.h"
+#include "card/ToolRules.h"
 #include "editor/CardEditCommand.h"
-#include "output/OutputCard.h"
-#include "editor/CardItems.h"
 #include "editor/CardViewTransform.h"
-#include "editor/PictureImport.h"
-#include "editor/ToolRules.h"
+#include "output/OutputCard.h"
 #include "platform/ActiveCard.h"
-#include "platform/HaikeiDisplay.h"
-#include "platform/PostcardDocument.h"
 #include "platform/View.h"
 
 #include <QAbstractScrollArea>

@@ -7,9 +7,9 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "card/HandOff.h"
 #include "codecs/LoadedPicture.h"
 #include "editor/DroppedFiles.h"
-#include "editor/HandOff.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
 #include "platform/PictureMessages.h"

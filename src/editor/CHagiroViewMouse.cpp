@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMouseEvent>
 
+#include "card/ClipDisplay.h"
 #include "editor/CMojiStyleBar.h"
 #include "editor/CTextHenshuDlg.h"
 #include "editor/EditorDialogs.h"
@@ -13,7 +14,6 @@
 #include "editor/ToolCursors.h"
 #include "model/ShiftJis.h"
 #include "platform/ChildFrame.h"
-#include "platform/ClipDisplay.h"
 #include "platform/MessageService.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // refreshing their texts from the registered sender data.
 #include "editor/CHagiroView.h"
 
-#include "editor/SenderBlock.h"
+#include "card/SenderBlock.h"
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/CardUndoStack.h"
+#include "card/CardUndoStack.h"
 #include "model/CClipDIB2.h"
 #include "model/CHagiroDoc.h"
 #include "model/PictureEdit.h"

@@ -1,6 +1,6 @@
 #include "editor/ToolCursors.h"
 
-#include "editor/ToolRules.h"
+#include "card/ToolRules.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 // The editing tools a card window can be in (the values of CHagiroDoc::m_nToolMode). What each
-// tool is called, its command, cursor and rules are in the tool table (platform/ToolTable.h).
+// tool is called, its command, cursor and rules are in the tool table (card/ToolTable.h).
 
 enum ToolMode : int {
     TOOL_DISPLAY = 0,           // plain display, no tool

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
+#include "card/ClipDisplay.h"
 #include "model/CHagiroDoc.h"
-#include "platform/AppPrinter.h"
-#include "platform/ClipDisplay.h"
 #include "output/PrePrintCheck.h"
+#include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
 

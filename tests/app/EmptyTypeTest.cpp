@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 
 #include "app/MenuResources.h"
+#include "card/PostcardDocument.h"
 #include "platform/CommandIds.h"
-#include "platform/PostcardDocument.h"
 
 #include <QMenu>
 

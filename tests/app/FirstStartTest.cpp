@@ -4,12 +4,12 @@
 #include "AppFixture.h"
 
 #include "app/CChildFrame.h"
+#include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "editor/CMojiStyleBar.h"
 #include "editor/UpDownControl.h"
 #include "platform/CommandIds.h"
 #include "platform/MdiArrangement.h"
-#include "platform/PostcardDocument.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

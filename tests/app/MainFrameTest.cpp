@@ -4,9 +4,9 @@
 #include "app/MenuResources.h"
 #include "app/ToolBarButtons.h"
 #include "app/ToolBarResource.h"
+#include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "platform/CommandIds.h"
-#include "platform/PostcardDocument.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -3,12 +3,12 @@
 #include "app/MenuResources.h"
 #include "browsers/CGdoc.h"
 #include "browsers/CTdoc.h"
+#include "card/PostcardDocument.h"
+#include "card/ToolTable.h"
 #include "editor/CHagiroView.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"
 #include "platform/MdiArrangement.h"
-#include "platform/PostcardDocument.h"
-#include "platform/ToolTable.h"
 
 #include <QKeySequence>
 

@@ -9,7 +9,7 @@
 #include "browsers/CGview.h"
 #include "browsers/CTdoc.h"
 #include "browsers/CTextTree.h"
-#include "editor/CardUndoStack.h"
+#include "card/CardUndoStack.h"
 #include "model/ShiftJis.h"
 #include "support/TreeClicks.h"
 

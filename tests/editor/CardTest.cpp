@@ -5,8 +5,8 @@
 #include <QMdiArea>
 #include <QProcess>
 
+#include "card/CardBackground.h"
 #include "model/Archive.h"
-#include "platform/CardBackground.h"
 #include "platform/ChildFrame.h"
 #include "platform/DocTemplate.h"
 #include "platform/DocumentManager.h"

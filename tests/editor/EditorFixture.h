@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "card/PostcardDocument.h"
 #include "codecs/GifEncode.h"
 #include "editor/CHagiroView.h"
 #include "editor/EditorDialogs.h"
@@ -29,7 +30,6 @@
 #include "platform/CommandIds.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
-#include "platform/PostcardDocument.h"
 
 namespace editor_test {
 

@@ -11,13 +11,13 @@
 #include <cstring>
 #include <functional>
 
+#include "card/ToolTable.h"
 #include "editor/CHenkeiDlg.h"
 #include "editor/CKaitenDlg.h"
 #include "editor/CSukashiDlg.h"
 #include "editor/OperationDialogService.h"
 #include "editor/PictureOperationApplier.h"
 #include "editor/PictureOperationTools.h"
-#include "platform/ToolTable.h"
 
 using namespace editor_test;
 

@@ -3,7 +3,7 @@
 
 #include "EditorFixture.h"
 
-#include "editor/CardUndoStack.h"
+#include "card/CardUndoStack.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

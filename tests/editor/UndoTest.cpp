@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "card/SenderBlock.h"
 #include "editor/OperationDialogService.h"
 #include "editor/PictureOperationApplier.h"
-#include "editor/SenderBlock.h"
 #include "model/Archive.h"
 
 using namespace editor_test;

@@ -12,9 +12,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "card/CardBackground.h"
+#include "card/ClipDisplay.h"
 #include "model/Archive.h"
-#include "platform/CardBackground.h"
-#include "platform/ClipDisplay.h"
 
 using namespace editor_test;
 

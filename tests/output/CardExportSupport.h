@@ -13,11 +13,11 @@
 #include <string>
 #include <utility>
 
-#include "output/CardItemSlots.h"
+#include "card/CardBackground.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CHagiroDoc.h"
-#include "platform/CardBackground.h"
+#include "output/CardItemSlots.h"
 
 namespace card_export_test {
 

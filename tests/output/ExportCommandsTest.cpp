@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 
 #include "CardExportSupport.h"
+#include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "output/CardImageExport.h"
 #include "output/PrePrintCheck.h"
 #include "platform/CommandIds.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
-#include "platform/PostcardDocument.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "CardExportSupport.h"
+#include "card/ClipDisplay.h"
+#include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "output/GifExport.h"
-#include "platform/ClipDisplay.h"
 #include "platform/CommandIds.h"
-#include "platform/PostcardDocument.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
 

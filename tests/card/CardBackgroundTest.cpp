@@ -1,4 +1,4 @@
-#include "platform/CardBackground.h"
+#include "card/CardBackground.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // The window side of a postcard: the card's records (CHagiroDoc) inside a document the document
 // manager can open, save, prompt about and close, plus the tool-mode commands of the card menu.
 
+#include "card/CardBackground.h"
 #include "model/CHagiroDoc.h"
-#include "platform/CardBackground.h"
 #include "platform/Document.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/ShownSources.h"
+#include "card/ShownSources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ToolTable.h"
+#include "card/ToolTable.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/AveragedDown.h"
+#include "card/AveragedDown.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "platform/PostcardDocument.h"
+#include "card/PostcardDocument.h"
 
+#include "card/ToolTable.h"
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
-#include "platform/ToolTable.h"
 
 PostcardDocument::PostcardDocument(QObject* parent) : Document(parent) { RegisterToolCommands(); }
 

@@ -3,7 +3,7 @@
 // item a press tests (always texts first, then sender items, then pictures), which kinds are
 // drawn with their frame, and the cursor shown while the mouse moves over the card.
 
-#include "platform/ToolTable.h"
+#include "card/ToolTable.h"
 
 // What a press hit.
 enum HitKind : int { HIT_NONE = 0, HIT_IMAGE = 2, HIT_TEXT = 3, HIT_SENDER = 4 };

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "platform/ShownSources.h"
+#include "card/ShownSources.h"
 
 // The image, RGB32 when every pixel came out opaque (a painter copies it instead of blending),
 // premultiplied ARGB otherwise; null when the target is empty or larger than the source on either

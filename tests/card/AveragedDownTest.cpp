@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "card/AveragedDown.h"
+#include "card/ClipDisplay.h"
 #include "model/ClipPictures.h"
-#include "platform/AveragedDown.h"
-#include "platform/ClipDisplay.h"
 
 using cliptest::Form;
 using cliptest::GridPicture;

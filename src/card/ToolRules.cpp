@@ -1,4 +1,4 @@
-#include "editor/ToolRules.h"
+#include "card/ToolRules.h"
 
 #include "editor/PictureOperationTools.h"
 

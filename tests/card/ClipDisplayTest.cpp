@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "card/ClipDisplay.h"
 #include "model/ClipPictures.h"
-#include "platform/ClipDisplay.h"
 
 using cliptest::CharColour;
 using cliptest::Form;

@@ -1,4 +1,4 @@
-#include "platform/ClipDisplay.h"
+#include "card/ClipDisplay.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/AveragedDown.h"
-#include "platform/ShownSources.h"
+#include "card/AveragedDown.h"
+#include "card/ShownSources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/SenderBlock.h"
+#include "card/SenderBlock.h"
 
 #include "model/CHagiroDoc.h"
 #include "model/ShiftJis.h"

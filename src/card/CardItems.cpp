@@ -1,15 +1,15 @@
-#include "editor/CardItems.h"
+#include "card/CardItems.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "editor/PictureImport.h"
-#include "editor/ToolRules.h"
+#include "card/CardBackground.h"
+#include "card/ClipDisplay.h"
+#include "card/PictureImport.h"
+#include "card/ToolRules.h"
 #include "model/ShiftJis.h"
 #include "platform/AppGlobals.h"
-#include "platform/CardBackground.h"
-#include "platform/ClipDisplay.h"
 
 namespace {
 

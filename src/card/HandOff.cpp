@@ -1,4 +1,4 @@
-#include "editor/HandOff.h"
+#include "card/HandOff.h"
 
 #include "model/ShiftJis.h"
 #include "platform/MessageService.h"

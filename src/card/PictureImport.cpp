@@ -1,8 +1,8 @@
-#include "editor/PictureImport.h"
+#include "card/PictureImport.h"
 
 #include <QString>
 
-#include "editor/HandOff.h"
+#include "card/HandOff.h"
 #include "model/CClipDIB2.h"
 #include "platform/MessageService.h"
 

@@ -1,4 +1,4 @@
-#include "platform/HaikeiDisplay.h"
+#include "card/HaikeiDisplay.h"
 
 #include <QPainter>
 

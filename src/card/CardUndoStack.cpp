@@ -1,4 +1,4 @@
-#include "editor/CardUndoStack.h"
+#include "card/CardUndoStack.h"
 
 CardUndoStack::CardUndoStack(QObject* parent) : QObject(parent) {}
 
