@@ -1,8 +1,9 @@
 #include "address/AddressSchema.h"
 
+#include <iterator>
 #include <string>
 
-#include "address/ContactRow.h"
+#include "address/ContactFields.h"
 
 namespace {
 
@@ -59,15 +60,41 @@ CREATE INDEX contacts_by_sort_key ON contacts (sort_key, id);
 CREATE INDEX contacts_by_name_and_code ON contacts (family_name, given_name, postal_code);
 )sql";
 
-bool FillSortKeys(SqlDatabase& db)
+// The changes of each version after the first, in order: the version is the place in this list
+// plus two. The columns of the field table's rows of that version are added by the step itself.
+struct SchemaStep {
+    const char* sql;
+    bool fillSortKeys = false;
+};
+constexpr SchemaStep kLaterSteps[] = {
+    {kSchema2, true},
+    {""},  // 3: the country
+};
+
+// A contact from a row selected with the columns the book had at version.
+Contact ContactAtVersion(const SqlStatement& row, int version)
 {
-    SqlStatement select = db.Prepare(std::string("SELECT ") + kContactColumns + " FROM contacts");
+    Contact contact;
+    int column = 1;
+    for (const ContactFieldRow& field : ContactFields())
+        if (field.schemaVersion <= version)
+            KeepFieldText(contact, field, row.Text(column++));
+    return contact;
+}
+
+bool FillSortKeys(SqlDatabase& db, int version)
+{
+    std::string columns = "id";
+    for (const ContactFieldRow& field : ContactFields())
+        if (field.schemaVersion <= version)
+            columns += ", " + std::string(field.column);
+    SqlStatement select = db.Prepare("SELECT " + columns + " FROM contacts");
     SqlStatement update = db.Prepare("UPDATE contacts SET sort_key = ?1 WHERE id = ?2");
     if (!select.Valid() || !update.Valid())
         return false;
     StepResult step;
     while ((step = select.Step()) == StepResult::Row) {
-        update.Bind(1, ContactFromRow(select).SortKey());
+        update.Bind(1, ContactAtVersion(select, version).SortKey());
         update.Bind(2, select.Int(0));
         if (update.Step() != StepResult::Done)
             return false;
@@ -76,13 +103,24 @@ bool FillSortKeys(SqlDatabase& db)
     return step == StepResult::Done;
 }
 
+bool AddFieldColumns(SqlDatabase& db, int version)
+{
+    for (const ContactFieldRow& field : ContactFields())
+        if (field.schemaVersion == version &&
+            !db.Exec("ALTER TABLE contacts ADD COLUMN " + std::string(field.column) + " TEXT NOT NULL DEFAULT ''"))
+            return false;
+    return true;
+}
+
 bool RunStep(SqlDatabase& db, int version)
 {
-    switch (version) {
-    case 1: return db.Exec(kSchema1);
-    case 2: return db.Exec(kSchema2) && FillSortKeys(db);
-    default: return false;
-    }
+    if (version == 1)
+        return db.Exec(kSchema1);
+    const size_t index = static_cast<size_t>(version - 2);
+    if (version < 2 || index >= std::size(kLaterSteps))
+        return false;
+    const SchemaStep& step = kLaterSteps[index];
+    return db.Exec(step.sql) && AddFieldColumns(db, version) && (!step.fillSortKeys || FillSortKeys(db, version));
 }
 
 std::filesystem::path FreeBackupPath(const std::filesystem::path& path, int version)
@@ -108,6 +146,8 @@ StoreStatus KeepCopy(SqlDatabase& db, const std::filesystem::path& path, int ver
 }
 
 }  // namespace
+
+const int AddressStore::kSchemaVersion = static_cast<int>(std::size(kLaterSteps)) + 1;
 
 StoreStatus MigrateAddressBook(SqlDatabase& db, const std::filesystem::path& path, int targetVersion)
 {

@@ -100,7 +100,7 @@ StoreStatus AddressStore::ReadAll(std::vector<Contact>& contacts)
 {
     contacts.clear();
     SqlStatement statement =
-        m_db->Prepare(std::string("SELECT ") + kContactColumns + " FROM contacts ORDER BY sort_key, id");
+        m_db->Prepare("SELECT " + ContactColumns() + " FROM contacts ORDER BY sort_key, id");
     if (!statement.Valid())
         return Failure(StoreError::ReadFailed);
     StepResult step;
@@ -120,7 +120,7 @@ StoreStatus AddressStore::ReadAll(std::vector<Contact>& contacts)
 
 StoreStatus AddressStore::Read(ContactId id, Contact& contact)
 {
-    SqlStatement statement = m_db->Prepare(std::string("SELECT ") + kContactColumns + " FROM contacts WHERE id = ?1");
+    SqlStatement statement = m_db->Prepare("SELECT " + ContactColumns() + " FROM contacts WHERE id = ?1");
     if (!statement.Valid())
         return Failure(StoreError::ReadFailed);
     statement.Bind(1, id);
@@ -150,21 +150,25 @@ StoreStatus AddressStore::ReadGroups(std::vector<std::string>& groups)
 
 bool AddressStore::Insert(Contact& contact, bool keepId)
 {
-    SqlStatement statement = m_db->Prepare(
-        "INSERT INTO contacts (id, family_name, given_name, family_reading, given_reading, honorific, postal_code, "
-        "address1, address2, company, department, title, telephone, email, memo, sort_key) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
+    static const std::string sql = [] {
+        std::string columns = "id, sort_key";
+        std::string values = "?1, ?2";
+        int parameter = 3;
+        for (const ContactFieldRow& field : ContactFields()) {
+            columns += ", " + std::string(field.column);
+            values += ", ?" + std::to_string(parameter++);
+        }
+        return "INSERT INTO contacts (" + columns + ") VALUES (" + values + ")";
+    }();
+    SqlStatement statement = m_db->Prepare(sql);
     if (!statement.Valid())
         return false;
     if (keepId)
         statement.Bind(1, contact.id);
-    const std::string* texts[] = {&contact.familyName, &contact.givenName, &contact.familyReading,
-                                  &contact.givenReading, nullptr, &contact.postalCode, &contact.address1,
-                                  &contact.address2, &contact.company, &contact.department, &contact.title,
-                                  &contact.telephone, &contact.email, &contact.memo};
-    for (int i = 0; i < 14; ++i)
-        statement.Bind(i + 2, texts[i] ? std::string_view(*texts[i]) : HonorificText(contact.honorific));
-    statement.Bind(16, contact.SortKey());
+    statement.Bind(2, contact.SortKey());
+    int parameter = 3;
+    for (const ContactFieldRow& field : ContactFields())
+        statement.Bind(parameter++, StoredFieldText(contact, field));
     if (statement.Step() != StepResult::Done)
         return false;
     contact.id = m_db->LastInsertId();

@@ -49,7 +49,8 @@ std::filesystem::path DefaultAddressBookPath();
 
 class AddressStore {
 public:
-    static constexpr int kSchemaVersion = 2;
+    // The version this program writes (its steps are in AddressSchema.cpp).
+    static const int kSchemaVersion;
 
     // Opens the book at path, creating it (and its folder) when missing and migrating an older
     // schema. Null with the reason in status on failure.

@@ -85,6 +85,7 @@ struct Contact {
     std::string postalCode;  // seven digits, no hyphen, when the user gave one
     std::string address1;    // prefecture to block number
     std::string address2;    // building and room
+    std::string country;     // empty for Japan
 
     std::string company;
     std::string department;
@@ -93,6 +94,8 @@ struct Contact {
     std::string telephone;
     std::string email;
     std::string memo;
+    // The fields of the field table that no code reads by name, by their key (ContactFields).
+    std::map<std::string, std::string, std::less<>> fields;
 
     std::vector<std::string> groups;    // the user's own groups (家族, 友人, 仕事 ...), in the user's order
     std::map<int, YearRecord> history;  // by year (western calendar); years with nothing are left out

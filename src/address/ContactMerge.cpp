@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "address/ContactFields.h"
 
-void FillEmpty(std::string& into, const std::string& from)
-{
-    if (into.empty())
-        into = from;
-}
+namespace {
 
 CardSet Joined(const CardSet& a, const CardSet& b)
 {
@@ -30,13 +26,9 @@ void AddMissing(std::vector<T>& into, const std::vector<T>& from)
 
 void MergeContact(Contact& into, const Contact& from)
 {
-    std::string Contact::*const texts[] = {
-        &Contact::familyName, &Contact::givenName, &Contact::familyReading, &Contact::givenReading,
-        &Contact::postalCode, &Contact::address1,  &Contact::address2,      &Contact::company,
-        &Contact::department, &Contact::title,     &Contact::telephone,     &Contact::email,
-        &Contact::memo};
-    for (auto field : texts)
-        FillEmpty(into.*field, from.*field);
+    for (const ContactFieldRow& field : ContactFields())
+        if (field.value != FieldValue::Honorific && FieldText(into, field).empty())
+            KeepFieldText(into, field, FieldText(from, field));
     AddMissing(into.jointNames, from.jointNames);
     AddMissing(into.groups, from.groups);
     for (const auto& [year, record] : from.history) {

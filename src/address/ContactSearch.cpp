@@ -1,5 +1,6 @@
 #include "address/ContactSearch.h"
 
+#include "address/ContactFields.h"
 #include "address/KanaFolding.h"
 
 namespace {
@@ -29,13 +30,17 @@ std::string SearchText(const Contact& c)
         text += FoldForSearch(field);
         text += '\n';
     };
+    for (const ContactFieldRow& field : ContactFields()) {
+        if (!field.searched)
+            continue;
+        const std::string value = FieldText(c, field);
+        add(value);
+        if (field.value == FieldValue::PostalCode && value.size() == 7)
+            add(value.substr(0, 3) + "-" + value.substr(3));
+    }
     // Names also joined without the space, so "山田太郎" finds 山田 太郎.
-    for (const std::string& field : {c.familyName, c.givenName, c.familyName + c.givenName, c.familyReading,
-                                     c.givenReading, c.familyReading + c.givenReading, c.postalCode, c.address1,
-                                     c.address2, c.company, c.department, c.title, c.telephone, c.email, c.memo})
-        add(field);
-    if (c.postalCode.size() == 7)
-        add(c.postalCode.substr(0, 3) + "-" + c.postalCode.substr(3));
+    add(c.familyName + c.givenName);
+    add(c.familyReading + c.givenReading);
     for (const JointName& joint : c.jointNames)
         for (const std::string& field : {joint.familyName, joint.givenName, joint.familyReading, joint.givenReading})
             add(field);

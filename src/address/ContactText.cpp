@@ -1,5 +1,8 @@
 #include "address/ContactText.h"
 
+#include <tuple>
+#include <vector>
+
 #include "address/KanaFolding.h"
 
 std::string WithLfBreaks(std::string_view text)
@@ -27,6 +30,18 @@ std::string PostalCodeDigits(std::string_view text)
     return digits;
 }
 
+bool NamesJapan(std::string_view country)
+{
+    std::string folded;
+    for (char c : FoldForSearch(country))
+        if (c != ' ' && c != '.')
+            folded.push_back(c);
+    for (std::string_view name : {"japan", "jp", "jpn", "日本", "日本国", "にほん", "にっぽん"})
+        if (folded == FoldForSearch(name))
+            return true;
+    return false;
+}
+
 std::pair<std::string, std::string> SplitFullName(std::string_view name)
 {
     constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
@@ -38,4 +53,64 @@ std::pair<std::string, std::string> SplitFullName(std::string_view name)
     const size_t at = asciiFirst ? ascii : wide;
     const size_t width = asciiFirst ? 1 : kIdeographicSpace.size();
     return {std::string(name.substr(0, at)), std::string(name.substr(at + width))};
+}
+
+namespace {
+
+// The numbers of a date in the order written, and how many digits each had.
+std::vector<std::pair<int, size_t>> DateNumbers(const std::string& text)
+{
+    std::vector<std::pair<int, size_t>> numbers;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        int value = 0;
+        size_t digits = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+            value = digits < 8 ? value * 10 + (text[i] - '0') : value;
+        numbers.emplace_back(value, digits);
+    }
+    return numbers;
+}
+
+bool RealDay(int year, int month, int day)
+{
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1])
+        return false;
+    const bool leap = year == 0 || (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0));
+    return month != 2 || day < 29 || leap;
+}
+
+std::string TwoDigits(int value)
+{
+    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+std::optional<std::string> IsoDate(std::string_view text)
+{
+    std::string folded = FoldForSearch(text);
+    if (const size_t time = folded.find('t'); time != std::string::npos)
+        folded.resize(time);
+    const bool noYear = folded.starts_with("--");
+    auto numbers = DateNumbers(folded);
+    if (numbers.empty())
+        return folded.find_first_not_of(" ") == std::string::npos ? std::optional<std::string>("") : std::nullopt;
+    // 19800102 and --0102 written without separators.
+    if (numbers.size() == 1 && numbers[0].second == 8)
+        numbers = {{numbers[0].first / 10000, 4}, {numbers[0].first / 100 % 100, 2}, {numbers[0].first % 100, 2}};
+    else if (numbers.size() == 1 && numbers[0].second == 4 && noYear)
+        numbers = {{numbers[0].first / 100, 2}, {numbers[0].first % 100, 2}};
+    if (noYear && numbers.size() == 2 && RealDay(0, numbers[0].first, numbers[1].first))
+        return "--" + TwoDigits(numbers[0].first) + "-" + TwoDigits(numbers[1].first);
+    if (noYear || numbers.size() != 3 || numbers[0].second != 4)
+        return std::nullopt;
+    const auto [year, month, day] = std::tuple(numbers[0].first, numbers[1].first, numbers[2].first);
+    if (year < 1 || !RealDay(year, month, day))
+        return std::nullopt;
+    return std::to_string(year) + "-" + TwoDigits(month) + "-" + TwoDigits(day);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small text rules shared by the importers.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,14 @@ std::string WithLfBreaks(std::string_view text);
 // The digits of a postal code as typed ("〒100-0001", "１００－０００１"): full-width digits
 // made ASCII, everything else dropped.
 std::string PostalCodeDigits(std::string_view text);
+
+// A date as ISO 8601 ("1980-01-02", or "--01-02" without the year) from the spellings files and
+// people use: 1980-01-02, 1980/1/2, 19800102, 1980年1月2日, --0102, a vCard date-time; "" for
+// an empty text; nullopt when it is not a real day.
+std::optional<std::string> IsoDate(std::string_view text);
+
+// True when a country field names Japan ("Japan", "JP", "日本", "日本国" ...).
+bool NamesJapan(std::string_view country);
 
 // A whole name split at its first space (ASCII or ideographic) into family and given; all of
 // it is the family name when there is no space.

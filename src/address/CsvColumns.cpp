@@ -3,47 +3,30 @@
 #include <charconv>
 #include <utility>
 
+#include "address/ContactFields.h"
 #include "address/KanaFolding.h"
 
 namespace {
 
 using F = ContactField;
 
-// Header names and their variants. Compared folded (see HeaderKey): case, width, katakana
-// or hiragana, spaces, brackets, hyphens and underscores do not matter. The first name of
-// each field is the one our export writes.
+// Header names of the shapes that are not one field of the table, compared folded (see
+// HeaderKey): case, width, katakana or hiragana, spaces, brackets, hyphens and underscores do
+// not matter. The first name of each shape is the one our export writes. The fields' own names
+// are in the field table.
 constexpr std::pair<std::string_view, ContactField> kHeaders[] = {
-    {"姓", F::FamilyName}, {"名", F::GivenName}, {"セイ", F::FamilyReading}, {"メイ", F::GivenReading},
-    {"敬称", F::Honorific}, {"連名", F::JointNames}, {"郵便番号", F::PostalCode}, {"住所1", F::Address1},
-    {"住所2", F::Address2}, {"会社", F::Company}, {"部署", F::Department}, {"役職", F::Title},
-    {"電話", F::Telephone}, {"メール", F::Email}, {"メモ", F::Memo}, {"グループ", F::Groups},
-    {"履歴", F::History},
+    {"連名", F::JointNames}, {"グループ", F::Groups}, {"履歴", F::History},
     // Japanese variants.
     {"氏名", F::FullName}, {"名前", F::FullName}, {"お名前", F::FullName}, {"宛名", F::FullName},
     {"フリガナ", F::FullReading}, {"よみ", F::FullReading}, {"よみがな", F::FullReading}, {"カナ", F::FullReading},
-    {"氏名フリガナ", F::FullReading}, {"氏名よみ", F::FullReading},
-    {"苗字", F::FamilyName}, {"名字", F::FamilyName}, {"姓フリガナ", F::FamilyReading},
-    {"姓よみ", F::FamilyReading}, {"名フリガナ", F::GivenReading}, {"名よみ", F::GivenReading},
-    {"〒", F::PostalCode}, {"郵便", F::PostalCode}, {"住所", F::Address1}, {"住所１", F::Address1},
-    {"番地", F::Address1}, {"建物", F::Address2}, {"建物名", F::Address2}, {"会社名", F::Company},
-    {"勤務先", F::Company}, {"所属", F::Company}, {"部署名", F::Department}, {"肩書", F::Title},
-    {"肩書き", F::Title}, {"電話番号", F::Telephone}, {"tel", F::Telephone}, {"携帯電話", F::Telephone},
-    {"メールアドレス", F::Email}, {"email", F::Email}, {"備考", F::Memo}, {"分類", F::Groups},
-    // Google Contacts, current export.
-    {"First Name", F::GivenName}, {"Last Name", F::FamilyName}, {"Phonetic First Name", F::GivenReading},
-    {"Phonetic Last Name", F::FamilyReading}, {"Organization Name", F::Company},
-    {"Organization Title", F::Title}, {"Organization Department", F::Department}, {"Notes", F::Memo},
-    {"Labels", F::Groups},
-    // Google Contacts, older export (and Outlook's names for the same things).
-    {"Name", F::FullName}, {"Given Name", F::GivenName}, {"Family Name", F::FamilyName},
-    {"Yomi Name", F::FullReading}, {"Given Name Yomi", F::GivenReading}, {"Family Name Yomi", F::FamilyReading},
-    {"Group Membership", F::Groups}, {"Organization 1 - Name", F::Company},
-    {"Organization 1 - Title", F::Title}, {"Organization 1 - Department", F::Department},
+    {"氏名フリガナ", F::FullReading}, {"氏名よみ", F::FullReading}, {"分類", F::Groups},
+    // Google Contacts, current and older export.
+    {"Labels", F::Groups}, {"Name", F::FullName}, {"Yomi Name", F::FullReading}, {"Group Membership", F::Groups},
     {"Address 1 - Street", F::AddressStreet}, {"Address 1 - City", F::AddressCity},
-    {"Address 1 - Region", F::AddressRegion}, {"Address 1 - Postal Code", F::PostalCode},
-    {"Address 1 - Extended Address", F::Address2}, {"Address 1 - Formatted", F::AddressFormatted},
-    {"Company", F::Company}, {"Job Title", F::Title}, {"Department", F::Department},
-    {"E-mail Address", F::Email}, {"Home Phone", F::Telephone}, {"Mobile Phone", F::Telephone},
+    {"Address 1 - Region", F::AddressRegion}, {"Address 1 - Formatted", F::AddressFormatted},
+    // Outlook in English, and Thunderbird.
+    {"Home Street", F::AddressStreet}, {"Home City", F::AddressCity}, {"Home State", F::AddressRegion},
+    {"Home Address", F::AddressStreet},
 };
 
 // The fields of one numbered joint name ("連名1", "連名1姓", ...), by what follows the number.
@@ -72,9 +55,9 @@ ColumnRole RoleOfGoogleValue(const std::string& key)
 {
     const bool value = key.size() > 5 && key.ends_with("value");
     if (value && key.starts_with("phone"))
-        return {F::Telephone};
+        return FieldRole("telephone");
     if (value && key.starts_with("email"))
-        return {F::Email};
+        return FieldRole("email");
     return {};
 }
 
@@ -96,13 +79,38 @@ ColumnRole RoleOfNumberedJoint(const std::string& key)
     return {};
 }
 
+ColumnRole RoleOfFieldHeader(const std::string& key)
+{
+    for (const ContactFieldRow& field : ContactFields()) {
+        ColumnRole found;
+        auto match = [&](std::string_view name) {
+            if (found.field == F::Ignore && HeaderKey(name) == key)
+                found = {F::Field, 0, &field};
+        };
+        for (std::string_view names : {field.csv.own, field.csv.google, field.csv.outlook, field.csv.outlookJa,
+                                       field.csv.thunderbird})
+            ForEachName(names, match);
+        if (found.field != F::Ignore)
+            return found;
+    }
+    return {};
+}
+
 }  // namespace
+
+ColumnRole FieldRole(std::string_view key)
+{
+    const ContactFieldRow* row = FindContactField(key);
+    return row ? ColumnRole{F::Field, 0, row} : ColumnRole{};
+}
 
 ColumnRole RoleOfHeader(std::string_view header)
 {
     const std::string key = HeaderKey(header);
     if (key.empty())
         return {};
+    if (ColumnRole field = RoleOfFieldHeader(key); field.field != F::Ignore)
+        return field;
     for (const auto& [name, field] : kHeaders)
         if (HeaderKey(name) == key)
             return {field};
@@ -130,6 +138,14 @@ bool LooksLikeHeader(const std::vector<ColumnRole>& roles)
 
 std::string HeaderOf(ColumnRole role)
 {
+    if (role.field == F::Field) {
+        std::string name;
+        ForEachName(role.row->csv.own, [&name](std::string_view each) {
+            if (name.empty())
+                name = each;
+        });
+        return name;
+    }
     for (const auto& [suffix, field] : kJointSuffixes)
         if (field == role.field && role.field != F::JointNames)
             return "連名" + std::to_string(role.joint + 1) + std::string(suffix);

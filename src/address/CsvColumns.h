@@ -7,49 +7,44 @@
 #include <string_view>
 #include <vector>
 
+// What a column holds: one field of the field table (ContactFields), or one of the shapes of
+// CSV files that are not a single field.
 enum class ContactField {
     Ignore,
+    Field,     // the table's row ColumnRole::row
     FullName,  // family and given name in one column, split at the first space
-    FamilyName,
-    GivenName,
     FullReading,
-    FamilyReading,
-    GivenReading,
-    Honorific,
     JointNames,  // any number of joint names in one column (separated by 、 ・ , or line breaks)
     JointFamilyName,  // the fields of one joint name (ColumnRole::joint says which)
     JointGivenName,
     JointFamilyReading,
     JointGivenReading,
     JointHonorific,
-    PostalCode,
-    Address1,
-    Address2,
     AddressRegion,  // parts of an address written the western way; joined in Japanese order
     AddressCity,
     AddressStreet,
     AddressFormatted,
-    Company,
-    Department,
-    Title,
-    Telephone,
-    Email,
-    Memo,
     Groups,
     History,
 };
 
+struct ContactFieldRow;
+
 struct ColumnRole {
     ContactField field = ContactField::Ignore;
     int joint = 0;  // for the Joint... fields but JointNames: which joint name, from 0
+    const ContactFieldRow* row = nullptr;  // for Field
 
     bool operator==(const ColumnRole&) const = default;
 };
 
+// The role of a field of the table.
+ColumnRole FieldRole(std::string_view key);
+
 // The role of one header name; Ignore when the table does not know it.
 ColumnRole RoleOfHeader(std::string_view header);
-// The roles of a whole header row. A field named by several columns is taken from the first
-// (telephone and e-mail: the first that is not empty, see ContactsFromCsv).
+// The roles of a whole header row. A field named by several columns is taken from the last that
+// is not empty (telephone and e-mail: the first, see ContactsFromCsv).
 std::vector<ColumnRole> GuessColumns(const std::vector<std::string>& header);
 // True when at least one column is known: the first row is then a header, not a contact.
 bool LooksLikeHeader(const std::vector<ColumnRole>& roles);

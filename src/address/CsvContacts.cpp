@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "address/ContactFields.h"
 #include "address/ContactText.h"
 #include "address/HistoryText.h"
 
@@ -59,6 +60,19 @@ Honorific ReadHonorific(const std::string& value, size_t line, ImportProblems& p
     return Honorific::Sama;
 }
 
+void ApplyFieldValue(Contact& c, const ContactFieldRow& field, const std::string& value, size_t line,
+                     ImportProblems& problems)
+{
+    if (field.value == FieldValue::FirstOfMany) {
+        // Google writes several numbers or addresses in one cell, separated by " ::: ".
+        if (FieldText(c, field).empty())
+            SetFieldText(c, field, FirstOfGoogleList(value));
+        return;
+    }
+    if (!SetFieldText(c, field, value))
+        problems.push_back({line, ImportIssue::BadValue, value});
+}
+
 // Parts of an address given the western way, kept until the row is read, then joined in
 // Japanese order (prefecture, city, street).
 struct AddressParts {
@@ -76,17 +90,13 @@ void ApplyValue(Contact& c, AddressParts& parts, ColumnRole role, const std::str
         SetIfEmpty(c.givenName, given);
         break;
     }
-    case F::FamilyName: c.familyName = value; break;
-    case F::GivenName: c.givenName = value; break;
     case F::FullReading: {
         auto [family, given] = SplitFullName(value);
         SetIfEmpty(c.familyReading, family);
         SetIfEmpty(c.givenReading, given);
         break;
     }
-    case F::FamilyReading: c.familyReading = value; break;
-    case F::GivenReading: c.givenReading = value; break;
-    case F::Honorific: c.honorific = ReadHonorific(value, line, problems); break;
+    case F::Field: ApplyFieldValue(c, *role.row, value, line, problems); break;
     case F::JointNames:
         for (const std::string& name : SplitAtAny(value, {"、", "・", ",", "\n"})) {
             auto [family, given] = SplitFullName(name);
@@ -98,20 +108,10 @@ void ApplyValue(Contact& c, AddressParts& parts, ColumnRole role, const std::str
     case F::JointFamilyReading: JointAt(c, role.joint).familyReading = value; break;
     case F::JointGivenReading: JointAt(c, role.joint).givenReading = value; break;
     case F::JointHonorific: JointAt(c, role.joint).honorific = ReadHonorific(value, line, problems); break;
-    case F::PostalCode: c.postalCode = PostalCodeDigits(value); break;
-    case F::Address1: c.address1 = value; break;
-    case F::Address2: c.address2 = value; break;
     case F::AddressRegion: parts.region = value; break;
     case F::AddressCity: parts.city = value; break;
     case F::AddressStreet: parts.street = value; break;
     case F::AddressFormatted: parts.formatted = value; break;
-    case F::Company: c.company = value; break;
-    case F::Department: c.department = value; break;
-    case F::Title: c.title = value; break;
-    // Google writes several numbers or addresses in one cell, separated by " ::: ".
-    case F::Telephone: SetIfEmpty(c.telephone, FirstOfGoogleList(value)); break;
-    case F::Email: SetIfEmpty(c.email, FirstOfGoogleList(value)); break;
-    case F::Memo: c.memo = value; break;
     case F::Groups:
         for (std::string& group : SplitAtAny(value, {"\n", " ::: "}))
             if (!group.starts_with("* ") && !c.InGroup(group))  // Google's own groups: "* myContacts"
@@ -132,22 +132,51 @@ bool HasSomething(const Contact& c)
     return !c.familyName.empty() || !c.givenName.empty() || !c.company.empty() || !c.address1.empty();
 }
 
-std::vector<std::string> RowOf(const Contact& c, size_t jointColumns)
+// The columns of our export: the fields up to the honorific, the joint names, the other fields,
+// then groups and history.
+std::vector<ColumnRole> ExportColumns(size_t jointColumns)
 {
-    std::vector<std::string> row = {c.familyName, c.givenName, c.familyReading, c.givenReading,
-                                    std::string(HonorificCell(c.honorific))};
-    for (size_t i = 0; i < jointColumns; ++i) {
-        const JointName joint = i < c.jointNames.size() ? c.jointNames[i] : JointName{};
-        const bool present = i < c.jointNames.size();
-        row.insert(row.end(), {joint.familyName, joint.givenName, joint.familyReading, joint.givenReading,
-                               present ? std::string(HonorificCell(joint.honorific)) : std::string()});
+    std::vector<ColumnRole> columns;
+    bool jointsWritten = false;
+    auto addJoints = [&] {
+        for (size_t i = 0; i < jointColumns; ++i)
+            for (F field : {F::JointFamilyName, F::JointGivenName, F::JointFamilyReading, F::JointGivenReading,
+                            F::JointHonorific})
+                columns.push_back({field, static_cast<int>(i)});
+        jointsWritten = true;
+    };
+    for (const ContactFieldRow& field : ContactFields()) {
+        columns.push_back({F::Field, 0, &field});
+        if (field.value == FieldValue::Honorific)
+            addJoints();
     }
-    std::string groups;
-    for (const std::string& group : c.groups)
-        groups += (groups.empty() ? "" : "\n") + group;
-    row.insert(row.end(), {c.postalCode, c.address1, c.address2, c.company, c.department, c.title, c.telephone,
-                           c.email, c.memo, groups, HistoryText(c.history)});
-    return row;
+    if (!jointsWritten)
+        addJoints();
+    columns.push_back({F::Groups});
+    columns.push_back({F::History});
+    return columns;
+}
+
+std::string CellOf(const Contact& c, const ColumnRole& column)
+{
+    const bool present = static_cast<size_t>(column.joint) < c.jointNames.size();
+    const JointName joint = present ? c.jointNames[static_cast<size_t>(column.joint)] : JointName{};
+    switch (column.field) {
+    case F::Field: return FieldText(c, *column.row);
+    case F::JointFamilyName: return joint.familyName;
+    case F::JointGivenName: return joint.givenName;
+    case F::JointFamilyReading: return joint.familyReading;
+    case F::JointGivenReading: return joint.givenReading;
+    case F::JointHonorific: return present ? std::string(HonorificCell(joint.honorific)) : std::string();
+    case F::Groups: {
+        std::string groups;
+        for (const std::string& group : c.groups)
+            groups += (groups.empty() ? "" : "\n") + group;
+        return groups;
+    }
+    case F::History: return HistoryText(c.history);
+    default: return {};
+    }
 }
 
 }  // namespace
@@ -183,20 +212,17 @@ std::string CsvFromContacts(const std::vector<Contact>& contacts)
     size_t jointColumns = 0;
     for (const Contact& c : contacts)
         jointColumns = std::max(jointColumns, c.jointNames.size());
+    const std::vector<ColumnRole> columns = ExportColumns(jointColumns);
 
-    std::vector<std::string> header;
-    for (F field : {F::FamilyName, F::GivenName, F::FamilyReading, F::GivenReading, F::Honorific})
-        header.push_back(HeaderOf({field}));
-    for (size_t i = 0; i < jointColumns; ++i)
-        for (F field : {F::JointFamilyName, F::JointGivenName, F::JointFamilyReading, F::JointGivenReading,
-                        F::JointHonorific})
-            header.push_back(HeaderOf({field, static_cast<int>(i)}));
-    for (F field : {F::PostalCode, F::Address1, F::Address2, F::Company, F::Department, F::Title, F::Telephone,
-                    F::Email, F::Memo, F::Groups, F::History})
-        header.push_back(HeaderOf({field}));
-
-    std::string text = CsvLine(header);
-    for (const Contact& c : contacts)
-        text += CsvLine(RowOf(c, jointColumns));
+    std::vector<std::string> cells;
+    for (const ColumnRole& column : columns)
+        cells.push_back(HeaderOf(column));
+    std::string text = CsvLine(cells);
+    for (const Contact& c : contacts) {
+        cells.clear();
+        for (const ColumnRole& column : columns)
+            cells.push_back(CellOf(c, column));
+        text += CsvLine(cells);
+    }
     return text;
 }

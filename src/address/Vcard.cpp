@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "address/ContactFields.h"
 #include "address/ContactText.h"
 #include "address/HistoryText.h"
 #include "address/TextEncoding.h"
@@ -75,15 +76,38 @@ struct CardInProgress {
     size_t line = 0;
 };
 
+// The fields of the table that the property holds.
+void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::string& value,
+                        ImportProblems& problems)
+{
+    std::optional<std::vector<std::string>> parts;
+    for (const ContactFieldRow& field : ContactFields()) {
+        if (field.vcard.property != property.name)
+            continue;
+        if (field.value == FieldValue::FirstOfMany && !FieldText(c, field).empty())
+            continue;
+        if (field.vcard.component >= 0 && !parts)
+            parts = SplitVcardValue(value, ';');
+        const std::string text = field.vcard.component < 0
+                                     ? UnescapeVcardText(value)
+                                     : Part(*parts, static_cast<size_t>(field.vcard.component));
+        if (!SetFieldText(c, field, text))
+            problems.push_back({property.line, ImportIssue::BadValue, value});
+    }
+}
+
 void ApplyProperty(CardInProgress& card, const VcardProperty& property, const std::string& value,
                    ImportProblems& problems)
 {
     Contact& c = card.contact;
     const std::string& name = property.name;
+    if (name == "ADR") {
+        if (card.haveAddress)
+            return;
+        card.haveAddress = true;
+    }
+    ApplyFieldProperty(c, property, value, problems);
     if (name == "N") {
-        const auto parts = SplitVcardValue(value, ';');
-        c.familyName = Part(parts, 0);
-        c.givenName = Part(parts, 1);
         const std::string sortAs = property.Parameter("SORT-AS");
         if (!sortAs.empty()) {
             const auto readings = SplitVcardValue(sortAs, ',');
@@ -96,39 +120,21 @@ void ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
         const auto parts = SplitVcardValue(value, ';');
         SetIfEmpty(c.familyReading, Part(parts, 0));
         SetIfEmpty(c.givenReading, Part(parts, 1));
-    } else if (name == "X-PHONETIC-LAST-NAME") {
-        c.familyReading = UnescapeVcardText(value);
-    } else if (name == "X-PHONETIC-FIRST-NAME") {
-        c.givenReading = UnescapeVcardText(value);
-    } else if (name == "ADR" && !card.haveAddress) {
+    } else if (name == "ADR") {
         // post office box; extended address; street; locality; region; postal code; country
         const auto parts = SplitVcardValue(value, ';');
         c.address1 = Part(parts, 4) + Part(parts, 3) + Part(parts, 2);
-        c.address2 = Part(parts, 1).empty() ? Part(parts, 0) : Part(parts, 1);
-        c.postalCode = PostalCodeDigits(Part(parts, 5));
-        card.haveAddress = true;
+        if (c.address2.empty())
+            c.address2 = Part(parts, 0);
     } else if (name == "ORG") {
         const auto parts = SplitVcardValue(value, ';');
-        c.company = Part(parts, 0);
+        c.department.clear();
         for (size_t i = 1; i < parts.size(); ++i)
             c.department += (c.department.empty() || parts[i].empty() ? "" : " ") + parts[i];
-    } else if (name == "TITLE") {
-        c.title = UnescapeVcardText(value);
-    } else if (name == "TEL") {
-        SetIfEmpty(c.telephone, UnescapeVcardText(value));
-    } else if (name == "EMAIL") {
-        SetIfEmpty(c.email, UnescapeVcardText(value));
-    } else if (name == "NOTE") {
-        c.memo = UnescapeVcardText(value);
     } else if (name == "CATEGORIES") {
         for (std::string& group : SplitVcardValue(value, ','))
             if (!group.empty() && !c.InGroup(group))
                 c.groups.push_back(std::move(group));
-    } else if (name == "X-HAGIRO-HONORIFIC") {
-        if (const auto honorific = HonorificFromText(UnescapeVcardText(value)))
-            c.honorific = *honorific;
-        else
-            problems.push_back({property.line, ImportIssue::BadValue, value});
     } else if (name == "X-HAGIRO-JOINT") {
         const auto parts = SplitVcardValue(value, ';');
         const auto honorific = HonorificFromText(Part(parts, 4));
@@ -189,10 +195,71 @@ void AppendFolded(std::string& out, const std::string& line)
     out += "\r\n";
 }
 
-std::string WithoutQuotes(std::string text)
+// The components a structured property is written with, whatever of them is empty.
+size_t ComponentCount(std::string_view property, int highest)
 {
-    text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
-    return text;
+    if (property == "N")
+        return 5;
+    if (property == "ADR")
+        return 7;
+    return static_cast<size_t>(highest + 1);
+}
+
+// SORT-AS carries the readings only where a comma or a quote cannot mislead; the phonetic
+// properties always carry them exactly.
+std::string SortAsParameter(const Contact& c)
+{
+    const std::string both = c.familyReading + c.givenReading;
+    if (both.empty() || both.find_first_of(",\"") != std::string::npos)
+        return {};
+    return ";SORT-AS=\"" + c.familyReading + "," + c.givenReading + "\"";
+}
+
+// A field's value as a vCard writes it: a date in the basic form of vCard 4.0 (19800102, --0102).
+std::string VcardFieldText(const Contact& c, const ContactFieldRow& field)
+{
+    std::string text = FieldText(c, field);
+    if (field.value == FieldValue::Date) {
+        const bool noYear = text.starts_with("--");
+        text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
+        if (noYear)
+            text.insert(0, "--");
+    }
+    return EscapeVcardText(text);
+}
+
+// One line a property of the field table, in the table's order: written whenever one of its
+// fields holds something (N and the honorific always).
+void AppendFieldProperties(std::string& out, const Contact& c)
+{
+    const auto fields = ContactFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view property = fields[i].vcard.property;
+        if (property.empty() || std::any_of(fields.begin(), fields.begin() + static_cast<ptrdiff_t>(i),
+                                            [&](const ContactFieldRow& f) { return f.vcard.property == property; }))
+            continue;
+        int highest = -1;
+        bool any = property == "N" || fields[i].value == FieldValue::Honorific;
+        for (const ContactFieldRow& field : fields.subspan(i))
+            if (field.vcard.property == property) {
+                highest = std::max(highest, field.vcard.component);
+                any = any || !FieldText(c, field).empty();
+            }
+        if (!any)
+            continue;
+        std::string value;
+        if (highest < 0) {
+            value = VcardFieldText(c, fields[i]);
+        } else {
+            std::vector<std::string> parts(ComponentCount(property, highest));
+            for (const ContactFieldRow& field : fields.subspan(i))
+                if (field.vcard.property == property && field.vcard.component >= 0)
+                    parts[static_cast<size_t>(field.vcard.component)] = VcardFieldText(c, field);
+            for (size_t p = 0; p < parts.size(); ++p)
+                value += (p ? ";" : "") + parts[p];
+        }
+        AppendFolded(out, std::string(property) + (property == "N" ? SortAsParameter(c) : "") + ":" + value);
+    }
 }
 
 void AppendCard(std::string& out, const Contact& c)
@@ -205,29 +272,11 @@ void AppendCard(std::string& out, const Contact& c)
     line("BEGIN:VCARD");
     line("VERSION:4.0");
     line("FN:" + EscapeVcardText(c.FullName().empty() ? c.company : c.FullName()));
-    std::string n = "N";
-    if (!c.familyReading.empty() || !c.givenReading.empty())
-        n += ";SORT-AS=\"" + WithoutQuotes(c.familyReading) + "," + WithoutQuotes(c.givenReading) + "\"";
-    line(n + ":" + EscapeVcardText(c.familyName) + ";" + EscapeVcardText(c.givenName) + ";;;");
-    // Both, whenever there is a reading: they carry it exactly where SORT-AS cannot (commas).
-    if (!c.familyReading.empty() || !c.givenReading.empty()) {
-        line("X-PHONETIC-LAST-NAME:" + EscapeVcardText(c.familyReading));
-        line("X-PHONETIC-FIRST-NAME:" + EscapeVcardText(c.givenReading));
-    }
-    line("X-HAGIRO-HONORIFIC:" + EscapeVcardText(HonorificCell(c.honorific)));
+    AppendFieldProperties(out, c);
     for (const JointName& joint : c.jointNames)
         line("X-HAGIRO-JOINT:" + EscapeVcardText(joint.familyName) + ";" + EscapeVcardText(joint.givenName) + ";" +
              EscapeVcardText(joint.familyReading) + ";" + EscapeVcardText(joint.givenReading) + ";" +
              EscapeVcardText(HonorificCell(joint.honorific)));
-    if (!c.postalCode.empty() || !c.address1.empty() || !c.address2.empty())
-        line("ADR:;" + EscapeVcardText(c.address2) + ";" + EscapeVcardText(c.address1) + ";;;" +
-             EscapeVcardText(c.postalCode) + ";");
-    if (!c.company.empty() || !c.department.empty())
-        line("ORG:" + EscapeVcardText(c.company) + ";" + EscapeVcardText(c.department));
-    text("TITLE", c.title);
-    text("TEL", c.telephone);
-    text("EMAIL", c.email);
-    text("NOTE", c.memo);
     if (!c.groups.empty()) {
         std::string categories;
         for (const std::string& group : c.groups)

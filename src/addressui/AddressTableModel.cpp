@@ -13,7 +13,52 @@ QString Joined(const std::vector<std::string>& items)
     return list.join(QStringLiteral("、"));
 }
 
+// The fields with a column of their own, in the table's order.
+const std::vector<const ContactFieldRow*>& ViewFields()
+{
+    static const std::vector<const ContactFieldRow*> fields = [] {
+        std::vector<const ContactFieldRow*> list;
+        for (const ContactFieldRow& field : ContactFields())
+            if (!field.viewTitle.empty())
+                list.push_back(&field);
+        return list;
+    }();
+    return fields;
+}
+
+constexpr int kFirstFieldColumn = AddressTableModel::ReadingColumn + 1;
+
+int GroupsColumn()
+{
+    return kFirstFieldColumn + static_cast<int>(ViewFields().size());
+}
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FieldCell(const Contact& c, const ContactFieldRow& field)
+{
+    const std::string text = field.value == FieldValue::Honorific ? std::string(HonorificText(c.honorific))
+                                                                  : FieldText(c, field);
+    if (field.value == FieldValue::PostalCode && text.size() == 7)
+        return Q(text.substr(0, 3) + "-" + text.substr(3));
+    if (field.key == "address1" && !c.address2.empty())
+        return Q(text + " " + c.address2);
+    return Q(text);
+}
+
 }  // namespace
+
+int AddressTableModel::FieldColumn(std::string_view key)
+{
+    const auto& fields = ViewFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i]->key == key)
+            return kFirstFieldColumn + static_cast<int>(i);
+    return -1;
+}
 
 AddressTableModel::AddressTableModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -91,24 +136,19 @@ int AddressTableModel::rowCount(const QModelIndex& parent) const
 
 int AddressTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : GroupsColumn() + 1;
 }
 
 QString AddressTableModel::Text(const Contact& c, int column) const
 {
-    switch (column) {
-    case NameColumn: return QString::fromStdString(c.FullName().empty() ? c.company : c.FullName());
-    case ReadingColumn: return QString::fromStdString(c.FullReading());
-    case HonorificColumn: return QString::fromUtf8(HonorificText(c.honorific).data(), HonorificText(c.honorific).size());
-    case PostalColumn:
-        return c.postalCode.size() == 7
-                   ? QString::fromStdString(c.postalCode.substr(0, 3) + "-" + c.postalCode.substr(3))
-                   : QString::fromStdString(c.postalCode);
-    case AddressColumn: return QString::fromStdString(c.address1 + (c.address2.empty() ? "" : " " + c.address2));
-    case CompanyColumn: return QString::fromStdString(c.company);
-    case GroupsColumn: return Joined(c.groups);
-    default: return {};
-    }
+    if (column == NameColumn)
+        return Q(c.FullName().empty() ? c.company : c.FullName());
+    if (column == ReadingColumn)
+        return Q(c.FullReading());
+    if (column == GroupsColumn())
+        return Joined(c.groups);
+    const size_t field = static_cast<size_t>(column - kFirstFieldColumn);
+    return column >= kFirstFieldColumn && field < ViewFields().size() ? FieldCell(c, *ViewFields()[field]) : QString();
 }
 
 QVariant AddressTableModel::data(const QModelIndex& index, int role) const
@@ -122,6 +162,14 @@ QVariant AddressTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[] = {"氏名", "フリガナ", "敬称", "郵便番号", "住所", "会社", "グループ"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(titles[section]) : QVariant();
+    if (section == NameColumn)
+        return QStringLiteral("氏名");
+    if (section == ReadingColumn)
+        return QStringLiteral("フリガナ");
+    if (section == GroupsColumn())
+        return QStringLiteral("グループ");
+    const size_t field = static_cast<size_t>(section - kFirstFieldColumn);
+    if (section >= kFirstFieldColumn && field < ViewFields().size())
+        return Q(ViewFields()[field]->viewTitle);
+    return {};
 }

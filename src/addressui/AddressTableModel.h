@@ -5,16 +5,21 @@
 #include <QAbstractTableModel>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "address/Contact.h"
+#include "address/ContactFields.h"
 #include "address/ContactSearch.h"
 
 class AddressTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { NameColumn, ReadingColumn, HonorificColumn, PostalColumn, AddressColumn, CompanyColumn,
-                  GroupsColumn, ColumnCount };
+    // The name and the reading come first; then every field with a column of its own in the
+    // field table, in its order (line 1 of the address showing the whole address); the groups last.
+    enum Column { NameColumn, ReadingColumn };
+    // The column of a field of the field table; -1 when it has none.
+    static int FieldColumn(std::string_view key);
 
     explicit AddressTableModel(QObject* parent = nullptr);
 

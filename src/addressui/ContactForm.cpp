@@ -60,30 +60,15 @@ ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    m_familyName = AddLine(form, "姓", "familyName");
-    m_givenName = AddLine(form, "名", "givenName");
-    m_familyReading = AddLine(form, "セイ", "familyReading");
-    m_givenReading = AddLine(form, "メイ", "givenReading");
-    m_honorific = new QComboBox(this);
-    m_honorific->setObjectName(QStringLiteral("honorific"));
-    for (Honorific honorific : kHonorifics)
-        m_honorific->addItem(honorific == Honorific::None ? QStringLiteral("(なし)") : Q(HonorificText(honorific)));
-    form->addRow(QStringLiteral("敬称"), m_honorific);
-    connect(m_honorific, &QComboBox::currentIndexChanged, this, &ContactForm::Changed);
-    m_postalCode = AddLine(form, "郵便番号", "postalCode");
-    m_address1 = AddLine(form, "住所1", "address1");
-    m_address2 = AddLine(form, "住所2", "address2");
-    m_company = AddLine(form, "会社", "company");
-    m_department = AddLine(form, "部署", "department");
-    m_title = AddLine(form, "役職", "title");
-    m_telephone = AddLine(form, "電話", "telephone");
-    m_email = AddLine(form, "メール", "email");
+    for (const ContactFieldRow& field : ContactFields()) {
+        QWidget* editor = MakeEditor(field);
+        editor->setObjectName(Q(field.key));
+        form->addRow(Q(field.label), editor);
+        m_editors.push_back({&field, editor});
+    }
     m_groups = AddLine(form, "グループ (、で区切る)", "groups");
-    m_memo = new QPlainTextEdit(this);
-    m_memo->setObjectName(QStringLiteral("memo"));
-    m_memo->setMaximumHeight(60);
-    form->addRow(QStringLiteral("メモ"), m_memo);
-    connect(m_memo, &QPlainTextEdit::textChanged, this, &ContactForm::Changed);
+    m_postalCode = qobject_cast<QLineEdit*>(EditorOf("postalCode"));
+    m_address1 = qobject_cast<QLineEdit*>(EditorOf("address1"));
     connect(m_postalCode, &QLineEdit::textEdited, this, &ContactForm::OnPostalCodeEdited);
 
     layout->addWidget(new QLabel(QStringLiteral("連名"), this));
@@ -135,6 +120,61 @@ ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
                                                      false, &ok);
         return ok ? std::optional<std::string>(S(chosen)) : std::nullopt;
     };
+}
+
+QWidget* ContactForm::MakeEditor(const ContactFieldRow& field)
+{
+    switch (field.widget) {
+    case FieldWidget::Line:
+    case FieldWidget::Date: break;
+    case FieldWidget::Lines: {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setMaximumHeight(60);
+        connect(edit, &QPlainTextEdit::textChanged, this, &ContactForm::Changed);
+        return edit;
+    }
+    case FieldWidget::Honorific: {
+        auto* box = new QComboBox(this);
+        for (Honorific honorific : kHonorifics)
+            box->addItem(honorific == Honorific::None ? QStringLiteral("(なし)") : Q(HonorificText(honorific)),
+                         Q(HonorificCell(honorific)));
+        connect(box, &QComboBox::currentIndexChanged, this, &ContactForm::Changed);
+        return box;
+    }
+    }
+    auto* edit = new QLineEdit(this);
+    connect(edit, &QLineEdit::textEdited, this, &ContactForm::Changed);
+    return edit;
+}
+
+void ContactForm::ShowText(const FieldEditor& editor, const QString& text)
+{
+    const QSignalBlocker block(editor.widget);
+    if (auto* line = qobject_cast<QLineEdit*>(editor.widget))
+        line->setText(text);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor.widget))
+        lines->setPlainText(text);
+    else if (auto* box = qobject_cast<QComboBox*>(editor.widget))
+        box->setCurrentIndex(std::max(0, box->findData(text)));
+}
+
+QString ContactForm::TextOf(const FieldEditor& editor)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor.widget))
+        return line->text();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(editor.widget))
+        return lines->toPlainText();
+    if (auto* box = qobject_cast<QComboBox*>(editor.widget))
+        return box->currentData().toString();
+    return {};
+}
+
+QWidget* ContactForm::EditorOf(std::string_view key) const
+{
+    for (const FieldEditor& editor : m_editors)
+        if (editor.field->key == key)
+            return editor.widget;
+    return nullptr;
 }
 
 QLineEdit* ContactForm::AddLine(QFormLayout* layout, const char* label, const char* name)
@@ -194,29 +234,13 @@ void ContactForm::SetContact(const Contact& c)
 {
     const QSignalBlocker blockJoint(m_joint);
     const QSignalBlocker blockYears(m_years);
-    const QSignalBlocker blockMemo(m_memo);
-    const QSignalBlocker blockHonorific(m_honorific);
     m_id = c.id;
-    m_familyName->setText(Q(c.familyName));
-    m_givenName->setText(Q(c.givenName));
-    m_familyReading->setText(Q(c.familyReading));
-    m_givenReading->setText(Q(c.givenReading));
-    for (int i = 0; i < static_cast<int>(std::size(kHonorifics)); ++i)
-        if (kHonorifics[i] == c.honorific)
-            m_honorific->setCurrentIndex(i);
-    m_postalCode->setText(Q(c.postalCode));
-    m_address1->setText(Q(c.address1));
-    m_address2->setText(Q(c.address2));
-    m_company->setText(Q(c.company));
-    m_department->setText(Q(c.department));
-    m_title->setText(Q(c.title));
-    m_telephone->setText(Q(c.telephone));
-    m_email->setText(Q(c.email));
+    for (const FieldEditor& editor : m_editors)
+        ShowText(editor, Q(FieldText(c, *editor.field)));
     QStringList groups;
     for (const std::string& group : c.groups)
         groups << Q(group);
     m_groups->setText(groups.join(QStringLiteral("、")));
-    m_memo->setPlainText(Q(c.memo));
     m_filledTown.clear();
     m_joint->setRowCount(0);
     for (const JointName& joint : c.jointNames)
@@ -230,20 +254,8 @@ Contact ContactForm::Edited() const
 {
     Contact c;
     c.id = m_id;
-    c.familyName = S(m_familyName->text());
-    c.givenName = S(m_givenName->text());
-    c.familyReading = S(m_familyReading->text());
-    c.givenReading = S(m_givenReading->text());
-    c.honorific = kHonorifics[std::max(0, m_honorific->currentIndex())];
-    c.postalCode = PostalCodeDigits(S(m_postalCode->text()));
-    c.address1 = S(m_address1->text());
-    c.address2 = S(m_address2->text());
-    c.company = S(m_company->text());
-    c.department = S(m_department->text());
-    c.title = S(m_title->text());
-    c.telephone = S(m_telephone->text());
-    c.email = S(m_email->text());
-    c.memo = S(m_memo->toPlainText());
+    for (const FieldEditor& editor : m_editors)
+        SetFieldText(c, *editor.field, S(TextOf(editor)));
     for (const QString& group : m_groups->text().split(QStringLiteral("、"), Qt::SkipEmptyParts))
         if (!c.InGroup(S(group.trimmed())) && !group.trimmed().isEmpty())
             c.groups.push_back(S(group.trimmed()));

@@ -1,6 +1,6 @@
 #pragma once
-// The edit form of the address book: every field of one contact, the joint names and the
-// years. Plain Qt edits throughout, so Japanese input methods work in every field. A seven-digit
+// The edit form of the address book: every field of the field table (an editor of its kind
+// each, in the table's order), the groups, the joint names and the years. Plain Qt edits throughout, so Japanese input methods work in every field. A seven-digit
 // postal code fills address line 1 up to the town (the user picks when the code names several).
 
 #include <QWidget>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "address/Contact.h"
+#include "address/ContactFields.h"
 
 class QComboBox;
 class QLineEdit;
@@ -37,27 +38,25 @@ signals:
     void Changed();
 
 private:
+    struct FieldEditor {
+        const ContactFieldRow* field;
+        QWidget* widget;
+    };
+
+    QWidget* MakeEditor(const ContactFieldRow& field);
+    static void ShowText(const FieldEditor& editor, const QString& text);
+    static QString TextOf(const FieldEditor& editor);
+    QWidget* EditorOf(std::string_view key) const;
     QLineEdit* AddLine(class QFormLayout* layout, const char* label, const char* name);
     void OnPostalCodeEdited();
     void AddJointRow(const JointName& joint);
     void AddYearRow(int year, const YearRecord& record);
 
     ContactId m_id = 0;
-    QLineEdit* m_familyName = nullptr;
-    QLineEdit* m_givenName = nullptr;
-    QLineEdit* m_familyReading = nullptr;
-    QLineEdit* m_givenReading = nullptr;
-    QComboBox* m_honorific = nullptr;
+    std::vector<FieldEditor> m_editors;
     QLineEdit* m_postalCode = nullptr;
     QLineEdit* m_address1 = nullptr;
-    QLineEdit* m_address2 = nullptr;
-    QLineEdit* m_company = nullptr;
-    QLineEdit* m_department = nullptr;
-    QLineEdit* m_title = nullptr;
-    QLineEdit* m_telephone = nullptr;
-    QLineEdit* m_email = nullptr;
     QLineEdit* m_groups = nullptr;
-    QPlainTextEdit* m_memo = nullptr;
     QTableWidget* m_joint = nullptr;
     QTableWidget* m_years = nullptr;
     QString m_filledTown;  // what the last lookup put in address line 1

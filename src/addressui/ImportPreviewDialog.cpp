@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "address/ContactFields.h"
+
 namespace {
 
 constexpr int kPreviewRows = 20;
@@ -23,17 +25,19 @@ struct RoleChoice {
 std::vector<RoleChoice> RoleChoices()
 {
     using F = ContactField;
-    std::vector<RoleChoice> choices = {
-        {"(読み込まない)", {F::Ignore}},      {"氏名 (姓 名)", {F::FullName}},   {"姓", {F::FamilyName}},
-        {"名", {F::GivenName}},                {"フリガナ (セイ メイ)", {F::FullReading}},
-        {"セイ", {F::FamilyReading}},          {"メイ", {F::GivenReading}},       {"敬称", {F::Honorific}},
-        {"連名 (まとめて)", {F::JointNames}},  {"郵便番号", {F::PostalCode}},     {"住所1", {F::Address1}},
-        {"住所2", {F::Address2}},              {"都道府県", {F::AddressRegion}},  {"市区町村", {F::AddressCity}},
-        {"町域・番地", {F::AddressStreet}},    {"住所 (一続き)", {F::AddressFormatted}},
-        {"会社", {F::Company}},                {"部署", {F::Department}},         {"役職", {F::Title}},
-        {"電話", {F::Telephone}},              {"メール", {F::Email}},            {"メモ", {F::Memo}},
-        {"グループ", {F::Groups}},             {"履歴", {F::History}},
-    };
+    std::vector<RoleChoice> choices = {{"(読み込まない)", {F::Ignore}},
+                                       {"氏名 (姓 名)", {F::FullName}},
+                                       {"フリガナ (セイ メイ)", {F::FullReading}}};
+    for (const ContactFieldRow& field : ContactFields())
+        choices.push_back({QString::fromUtf8(field.label.data(), static_cast<qsizetype>(field.label.size())),
+                           {F::Field, 0, &field}});
+    choices.insert(choices.end(), {{"連名 (まとめて)", {F::JointNames}},
+                                   {"都道府県", {F::AddressRegion}},
+                                   {"市区町村", {F::AddressCity}},
+                                   {"町域・番地", {F::AddressStreet}},
+                                   {"住所 (一続き)", {F::AddressFormatted}},
+                                   {"グループ", {F::Groups}},
+                                   {"履歴", {F::History}}});
     const std::pair<const char*, F> jointFields[] = {{"名", F::JointGivenName},
                                                      {"姓", F::JointFamilyName},
                                                      {"セイ", F::JointFamilyReading},

@@ -139,7 +139,7 @@ using Names = std::vector<std::string>;
 TEST_F(AddressBookWindowTest, SortsByReadingInGojuonOrderAndByTheClickedColumn)
 {
     EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺"}));
-    ClickHeader(AddressTableModel::PostalColumn);
+    ClickHeader(AddressTableModel::FieldColumn("postalCode"));
     EXPECT_EQ(Shown(), (Names{"加藤", "高橋", "渡辺", "青木", "我堂"}));
     ClickHeader(AddressTableModel::ReadingColumn);
     EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺"}));

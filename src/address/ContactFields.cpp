@@ -1,0 +1,131 @@
+#include "address/ContactFields.h"
+
+#include "address/ContactText.h"
+
+namespace {
+
+using V = FieldValue;
+using W = FieldWidget;
+
+// In the order the form shows them, the CSV export writes them and search reads them.
+const ContactFieldRow kFields[] = {
+    {.key = "familyName", .column = "family_name", .member = &Contact::familyName, .label = "姓",
+     .csv = {.own = "姓|苗字|名字", .google = "Last Name|Family Name", .outlook = "Last Name", .outlookJa = "姓",
+             .thunderbird = "Last Name"},
+     .vcard = {"N", 0}},
+    {.key = "givenName", .column = "given_name", .member = &Contact::givenName, .label = "名",
+     .csv = {.own = "名", .google = "First Name|Given Name", .outlook = "First Name", .outlookJa = "名",
+             .thunderbird = "First Name"},
+     .vcard = {"N", 1}},
+    {.key = "familyReading", .column = "family_reading", .member = &Contact::familyReading, .label = "セイ",
+     .csv = {.own = "セイ|姓フリガナ|姓よみ", .google = "Phonetic Last Name|Family Name Yomi",
+             .outlook = "Yomi Last Name", .outlookJa = "姓 (ふりがな)"},
+     .vcard = {"X-PHONETIC-LAST-NAME"}},
+    {.key = "givenReading", .column = "given_reading", .member = &Contact::givenReading, .label = "メイ",
+     .csv = {.own = "メイ|名フリガナ|名よみ", .google = "Phonetic First Name|Given Name Yomi",
+             .outlook = "Yomi First Name", .outlookJa = "名 (ふりがな)"},
+     .vcard = {"X-PHONETIC-FIRST-NAME"}},
+    {.key = "honorific", .column = "honorific", .value = V::Honorific, .label = "敬称", .widget = W::Honorific,
+     .viewTitle = "敬称", .searched = false, .csv = {.own = "敬称"}, .vcard = {"X-HAGIRO-HONORIFIC"}},
+    {.key = "postalCode", .column = "postal_code", .value = V::PostalCode, .member = &Contact::postalCode,
+     .label = "郵便番号", .viewTitle = "郵便番号",
+     .csv = {.own = "郵便番号|〒|郵便", .google = "Address 1 - Postal Code", .outlook = "Home Postal Code",
+             .outlookJa = "自宅の郵便番号", .thunderbird = "Home ZipCode"},
+     .vcard = {"ADR", 5}},
+    // A vCard's region, locality and street are joined into line 1; line 1 is written as the street.
+    {.key = "address1", .column = "address1", .member = &Contact::address1, .label = "住所1",
+     .viewTitle = "住所", .csv = {.own = "住所1|住所|住所１|番地"}, .vcard = {"ADR", 2}},
+    {.key = "address2", .column = "address2", .member = &Contact::address2, .label = "住所2",
+     .csv = {.own = "住所2|建物|建物名", .google = "Address 1 - Extended Address", .thunderbird = "Home Address 2"},
+     .vcard = {"ADR", 1}},
+    {.key = "country", .column = "country", .schemaVersion = 3, .value = V::Country, .member = &Contact::country, .label = "国",
+     .csv = {.own = "国|国名|国・地域", .google = "Address 1 - Country", .outlook = "Home Country/Region",
+             .outlookJa = "自宅の国/地域", .thunderbird = "Home Country"},
+     .vcard = {"ADR", 6}},
+    {.key = "company", .column = "company", .member = &Contact::company, .label = "会社", .viewTitle = "会社",
+     .csv = {.own = "会社|会社名|勤務先|所属", .google = "Organization Name|Organization 1 - Name|Company",
+             .outlook = "Company", .outlookJa = "会社名", .thunderbird = "Organization"},
+     .vcard = {"ORG", 0}},
+    {.key = "department", .column = "department", .member = &Contact::department, .label = "部署",
+     .csv = {.own = "部署|部署名", .google = "Organization Department|Organization 1 - Department|Department",
+             .outlook = "Department", .outlookJa = "部署", .thunderbird = "Department"},
+     .vcard = {"ORG", 1}},
+    {.key = "title", .column = "title", .member = &Contact::title, .label = "役職",
+     .csv = {.own = "役職|肩書|肩書き", .google = "Organization Title|Organization 1 - Title|Job Title",
+             .outlook = "Job Title", .outlookJa = "役職", .thunderbird = "Job Title"},
+     .vcard = {"TITLE"}},
+    {.key = "telephone", .column = "telephone", .value = V::FirstOfMany, .member = &Contact::telephone, .label = "電話",
+     .csv = {.own = "電話|電話番号|tel|携帯電話", .google = "Home Phone|Mobile Phone"}, .vcard = {"TEL"}},
+    {.key = "email", .column = "email", .value = V::FirstOfMany, .member = &Contact::email, .label = "メール",
+     .csv = {.own = "メール|メールアドレス|email", .google = "E-mail Address"}, .vcard = {"EMAIL"}},
+    {.key = "memo", .column = "memo", .value = V::Lines, .member = &Contact::memo, .label = "メモ",
+     .widget = W::Lines, .csv = {.own = "メモ|備考", .google = "Notes", .outlook = "Notes", .outlookJa = "メモ",
+                                 .thunderbird = "Notes"},
+     .vcard = {"NOTE"}},
+};
+
+}  // namespace
+
+std::span<const ContactFieldRow> ContactFields()
+{
+    return kFields;
+}
+
+const ContactFieldRow* FindContactField(std::string_view key)
+{
+    for (const ContactFieldRow& field : kFields)
+        if (field.key == key)
+            return &field;
+    return nullptr;
+}
+
+std::string FieldText(const Contact& contact, const ContactFieldRow& field)
+{
+    if (field.value == FieldValue::Honorific)
+        return std::string(HonorificCell(contact.honorific));
+    if (field.member)
+        return contact.*field.member;
+    const auto found = contact.fields.find(field.key);
+    return found == contact.fields.end() ? std::string() : found->second;
+}
+
+void KeepFieldText(Contact& contact, const ContactFieldRow& field, std::string text)
+{
+    if (field.value == FieldValue::Honorific) {
+        contact.honorific = HonorificFromText(text).value_or(Honorific::Sama);
+    } else if (field.member) {
+        contact.*field.member = std::move(text);
+    } else if (text.empty()) {
+        if (const auto found = contact.fields.find(field.key); found != contact.fields.end())
+            contact.fields.erase(found);
+    } else {
+        contact.fields.insert_or_assign(std::string(field.key), std::move(text));
+    }
+}
+
+bool SetFieldText(Contact& contact, const ContactFieldRow& field, std::string_view text)
+{
+    switch (field.value) {
+    case FieldValue::Text:
+    case FieldValue::Lines:
+    case FieldValue::FirstOfMany: break;
+    case FieldValue::Honorific: {
+        const auto honorific = HonorificFromText(text);
+        if (!honorific)
+            return false;
+        contact.honorific = *honorific;
+        return true;
+    }
+    case FieldValue::Country: KeepFieldText(contact, field, NamesJapan(text) ? std::string() : std::string(text)); return true;
+    case FieldValue::PostalCode: KeepFieldText(contact, field, PostalCodeDigits(text)); return true;
+    case FieldValue::Date: {
+        const auto date = IsoDate(text);
+        if (!date)
+            return false;
+        KeepFieldText(contact, field, *date);
+        return true;
+    }
+    }
+    KeepFieldText(contact, field, std::string(text));
+    return true;
+}
