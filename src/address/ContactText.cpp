@@ -96,6 +96,7 @@ std::optional<std::string> IsoDate(std::string_view text)
     std::string folded = FoldForSearch(text);
     if (const size_t time = folded.find('t'); time != std::string::npos)
         folded.resize(time);
+    folded.erase(0, folded.find_first_not_of(' '));
     const bool noYear = folded.starts_with("--");
     auto numbers = DateNumbers(folded);
     if (numbers.empty())

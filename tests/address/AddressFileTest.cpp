@@ -104,9 +104,9 @@ TEST(AddressFile, GoogleContactsCsvWithByteOrderMark)
 TEST(AddressFile, Cp932CsvWithJapaneseHeadersAndAnUnknownColumn)
 {
     const std::string csv = ShiftJis(
-        "氏名,フリガナ,〒,住所１,住所２,連名,敬称,会社,部署,役職,電話番号,メールアドレス,誕生日\r\n"
+        "氏名,フリガナ,〒,住所１,住所２,連名,敬称,会社,部署,役職,電話番号,メールアドレス,趣味\r\n"
         "鈴木　一郎,スズキ　イチロウ,１２３－４５６７,大阪府大阪市北区梅田1-2-3,\"梅田ビル\r\n5階\",花子・次郎,先生,"
-        "表参道ソフト,開発部,部長,06-1234-5678,ichiro@example.jp,1970/1/1\r\n");
+        "表参道ソフト,開発部,部長,06-1234-5678,ichiro@example.jp,釣り\r\n");
     AddressFileContent content = Parse("jp.csv", csv);
     EXPECT_EQ(content.encoding, TextEncoding::Cp932);
     ASSERT_EQ(content.roles.size(), 13u);

@@ -115,7 +115,8 @@ TEST(ContactFields, DatesReadInTheSpellingsPeopleAndProgramsUse)
     const std::pair<const char*, const char*> cases[] = {
         {"1980-01-02", "1980-01-02"}, {"1980/1/2", "1980-01-02"},       {"19800102", "1980-01-02"},
         {"１９８０年１月２日", "1980-01-02"}, {"1980-01-02T00:00:00Z", "1980-01-02"}, {"--0102", "--01-02"},
-        {"--01-02", "--01-02"},       {"2000-02-29", "2000-02-29"},     {"", ""},
+        {"--01-02", "--01-02"},       {" --01-02", "--01-02"},          {"2000-02-29", "2000-02-29"},
+        {"", ""},
     };
     for (const auto& [text, iso] : cases)
         EXPECT_EQ(IsoDate(text).value_or("(none)"), iso) << text;
