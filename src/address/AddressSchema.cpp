@@ -69,6 +69,7 @@ struct SchemaStep {
 constexpr SchemaStep kLaterSteps[] = {
     {kSchema2, true},
     {""},  // 3: the country
+    {""},  // 4: the birthday
 };
 
 // A contact from a row selected with the columns the book had at version.

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "address/ContactText.h"
@@ -49,6 +51,11 @@ QTableWidgetItem* CheckItem(bool checked)
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     return item;
 }
+
+// The date a date field shows for "no date" (as blank), and the property keeping a date it
+// cannot show.
+const QDate kNoDate(1800, 1, 1);
+constexpr const char* kKeptDate = "keptDate";
 
 // Years table: the year, mourning, then the four cards sent and the four received.
 constexpr int kYearColumns = 10;
@@ -125,8 +132,30 @@ ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
 QWidget* ContactForm::MakeEditor(const ContactFieldRow& field)
 {
     switch (field.widget) {
-    case FieldWidget::Line:
-    case FieldWidget::Date: break;
+    case FieldWidget::Line: break;
+    case FieldWidget::Date: {
+        auto* row = new QWidget(this);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* date = new QDateEdit(row);
+        date->setObjectName(Q(field.key));
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        date->setMinimumDate(kNoDate);
+        date->setSpecialValueText(QStringLiteral(" "));
+        date->setDate(kNoDate);
+        auto* clear = new QToolButton(row);
+        clear->setText(QStringLiteral("消去"));
+        layout->addWidget(date, 1);
+        layout->addWidget(clear);
+        connect(date, &QDateEdit::dateChanged, this, &ContactForm::Changed);
+        connect(clear, &QToolButton::clicked, date, [date] {
+            date->setProperty(kKeptDate, QString());
+            date->setSpecialValueText(QStringLiteral(" "));
+            date->setDate(kNoDate);
+        });
+        return row;
+    }
     case FieldWidget::Lines: {
         auto* edit = new QPlainTextEdit(this);
         edit->setMaximumHeight(60);
@@ -150,6 +179,16 @@ QWidget* ContactForm::MakeEditor(const ContactFieldRow& field)
 void ContactForm::ShowText(const FieldEditor& editor, const QString& text)
 {
     const QSignalBlocker block(editor.widget);
+    if (auto* date = editor.widget->findChild<QDateEdit*>()) {
+        // A day the calendar cannot show (one without its year) is shown as written and kept
+        // until the user picks another.
+        const QSignalBlocker blockDate(date);
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        date->setProperty(kKeptDate, day.isValid() ? QString() : text);
+        date->setSpecialValueText(day.isValid() || text.isEmpty() ? QStringLiteral(" ") : text);
+        date->setDate(day.isValid() ? day : kNoDate);
+        return;
+    }
     if (auto* line = qobject_cast<QLineEdit*>(editor.widget))
         line->setText(text);
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor.widget))
@@ -160,6 +199,8 @@ void ContactForm::ShowText(const FieldEditor& editor, const QString& text)
 
 QString ContactForm::TextOf(const FieldEditor& editor)
 {
+    if (const auto* date = editor.widget->findChild<QDateEdit*>())
+        return date->date() == kNoDate ? date->property(kKeptDate).toString() : date->date().toString(Qt::ISODate);
     if (auto* line = qobject_cast<QLineEdit*>(editor.widget))
         return line->text();
     if (auto* lines = qobject_cast<QPlainTextEdit*>(editor.widget))
