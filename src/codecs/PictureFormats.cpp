@@ -9,6 +9,7 @@
 #include "codecs/JpegDecode.h"
 #include "codecs/JpegLoader.h"
 #include "codecs/PngLoader.h"
+#include "codecs/RgbaLoader.h"
 
 namespace {
 
@@ -46,12 +47,24 @@ PictureLoadResult LoadPngFile(const std::string& path, const PictureLoadOptions&
     return {LoadPng(path, options.colorMode, out)};
 }
 
+PictureLoadResult LoadHeifFile(const std::string& path, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return {LoadHeif(path, options.colorMode, out)};
+}
+
+PictureLoadResult LoadWebpFile(const std::string& path, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return {LoadWebp(path, options.colorMode, out)};
+}
+
 constexpr std::array kFormats = {
     PictureFormat{PictureKind::Gif, "gif", LoadGifFile, PictureFailureMessage::Gif},
     PictureFormat{PictureKind::Jpeg, "jpg", LoadJpegFile, PictureFailureMessage::CannotRead, "jpeg"},
     PictureFormat{PictureKind::Bmp, "bmp", LoadBmpFile, PictureFailureMessage::Bmp},
     PictureFormat{PictureKind::Clp, "clp", LoadClipFile, PictureFailureMessage::ClipByKind},
     PictureFormat{PictureKind::Png, "png", LoadPngFile, PictureFailureMessage::Png},
+    PictureFormat{PictureKind::Heif, "heic", LoadHeifFile, PictureFailureMessage::CannotRead, "heif"},
+    PictureFormat{PictureKind::Webp, "webp", LoadWebpFile, PictureFailureMessage::CannotRead},
 };
 
 static_assert(kFormats.size() == kPictureFormatCount);

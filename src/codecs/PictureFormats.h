@@ -15,8 +15,8 @@
 #include "codecs/PictureStatus.h"
 
 // One value per row, in the table's order.
-enum class PictureKind { Gif, Jpeg, Bmp, Clp, Png };
-inline constexpr size_t kPictureFormatCount = 5;
+enum class PictureKind { Gif, Jpeg, Bmp, Clp, Png, Heif, Webp };
+inline constexpr size_t kPictureFormatCount = 7;
 
 // The fixed first line of the box when reading fails where the message names the kind (reloading
 // a card's picture, hagiro-cli). The words are chosen at the edge (platform/PictureMessages).

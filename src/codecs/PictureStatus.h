@@ -31,6 +31,7 @@ enum class PictureVariant {
     ClipVersion,     // variantValue: the version word
     ClipPixelForm,   // neither the 256-colour nor the true-colour form (a CMYK clip, say)
     JpegFeature,     // a coding process or colour space libjpeg does not decode
+    HeifCoding,      // a HEIF file whose pictures are coded in a way no decoder here reads
 };
 
 // Which kind of not-regular file was named.

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "codecs/PictureAdoption.h"
+#include "codecs/RgbaLoader.h"
 #include "codecs/PictureFile.h"
-#include "imaging/DibMask.h"
 
 PictureStatus PngFailureStatus(const PngDecodeResult& decoded)
 {
@@ -24,15 +23,9 @@ PictureStatus PngFailureStatus(const PngDecodeResult& decoded)
 
 PictureStatus SetFromPngDecoded(PngDecodeResult decoded, int nColorMode, LoadedPicture& out)
 {
-    out.Clear();
-    if (!decoded.picture)
-        return decoded.failure == PngFailure::None ? PictureStatus::Fail(PictureFault::NoPicture)
-                                                   : PngFailureStatus(decoded);
-    DibBlock mask = decoded.mask ? std::move(decoded.mask) : DibMaskFromWhite(decoded.picture);
-    if (!mask)
-        return PictureStatus::Fail(PictureFault::OutOfMemory);
-    return AdoptLoadedPicture(std::move(decoded.picture), std::move(mask), 5, nColorMode, ColorModeHalves::ReduceOnly,
-                              out);
+    const PictureStatus status =
+        decoded.picture || decoded.failure != PngFailure::None ? PngFailureStatus(decoded) : PictureStatus{};
+    return SetFromRgbaPicture({std::move(decoded.picture), std::move(decoded.mask), status}, nColorMode, out);
 }
 
 PictureStatus LoadPngBytes(const uint8_t* data, size_t size, int nColorMode, LoadedPicture& out)

@@ -17,22 +17,22 @@ struct Source {
     const uint8_t* At(uint32_t x, uint32_t y) const { return bits + stride * (height - 1 - y) + 3 * size_t{x}; }
 };
 
-// Where upright pixel (x, y) is stored.
-void StoredPosition(Orientation o, const Source& s, uint32_t x, uint32_t y, uint32_t& sx, uint32_t& sy)
+}  // namespace
+
+void OrientationStoredPosition(Orientation o, uint32_t width, uint32_t height, uint32_t x, uint32_t y, uint32_t& sx,
+                               uint32_t& sy)
 {
     switch (o) {
     case Orientation::Normal: sx = x; sy = y; break;
-    case Orientation::MirrorLeftRight: sx = s.width - 1 - x; sy = y; break;
-    case Orientation::Rotate180: sx = s.width - 1 - x; sy = s.height - 1 - y; break;
-    case Orientation::MirrorTopBottom: sx = x; sy = s.height - 1 - y; break;
+    case Orientation::MirrorLeftRight: sx = width - 1 - x; sy = y; break;
+    case Orientation::Rotate180: sx = width - 1 - x; sy = height - 1 - y; break;
+    case Orientation::MirrorTopBottom: sx = x; sy = height - 1 - y; break;
     case Orientation::Transpose: sx = y; sy = x; break;
-    case Orientation::RotateRight: sx = y; sy = s.height - 1 - x; break;
-    case Orientation::Transverse: sx = s.width - 1 - y; sy = s.height - 1 - x; break;
-    case Orientation::RotateLeft: sx = s.width - 1 - y; sy = x; break;
+    case Orientation::RotateRight: sx = y; sy = height - 1 - x; break;
+    case Orientation::Transverse: sx = width - 1 - y; sy = height - 1 - x; break;
+    case Orientation::RotateLeft: sx = width - 1 - y; sy = x; break;
     }
 }
-
-}  // namespace
 
 Orientation OrientationFromTag(uint32_t value)
 {
@@ -70,7 +70,7 @@ DibBlock DibApplyOrientation(const DibBlock& block, Orientation orientation)
         for (uint32_t x = 0; x < outWidth; ++x) {
             uint32_t sx = 0;
             uint32_t sy = 0;
-            StoredPosition(orientation, source, x, y, sx, sy);
+            OrientationStoredPosition(orientation, source.width, source.height, x, y, sx, sy);
             std::memcpy(row + 3 * size_t{x}, source.At(sx, sy), 3);
         }
     }

@@ -23,6 +23,11 @@ Orientation OrientationFromTag(uint32_t value);
 // True when the upright picture's width is the stored height.
 bool OrientationSwapsSides(Orientation orientation);
 
+// Where the upright picture's pixel (x, y), counted from the top left, is stored in a picture of
+// width x height stored sides.
+void OrientationStoredPosition(Orientation orientation, uint32_t width, uint32_t height, uint32_t x, uint32_t y,
+                               uint32_t& sx, uint32_t& sy);
+
 // A new 24-bit block holding the upright picture; null when block is not a 24-bit picture with an
 // information header or memory runs out. Normal gives a copy.
 DibBlock DibApplyOrientation(const DibBlock& block, Orientation orientation);

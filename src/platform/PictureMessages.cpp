@@ -44,6 +44,7 @@ std::string VariantName(const PictureStatus& status)
     case PictureVariant::ClipVersion: return "版 " + value + " のクリップファイル";
     case PictureVariant::ClipPixelForm: return "256色でもフルカラーでもないクリップ画像";
     case PictureVariant::JpegFeature: return "この符号化方式または色空間のJPEG";
+    case PictureVariant::HeifCoding: return "この符号化方式のHEIF";
     case PictureVariant::None: break;
     }
     return "この形式";

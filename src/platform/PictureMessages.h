@@ -20,8 +20,9 @@ inline constexpr const char* kMsgPngReload = "png画像うまくリード出来�
 // The picture-file dialogs (placing a picture, choosing the image browser's folder): one pattern
 // for every row of the table of picture formats.
 inline constexpr const char* kPictureFileFilter =
-    "CLP/BMP/GIF/JPEG/PNG Files(*.clp,*.bmp,*.gif,*.jpg,*.png) | *.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png ||";
-inline constexpr const char* kPictureFileInitialName = "*.clp;*.bmp;*.gif;*.jpg;*.png";
+    "CLP/BMP/GIF/JPEG/PNG/HEIC/WebP Files(*.clp,*.bmp,*.gif,*.jpg,*.png,*.heic,*.webp) | "
+    "*.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp ||";
+inline constexpr const char* kPictureFileInitialName = "*.clp;*.bmp;*.gif;*.jpg;*.png;*.heic;*.webp";
 
 // The fixed first line (UTF-8).
 const char* PictureFailureText(PictureFailureMessage message);

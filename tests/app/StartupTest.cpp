@@ -209,7 +209,7 @@ TEST_F(StartupTest, ChoosingABrowserFolderReplacesTheBrowserWindow)
     EXPECT_EQ(app->m_pImageBrowserDoc->Folder(), dir.path() + QStringLiteral("/pictures/"));
     EXPECT_EQ(app->m_szImageDir, dir.path() + QStringLiteral("/pictures/"));
     EXPECT_EQ(dialogs.Requests().back().title, QStringLiteral("画像ブラウザのフォルダー選択"));
-    EXPECT_EQ(dialogs.Requests().back().initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg;*.png"));
+    EXPECT_EQ(dialogs.Requests().back().initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg;*.png;*.heic;*.webp"));
     EXPECT_EQ(Windows().size(), 3);
     // The new image browser stands where the old one stood: left of the text browser and the card.
     const int imageX = app->m_pImageBrowserDoc->Frames().front()->x();

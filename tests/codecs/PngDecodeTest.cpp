@@ -12,6 +12,7 @@
 #include "codecs/JpegTestSupport.h"
 #include "codecs/PngDecode.h"
 #include "codecs/PngLoader.h"
+#include "codecs/DibPixels.h"
 #include "imaging/DibQuery.h"
 
 namespace {
@@ -55,24 +56,6 @@ std::vector<uint8_t> EncodePng(const PngFixture& f)
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;
-}
-
-// Red, green, blue of pixel (x, y), y from the top.
-std::vector<int> Rgb(const DibBlock& picture, uint32_t x, uint32_t y)
-{
-    const uint8_t* dib = picture.Data();
-    const uint32_t width = static_cast<uint32_t>(DibGetWidth(dib));
-    const uint32_t height = static_cast<uint32_t>(DibGetHeight(dib));
-    const uint8_t* p = DibGetBits(dib) + DibRowStride(3 * size_t{width}) * (height - 1 - y) + 3 * x;
-    return {p[2], p[1], p[0]};
-}
-
-int Shown(const DibBlock& mask, uint32_t x, uint32_t y)
-{
-    const uint8_t* dib = mask.Data();
-    const uint32_t width = static_cast<uint32_t>(DibGetWidth(dib));
-    const uint32_t height = static_cast<uint32_t>(DibGetHeight(dib));
-    return DibGetBits(dib)[DibRowStride(width) * (height - 1 - y) + x];
 }
 
 }  // namespace

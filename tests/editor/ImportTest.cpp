@@ -153,9 +153,9 @@ TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndPlacesTheChosenFile)
     Run(ID_INSERT_PICTURE);
     ASSERT_EQ(fileDialogs.Requests().size(), 1u);
     const QString filter = fileDialogs.Requests()[0].filter;
-    EXPECT_EQ(filter, QStringLiteral("CLP/BMP/GIF/JPEG/PNG Files(*.clp,*.bmp,*.gif,*.jpg,*.png) | "
-                                     "*.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png ||"));
-    EXPECT_EQ(fileDialogs.Requests()[0].initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg;*.png"));
+    EXPECT_EQ(filter, QStringLiteral("CLP/BMP/GIF/JPEG/PNG/HEIC/WebP Files(*.clp,*.bmp,*.gif,*.jpg,*.png,*.heic,*.webp) | "
+                                     "*.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp ||"));
+    EXPECT_EQ(fileDialogs.Requests()[0].initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg;*.png;*.heic;*.webp"));
     // Every picture format the program reads is offered.
     const QStringList patterns = filter.section(QLatin1Char('|'), 1, 1).trimmed().split(QLatin1Char(';'));
     for (const PictureFormat& format : PictureFormats())
