@@ -7,6 +7,9 @@
 
 namespace {
 
+// PRAGMA application_id of a copy kept before a migration that has not succeeded (yet).
+constexpr int kFailedTryMark = 0x68677472;
+
 // Version 1: the first schema.
 constexpr const char* kSchema1 = R"sql(
 CREATE TABLE contacts (
@@ -124,25 +127,45 @@ bool RunStep(SqlDatabase& db, int version)
     return db.Exec(step.sql) && AddFieldColumns(db, version) && (!step.fillSortKeys || FillSortKeys(db, version));
 }
 
-std::filesystem::path FreeBackupPath(const std::filesystem::path& path, int version)
+// One copy per old version: a migration that failed left the book as it was, so trying again
+// replaces that copy instead of adding a full copy per try. A book migrated before and then
+// replaced by another old book gets a copy of its own beside the first.
+std::filesystem::path CopyPathFor(const std::filesystem::path& path, int version)
 {
     const std::string base = path.string() + ".v" + std::to_string(version) + "-backup";
     std::filesystem::path candidate = base;
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(candidate, error); ++n)
+    for (int n = 2; std::filesystem::exists(candidate, error); ++n) {
+        SqlDatabase existing(candidate, SqlOpenMode::Immutable);
+        if (existing.QueryText("PRAGMA application_id") == std::to_string(kFailedTryMark))
+            return candidate;
         candidate = base + "-" + std::to_string(n);
+    }
     return candidate;
 }
 
-StoreStatus KeepCopy(SqlDatabase& db, const std::filesystem::path& path, int version)
+StoreStatus KeepCopy(SqlDatabase& db, const std::filesystem::path& path, int version, std::filesystem::path& backup)
 {
-    const std::filesystem::path backup = FreeBackupPath(path, version);
+    backup = CopyPathFor(path, version);
+    const std::filesystem::path partial = backup.string() + ".partial";
+    std::error_code error;
+    std::filesystem::remove(partial, error);
     SqlStatement vacuum = db.Prepare("VACUUM INTO ?1");
     if (!vacuum.Valid())
         return {StoreError::BackupFailed, db.LastError()};
-    vacuum.Bind(1, backup.string());
-    if (vacuum.Step() != StepResult::Done)
+    vacuum.Bind(1, partial.string());
+    if (vacuum.Step() != StepResult::Done) {
+        std::filesystem::remove(partial, error);
         return {StoreError::BackupFailed, backup.string() + ": " + db.LastError()};
+    }
+    {
+        // Marked until the migration succeeds, so that the next try reuses this copy.
+        SqlDatabase copy(partial, SqlOpenMode::ReadWrite);
+        copy.Exec("PRAGMA application_id = " + std::to_string(kFailedTryMark));
+    }
+    std::filesystem::rename(partial, backup, error);
+    if (error)
+        return {StoreError::BackupFailed, backup.string() + ": " + error.message()};
     return {};
 }
 
@@ -159,8 +182,9 @@ StoreStatus MigrateAddressBook(SqlDatabase& db, const std::filesystem::path& pat
         return {StoreError::NewerVersion, path.string()};
     if (version >= targetVersion)
         return {};
+    std::filesystem::path copy;
     if (version > 0) {
-        StoreStatus copied = KeepCopy(db, path, static_cast<int>(version));
+        StoreStatus copied = KeepCopy(db, path, static_cast<int>(version), copy);
         if (!copied.Ok())
             return copied;
     }
@@ -173,5 +197,7 @@ StoreStatus MigrateAddressBook(SqlDatabase& db, const std::filesystem::path& pat
     }
     if (!db.Exec("PRAGMA user_version = " + std::to_string(targetVersion)) || !transaction.Commit())
         return {StoreError::MigrationFailed, db.LastError()};
+    if (!copy.empty())
+        SqlDatabase(copy, SqlOpenMode::ReadWrite).Exec("PRAGMA application_id = 0");
     return {};
 }

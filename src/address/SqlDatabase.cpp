@@ -7,11 +7,45 @@ void SqlDatabase::Closer::operator()(sqlite3* db) const
     sqlite3_close_v2(db);
 }
 
-SqlDatabase::SqlDatabase(const std::filesystem::path& path)
+namespace {
+
+int OpenFlags(SqlOpenMode mode)
+{
+    switch (mode) {
+    case SqlOpenMode::CreateIfMissing: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    case SqlOpenMode::ReadWrite: return SQLITE_OPEN_READWRITE;
+    case SqlOpenMode::ReadOnly: return SQLITE_OPEN_READONLY;
+    case SqlOpenMode::Immutable: return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    return SQLITE_OPEN_READONLY;
+}
+
+// A file: URI for the immutable mode, with the characters a URI gives a meaning escaped.
+std::string ImmutableUri(const std::filesystem::path& path)
+{
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            static const char digits[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+SqlDatabase::SqlDatabase(const std::filesystem::path& path, SqlOpenMode mode)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string name = mode == SqlOpenMode::Immutable ? ImmutableUri(path) : path.string();
+    const int rc = sqlite3_open_v2(name.c_str(), &db, OpenFlags(mode), nullptr);
     if (rc != SQLITE_OK) {
+        m_openCode = rc & 0xff;
         m_openError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         return;
@@ -60,6 +94,11 @@ int64_t SqlDatabase::LastInsertId() const
 std::string SqlDatabase::LastError() const
 {
     return m_db ? sqlite3_errmsg(m_db.get()) : m_openError;
+}
+
+int SqlDatabase::LastErrorCode() const
+{
+    return m_db ? sqlite3_errcode(m_db.get()) & 0xff : m_openCode;
 }
 
 SqlTransaction::SqlTransaction(SqlDatabase& db) : m_db(db)

@@ -10,10 +10,15 @@
 
 struct sqlite3;
 
+// How a database file is opened. ReadOnly never writes the file or anything beside it, so it
+// also serves a file in a folder the user may not write; Immutable goes further and reads a
+// file whose write-ahead log cannot be shared (no -shm beside it and no right to make one).
+enum class SqlOpenMode { CreateIfMissing, ReadWrite, ReadOnly, Immutable };
+
 class SqlDatabase {
 public:
-    // Opens (creating when missing) the file; check Valid() and LastError() afterwards.
-    explicit SqlDatabase(const std::filesystem::path& path);
+    // Opens the file; check Valid() and LastError() afterwards.
+    explicit SqlDatabase(const std::filesystem::path& path, SqlOpenMode mode = SqlOpenMode::CreateIfMissing);
 
     bool Valid() const { return m_db != nullptr; }
     // Runs one or more statements that return no rows.
@@ -27,6 +32,9 @@ public:
     int64_t LastInsertId() const;
     // SQLite's own description of the last failure (or of the failure to open).
     std::string LastError() const;
+    // SQLite's primary result code of the last failure (SQLITE_CORRUPT, SQLITE_BUSY, ...).
+    int LastErrorCode() const;
+    sqlite3* Handle() const { return m_db.get(); }
 
 private:
     struct Closer {
@@ -34,6 +42,7 @@ private:
     };
     std::unique_ptr<sqlite3, Closer> m_db;
     std::string m_openError;
+    int m_openCode = 0;
 };
 
 // Begins a transaction and rolls it back unless Commit() succeeded, so an early return or a

@@ -1,5 +1,6 @@
 #include "addressui/AddressBookWindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
@@ -15,7 +16,10 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "address/BookHolder.h"
 #include "addressui/AddressMessages.h"
+#include "addressui/BackupRestoreDialog.h"
+#include "addressui/ContactLeaveQuestion.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactCommands.h"
 #include "addressui/ContactForm.h"
@@ -39,16 +43,133 @@ AddressBookWindow::AddressBookWindow(const std::filesystem::path& bookPath, QWid
     setWindowTitle(QString::fromUtf8(kCaption));
     m_undo = new QUndoStack(this);
     m_runPreview = [](ImportPreviewDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+    m_chooseBackup = [this](const std::vector<BookBackup>& backups) {
+        BackupRestoreDialog dialog(backups, this);
+        dialog.exec();
+        return dialog.Chosen();
+    };
     BuildLayout();
+    OpenStore();
+}
 
+void AddressBookWindow::OpenStore()
+{
     StoreStatus status;
-    m_store = AddressStore::Open(bookPath, status);
+    // The window is where a first start makes the user's book.
+    m_store = AddressStore::Open(m_bookPath, BookAccess::CreateIfMissing, status);
+    ShowBookState();
     if (!m_store) {
-        setEnabled(false);
-        Warn(StoreErrorText(status));
+        if (status.error == StoreError::Damaged)
+            OfferLatestBackup(status);
+        else
+            Warn(StoreErrorText(status));
         return;
     }
     Reload(0);
+}
+
+void AddressBookWindow::ShowBookState()
+{
+    const bool readOnly = m_store && m_store->ReadOnly();
+    for (const char* name : {"new", "delete", "import", "save", "restoreBackup"})
+        if (auto* button = findChild<QPushButton*>(QLatin1String(name)))
+            button->setEnabled(m_store && !readOnly);
+    m_form->setEnabled(m_store && !readOnly);
+    m_table->setEnabled(m_store != nullptr);
+    // Restoring needs no sound book: it is how a damaged one is brought back.
+    if (auto* restore = findChild<QPushButton*>(QStringLiteral("restoreBackup")))
+        restore->setEnabled(!readOnly);
+    const QString file = QString::fromStdString(m_bookPath.string());
+    QString state;
+    if (!m_store)
+        state = QStringLiteral("住所録 %1 を開けませんでした。").arg(file);
+    else if (readOnly)
+        state = QStringLiteral("読み取り専用で開いています（%1 は変更できません）。").arg(file);
+    else if (m_store->Created())
+        state = QStringLiteral("新しい住所録を作りました: %1").arg(file);
+    m_bookState->setText(state);
+    m_bookState->setVisible(!state.isEmpty());
+    setWindowTitle(readOnly ? QStringLiteral("%1（読み取り専用）").arg(QString::fromUtf8(kCaption))
+                            : QString::fromUtf8(kCaption));
+}
+
+QString AddressBookWindow::StatusText(const StoreStatus& status) const
+{
+    if (status.error == StoreError::Busy)
+        return BookHolderText(status, FindBookHolder(m_bookPath));
+    return StoreErrorText(status);
+}
+
+void AddressBookWindow::OfferLatestBackup(const StoreStatus& status)
+{
+    const std::vector<BookBackup> backups = BackupsOf(m_bookPath);
+    if (backups.empty()) {
+        Warn(StoreErrorText(status) + '\n' + LatestBackupText(backups));
+        return;
+    }
+    const QString question = StoreErrorText(status) + QStringLiteral("\n\n%1 のバックアップから戻しますか？")
+                                                         .arg(QString::fromStdString(backups.front().day));
+    if (MessageService::Instance().Show({question, QString::fromUtf8(kCaption), MsgIcon::Warning, MsgButtons::YesNo},
+                                        this) == MsgResult::Yes)
+        RestoreBackup(backups.front().path);
+}
+
+bool AddressBookWindow::RestoreBackup(const std::filesystem::path& backup)
+{
+    m_formDirty = false;
+    StoreStatus status;
+    if (m_store) {
+        status = m_store->RestoreBackup(backup);
+    } else {
+        status = ReplaceDamagedBook(m_bookPath, backup);
+        if (status.Ok()) {
+            OpenStore();
+            return m_store != nullptr;
+        }
+    }
+    // The steps recorded before belong to the book as it was.
+    m_undo->clear();
+    if (m_store)
+        Reload(0);
+    if (!status.Ok()) {
+        Warn(StoreErrorText(status));
+        return false;
+    }
+    return true;
+}
+
+void AddressBookWindow::AskRestoreBackup()
+{
+    const std::vector<BookBackup> backups = BackupsOf(m_bookPath);
+    if (backups.empty()) {
+        Warn(LatestBackupText(backups));
+        return;
+    }
+    if (!MayLeaveEdit())
+        return;
+    if (const std::optional<std::filesystem::path> chosen = m_chooseBackup(backups))
+        RestoreBackup(*chosen);
+}
+
+bool AddressBookWindow::MayLeaveEdit()
+{
+    if (!m_formDirty || !m_store || m_store->ReadOnly())
+        return true;
+    switch (AskLeaveEditedContact(this)) {
+    case LeaveChoice::Save: SaveForm(); return !m_formDirty;
+    case LeaveChoice::Discard: m_formDirty = false; return true;
+    case LeaveChoice::Stay: return false;
+    }
+    return false;
+}
+
+void AddressBookWindow::closeEvent(QCloseEvent* event)
+{
+    if (!MayLeaveEdit()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 AddressBookWindow::~AddressBookWindow()
@@ -70,8 +191,15 @@ void AddressBookWindow::BuildLayout()
     };
     addButton("新規", "new", [this] { NewContact(); });
     addButton("削除", "delete", [this] { DeleteSelected(); });
-    auto* undo = addButton("元に戻す", "undo", [this] { m_undo->undo(); });
-    auto* redo = addButton("やり直し", "redo", [this] { m_undo->redo(); });
+    // Going back or forward shows the book again, so an edit in the form is asked about first.
+    auto* undo = addButton("元に戻す", "undo", [this] {
+        if (MayLeaveEdit())
+            m_undo->undo();
+    });
+    auto* redo = addButton("やり直し", "redo", [this] {
+        if (MayLeaveEdit())
+            m_undo->redo();
+    });
     connect(m_undo, &QUndoStack::canUndoChanged, undo, &QPushButton::setEnabled);
     connect(m_undo, &QUndoStack::canRedoChanged, redo, &QPushButton::setEnabled);
     undo->setEnabled(false);
@@ -79,6 +207,7 @@ void AddressBookWindow::BuildLayout()
     addButton("読み込み...", "import", [this] { AskImport(); });
     addButton("書き出し...", "export", [this] { AskExport(); });
     addButton("郵便番号データ...", "postalImport", [this] { AskPostalImport(); });
+    addButton("バックアップから戻す…", "restoreBackup", [this] { AskRestoreBackup(); });
     commands->addStretch();
     layout->addLayout(commands);
 
@@ -118,7 +247,8 @@ void AddressBookWindow::BuildLayout()
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(AddressTableModel::ReadingColumn, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &AddressBookWindow::ShowSelected);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AddressBookWindow::OnCurrentRowChanged);
 
     auto* side = new QWidget(splitter);
     auto* sideLayout = new QVBoxLayout(side);
@@ -133,6 +263,10 @@ void AddressBookWindow::BuildLayout()
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
+    m_bookState = new QLabel(this);
+    m_bookState->setObjectName(QStringLiteral("bookState"));
+    m_bookState->setWordWrap(true);
+    layout->addWidget(m_bookState);
 }
 
 void AddressBookWindow::Warn(const QString& text)
@@ -187,26 +321,77 @@ void AddressBookWindow::ShowSelected()
     m_formDirty = false;
 }
 
+void AddressBookWindow::OnCurrentRowChanged(const QModelIndex& current)
+{
+    if (m_selectingQuietly)
+        return;
+    if (!m_formDirty || !m_store) {
+        ShowSelected();
+        return;
+    }
+    // Asked once the click that moved the row is over, so that キャンセル can put the row back.
+    const ContactId wanted = current.isValid() && current.row() < m_model->rowCount()
+                                 ? m_model->ContactAt(current.row()).id
+                                 : 0;
+    const ContactId edited = m_form->Edited().id;
+    QMetaObject::invokeMethod(this, [this, wanted, edited] { LeaveEditFor(wanted, edited); }, Qt::QueuedConnection);
+}
+
+void AddressBookWindow::LeaveEditFor(ContactId wanted, ContactId edited)
+{
+    if (!m_formDirty) {
+        SelectContact(wanted);
+        return;
+    }
+    if (!MayLeaveEdit()) {
+        m_selectingQuietly = true;
+        SelectContact(edited);
+        m_selectingQuietly = false;
+        return;
+    }
+    SelectContact(wanted);
+}
+
+void AddressBookWindow::SelectContact(ContactId id)
+{
+    const int row = id ? m_model->RowOf(id) : -1;
+    if (row < 0) {
+        m_table->clearSelection();
+        m_table->setCurrentIndex({});
+    } else {
+        m_table->selectRow(row);
+    }
+    if (!m_selectingQuietly)
+        ShowSelected();
+}
+
 void AddressBookWindow::OnStoreChanged(const StoreStatus& status, ContactId focus)
 {
+    if (status.error == StoreError::Damaged) {
+        Reload(focus);
+        OfferLatestBackup(status);
+        return;
+    }
     if (!status.Ok())
-        Warn(StoreErrorText(status));
+        Warn(StatusText(status));
     Reload(focus);
 }
 
 void AddressBookWindow::NewContact()
 {
-    if (m_formDirty)
-        SaveForm();
+    if (!MayLeaveEdit())
+        return;
+    m_selectingQuietly = true;
     m_table->clearSelection();
     m_table->setCurrentIndex({});
+    m_selectingQuietly = false;
     m_form->SetContact({});
     m_formDirty = false;
 }
 
 void AddressBookWindow::SaveForm()
 {
-    if (!m_store)
+    if (!m_store || m_store->ReadOnly())
         return;
     const Contact edited = m_form->Edited();
     m_formDirty = false;
@@ -237,7 +422,7 @@ void AddressBookWindow::DeleteSelected()
 
 bool AddressBookWindow::ImportFile(const std::filesystem::path& path)
 {
-    if (!m_store)
+    if (!m_store || !MayLeaveEdit())
         return false;
     const QString name = FileName(path);
     AddressFileContent content = ReadAddressFile(path);
@@ -263,18 +448,26 @@ bool AddressBookWindow::ImportFile(const std::filesystem::path& path)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     ImportCounts counts;
-    const StoreStatus status = m_store->Import(contacts, preview.Policy(), counts, [&progress](size_t done, size_t) {
-        if (done % 200 == 0)
-            progress.setValue(static_cast<int>(done));
+    ImportChanges changes;
+    const StoreStatus status = RetriedWhenBusy([&] {
+        return m_store->Import(contacts, preview.Policy(), counts,
+                               [&progress](size_t done, size_t) {
+                                   if (done % 200 == 0)
+                                       progress.setValue(static_cast<int>(done));
+                               },
+                               &changes);
     });
     progress.reset();
-    // An import is not undone piece by piece: the book before it stays in the store's history only.
-    m_undo->clear();
-    Reload(0);
     if (!status.Ok()) {
-        Warn(StoreErrorText(status));
+        OnStoreChanged(status, 0);
         return false;
     }
+    if (!changes.added.empty() || !changes.mergedAfter.empty())
+        m_undo->push(new ImportContactsCommand(name, *m_store, std::move(changes),
+                                               [this](const StoreStatus& changed, ContactId focus) {
+                                                   OnStoreChanged(changed, focus);
+                                               }));
+    Reload(0);
     if (!problems.isEmpty())
         Warn(ImportCountsText(counts) + QStringLiteral("\n\n") + problems.mid(0, 20).join('\n'));
     return true;

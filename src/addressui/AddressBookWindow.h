@@ -1,7 +1,9 @@
 #pragma once
 // The 住所録 window: the book as a table sorted by reading, a search over every field as one
 // types, filters by group and by year, the edit form, and the commands new, delete (undoable),
-// import and export.
+// import and export (an import is one undoable step), and 「バックアップから戻す…」. An edited
+// contact is never left without asking; a read-only book is shown read-only; a damaged one is
+// not written, and its latest backup is offered.
 
 #include <QWidget>
 
@@ -11,12 +13,16 @@
 
 #include "address/AddressFile.h"
 #include "address/AddressStore.h"
+#include "address/BookBackups.h"
 #include "address/PostalStore.h"
 
 class AddressTableModel;
 class ContactForm;
 class ImportPreviewDialog;
+class QCloseEvent;
 class QComboBox;
+class QLabel;
+class QModelIndex;
 class QLineEdit;
 class QSpinBox;
 class QTableView;
@@ -37,6 +43,9 @@ public:
     // Runs the import preview; the desktop shows it modally, tests answer it themselves.
     using PreviewRunner = std::function<bool(ImportPreviewDialog& dialog)>;
     void SetPreviewRunner(PreviewRunner runner) { m_runPreview = std::move(runner); }
+    // Chooses the backup to restore from; the desktop shows BackupRestoreDialog.
+    using BackupChooser = std::function<std::optional<std::filesystem::path>(const std::vector<BookBackup>&)>;
+    void SetBackupChooser(BackupChooser chooser) { m_chooseBackup = std::move(chooser); }
     // The packaged postal dictionary to read (tests give the repository's excerpt).
     void SetPostalDictionary(const std::filesystem::path& path) { m_dictionary = path; }
 
@@ -47,6 +56,14 @@ public:
     bool ImportFile(const std::filesystem::path& path);
     bool ExportFile(const std::filesystem::path& path, ExportFormat format);
     bool ImportPostalFile(const std::filesystem::path& path);
+    // Asks 「変更を保存しますか？」 when the form holds an edit; false when the user stays.
+    bool MayLeaveEdit();
+    // Puts the backup in place of the book (after asking), the book as it was kept.
+    bool RestoreBackup(const std::filesystem::path& backup);
+    void AskRestoreBackup();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     // The book was read again after a change made here (an edit, undo or redo, an import), so
@@ -58,6 +75,13 @@ private:
     void Reload(ContactId focus);
     void ApplyFilter();
     void ShowSelected();
+    void OnCurrentRowChanged(const QModelIndex& current);
+    void LeaveEditFor(ContactId wanted, ContactId edited);
+    void SelectContact(ContactId id);
+    void OpenStore();
+    void ShowBookState();
+    void OfferLatestBackup(const StoreStatus& status);
+    QString StatusText(const StoreStatus& status) const;
     void OnStoreChanged(const StoreStatus& status, ContactId focus);
     void Warn(const QString& text);
     bool EnsurePostal();
@@ -78,6 +102,9 @@ private:
     QComboBox* m_yearFilter = nullptr;
     QSpinBox* m_year = nullptr;
     QUndoStack* m_undo = nullptr;
+    QLabel* m_bookState = nullptr;
     bool m_formDirty = false;
+    bool m_selectingQuietly = false;
     PreviewRunner m_runPreview;
+    BackupChooser m_chooseBackup;
 };

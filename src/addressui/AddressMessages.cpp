@@ -44,6 +44,18 @@ QString StoreErrorText(const StoreStatus& status)
     switch (status.error) {
     case StoreError::None: return {};
     case StoreError::CannotOpen: return QStringLiteral("住所録を開けません。\n%1").arg(detail);
+    case StoreError::NoBook:
+        return QStringLiteral("住所録 %1 はありません。ファイル名を確かめてください（新しい住所録は読み込みで作られます）。")
+            .arg(detail);
+    case StoreError::EmptyFile:
+        return QStringLiteral("%1 は空のファイルで、住所録ではありません。ファイルはそのままにしました。").arg(detail);
+    case StoreError::Damaged:
+        return QStringLiteral("住所録が壊れています: %1\n壊れた住所録には書き込みません（ファイルはそのままです）。").arg(detail);
+    case StoreError::ReadOnly:
+        return QStringLiteral("住所録 %1 は読み取り専用のため変更できません。").arg(detail);
+    case StoreError::Busy:
+        return QStringLiteral("住所録 %1 は他のプログラムが使っているため書き込めませんでした。変更は保存されていません。")
+            .arg(detail);
     case StoreError::NewerVersion:
         return QStringLiteral("住所録 %1 は新しいバージョンの hagiro で作られているため開けません。").arg(detail);
     case StoreError::BackupFailed:
@@ -57,6 +69,23 @@ QString StoreErrorText(const StoreStatus& status)
     case StoreError::NotFound: return QStringLiteral("見つかりません（%1）。").arg(detail);
     }
     return {};
+}
+
+QString BookHolderText(const StoreStatus& status, const std::optional<BookHolder>& holder)
+{
+    if (!holder)
+        return StoreErrorText(status);
+    return QStringLiteral("住所録 %1 は他のプログラム（%2、プロセス番号 %3）が使っているため書き込めませんでした。"
+                          "変更は保存されていません。そのプログラムを閉じてから、もう一度お試しください。")
+        .arg(Utf8(status.detail), Utf8(holder->program))
+        .arg(holder->pid);
+}
+
+QString LatestBackupText(const std::vector<BookBackup>& backups)
+{
+    if (backups.empty())
+        return QStringLiteral("バックアップはありません。");
+    return QStringLiteral("最新のバックアップ: %1（%2）").arg(Utf8(backups.front().path.string()), Utf8(backups.front().day));
 }
 
 QString ImportProblemText(const QString& fileName, const ImportProblem& problem)

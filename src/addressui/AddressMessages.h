@@ -4,11 +4,20 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 #include "address/AddressFile.h"
+#include "address/BookBackups.h"
+#include "address/BookHolder.h"
 #include "address/AddressStore.h"
 #include "address/ImportProblem.h"
 
 QString StoreErrorText(const StoreStatus& status);
+// A busy book: which program holds it, when that is known.
+QString BookHolderText(const StoreStatus& status, const std::optional<BookHolder>& holder);
+// "最新のバックアップ: PATH（DAY）", or that there is none.
+QString LatestBackupText(const std::vector<BookBackup>& backups);
 // "FILE の N 行目: what is wrong".
 QString ImportProblemText(const QString& fileName, const ImportProblem& problem);
 QString FileErrorText(const QString& fileName, FileError error, const std::string& detail);

@@ -9,7 +9,22 @@ QString NameOf(const Contact& contact)
     return QString::fromStdString(contact.FullName().empty() ? contact.company : contact.FullName());
 }
 
+// A change that did not reach the book is no step to undo.
+void DropWhenFailed(QUndoCommand& command, const StoreStatus& status)
+{
+    if (!status.Ok())
+        command.setObsolete(true);
+}
+
 }  // namespace
+
+StoreStatus RetriedWhenBusy(const std::function<StoreStatus()>& write)
+{
+    StoreStatus status = write();
+    if (status.error == StoreError::Busy)
+        status = write();
+    return status;
+}
 
 ContactPresenceCommand::ContactPresenceCommand(const QString& text, AddressStore& store, Contact contact,
                                                StoreChanged changed)
@@ -17,21 +32,35 @@ ContactPresenceCommand::ContactPresenceCommand(const QString& text, AddressStore
 {
 }
 
-void ContactPresenceCommand::Put()
+StoreStatus ContactPresenceCommand::Put()
 {
-    const StoreStatus status = m_contact.id == 0 ? m_store.Add(m_contact) : m_store.Restore(m_contact);
+    const StoreStatus status = RetriedWhenBusy(
+        [this] { return m_contact.id == 0 ? m_store.Add(m_contact) : m_store.Restore(m_contact); });
     m_changed(status, m_contact.id);
+    return status;
 }
 
-void ContactPresenceCommand::Take()
+StoreStatus ContactPresenceCommand::Take()
 {
-    m_changed(m_store.Remove(m_contact.id), 0);
+    const StoreStatus status = RetriedWhenBusy([this] { return m_store.Remove(m_contact.id); });
+    m_changed(status, 0);
+    return status;
 }
 
 AddContactCommand::AddContactCommand(AddressStore& store, Contact contact, StoreChanged changed)
     : ContactPresenceCommand(QStringLiteral("%1 の追加").arg(NameOf(contact)), store, std::move(contact),
                              std::move(changed))
 {
+}
+
+void AddContactCommand::redo()
+{
+    DropWhenFailed(*this, Put());
+}
+
+void DeleteContactCommand::redo()
+{
+    DropWhenFailed(*this, Take());
 }
 
 DeleteContactCommand::DeleteContactCommand(AddressStore& store, Contact contact, StoreChanged changed)
@@ -48,10 +77,40 @@ EditContactCommand::EditContactCommand(AddressStore& store, Contact before, Cont
 
 void EditContactCommand::redo()
 {
-    m_changed(m_store.Update(m_after), m_after.id);
+    const StoreStatus status = RetriedWhenBusy([this] { return m_store.Update(m_after); });
+    DropWhenFailed(*this, status);
+    m_changed(status, m_after.id);
 }
 
 void EditContactCommand::undo()
 {
-    m_changed(m_store.Update(m_before), m_before.id);
+    m_changed(RetriedWhenBusy([this] { return m_store.Update(m_before); }), m_before.id);
+}
+
+ImportContactsCommand::ImportContactsCommand(const QString& fileName, AddressStore& store, ImportChanges changes,
+                                             StoreChanged changed)
+    : QUndoCommand(QStringLiteral("%1 の読み込み").arg(fileName)), m_store(store), m_changes(std::move(changes)),
+      m_changed(std::move(changed))
+{
+}
+
+void ImportContactsCommand::redo()
+{
+    if (m_inBook)
+        return;
+    std::vector<Contact> put = m_changes.added;
+    put.insert(put.end(), m_changes.mergedAfter.begin(), m_changes.mergedAfter.end());
+    const StoreStatus status = RetriedWhenBusy([&] { return m_store.Replace({}, put); });
+    m_inBook = status.Ok();
+    m_changed(status, 0);
+}
+
+void ImportContactsCommand::undo()
+{
+    std::vector<ContactId> added;
+    for (const Contact& contact : m_changes.added)
+        added.push_back(contact.id);
+    const StoreStatus status = RetriedWhenBusy([&] { return m_store.Replace(added, m_changes.mergedBefore); });
+    m_inBook = !status.Ok();
+    m_changed(status, 0);
 }

@@ -12,13 +12,16 @@
 // Told after every change (done or undone) with its outcome; the window reloads and reports.
 using StoreChanged = std::function<void(const StoreStatus& status, ContactId focus)>;
 
+// Runs a write, and once more when another program held the book past the busy timeout.
+StoreStatus RetriedWhenBusy(const std::function<StoreStatus()>& write);
+
 // A contact put into the book or taken out of it; Add and Delete are the two directions.
 class ContactPresenceCommand : public QUndoCommand {
 protected:
     ContactPresenceCommand(const QString& text, AddressStore& store, Contact contact, StoreChanged changed);
     // Stores the contact: new the first time (the store gives the id), under its id afterwards.
-    void Put();
-    void Take();
+    StoreStatus Put();
+    StoreStatus Take();
 
 private:
     AddressStore& m_store;
@@ -29,14 +32,14 @@ private:
 class AddContactCommand : public ContactPresenceCommand {
 public:
     AddContactCommand(AddressStore& store, Contact contact, StoreChanged changed);
-    void redo() override { Put(); }
+    void redo() override;
     void undo() override { Take(); }
 };
 
 class DeleteContactCommand : public ContactPresenceCommand {
 public:
     DeleteContactCommand(AddressStore& store, Contact contact, StoreChanged changed);
-    void redo() override { Take(); }
+    void redo() override;
     void undo() override { Put(); }
 };
 
@@ -51,4 +54,19 @@ private:
     Contact m_before;
     Contact m_after;
     StoreChanged m_changed;
+};
+
+// A whole import as one step: done when it is pushed (the import wrote the book), undone by
+// taking out what it added and putting back what it merged into.
+class ImportContactsCommand : public QUndoCommand {
+public:
+    ImportContactsCommand(const QString& fileName, AddressStore& store, ImportChanges changes, StoreChanged changed);
+    void redo() override;
+    void undo() override;
+
+private:
+    AddressStore& m_store;
+    ImportChanges m_changes;
+    StoreChanged m_changed;
+    bool m_inBook = true;
 };

@@ -77,6 +77,16 @@ void OpenAddressBook(QMdiArea& mdiArea)
     AddToMdi(mdiArea, book, kBookWindowName, QSize(1000, 600));
 }
 
+bool AddressBookMayClose(QMdiArea& mdiArea)
+{
+    QMdiSubWindow* window = FindOpen(mdiArea, kBookWindowName);
+    auto* book = window ? qobject_cast<AddressBookWindow*>(window->widget()) : nullptr;
+    if (book == nullptr)
+        return true;
+    mdiArea.setActiveSubWindow(window);
+    return book->MayLeaveEdit();
+}
+
 void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile)
 {
     if (auto* open = qobject_cast<AddressSideWindow*>(ActivateOpen(mdiArea, kSideWindowName))) {
@@ -84,7 +94,7 @@ void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile)
         return;
     }
     StoreStatus status;
-    std::unique_ptr<AddressStore> store = AddressStore::Open(DefaultAddressBookPath(), status);
+    std::unique_ptr<AddressStore> store = AddressStore::Open(DefaultAddressBookPath(), BookAccess::CreateIfMissing, status);
     if (!store) {
         ShowMessage(StoreErrorText(status), QStringLiteral("宛名面"), MsgIcon::Error, MsgButtons::Ok, mdiArea.window());
         return;

@@ -18,6 +18,10 @@ void InstallAddressEntries(QMainWindow& frame, QMdiArea& mdiArea, const std::map
 // Opens the address book window on the user's book, or activates it when it is open.
 void OpenAddressBook(QMdiArea& mdiArea);
 
+// Before the program quits: asks about a contact edited in the address book window; false when
+// the user stays.
+bool AddressBookMayClose(QMdiArea& mdiArea);
+
 // Opens the address-side window on the user's book with the options kept in the profile, or
 // activates it (reading the book again, which the address book window may have changed).
 void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile);

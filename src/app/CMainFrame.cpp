@@ -461,7 +461,7 @@ bool CMainFrame::event(QEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (!m_documents.SaveAllModified()) {
+    if (!m_documents.SaveAllModified() || (m_mdiArea && !AddressBookMayClose(*m_mdiArea))) {
         event->ignore();
         return;
     }

@@ -20,6 +20,7 @@
 #include "address/AddressFromContact.h"
 #include "address/AddressRunSelection.h"
 #include "address/AddressStore.h"
+#include "addressui/AddressMessages.h"
 #include "addressui/AddressPages.h"
 #include "addressui/AddressRunTexts.h"
 #include "addressui/AddressSenderData.h"
@@ -163,11 +164,12 @@ int AddressPdfCommand(const std::vector<std::string>& args)
 
     const std::filesystem::path bookPath = request.book ? std::filesystem::path(*request.book) : DefaultAddressBookPath();
     StoreStatus status;
-    const std::unique_ptr<AddressStore> store = AddressStore::Open(bookPath, status);
+    const std::unique_ptr<AddressStore> store = AddressStore::Open(bookPath, BookAccess::ReadOnly, status);
+    if (!store)
+        return CliFail(StoreErrorText(status).toStdString());
     std::vector<Contact> book;
-    if (store)
-        status = store->ReadAll(book);
-    if (!store || !status.Ok())
+    status = store->ReadAll(book);
+    if (!status.Ok())
         return CliFail("住所録を開けません: " + bookPath.string() + " (" + status.detail + ")");
 
     const RunSelection selection = SelectForRun(book, request.choice);

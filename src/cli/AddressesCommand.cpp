@@ -67,24 +67,32 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     return {};
 }
 
-std::unique_ptr<AddressStore> OpenBook(const Options& options)
+// Says what went wrong with the book; a damaged one is pointed to its latest backup.
+int FailBook(const StoreStatus& status, const std::filesystem::path& book)
+{
+    if (status.error == StoreError::Damaged)
+        return Fail(StoreErrorText(status) + '\n' + LatestBackupText(BackupsOf(book)));
+    return Fail(StoreErrorText(status));
+}
+
+std::unique_ptr<AddressStore> OpenBook(const Options& options, BookAccess access)
 {
     StoreStatus status;
-    auto store = AddressStore::Open(options.book, status);
+    auto store = AddressStore::Open(options.book, access, status);
     if (!store)
-        Fail(StoreErrorText(status));
+        FailBook(status, options.book);
     return store;
 }
 
 // The whole book, or nullopt after saying why not.
 std::optional<std::vector<Contact>> ReadBook(const Options& options)
 {
-    auto store = OpenBook(options);
+    auto store = OpenBook(options, BookAccess::ReadOnly);
     if (!store)
         return std::nullopt;
     std::vector<Contact> contacts;
     if (const StoreStatus status = store->ReadAll(contacts); !status.Ok()) {
-        Fail(StoreErrorText(status));
+        FailBook(status, options.book);
         return std::nullopt;
     }
     return contacts;
@@ -106,13 +114,16 @@ int Import(const Options& options, const std::string& file)
     PrintProblems(file, content.problems);
     if (contacts.empty())
         return Fail(QStringLiteral("%1 に読み込める連絡先がありません。").arg(QString::fromStdString(file)));
-    auto store = OpenBook(options);
+    auto store = OpenBook(options, BookAccess::CreateIfMissing);
     if (!store)
         return 1;
+    if (store->Created())
+        std::cerr << QStringLiteral("新しい住所録を作りました: %1").arg(QString::fromStdString(options.book.string())).toStdString()
+                  << '\n';
     ImportCounts counts;
     const StoreStatus status = store->Import(contacts, options.duplicates, counts);
     if (!status.Ok())
-        return Fail(StoreErrorText(status));
+        return FailBook(status, options.book);
     std::cout << ImportCountsText(counts).toStdString() << '\n';
     return 0;
 }

@@ -20,7 +20,7 @@ namespace {
 std::unique_ptr<AddressStore> OpenOrFail(const std::filesystem::path& path)
 {
     StoreStatus status;
-    auto store = AddressStore::Open(path, status);
+    auto store = AddressStore::Open(path, BookAccess::CreateIfMissing, status);
     EXPECT_TRUE(status.Ok()) << status.detail;
     return store;
 }
@@ -222,6 +222,27 @@ TEST(AddressStore, FirstSchemaBookIsCopiedThenMigratedWithItsData)
     EXPECT_TRUE(std::filesystem::exists(path.string() + ".v1-backup-2"));
 }
 
+TEST(AddressStore, FailedUpgradeKeepsOneCopyHoweverOftenItIsTried)
+{
+    TempFolder folder;
+    const auto path = folder / "book.sqlite3";
+    WriteFirstSchemaBook(path);
+    {
+        // An index of that name already there makes the second step fail.
+        SqlDatabase db(path);
+        ASSERT_TRUE(db.Exec("CREATE INDEX contacts_by_name_and_code ON contacts (family_name)"));
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        StoreStatus status;
+        EXPECT_FALSE(AddressStore::Open(path, BookAccess::ReadWrite, status));
+        EXPECT_EQ(status.error, StoreError::MigrationFailed);
+    }
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".v1-backup"));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".v1-backup-2")) << "one copy, not one per try";
+    EXPECT_EQ(SqlDatabase(path).QueryInt("PRAGMA user_version", -1), 1) << "left at its version";
+    EXPECT_EQ(SqlDatabase(path.string() + ".v1-backup").QueryInt("SELECT count(*) FROM contacts", -1), 2);
+}
+
 TEST(AddressStore, RefusesABookFromANewerVersionAndAFileThatIsNoDatabase)
 {
     TempFolder folder;
@@ -231,13 +252,13 @@ TEST(AddressStore, RefusesABookFromANewerVersionAndAFileThatIsNoDatabase)
         ASSERT_TRUE(db.Exec("CREATE TABLE x (y); PRAGMA user_version = 99"));
     }
     StoreStatus status;
-    EXPECT_FALSE(AddressStore::Open(newer, status));
+    EXPECT_FALSE(AddressStore::Open(newer, BookAccess::CreateIfMissing, status));
     EXPECT_EQ(status.error, StoreError::NewerVersion);
     EXPECT_EQ(SqlDatabase(newer).QueryInt("PRAGMA user_version", -1), 99) << "left untouched";
 
     const auto text = folder / "text.sqlite3";
     std::ofstream(text) << "not a database, but long enough to have a header of its own at all......\n";
-    EXPECT_FALSE(AddressStore::Open(text, status));
+    EXPECT_FALSE(AddressStore::Open(text, BookAccess::CreateIfMissing, status));
     EXPECT_EQ(status.error, StoreError::CannotOpen);
     EXPECT_NE(status.detail.find("text.sqlite3"), std::string::npos);
 }
@@ -264,7 +285,7 @@ bool ImportAndKill(const std::filesystem::path& path, std::vector<Contact>& book
     if (child == 0) {
         close(ready[0]);
         StoreStatus status;
-        auto store = AddressStore::Open(path, status);
+        auto store = AddressStore::Open(path, BookAccess::CreateIfMissing, status);
         if (!store)
             _exit(2);
         ImportCounts counts;

@@ -30,7 +30,7 @@ void ExpectSameThroughEveryFormat(const std::vector<Contact>& book)
 {
     TempFolder folder;
     StoreStatus status;
-    auto store = AddressStore::Open(folder / "book.sqlite3", status);
+    auto store = AddressStore::Open(folder / "book.sqlite3", BookAccess::CreateIfMissing, status);
     ASSERT_TRUE(store) << status.detail;
     for (Contact contact : book) {
         ASSERT_TRUE(store->Add(contact).Ok());

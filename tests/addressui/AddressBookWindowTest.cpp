@@ -13,9 +13,11 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <fstream>
 
 #include "address/AddressStore.h"
+#include "address/BookBackups.h"
 #include "addressui/AddressBookWindow.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactForm.h"
@@ -53,7 +55,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_path = m_folder.filePath("addresses.sqlite3").toStdString();
         StoreStatus status;
-        auto store = AddressStore::Open(m_path, status);
+        auto store = AddressStore::Open(m_path, BookAccess::CreateIfMissing, status);
         ASSERT_TRUE(store);
         std::vector<Contact> people = {
             Person("渡辺", "健太", "ワタナベ", "1500001", {"仕事"}),
@@ -71,6 +73,8 @@ protected:
             ASSERT_TRUE(store->Add(c).Ok());
         m_people = people;
         store.reset();
+        // The window's first write of the day is then the one that makes the day's backup.
+        std::filesystem::remove_all(BackupFolderFor(m_path));
 
         m_window = std::make_unique<AddressBookWindow>(m_path);
         m_window->SetPostalDictionary(HAGIRO_TESTDATA_DIR "/postal/SKK-JISYO.zipcode.excerpt");
@@ -113,10 +117,18 @@ protected:
     std::vector<Contact> Stored() const
     {
         StoreStatus status;
-        auto store = AddressStore::Open(m_path, status);
+        auto store = AddressStore::Open(m_path, BookAccess::CreateIfMissing, status);
         std::vector<Contact> contacts;
         if (store)
             store->ReadAll(contacts);
+        return contacts;
+    }
+
+    // The book by id, to compare with m_people.
+    std::vector<Contact> StoredById() const
+    {
+        std::vector<Contact> contacts = Stored();
+        std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) { return a.id < b.id; });
         return contacts;
     }
 
@@ -296,6 +308,115 @@ TEST_F(AddressBookWindowTest, ImportShowsThePreviewAndTakesTheUsersColumns)
     EXPECT_FALSE(m_window->ImportFile(m_folder.filePath("missing.csv").toStdString()));
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     EXPECT_EQ(m_messages.Texts()[0], "ファイル missing.csv を開けません。");
+}
+
+TEST_F(AddressBookWindowTest, LeavingAnEditedContactAsksFirst)
+{
+    auto stored = [this](const char* family) {
+        for (const Contact& c : Stored())
+            if (c.familyName == family)
+                return c;
+        return Contact{};
+    };
+    auto edit = [this] {
+        SelectRowOf("加藤");
+        QApplication::processEvents();
+        QLineEdit* given = Find<QLineEdit>("givenName");
+        given->selectAll();
+        TypeJapanese(given, "大翔");
+    };
+    QLineEdit* family = Find<QLineEdit>("familyName");
+
+    // キャンセル: the row and the edit stay.
+    edit();
+    m_messages.Answer(MsgResult::Cancel);
+    SelectRowOf("青木");
+    QApplication::processEvents();
+    ASSERT_EQ(m_messages.Texts(), std::vector<QString>{"変更を保存しますか？"});
+    EXPECT_EQ(m_messages.Boxes()[0].request.buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(family->text(), "加藤");
+    EXPECT_EQ(Find<QLineEdit>("givenName")->text(), "大翔");
+    EXPECT_EQ(m_window->Model()->ContactAt(m_window->Table()->currentIndex().row()).familyName, "加藤");
+
+    // いいえ: the clicked row is shown, the edit is gone.
+    m_messages.Answer(MsgResult::No);
+    SelectRowOf("青木");
+    QApplication::processEvents();
+    EXPECT_EQ(m_messages.Texts().size(), 2u);
+    EXPECT_EQ(family->text(), "青木");
+    EXPECT_EQ(stored("加藤").givenName, "翔");
+
+    // はい: saved, then the clicked row.
+    edit();
+    m_messages.Answer(MsgResult::Yes);
+    SelectRowOf("渡辺");
+    QApplication::processEvents();
+    EXPECT_EQ(m_messages.Texts().size(), 3u);
+    EXPECT_EQ(stored("加藤").givenName, "大翔");
+    EXPECT_EQ(family->text(), "渡辺");
+
+    // 新規 and closing the window ask the same.
+    edit();
+    m_messages.Answer(MsgResult::Cancel);
+    Click("new");
+    EXPECT_EQ(family->text(), "加藤");
+    m_messages.Answer(MsgResult::Cancel);
+    EXPECT_FALSE(m_window->close());
+    EXPECT_EQ(m_messages.Texts().size(), 5u);
+    EXPECT_EQ(Find<QLineEdit>("givenName")->text(), "大翔") << "still there after both";
+    m_messages.Answer(MsgResult::No);
+    EXPECT_TRUE(m_window->close());
+    EXPECT_EQ(stored("加藤").givenName, "大翔") << "the saved edit only";
+}
+
+TEST_F(AddressBookWindowTest, ImportIsOneStepThatUndoTakesBack)
+{
+    SelectRowOf("加藤");
+    QLineEdit* given = Find<QLineEdit>("givenName");
+    given->selectAll();
+    TypeJapanese(given, "大翔");
+    Click("save");
+    const std::vector<Contact> before = Stored();
+
+    const std::string file = m_folder.filePath("in.csv").toStdString();
+    std::ofstream(file, std::ios::binary) << "姓,名,郵便番号,メモ\r\n高橋,美咲,1000001,みさっち\r\n森,一,,もりりん\r\n"
+                                             "林,二,,\r\n";
+    m_window->SetPreviewRunner([](ImportPreviewDialog& dialog) {
+        dialog.SetPolicy(DuplicatePolicy::Merge);
+        return true;
+    });
+    ASSERT_TRUE(m_window->ImportFile(file));
+    const std::vector<Contact> imported = Stored();
+    ASSERT_EQ(imported.size(), before.size() + 2);
+    EXPECT_EQ(m_window->UndoStack()->count(), 2) << "the edit before it is kept";
+
+    Click("undo");
+    EXPECT_EQ(Stored(), before) << "added ones gone, the merged one as it was";
+    Click("redo");
+    EXPECT_EQ(Stored(), imported);
+    Click("undo");
+    Click("undo");
+    EXPECT_EQ(StoredById(), m_people) << "and the edit before it";
+}
+
+TEST_F(AddressBookWindowTest, BackupOfTheDayIsRestoredThroughTheWindow)
+{
+    SelectRowOf("加藤");
+    Click("delete");
+    const std::vector<BookBackup> backups = BackupsOf(m_path);
+    ASSERT_EQ(backups.size(), 1u) << "before the first write of the day";
+    SelectRowOf("高橋");
+    Click("delete");
+    ASSERT_EQ(Stored().size(), 3u);
+
+    m_window->SetBackupChooser([](const std::vector<BookBackup>& offered) {
+        EXPECT_EQ(offered.size(), 1u);
+        return std::optional<std::filesystem::path>(offered.front().path);
+    });
+    Click("restoreBackup");
+    EXPECT_EQ(StoredById(), m_people);
+    EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺"}));
+    EXPECT_FALSE(Find<QPushButton>("undo")->isEnabled()) << "the steps belonged to the book before";
 }
 
 }  // namespace

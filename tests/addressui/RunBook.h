@@ -21,7 +21,7 @@ inline std::unique_ptr<AddressStore> WriteRunBook(const std::filesystem::path& p
                                                   const std::set<int>& mourning, const std::set<int>& noAddress)
 {
     StoreStatus status;
-    std::unique_ptr<AddressStore> store = AddressStore::Open(path, status);
+    std::unique_ptr<AddressStore> store = AddressStore::Open(path, BookAccess::CreateIfMissing, status);
     if (!store)
         return nullptr;
     std::vector<Contact> contacts;

@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include "CliRun.h"
 
@@ -40,6 +43,7 @@ TEST(AddressesCommand, ImportListExportAndImportAgain)
     CliOutput run = RunCli({"addresses", "import", csv, "--book", book});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "追加 2 件、統合 0 件、重複のため読み飛ばし 0 件\n");
+    EXPECT_TRUE(run.err.contains("新しい住所録を作りました: " + book)) << "only import makes a book, and says so";
     EXPECT_TRUE(run.err.contains("in.csv の 5 行目")) << "the line of the file, after a two-line field" << run.err.toStdString();
 
     run = RunCli({"addresses", "import", csv, "--book", book, "--duplicates", "skip"});
@@ -78,6 +82,8 @@ TEST(AddressesCommand, LookupAndFailures)
         QStringList arguments;
         QString message;
     };
+    WriteText(folder.filePath("one.csv"), "姓,名\r\n青木,一郎\r\n");
+    ASSERT_EQ(RunCli({"addresses", "import", folder.filePath("one.csv"), "--book", book}).exitCode, 0);
     const Case cases[] = {
         {{"lookup", "9999999"}, "郵便番号 9999999 は見つかりません。"},
         {{"import", folder.filePath("missing.csv")}, "を開けません。"},
@@ -90,6 +96,115 @@ TEST(AddressesCommand, LookupAndFailures)
         EXPECT_EQ(run.exitCode, 1) << test.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(test.message)) << run.err.toStdString();
     }
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A book of count contacts made by an import.
+void MakeBook(const QString& folder, const QString& book, int count)
+{
+    QByteArray csv = "姓,名,郵便番号,住所1,メモ\r\n";
+    for (int i = 0; i < count; ++i)
+        csv += QStringLiteral("山田%1,太郎,1000001,東京都千代田区千代田%1,なかなか長いメモの欄%1\r\n").arg(i).toUtf8();
+    const QString file = QDir(folder).filePath("book.csv");
+    WriteText(file, csv);
+    const CliOutput run = RunCli({"addresses", "import", file, "--book", book});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+}
+
+TEST(AddressesCommand, OnlyImportMakesABook)
+{
+    QTemporaryDir folder;
+    const QString typo = folder.filePath("typo/nonexistent.sqlite3");
+    const QString empty = folder.filePath("empty.sqlite3");
+    WriteText(empty, "");
+    const QString out = folder.filePath("out.csv");
+    for (const QString& book : {typo, empty}) {
+        const QList<QStringList> commands = {{"addresses", "list", "--book", book},
+                                             {"addresses", "export", out, "--book", book},
+                                             {"address-pdf", folder.filePath("out.pdf"), "--book", book}};
+        for (const QStringList& command : commands) {
+            const CliOutput run = RunCli(command);
+            EXPECT_EQ(run.exitCode, 1) << command.join(' ').toStdString();
+            EXPECT_TRUE(run.err.contains(book == typo ? "はありません" : "空のファイル")) << run.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("typo"))) << "no folder, no book";
+    EXPECT_EQ(QFileInfo(empty).size(), 0) << "an empty file is not made a database";
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(folder.filePath("out.pdf")));
+}
+
+TEST(AddressesCommand, ImportIntoADamagedBookRefusesAndLeavesItByteForByte)
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("book.sqlite3");
+    MakeBook(folder.path(), book, 600);
+    // Today's backup is made before the first write of a day: this one holds the 600.
+    MakeBook(folder.path(), book, 1);
+    QFile file(book);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 pages = file.size() / 4096;
+    ASSERT_GE(pages, 8);
+    file.seek(pages / 2 * 4096);
+    file.write(QByteArray(4096, '\x55'));
+    file.close();
+    const QByteArray damaged = FileBytes(book);
+
+    WriteText(folder.filePath("more.csv"), "姓,名\r\n佐藤,花子\r\n");
+    const CliOutput run = RunCli({"addresses", "import", folder.filePath("more.csv"), "--book", book});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("住所録が壊れています: " + book)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("最新のバックアップ: " + folder.filePath("backups/book-"))) << run.err.toStdString();
+    EXPECT_EQ(FileBytes(book), damaged);
+}
+
+// Runs hagiro-cli as an ordinary user (nobody) when the tests run as root, for whom permission
+// bits do not count.
+CliOutput RunCliAsUser(const QStringList& arguments)
+{
+    if (geteuid() != 0)
+        return RunCli(arguments);
+    return RunProgram("setpriv",
+                      QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", HAGIRO_CLI_PATH} + arguments);
+}
+
+TEST(AddressesCommand, ReadOnlyBookIsListedAndExported)
+{
+    QTemporaryDir folder;
+    const QString shelf = folder.filePath("shelf");
+    ASSERT_TRUE(QDir().mkpath(shelf));
+    const QString book = shelf + "/book.sqlite3";
+    MakeBook(folder.path(), book, 3);
+    QDir(shelf + "/backups").removeRecursively();
+    const QString outbox = folder.filePath("outbox");
+    ASSERT_TRUE(QDir().mkpath(outbox));
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    QFile::setPermissions(shelf, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                     QFileDevice::ExeOther);
+    QFile::setPermissions(book, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    QFile::setPermissions(outbox, QFileDevice::Permissions(0x7777));
+    const QByteArray before = FileBytes(book);
+
+    const CliOutput list = RunCliAsUser({"addresses", "list", "--book", book});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count('\n'), 3);
+    const CliOutput exported = RunCliAsUser({"addresses", "export", outbox + "/out.vcf", "--book", book});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(FileBytes(outbox + "/out.vcf").count("BEGIN:VCARD"), 3);
+    const CliOutput import = RunCliAsUser({"addresses", "import", outbox + "/out.vcf", "--book", book});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_TRUE(import.err.contains("読み取り専用")) << import.err.toStdString();
+
+    EXPECT_EQ(FileBytes(book), before);
+    EXPECT_EQ(QDir(shelf).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"book.sqlite3"})
+        << "nothing made beside it";
+    QFile::setPermissions(shelf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace

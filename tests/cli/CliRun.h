@@ -11,10 +11,10 @@ struct CliOutput {
     QString err;
 };
 
-inline CliOutput RunCli(const QStringList& arguments)
+inline CliOutput RunProgram(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    process.start(HAGIRO_CLI_PATH, arguments);
+    process.start(program, arguments);
     CliOutput result;
     if (!process.waitForFinished(60000))
         return result;
@@ -22,4 +22,9 @@ inline CliOutput RunCli(const QStringList& arguments)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+inline CliOutput RunCli(const QStringList& arguments)
+{
+    return RunProgram(HAGIRO_CLI_PATH, arguments);
 }
