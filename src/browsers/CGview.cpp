@@ -1,6 +1,8 @@
 #include "browsers/CGview.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <system_error>
 
 #include "browsers/CYomikomiDlg.h"
+#include "browsers/PictureDateTaken.h"
 #include "browsers/TextPick.h"
 #include "model/LogFont.h"
 #include "model/ShiftJis.h"
@@ -28,6 +31,8 @@ namespace {
 constexpr int kMinimumColumns = 3;
 constexpr COLORREF kCanvasColor = RGB(192, 192, 192);
 constexpr int kEmptyMessageAt = 20;
+// A burst of changes (a copy of many photos) is read once it has settled.
+constexpr int kFolderSettleMs = 300;
 
 QString DisplayName(const std::string& fileSystemName)
 {
@@ -63,6 +68,10 @@ CGview::CGview(CGdoc* document, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     m_readers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    m_folderSettles.setSingleShot(true);
+    m_folderSettles.setInterval(kFolderSettleMs);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_folderSettles, qOverload<>(&QTimer::start));
+    connect(&m_folderSettles, &QTimer::timeout, this, &CGview::OnFolderChanged);
 }
 
 CGview::~CGview()
@@ -83,6 +92,8 @@ void CGview::OnInitialUpdate()
         m_nColorMode = 256;
     m_pCaptionFont = CaptionFont();
     ScanFolder();
+    if (!GetDocument()->Folder().isEmpty())
+        m_watcher.addPath(GetDocument()->Folder());
 }
 
 std::string CGview::FolderPath() const { return QFile::encodeName(GetDocument()->Folder()).toStdString(); }
@@ -104,7 +115,6 @@ void CGview::ScanFolder()
     }
     for (size_t kind = 0; kind < names.size(); ++kind) {
         std::sort(names[kind].begin(), names[kind].end(), ListsBefore);
-        names[kind].resize(std::min<size_t>(names[kind].size(), kMaxNamesPerKind));
         m_files[kind].clear();
         for (std::string& name : names[kind]) {
             ThumbnailClip clip;
@@ -114,21 +124,117 @@ void CGview::ScanFolder()
     }
 }
 
-void CGview::paintEvent(QPaintEvent*)
+std::vector<std::pair<ThumbnailKind, size_t>> CGview::ListingOrder() const
 {
-    QPainter painter(viewport());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    OnDraw(painter);
+    std::vector<std::pair<ThumbnailKind, size_t>> order;
+    for (size_t kind = 0; kind < m_files.size(); ++kind)
+        for (size_t i = 0; i < m_files[kind].size(); ++i)
+            order.emplace_back(static_cast<ThumbnailKind>(kind), i);
+    const auto name = [this](const std::pair<ThumbnailKind, size_t>& entry) -> const std::string& {
+        return m_files[Index(entry.first)][entry.second].m_strFileName;
+    };
+    if (m_order == BrowserOrder::ByName)
+        std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return ListsBefore(name(a), name(b)); });
+    if (m_order == BrowserOrder::ByDateTaken) {
+        const std::string folder = FolderPath();
+        std::vector<std::pair<std::string, size_t>> dated;  // (date taken, listing position)
+        for (size_t i = 0; i < order.size(); ++i)
+            dated.emplace_back(PictureDateTaken(JoinFolderPath(folder, name(order[i]))), i);
+        std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::pair<ThumbnailKind, size_t>> byDate;
+        for (const auto& entry : dated)
+            byDate.push_back(order[entry.second]);
+        order = std::move(byDate);
+    }
+    return order;
 }
 
-void CGview::OnDraw(QPainter& painter)
+void CGview::SetOrder(BrowserOrder order)
 {
-    const QString title = QStringLiteral("画像ブラウザ ") + GetDocument()->Folder();
+    if (order == m_order)
+        return;
+    m_order = order;
+    Reload();
+}
+
+void CGview::OnFolderChanged()
+{
+    // The watch ends when a folder is replaced; it is taken up again.
+    if (!m_watcher.directories().contains(GetDocument()->Folder()))
+        m_watcher.addPath(GetDocument()->Folder());
+    Reload();
+}
+
+// Listed anew and read anew, without the progress box: a file added, removed, renamed or
+// rewritten in place takes or leaves its cell; pictures already read come from the cache.
+void CGview::Reload()
+{
+    m_readers.clear();
+    m_readers.waitForDone();
+    ++m_generation;  // what the old readers still deliver is dropped
+    m_pProgressDlg->hide();
+    m_pending.clear();
+    m_bLoading = false;
+    m_bNeedLoad = 1;
+    m_bQuietReload = true;
+    ScanFolder();
+    viewport()->update();
+}
+
+void CGview::UpdateTitle()
+{
+    QString title = QStringLiteral("画像ブラウザ ") + GetDocument()->Folder();
+    if (m_bLaidOut && m_nTotal > 0)
+        title += QStringLiteral("（%1 枚）").arg(m_nTotal);
     if (GetDocument()->Title() != title)
         GetDocument()->SetTitle(title);
+}
+
+void CGview::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scroll);
+    OnDraw(painter, event->rect().translated(scroll));
+}
+
+void CGview::OnDraw(QPainter& painter, const QRect& area)
+{
     if (m_bNeedLoad == 1 && !m_bLoading)
         LoadThumbnails();
-    m_canvas.DrawCanvas(painter);
+    UpdateTitle();
+    DrawGrid(painter, area);
+}
+
+void CGview::DrawGrid(QPainter& painter, const QRect& area) const
+{
+    painter.setFont(m_pCaptionFont);
+    if (m_nTotal == 0) {
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(kEmptyMessageAt, kEmptyMessageAt + QFontMetrics(m_pCaptionFont).ascent()),
+                         QString::fromUtf8(kMsgNoPictures));
+        return;
+    }
+    for (const auto& clips : m_files)
+        for (const ThumbnailClip& clip : clips) {
+            const RECT& cell = clip.m_rcCell;
+            if (clip.m_bLoaded != 1 || !area.intersects(QRect(QPoint(cell.left, cell.top), QPoint(cell.right, cell.bottom))))
+                continue;
+            ThumbnailPicture picture{1, clip.m_nWidth, clip.m_nHeight, clip.m_shown};
+            DrawThumbnail(painter, picture, DisplayName(clip.m_strFileName), m_nCell, (cell.left - 10) / m_nCell,
+                          (cell.top - 10) / m_nCell, m_crCell);
+        }
+}
+
+QImage CGview::Canvas() const
+{
+    if (!m_bLaidOut)
+        return {};
+    QImage canvas(m_scrollSize, QImage::Format_RGB32);
+    canvas.fill(QColor(GetRValue(kCanvasColor), GetGValue(kCanvasColor), GetBValue(kCanvasColor)));
+    QPainter painter(&canvas);
+    DrawGrid(painter, QRect(QPoint(0, 0), m_scrollSize));
+    return canvas;
 }
 
 void CGview::LoadThumbnails()
@@ -142,21 +248,21 @@ void CGview::LoadThumbnails()
     const int rows = m_nTotal / m_nCols + 1;
     const int height = std::max(viewport()->height(), m_nCell * rows);
     SetScrollSizes(QSize(width, height));
-    if (!m_canvas.CreateCanvas(width, height, kCanvasColor))
+    m_bLaidOut = true;
+    for (auto& clips : m_files)
+        for (ThumbnailClip& clip : clips) {
+            clip.m_rcCell = RECT{};
+            clip.m_bLoaded = 0;
+            clip.m_shown = QImage();
+        }
+    if (m_nTotal == 0)
         return;
-
-    if (m_nTotal == 0) {
-        QPainter canvas(&m_canvas.Image());
-        canvas.setFont(m_pCaptionFont);
-        canvas.setPen(Qt::black);
-        canvas.drawText(QPoint(kEmptyMessageAt, kEmptyMessageAt + QFontMetrics(m_pCaptionFont).ascent()),
-                        QString::fromUtf8(kMsgNoPictures));
-        return;
-    }
 
     m_pProgressDlg->SetRange(m_nTotal);
     m_pProgressDlg->SetPos(0);
-    m_pProgressDlg->show();
+    if (!m_bQuietReload)
+        m_pProgressDlg->show();
+    m_bQuietReload = false;
     StartReaders();
 }
 
@@ -168,19 +274,25 @@ void CGview::StartReaders()
     m_column = 0;
     m_row = 0;
     const std::string folder = FolderPath();
-    for (size_t kind = 0; kind < m_files.size(); ++kind)
-        for (size_t i = 0; i < m_files[kind].size(); ++i)
-            m_pending.push_back({static_cast<ThumbnailKind>(kind), i, std::nullopt});
+    for (const auto& [kind, i] : ListingOrder())
+        m_pending.push_back({kind, i, std::nullopt});
 
     for (size_t pending = 0; pending < m_pending.size(); ++pending) {
         const ThumbnailKind kind = m_pending[pending].kind;
         const std::string path = JoinFolderPath(folder, m_files[Index(kind)][m_pending[pending].index].m_strFileName);
         const int colorMode = m_nColorMode;
         const int pitch = m_nCell;
-        m_readers.start([this, pending, kind, path, colorMode, pitch] {
-            ThumbnailPicture picture = ReadThumbnailPicture(kind, path, colorMode, pitch);
+        const qreal ratio = devicePixelRatioF();
+        const uint64_t generation = m_generation;
+        m_readers.start([this, pending, kind, path, colorMode, pitch, ratio, generation] {
+            ThumbnailPicture picture =
+                ReadThumbnailPicture(kind, path, colorMode, pitch, ThumbnailSource::CacheOrFile, ratio);
             QMetaObject::invokeMethod(
-                this, [this, pending, picture = std::move(picture)] { OnThumbnailRead(pending, picture); },
+                this,
+                [this, pending, generation, picture = std::move(picture)] {
+                    if (generation == m_generation)
+                        OnThumbnailRead(pending, picture);
+                },
                 Qt::QueuedConnection);
         });
     }
@@ -198,8 +310,6 @@ void CGview::OnThumbnailRead(size_t pending, ThumbnailPicture picture)
 // every picture listed before it has its place (or turned out to have none).
 void CGview::PlaceReadThumbnails()
 {
-    QPainter canvas(&m_canvas.Image());
-    canvas.setFont(m_pCaptionFont);
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     while (m_nextToPlace < m_pending.size() && m_pending[m_nextToPlace].picture) {
         PendingPicture& next = m_pending[m_nextToPlace];
@@ -209,9 +319,9 @@ void CGview::PlaceReadThumbnails()
             clip.m_bLoaded = 1;
             clip.m_nWidth = picture.width;
             clip.m_nHeight = picture.height;
-            clip.m_rcCell = DrawThumbnail(canvas, picture, DisplayName(clip.m_strFileName), m_nCell, m_column, m_row,
-                                          m_crCell);
-            // Captions may run past the cell, so the whole row band is repainted.
+            clip.m_shown = picture.shown;
+            clip.m_rcCell = ThumbnailCellBox(m_nCell, m_column, m_row);
+            // The whole row band is repainted, as captions were once let run past their cells.
             viewport()->update(QRect(0, clip.m_rcCell.top, m_scrollSize.width(), m_nCell).translated(-scroll));
             if (++m_column == m_nCols) {
                 m_column = 0;
@@ -300,6 +410,26 @@ void CGview::mousePressEvent(QMouseEvent* event)
     QAbstractScrollArea::mousePressEvent(event);
     if (const ThumbnailClip* clip = ClipAt(ToCanvas(event->position().toPoint())))
         HandOff(*clip);
+}
+
+void CGview::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const struct {
+        BrowserOrder order;
+        const char* text;
+    } choices[] = {
+        {BrowserOrder::ByKind, "種類順に並べる"},
+        {BrowserOrder::ByName, "名前順に並べる"},
+        {BrowserOrder::ByDateTaken, "撮影日順に並べる"},
+    };
+    for (const auto& choice : choices) {
+        QAction* action = menu.addAction(QString::fromUtf8(choice.text));
+        action->setCheckable(true);
+        action->setChecked(choice.order == m_order);
+        connect(action, &QAction::triggered, this, [this, order = choice.order] { SetOrder(order); });
+    }
+    menu.exec(event->globalPos());
 }
 
 void CGview::HandOff(const ThumbnailClip& clip)

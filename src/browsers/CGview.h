@@ -1,12 +1,17 @@
 #pragma once
-// The image browser's view: the pictures of its document's folder as a grid of thumbnails on one
-// off-screen canvas. The folder is listed once (at most 51 names of each kind: GIF, JPEG, BMP,
-// clip files, PNG); the first paint reads every picture once, on worker threads, while a progress box
-// runs and the window stays live; cells are drawn in listing order as the pictures arrive, and a
-// picture that cannot be read takes no cell. Afterwards painting only copies the canvas. A click
-// on a cell hands the picture's path to the card window activated last (command 32780).
+// The image browser's view: the pictures of its document's folder as a grid of thumbnails. Every
+// picture of the folder is listed, by kind (GIF, JPEG, BMP, clip files, PNG, HEIC, WebP), by name
+// or by the date the photo was taken; the first paint reads every picture once, on worker threads
+// and through the desktop's thumbnail cache, while a progress box runs and the window stays live;
+// cells take their places in listing order as the pictures arrive, and a picture that cannot be
+// read takes no cell. Each cell keeps only its small picture, made at the screen's device pixels;
+// painting draws the cells in view. The folder is watched: a file added, renamed or removed is
+// shown without reopening. A click on a cell hands the picture's path to the card window
+// activated last.
 
 #include <QAbstractScrollArea>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QFont>
 #include <QThreadPool>
 
@@ -18,7 +23,6 @@
 #include "browsers/CGdoc.h"
 #include "browsers/ThumbnailCell.h"
 #include "browsers/ThumbnailRead.h"
-#include "card/HaikeiDisplay.h"
 #include "platform/View.h"
 
 class CYomikomiDlg;
@@ -29,10 +33,12 @@ inline constexpr const char* kMsgNoActiveCard = "現在有効な「絵はがき�
 // What an empty folder shows.
 inline constexpr const char* kMsgNoPictures = "画像ファイルがありません！！";
 
+// The orders the grid can follow; by kind first is the program's own.
+enum class BrowserOrder { ByKind, ByName, ByDateTaken };
+
 class CGview : public QAbstractScrollArea, public View {
     Q_OBJECT
 public:
-    static constexpr int kMaxNamesPerKind = 51;
 
     explicit CGview(CGdoc* document, QWidget* parent = nullptr);
     ~CGview() override;
@@ -41,15 +47,19 @@ public:
 
     // Lists the folder and makes the caption font.
     void OnInitialUpdate() override;
-    // Paints in canvas units; the first paint starts reading the pictures.
-    void OnDraw(QPainter& painter);
+    // Paints the cells within area (canvas units); the first paint starts reading the pictures.
+    void OnDraw(QPainter& painter, const QRect& area);
 
     // The listed names and what each keeps, by kind, in listing order.
     const std::vector<ThumbnailClip>& Clips(ThumbnailKind kind) const { return m_files[Index(kind)]; }
     int Total() const { return m_nTotal; }
     int Columns() const { return m_nCols; }
     QSize ScrollSize() const { return m_scrollSize; }
-    const QImage& Canvas() const { return m_canvas.Image(); }
+    // The whole grid as it is drawn; null until the first paint has laid it out.
+    QImage Canvas() const;
+    BrowserOrder Order() const { return m_order; }
+    // Lists the folder again in the given order and reads its pictures anew.
+    void SetOrder(BrowserOrder order);
     // True from the first paint until every listed picture has its place.
     bool IsLoading() const { return m_bLoading; }
     int NeedsLoad() const { return m_bNeedLoad; }
@@ -66,6 +76,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -79,6 +90,13 @@ private:
     static size_t Index(ThumbnailKind kind) { return static_cast<size_t>(kind); }
 
     void ScanFolder();
+    // The listed pictures in the grid's order.
+    std::vector<std::pair<ThumbnailKind, size_t>> ListingOrder() const;
+    void UpdateTitle();
+    void DrawGrid(QPainter& painter, const QRect& area) const;
+    // The folder changed on disk: lists it again, and reads the pictures anew if the list changed.
+    void OnFolderChanged();
+    void Reload();
     void LoadThumbnails();
     void StartReaders();
     void OnThumbnailRead(size_t pending, ThumbnailPicture picture);
@@ -95,7 +113,13 @@ private:
     std::array<std::vector<ThumbnailClip>, kThumbnailKindCount> m_files;
     QFont m_pCaptionFont;
     COLORREF m_crCell = kThumbnailFrameColor;
-    HaikeiDisplay m_canvas;
+    bool m_bLaidOut = false;
+    BrowserOrder m_order = BrowserOrder::ByKind;
+    QFileSystemWatcher m_watcher;
+    QTimer m_folderSettles;
+    // A reload after the folder changed shows no progress box.
+    bool m_bQuietReload = false;
+    uint64_t m_generation = 0;
     int m_nTotal = 0;
     int m_nCols = 1;
     int m_bNeedLoad = 1;

@@ -48,11 +48,13 @@ QString ThumbnailCaption(const QFontMetrics& metrics, const QString& fileName, i
 RECT DrawThumbnail(QPainter& canvas, const ThumbnailPicture& picture, const QString& fileName, int pitch, int column,
                    int row, COLORREF frameColor);
 
-// What the browser keeps of each listed picture once its cell is drawn: no pixels.
+// What the browser keeps of each listed picture once its cell has its place: the small picture
+// it shows, no more.
 struct ThumbnailClip {
     std::string m_strFileName;  // the file name without folder, as the file system spells it
     RECT m_rcCell{};            // the cell box on the canvas; empty while the picture has no cell
     int m_bLoaded = 0;          // 1 when the picture was read and drawn
     int m_nWidth = 0;           // natural size
     int m_nHeight = 0;
+    QImage m_shown;             // the shown pixels at the drawn size (device pixels)
 };

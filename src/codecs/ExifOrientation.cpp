@@ -2,58 +2,13 @@
 
 #include <cstring>
 
+#include "codecs/TiffReader.h"
+
 namespace {
 
-constexpr uint8_t kExifSignature[6] = {'E', 'x', 'i', 'f', 0, 0};
-constexpr size_t kTiffHeaderSize = 8;
-constexpr size_t kEntrySize = 12;
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kTypeShort = 3;
 constexpr uint16_t kTypeLong = 4;
-
-// The TIFF block after the signature, read in its own byte order; every read checks its bounds.
-class TiffReader {
-public:
-    TiffReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-
-    bool ReadByteOrder()
-    {
-        if (m_size < kTiffHeaderSize)
-            return false;
-        if (m_data[0] == 'I' && m_data[1] == 'I')
-            m_bigEndian = false;
-        else if (m_data[0] == 'M' && m_data[1] == 'M')
-            m_bigEndian = true;
-        else
-            return false;
-        uint16_t magic = 0;
-        return Read16(2, magic) && magic == 42;
-    }
-
-    bool Read16(size_t offset, uint16_t& value) const
-    {
-        if (offset > m_size || m_size - offset < 2)
-            return false;
-        const uint8_t* p = m_data + offset;
-        value = m_bigEndian ? uint16_t(p[0] << 8 | p[1]) : uint16_t(p[1] << 8 | p[0]);
-        return true;
-    }
-
-    bool Read32(size_t offset, uint32_t& value) const
-    {
-        if (offset > m_size || m_size - offset < 4)
-            return false;
-        const uint8_t* p = m_data + offset;
-        value = m_bigEndian ? uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]
-                            : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-        return true;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    bool m_bigEndian = false;
-};
 
 // The orientation value of one IFD entry, or 0 when the entry is not a usable orientation.
 uint32_t OrientationValue(const TiffReader& tiff, size_t entry)

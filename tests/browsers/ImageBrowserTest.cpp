@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QToolTip>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "browsers/CGdoc.h"
 #include "browsers/CTdoc.h"
@@ -227,22 +234,25 @@ TEST(ImageBrowser, CanvasColourFillsAWindowMadeWider)
     EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() - 3), kCanvasGrey);
 }
 
-TEST(ImageBrowser, ListsAtMost51NamesOfAKind)
+TEST(ImageBrowser, ListsEveryPictureOfTheFolderAndCountsThemInTheTitle)
 {
-    const TempFolder folder("sixty");
+    // A phone's folder: far more photos than the old fixed lists held (51 of a kind).
+    const TempFolder folder("many");
     const std::vector<uint8_t> photo = SolidJpeg(8, 8, kRed);
-    for (int i = 0; i < 60; ++i) {
-        char name[24];  // room for any int: GCC checks the format without knowing i < 60
-        std::snprintf(name, sizeof name, "p%02d.jpg", i);
+    for (int i = 0; i < 300; ++i) {
+        char name[24];  // room for any int: GCC checks the format without knowing i < 300
+        std::snprintf(name, sizeof name, "p%03d.jpg", i);
         folder.Write(name, photo);
     }
     Browser browser(folder, {500, 300});
     ASSERT_TRUE(browser.WaitUntilLoaded());
     const auto& clips = browser.view.Clips(ThumbnailKind::Jpeg);
-    ASSERT_EQ(clips.size(), 51u);
-    EXPECT_EQ(browser.view.Total(), 51);
-    EXPECT_EQ(clips.back().m_strFileName, "p50.jpg");
-    EXPECT_TRUE(SameRect(clips.back().m_rcCell, Cell(2, 12)));  // 51st of four a row
+    ASSERT_EQ(clips.size(), 300u);
+    EXPECT_EQ(browser.view.Total(), 300);
+    EXPECT_EQ(std::count_if(clips.begin(), clips.end(), [](const ThumbnailClip& c) { return c.m_bLoaded == 1; }), 300);
+    EXPECT_EQ(clips.back().m_strFileName, "p299.jpg");
+    EXPECT_TRUE(SameRect(clips.back().m_rcCell, Cell(3, 74)));  // 300th of four a row
+    EXPECT_EQ(browser.document.Title(), QString::fromStdString("画像ブラウザ " + folder.FolderName() + "（300 枚）"));
 }
 
 TEST(ImageBrowser, PicturesThatCannotBeReadTakeNoCell)
@@ -326,7 +336,7 @@ TEST(ImageBrowser, ProgressBoxRunsWhileReadingAndCannotBeClosed)
     EXPECT_TRUE(watcher.keptOpen);
     EXPECT_EQ(view.ProgressDialog(), nullptr);
     EXPECT_EQ(box->Pos(), 4);
-    EXPECT_EQ(document.Title(), QString::fromStdString("画像ブラウザ " + folder.FolderName()));
+    EXPECT_EQ(document.Title(), QString::fromStdString("画像ブラウザ " + folder.FolderName() + "（5 枚）"));
 }
 
 TEST(ImageBrowser, EmptyFolderSaysSoAndIgnoresClicks)
@@ -402,4 +412,142 @@ TEST(ImageBrowser, SaveOnlyBeeps)
 TEST(TextBrowser, SaveOnlyBeeps)
 {
     ExpectSaveOnlyBeeps<CTdoc>();
+}
+
+namespace {
+
+// An EXIF block recording when the photo was taken (little-endian TIFF: a first directory that
+// points to the EXIF directory, which holds DateTimeOriginal).
+std::vector<uint8_t> ExifTaken(const std::string& date)
+{
+    std::vector<uint8_t> b{'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put16 = [&b](uint16_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    const auto put32 = [&b](uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); };
+    put16(1);  // first directory at 8: the EXIF directory's place
+    put16(0x8769); put16(4); put32(1); put32(26);
+    put32(0);
+    put16(1);  // EXIF directory at 26: the date, at 44
+    put16(0x9003); put16(2); put32(20); put32(44);
+    put32(0);
+    b.insert(b.end(), date.begin(), date.end());
+    b.push_back(0);
+    return b;
+}
+
+std::vector<uint8_t> WithExif(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& payload)
+{
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+    const size_t length = payload.size() + 2;
+    out.insert(out.end(), {0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length)});
+    out.insert(out.end(), payload.begin(), payload.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
+std::vector<std::string> GridOrder(const CGview& view)
+{
+    std::vector<std::pair<std::pair<int, int>, std::string>> cells;
+    for (size_t kind = 0; kind < kThumbnailKindCount; ++kind)
+        for (const ThumbnailClip& clip : view.Clips(static_cast<ThumbnailKind>(kind)))
+            if (clip.m_bLoaded == 1)
+                cells.push_back({{clip.m_rcCell.top, clip.m_rcCell.left}, clip.m_strFileName});
+    std::sort(cells.begin(), cells.end());
+    std::vector<std::string> names;
+    for (const auto& cell : cells)
+        names.push_back(cell.second);
+    return names;
+}
+
+template <typename Done>
+bool WaitFor(Done done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+}  // namespace
+
+TEST(ImageBrowser, ThumbnailsGoToTheDesktopCacheAndAreReusedOnTheNextOpen)
+{
+    const TempFolder folder("cached");
+    folder.Write("photo.jpg", SolidJpeg(400, 300, kRed));
+    const std::string photo = (folder.Path() / "photo.jpg").string();
+    {
+        Browser browser(folder, {500, 300});
+        ASSERT_TRUE(browser.WaitUntilLoaded());
+    }
+    // The standard's name and keys: the MD5 of the file's URI, its URI and modification time.
+    const QString uri = QUrl::fromLocalFile(QString::fromStdString(photo)).toString(QUrl::FullyEncoded);
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex());
+    const QString thumbnail = qEnvironmentVariable("XDG_CACHE_HOME") + "/thumbnails/normal/" + md5 + ".png";
+    const QImage cached(thumbnail);
+    ASSERT_FALSE(cached.isNull()) << thumbnail.toStdString();
+    EXPECT_EQ(cached.text("Thumb::URI"), uri);
+    const QDateTime modified = QFileInfo(QString::fromStdString(photo)).lastModified();
+    EXPECT_EQ(cached.text("Thumb::MTime"), QString::number(modified.toSecsSinceEpoch()));
+    EXPECT_EQ(cached.size(), QSize(128, 96));
+    EXPECT_EQ(QFileInfo(thumbnail).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+
+    // The photo's bytes spoilt but its time kept: a browser that decoded it would give it no cell.
+    {
+        std::vector<uint8_t> garbage(1000, 0x55);
+        folder.Write("photo.jpg", garbage);
+        QFile file(QString::fromStdString(photo));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    Browser again(folder, {500, 300});
+    ASSERT_TRUE(again.WaitUntilLoaded());
+    const ThumbnailClip& clip = again.view.Clips(ThumbnailKind::Jpeg).at(0);
+    EXPECT_EQ(clip.m_bLoaded, 1);
+    EXPECT_EQ(clip.m_nWidth, 400);
+    EXPECT_EQ(clip.m_nHeight, 300);
+    EXPECT_TRUE(AnyPixel(again.view.Canvas(), QRect(20, 20, 60, 40), [](QColor c) { return c.red() > 200 && c.green() < 60; }));
+
+    // A changed file (a newer time) is read again, and found spoilt.
+    {
+        QFile file(QString::fromStdString(photo));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
+    }
+    Browser changed(folder, {500, 300});
+    ASSERT_TRUE(changed.WaitUntilLoaded());
+    EXPECT_EQ(changed.view.Clips(ThumbnailKind::Jpeg).at(0).m_bLoaded, 0);
+}
+
+TEST(ImageBrowser, FilesAddedOrRemovedWhileOpenAppearAndGo)
+{
+    const TempFolder folder("watched");
+    folder.Write("a.bmp", SolidBmp(20, 20, kRed));
+    Browser browser(folder, {500, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    ASSERT_EQ(browser.view.Total(), 1);
+    folder.Write("b.png", SolidPng(20, 20, kRed));
+    EXPECT_TRUE(WaitFor([&] { return browser.view.Total() == 2 && !browser.view.IsLoading(); }));
+    EXPECT_EQ(GridOrder(browser.view), (std::vector<std::string>{"a.bmp", "b.png"}));
+    EXPECT_EQ(browser.view.ProgressDialog(), nullptr);
+    std::filesystem::remove(folder.Path() / "a.bmp");
+    EXPECT_TRUE(WaitFor([&] { return browser.view.Total() == 1 && !browser.view.IsLoading(); }));
+    EXPECT_EQ(GridOrder(browser.view), (std::vector<std::string>{"b.png"}));
+}
+
+TEST(ImageBrowser, OrdersByKindByNameOrByTheDateThePhotoWasTaken)
+{
+    const TempFolder folder("ordered");
+    folder.Write("c.jpg", WithExif(SolidJpeg(16, 16, kRed), ExifTaken("2001:01:03 09:00:00")));
+    folder.Write("a.jpg", WithExif(SolidJpeg(16, 16, kRed), ExifTaken("2002:12:31 23:59:00")));
+    folder.Write("b.gif", SolidGif(16, 16, kRed));
+    Browser browser(folder, {500, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    EXPECT_EQ(GridOrder(browser.view), (std::vector<std::string>{"b.gif", "a.jpg", "c.jpg"}));  // GIF first
+    browser.view.SetOrder(BrowserOrder::ByName);
+    ASSERT_TRUE(WaitFor([&] { return browser.view.NeedsLoad() == 0 && !browser.view.IsLoading(); }));
+    EXPECT_EQ(GridOrder(browser.view), (std::vector<std::string>{"a.jpg", "b.gif", "c.jpg"}));
+    // The GIF records no date: it goes by its file's time, now, after both photos.
+    browser.view.SetOrder(BrowserOrder::ByDateTaken);
+    ASSERT_TRUE(WaitFor([&] { return browser.view.NeedsLoad() == 0 && !browser.view.IsLoading(); }));
+    EXPECT_EQ(GridOrder(browser.view), (std::vector<std::string>{"c.jpg", "a.jpg", "b.gif"}));
 }

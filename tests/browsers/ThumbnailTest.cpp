@@ -98,3 +98,20 @@ TEST(ThumbnailRead, UnreadableFilesAndForeignClipKindsAreNotLoaded)
         EXPECT_TRUE(picture.shown.isNull()) << c.name;
     }
 }
+
+TEST(ThumbnailRead, OnAHighDensityScreenCellsAreMadeAtDevicePixelsFromFileOrCache)
+{
+    const TempFolder folder("read_dense");
+    folder.Write("photo.bmp", SolidBmp(640, 480, {0, 0, 255}));
+    const std::string path = (folder.Path() / "photo.bmp").string();
+    // The first read decodes the file; the second finds the large thumbnail it left.
+    for (const char* pass : {"file", "cache"}) {
+        const ThumbnailPicture picture =
+            ReadThumbnailPicture(ThumbnailKind::Bmp, path, 0, kThumbnailPitch, ThumbnailSource::CacheOrFile, 2.0);
+        ASSERT_EQ(picture.loaded, 1) << pass;
+        EXPECT_EQ(picture.width, 640) << pass;
+        EXPECT_EQ(picture.shown.size(), QSize(172, 130)) << pass;  // 86 x 65 units
+        EXPECT_EQ(picture.shown.deviceIndependentSize(), QSizeF(86, 65)) << pass;
+        EXPECT_EQ(picture.shown.pixel(80, 60), qRgb(0, 0, 255)) << pass;
+    }
+}
