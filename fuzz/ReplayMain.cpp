@@ -1,7 +1,10 @@
 // Runs every file of the given folders (or the given files) through the fuzz entry point once,
-// so the saved corpus and past findings stay regression tests without libFuzzer.
+// so the saved corpus and past findings stay regression tests without libFuzzer. Each input must
+// be done within a second of processor time: past findings include inputs that only cost time
+// (a quadratic join, a JPEG of thousands of scans), and they must stay cheap.
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,11 +13,20 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
+constexpr double kSecondsPerInput = 1.0;
+int g_slowInputs = 0;
+
 void RunFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::clock_t start = std::clock();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    if (seconds > kSecondsPerInput) {
+        std::printf("too slow: %s took %.2f s\n", path.c_str(), seconds);
+        ++g_slowInputs;
+    }
 }
 }  // namespace
 
@@ -37,5 +49,5 @@ int main(int argc, char** argv)
     }
     LLVMFuzzerTestOneInput(nullptr, 0);
     std::printf("replayed %d inputs\n", count);
-    return 0;
+    return g_slowInputs == 0 ? 0 : 1;
 }

@@ -30,8 +30,13 @@ public:
 
     void Run()
     {
-        while (m_pos < m_text.size())
+        while (m_pos < m_text.size()) {
+            if (m_cells >= kMaxCsvCells) {
+                m_table.problems.push_back({m_line, ImportIssue::TooManyCells, {}});
+                return;
+            }
             ReadRow();
+        }
     }
 
 private:
@@ -39,8 +44,15 @@ private:
     {
         CsvRow row;
         row.line = m_line;
+        bool cut = false;
         for (;;) {
-            row.fields.push_back(ReadField());
+            std::string field = ReadField();
+            if (row.fields.size() < kMaxCsvFields && m_cells < kMaxCsvCells) {
+                row.fields.push_back(std::move(field));
+                ++m_cells;
+            } else {
+                cut = true;
+            }
             if (m_pos >= m_text.size())
                 break;
             const char c = m_text[m_pos++];
@@ -49,6 +61,8 @@ private:
             SkipLineEnd(c);
             break;
         }
+        if (cut)
+            m_table.problems.push_back({row.line, ImportIssue::TooManyFields, std::to_string(row.fields.size())});
         const bool empty = row.fields.size() == 1 && row.fields[0].empty();
         if (!empty)
             m_table.rows.push_back(std::move(row));
@@ -110,6 +124,7 @@ private:
     CsvTable& m_table;
     size_t m_pos = 0;
     size_t m_line = 1;
+    size_t m_cells = 0;
 };
 
 bool NeedsQuotes(const std::string& field, char separator)

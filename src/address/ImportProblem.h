@@ -12,6 +12,8 @@ enum class ImportIssue {
     UnclosedQuote,         // a quoted field runs to the end of the file
     TextAfterQuote,        // characters between a closing quote and the separator (kept)
     FieldCountDiffers,     // a row with more or fewer fields than the header (read as far as it goes)
+    TooManyFields,         // a row of more fields than any address layout has (the rest left out)
+    TooManyCells,          // more fields in all than an address file holds (read up to there)
     NoColumns,             // nothing in the file maps to a contact field
     MissingColon,          // a vCard line without a property value
     OutsideCard,           // a vCard property before BEGIN:VCARD or after END:VCARD

@@ -47,11 +47,30 @@ size_t ValueColon(std::string_view line)
     return std::string_view::npos;
 }
 
-bool IsQuotedPrintable(std::string_view line)
-{
-    const size_t colon = ValueColon(line);
-    return Upper(line.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
-}
+// Whether a logical line asks for quoted-printable, found as its physical lines are joined: the
+// name and parameters are looked at once, when the value colon is reached, and a line without
+// one yet is looked at only where it grew. A long run of soft line breaks so costs linear time.
+class QuotedPrintableHead {
+public:
+    bool Asked(std::string_view line)
+    {
+        for (; !m_colonFound && m_scanned < line.size(); ++m_scanned) {
+            if (line[m_scanned] == '"') {
+                m_quoted = !m_quoted;
+            } else if (line[m_scanned] == ':' && !m_quoted) {
+                m_colonFound = true;
+                m_asked = Upper(line.substr(0, m_scanned)).find("QUOTED-PRINTABLE") != std::string::npos;
+            }
+        }
+        return m_asked;
+    }
+
+private:
+    size_t m_scanned = 0;
+    bool m_quoted = false;
+    bool m_colonFound = false;
+    bool m_asked = false;
+};
 
 void ParseParameters(std::string_view text, VcardProperty& property)
 {
@@ -114,10 +133,11 @@ std::vector<VcardProperty> SplitVcardLines(std::string_view text, ImportProblems
     for (size_t i = 0; i < lines.size();) {
         const size_t number = lines[i].number;
         std::string logical(lines[i++].text);
+        QuotedPrintableHead quotedPrintable;
         for (;;) {
             if (i < lines.size() && !lines[i].text.empty() && (lines[i].text[0] == ' ' || lines[i].text[0] == '\t')) {
                 logical.append(lines[i++].text.substr(1));
-            } else if (i < lines.size() && !logical.empty() && logical.back() == '=' && IsQuotedPrintable(logical)) {
+            } else if (i < lines.size() && !logical.empty() && logical.back() == '=' && quotedPrintable.Asked(logical)) {
                 logical.pop_back();  // a quoted-printable soft line break
                 std::string_view next = lines[i++].text;
                 while (!next.empty() && (next.front() == ' ' || next.front() == '\t'))

@@ -20,6 +20,10 @@ QString IssueText(const ImportProblem& problem)
         return QStringLiteral("閉じた引用符の後に文字があります（そのまま読み込みました）。");
     case ImportIssue::FieldCountDiffers:
         return QStringLiteral("項目の数が見出しと違います（%1 個）。見出しの分だけ読み込みました。").arg(detail);
+    case ImportIssue::TooManyFields:
+        return QStringLiteral("項目が多すぎます。初めの %1 個だけ読み込みました。").arg(detail);
+    case ImportIssue::TooManyCells:
+        return QStringLiteral("項目が多すぎます。ここから先は読み込みませんでした。");
     case ImportIssue::NoColumns:
         return QStringLiteral("住所録の項目にあたる列がありません。列の割り当てを指定してください。");
     case ImportIssue::MissingColon: return QStringLiteral("「:」のない行です（%1）。").arg(detail);

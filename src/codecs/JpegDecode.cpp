@@ -25,6 +25,7 @@ struct JumpingErrorManager {
     std::jmp_buf context;
     void (*standardEmit)(j_common_ptr, int) = nullptr;
     bool damaged = false;
+    bool tooManyScans = false;
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo)
@@ -89,6 +90,22 @@ PictureStatus FatalErrorStatus(const jpeg_decompress_struct& cinfo, uint64_t sou
     }
 }
 
+// A progressive picture is decoded scan by scan, each scan going over the whole picture, so a small
+// file of thousands of tiny scans costs as much as thousands of pictures. Real photos have about
+// ten scans; libjpeg-turbo's own tools refuse more than this many.
+constexpr int kMaxJpegScans = 500;
+
+// Called by libjpeg while it reads the data: stops the decoding once there are too many scans.
+void LimitScans(j_common_ptr cinfo)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number <= kMaxJpegScans)
+        return;
+    auto* manager = reinterpret_cast<JumpingErrorManager*>(cinfo->err);
+    manager->tooManyScans = true;
+    std::longjmp(manager->context, 1);
+}
+
 // How the data reaches the library.
 struct JpegSource {
     std::FILE* file = nullptr;
@@ -100,6 +117,7 @@ struct JpegSource {
 // left indeterminate or undestroyed when an error jumps back.
 struct DecodeState {
     JumpingErrorManager error;
+    jpeg_progress_mgr progress{};
     jpeg_decompress_struct cinfo;
     DibBlock picture;
     JpegScaleChooser chooseScale;  // empty: full size
@@ -226,12 +244,15 @@ bool Decode(DecodeState& state, const JpegSource& source)
     state.error.standardEmit = state.error.pub.emit_message;
     state.error.pub.emit_message = EmitMessage;
     if (setjmp(state.error.context)) {
-        state.status = FatalErrorStatus(cinfo, source.size);
+        state.status = state.error.tooManyScans ? PictureStatus::Fail(PictureFault::Corrupt)
+                                                : FatalErrorStatus(cinfo, source.size);
         jpeg_destroy_decompress(&cinfo);
         state.picture.Reset();
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    state.progress.progress_monitor = LimitScans;
+    cinfo.progress = &state.progress;
     if (source.file != nullptr)
         jpeg_stdio_src(&cinfo, source.file);
     else

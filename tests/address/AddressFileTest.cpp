@@ -231,6 +231,28 @@ TEST(AddressFile, CsvReaderFollowsRfc4180)
     EXPECT_EQ(ReadCsv(CsvLine(odd)).rows.at(0).fields, odd);
 }
 
+TEST(AddressFile, CsvFieldsAreCappedSoMemoryStaysProportionalToTheText)
+{
+    // A row of separators would otherwise become a string of its own per byte.
+    const CsvTable wide = ReadCsv(std::string(5000, ',') + "x\r\n山田,太郎\r\n");
+    ASSERT_EQ(wide.rows.size(), 2u);
+    EXPECT_EQ(wide.rows[0].fields.size(), kMaxCsvFields);
+    EXPECT_EQ(wide.rows[1].fields, (std::vector<std::string>{"山田", "太郎"}));
+    ASSERT_EQ(wide.problems.size(), 1u);
+    EXPECT_EQ(wide.problems[0].issue, ImportIssue::TooManyFields);
+    EXPECT_EQ(wide.problems[0].line, 1u);
+
+    std::string many;
+    const std::string row = std::string(kMaxCsvFields - 1, ',') + "\n";
+    for (size_t cells = 0; cells <= kMaxCsvCells; cells += kMaxCsvFields)
+        many += row;
+    const CsvTable tall = ReadCsv(many);
+    EXPECT_EQ(tall.rows.size(), kMaxCsvCells / kMaxCsvFields);
+    ASSERT_EQ(tall.problems.size(), 1u);
+    EXPECT_EQ(tall.problems[0].issue, ImportIssue::TooManyCells);
+    EXPECT_EQ(tall.problems[0].line, kMaxCsvCells / kMaxCsvFields + 1);
+}
+
 TEST(AddressFile, HistoryTextReadsWhatItWrites)
 {
     YearRecord record;
