@@ -2,15 +2,20 @@
 
 #include "app/CHagiroApp.h"
 #include "app/CMainFrame.h"
+#include "platform/SafeFileWrite.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +36,8 @@ void ScheduleScreenshot()
         return;
     QTimer::singleShot(2000, [path] {
         QScreen* screen = QGuiApplication::primaryScreen();
-        const bool saved = screen && screen->grabWindow(0).save(path, "PNG");
+        std::string reason;
+        const bool saved = screen && WriteImageFile(FilePathBytes(path), screen->grabWindow(0).toImage(), "PNG", reason);
         if (!saved)
             std::fprintf(stderr, "hagiro: could not save the screenshot to %s\n", qPrintable(path));
         QApplication::closeAllWindows();
@@ -57,14 +63,14 @@ bool AnswerInformationOption(int argc, char** argv)
     return false;
 }
 
-// The files named on the command line, as absolute paths (a later start runs elsewhere).
-QStringList FilesFromCommandLine()
+// The files named on the command line, as absolute paths (a later start runs elsewhere). Taken
+// from the bytes given, so a name that is not valid UTF-8 still names its file.
+QStringList FilesFromCommandLine(const std::vector<std::string>& arguments)
 {
     QStringList files;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        if (!arguments[i].startsWith(QLatin1Char('-')))
-            files << QFileInfo(arguments[i]).absoluteFilePath();
+    for (size_t i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].starts_with('-'))
+            files << QFileInfo(FilePathText(arguments[i])).absoluteFilePath();
     return files;
 }
 
@@ -74,16 +80,19 @@ int main(int argc, char** argv)
 {
     if (AnswerInformationOption(argc, argv))
         return 0;
+    // A file-size limit then makes a write fail with its reason, and the old file stays.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!HasDisplay()) {
         std::fputs("hagiro needs a desktop display, and none is set (DISPLAY / WAYLAND_DISPLAY).\n"
                    "Without a desktop, run it under a virtual one:  xvfb-run -a scripts/run.sh\n",
                    stderr);
         return 1;
     }
+    const std::vector<std::string> arguments(argv, argv + argc);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hagiro"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HAGIRO_APP_ID));
-    const QStringList files = FilesFromCommandLine();
+    const QStringList files = FilesFromCommandLine(arguments);
     SingleInstance instance;
     if (!files.isEmpty() && instance.HandOff(files))
         return 0;

@@ -6,6 +6,7 @@
 
 #include "address/AddressFromContact.h"
 #include "output/PrinterOffsets.h"
+#include "platform/PrinterFileOutput.h"
 
 PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& cards, int first,
                                const AddressSideSettings& settings, const AddressSender* sender, QWidget* parent)
@@ -35,7 +36,16 @@ PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& ca
     // Looked up as the run starts: the printer may have been chosen or calibrated since the
     // window opened.
     const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
+    PrinterFileOutput file(printer);
+    if (!file.Ready(report.fileFailure)) {
+        report.end = PageRunEnd::Failed;
+        return report;
+    }
     report.end = PrintAddressPages(printer, run, settings.face, {placement.dxMm, placement.dyMm});
+    if (report.end != PageRunEnd::Failed && !file.Finish(report.fileFailure)) {
+        report.end = PageRunEnd::Failed;
+        report.printed = 0;
+    }
     return report;
 }
 

@@ -3,6 +3,7 @@
 // calibrated for that printer (kept per printer name in the profile), with a progress dialog that can cancel, resumable from card N; afterwards
 // the cards the user confirms came out right are marked as sent for the year and kind.
 
+#include <string>
 #include <vector>
 
 #include "address/AddressRunSelection.h"
@@ -17,6 +18,7 @@ struct PrintRunReport {
     PageRunEnd end = PageRunEnd::Finished;
     int first = 0;     // index of the first card printed
     int printed = 0;   // cards printed from there on
+    std::string fileFailure;  // printing to a file: why the file could not be written (end Failed)
 };
 
 // Prints cards[first...] with a progress dialog over parent.

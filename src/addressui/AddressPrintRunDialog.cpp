@@ -132,8 +132,11 @@ void AddressPrintRunDialog::PrintRun()
     const PrintRunReport report = PrintAddressRun(m_printer, m_selection.cards, first, m_settings,
                                                   m_sender ? &*m_sender : nullptr, this);
     if (report.end == PageRunEnd::Failed) {
-        ShowMessage(QStringLiteral("プリンタ %1 に印刷できませんでした。").arg(m_printer.printerName()), kCaption,
-                    MsgIcon::Error, MsgButtons::Ok, this);
+        const QString failure = report.fileFailure.empty()
+                                    ? QStringLiteral("プリンタ %1 に印刷できませんでした。").arg(m_printer.printerName())
+                                    : QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
+                                          .arg(m_printer.outputFileName(), QString::fromStdString(report.fileFailure));
+        ShowMessage(failure, kCaption, MsgIcon::Error, MsgButtons::Ok, this);
         return;
     }
     const auto from = m_selection.cards.begin() + first;

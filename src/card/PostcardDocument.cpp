@@ -2,6 +2,7 @@
 
 #include "card/ToolTable.h"
 #include "platform/AppGlobals.h"
+#include "platform/FilePath.h"
 #include "platform/MessageService.h"
 
 PostcardDocument::PostcardDocument(QObject* parent) : Document(parent) { RegisterToolCommands(); }
@@ -18,9 +19,10 @@ void PostcardDocument::RegisterToolCommands()
 bool PostcardDocument::OnOpenDocument(const QString& path)
 {
     std::string error;
-    m_card.OnOpenDocument(path.toStdString(), std::nullopt, g_SenderData, error);
+    const std::string file = FilePathBytes(path);
+    m_card.OnOpenDocument(file, std::nullopt, g_SenderData, error);
     if (error.empty())
-        error = CardReadWarning(m_card.m_readFindings, path.toStdString());
+        error = CardReadWarning(m_card.m_readFindings, file);
     if (!error.empty())
         AfxMessage(QString::fromStdString(error), MsgIcon::Warning);
     else if (!m_card.m_strReadWarning.empty())
@@ -48,7 +50,7 @@ std::function<bool(Document&)> PostcardDocument::NewCardMaker(CardOrientation or
 bool PostcardDocument::OnSaveDocument(const QString& path)
 {
     std::string error;
-    if (!m_card.WriteFile(path.toStdString(), error)) {
+    if (!m_card.WriteFile(FilePathBytes(path), error)) {
         AfxMessage(QString::fromStdString(error), MsgIcon::Warning);
         return false;
     }

@@ -29,6 +29,8 @@
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
 #include "platform/AppGlobals.h"
+#include "platform/PrinterFileOutput.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
@@ -185,8 +187,10 @@ int AddressPdfCommand(const std::vector<std::string>& args)
     const std::optional<AddressSender> sender = AddressSenderOf(g_SenderData);
     const AddressLayoutOptions options = request.settings.LayoutOptions();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(request.out));
+    PrinterFileOutput file(printer, request.out);
+    std::string reason = "PDFを作れませんでした";
+    if (!file.Ready(reason))
+        return CliFail(WriteFailureText("PDFファイルに書けません", request.out, reason));
     SetPostcardPaper(printer);
     PageRun run;
     run.first = request.from - 1;
@@ -195,8 +199,9 @@ int AddressPdfCommand(const std::vector<std::string>& args)
         return LayOutAddressSide(RecipientOf(selection.cards[static_cast<size_t>(index)]),
                                  sender ? &*sender : nullptr, options);
     };
-    if (PrintAddressPages(printer, run, request.settings.face, request.offset) != PageRunEnd::Finished)
-        return CliFail("PDFファイルに書けません: " + request.out);
+    if (PrintAddressPages(printer, run, request.settings.face, request.offset) != PageRunEnd::Finished ||
+        !file.Finish(reason))
+        return CliFail(WriteFailureText("PDFファイルに書けません", request.out, reason));
     return 0;
 }
 

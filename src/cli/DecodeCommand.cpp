@@ -17,8 +17,9 @@ int Decode(const std::vector<std::string>& args)
     std::string failure;
     if (!LoadPictureByExtension(args[0], kColorModeTrueColor, picture, failure))
         return CliFail(failure);
-    if (!WritePicturePng(picture.picture, &picture.mask, args[1]))
-        return CliFail("PNGファイルを書き込めません: " + args[1]);
+    std::string reason;
+    if (!WritePicturePng(picture.picture, &picture.mask, args[1], reason))
+        return CliFail(PngWriteFailure(args[1], reason));
     return 0;
 }
 

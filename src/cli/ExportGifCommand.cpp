@@ -6,6 +6,7 @@
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
 #include "output/GifExport.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ int ExportGifCommand(const std::vector<std::string>& args)
     std::string error;
     if (!BuildBatchCard(args[0], batch, error))
         return CliFail(error);
-    if (ExportGif(batch.Slots(), batch.card, batch.rcCard, nullptr, args[1]) == 0)
-        return CliFail(kMsgGifSaveFailed);
+    std::string reason;
+    if (ExportGif(batch.Slots(), batch.card, batch.rcCard, nullptr, args[1], &reason) == 0)
+        return CliFail(WriteFailureText(kMsgGifSaveFailed, args[1], reason));
     ReportMissingPictures(batch);
     return 0;
 }

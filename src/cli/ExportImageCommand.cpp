@@ -9,6 +9,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
 #include "output/CardImageExport.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
@@ -48,8 +49,10 @@ int ExportImage(const std::vector<std::string>& args, ImageFileKind kind)
     std::string error;
     if (!BuildBatchCard(args[0], batch, error))
         return CliFail(error);
-    if (ExportCardImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind, options->dpi, options->quality) == 0)
-        return CliFail(std::string(kMsgExportFailed) + " " + args[1]);
+    std::string reason;
+    if (ExportCardImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind, options->dpi, options->quality,
+                        &reason) == 0)
+        return CliFail(WriteFailureText(kMsgExportFailed, args[1], reason));
     ReportMissingPictures(batch);
     return 0;
 }

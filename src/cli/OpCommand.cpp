@@ -46,8 +46,9 @@ int RunOperations(const std::vector<std::string>& args)
             return CliFail(message.empty() ? "op: " + PictureEditName(edit) + " was refused for this picture" : message);
     }
     const DibBlock* pattern = clip.PatternOn() ? &clip.Pattern() : nullptr;
-    if (!WritePicturePng(clip.Dib(), &clip.Mask(), outPath, pattern))
-        return CliFail("PNGファイルを書き込めません: " + outPath);
+    std::string reason;
+    if (!WritePicturePng(clip.Dib(), &clip.Mask(), outPath, reason, pattern))
+        return CliFail(PngWriteFailure(outPath, reason));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "imaging/DibQuery.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 // Reads pixel (x, dib row r) of an 8- or 24-bit block as RGB.
@@ -50,8 +51,15 @@ private:
 };
 }  // namespace
 
-bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::string& path, const DibBlock* pattern)
+std::string PngWriteFailure(const std::string& path, const std::string& reason)
 {
+    return WriteFailureText("PNGファイルを書き込めません", path, reason);
+}
+
+bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::string& path, std::string& reason,
+                     const DibBlock* pattern)
+{
+    reason = "書き出せる画像がありません";
     if (!picture)
         return false;
     const uint8_t* dib = picture.Data();
@@ -67,8 +75,10 @@ bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::s
     const BottomUpBytes patternBytes(pattern);
 
     QImage image(width, height, QImage::Format_ARGB32);
-    if (image.isNull())
+    if (image.isNull()) {
+        reason = "メモリーが足りません";
         return false;
+    }
     for (int y = 0; y < height; ++y) {
         const int row = height - 1 - y;  // bottom-up storage
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -80,5 +90,5 @@ bool WritePicturePng(const DibBlock& picture, const DibBlock* mask, const std::s
             out[x] = qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
         }
     }
-    return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+    return WriteImageFile(path, image, "PNG", reason);
 }

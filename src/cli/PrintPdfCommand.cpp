@@ -18,10 +18,13 @@
 #include "output/CardPdfExport.h"
 #include "output/CardPrinter.h"
 #include "output/PaperSize.h"
+#include "platform/PrinterFileOutput.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
-using PdfWriter = std::function<bool(BatchCard& batch, const std::string& path, const QPageSize& paper)>;
+using PdfWriter =
+    std::function<bool(BatchCard& batch, const std::string& path, const QPageSize& paper, std::string& reason)>;
 
 int RunPdfCommand(const std::vector<std::string>& args, const std::string& name, const PdfWriter& write)
 {
@@ -35,24 +38,26 @@ int RunPdfCommand(const std::vector<std::string>& args, const std::string& name,
     std::string error;
     if (!BuildBatchCard(args[0], batch, error))
         return CliFail(error);
-    if (!write(batch, args[1], *paper))
-        return CliFail("PDFファイルを書き込めません: " + args[1]);
+    std::string reason = "PDFを作れませんでした";
+    if (!write(batch, args[1], *paper, reason))
+        return CliFail(WriteFailureText("PDFファイルを書き込めません", args[1], reason));
     ReportMissingPictures(batch);
     return 0;
 }
 
-bool PrintToPdf(BatchCard& batch, const std::string& path, const QPageSize& paper)
+bool PrintToPdf(BatchCard& batch, const std::string& path, const QPageSize& paper, std::string& reason)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
+    PrinterFileOutput file(printer, path);
+    if (!file.Ready(reason))
+        return false;
     printer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
-    return OnPrint(printer, batch.Slots(), batch.card, batch.rcCard) != 0;
+    return OnPrint(printer, batch.Slots(), batch.card, batch.rcCard) != 0 && file.Finish(reason);
 }
 
-bool ExportToPdf(BatchCard& batch, const std::string& path, const QPageSize& paper)
+bool ExportToPdf(BatchCard& batch, const std::string& path, const QPageSize& paper, std::string& reason)
 {
-    return ExportCardPdf(batch.Slots(), batch.card, batch.rcCard, path, paper) != 0;
+    return ExportCardPdf(batch.Slots(), batch.card, batch.rcCard, path, paper, &reason) != 0;
 }
 
 const bool printRegistered = RegisterCliCommand(

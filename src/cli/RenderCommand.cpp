@@ -9,7 +9,9 @@
 #include "card/CardItems.h"
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
+#include "cli/PngOutput.h"
 #include "model/CHagiroDoc.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
@@ -38,8 +40,9 @@ int Render(const std::vector<std::string>& args)
         QPainter painter(&view);
         items.PaintCard(painter, card);
     }
-    if (!view.copy(geometry.cardArea).save(QString::fromStdString(args[1]), "PNG"))
-        return CliFail("PNGファイルを書き込めません: " + args[1]);
+    std::string reason;
+    if (!WriteImageFile(args[1], view.copy(geometry.cardArea), "PNG", reason))
+        return CliFail(PngWriteFailure(args[1], reason));
     return 0;
 }
 

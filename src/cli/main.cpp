@@ -1,5 +1,6 @@
 // hagiro-cli: batch front end over the same loaders, operations, layout and export as the program.
 #include <QGuiApplication>
+#include <csignal>
 #include <iostream>
 
 #include "cli/CliCommand.h"
@@ -19,16 +20,18 @@ int main(int argc, char** argv)
     // The batch tool never needs a display; fonts and painting work on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A file-size limit then makes a write fail with its reason instead of ending the process
+    // with the temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Taken before Qt sees them: the arguments are passed on as the bytes given, so a file name
+    // that is not valid UTF-8 names exactly that file.
+    const std::vector<std::string> given(argv, argv + argc);
     QGuiApplication app(argc, argv);
 
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2)
+    if (given.size() < 2)
         return PrintUsage();
-    const auto found = CliCommands().find(arguments[1].toStdString());
+    const auto found = CliCommands().find(given[1]);
     if (found == CliCommands().end())
         return PrintUsage();
-    std::vector<std::string> args;
-    for (qsizetype i = 2; i < arguments.size(); ++i)
-        args.push_back(arguments[i].toLocal8Bit().toStdString());
-    return found->second.run(args);
+    return found->second.run(std::vector<std::string>(given.begin() + 2, given.end()));
 }

@@ -68,11 +68,16 @@ std::string ResolveLinks(const std::string& path)
     return ec ? path : target.string();
 }
 
-void SyncFolder(const std::filesystem::path& folder)
+// The rename reaches the disk only with the folder: without this a power cut could bring back the
+// old name, or none. Some file systems cannot sync a folder (EINVAL); that is no failure.
+int SyncFolder(const std::filesystem::path& folder)
 {
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Valid())
-        ::fsync(dir.Get());
+    if (!dir.Valid())
+        return 0;
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
 }
 
 }  // namespace
@@ -123,27 +128,46 @@ FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vect
     return ReadFileBytes(path, maxBytes, bytes, reason);
 }
 
+std::string WriteErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC: return "ディスクの空き容量が足りません";
+    case EDQUOT: return "ディスクの使用量が上限に達しています";
+    case EFBIG: return "ファイルが大きすぎて書き込めません";
+    case EACCES:
+    case EPERM: return "書き込みの権限がありません";
+    case EROFS: return "読み取り専用の場所です";
+    case ENOENT:
+    case ENOTDIR: return "保存先のフォルダーがありません";
+    case EISDIR: return "同じ名前のフォルダーがあります";
+    case ENAMETOOLONG: return "ファイル名が長すぎます";
+    case EIO: return "ディスクの読み書きに失敗しました";
+    default: return std::strerror(error);
+    }
+}
+
 bool WriteFileBytesAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& reason)
 {
     const std::filesystem::path target = ResolveLinks(path);
     const std::filesystem::path folder = target.parent_path();
+    std::error_code ec;
+    if (target.filename().empty() || std::filesystem::is_directory(target, ec)) {
+        reason = WriteErrorText(EISDIR);
+        return false;
+    }
     // Built by appending: GCC 12 at -O3 misreports `"." + string` as an overlapping copy.
     std::string hiddenName(".");
     hiddenName.append(target.filename().string()).append(".XXXXXX");
     std::string pattern = (folder / hiddenName).string();
-    if (target.filename().empty()) {
-        reason = std::strerror(EISDIR);
-        return false;
-    }
 
-    FileDescriptor file(::mkstemp(pattern.data()));
+    FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
     if (!file.Valid()) {
-        reason = std::strerror(errno);
+        reason = WriteErrorText(errno);
         return false;
     }
     const std::string temporary = pattern;
     auto fail = [&](int error) {
-        reason = std::strerror(error);
+        reason = WriteErrorText(error);
         file.Close();
         ::unlink(temporary.c_str());
         return false;
@@ -159,6 +183,10 @@ bool WriteFileBytesAtomically(const std::string& path, std::span<const uint8_t> 
         return fail(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return fail(errno);
-    SyncFolder(folder);
+    if (const int error = SyncFolder(folder); error != 0) {
+        // The new file is in place and whole; only its lasting through a power cut is in doubt.
+        reason = WriteErrorText(error);
+        return false;
+    }
     return true;
 }

@@ -1,8 +1,8 @@
 #include "output/CardImageExport.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -12,6 +12,7 @@
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
 #include "platform/MessageService.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
@@ -81,19 +82,23 @@ QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const
 }
 
 int ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                    ImageFileKind kind, int dpi, int quality)
+                    ImageFileKind kind, int dpi, int quality, std::string* reason)
 {
+    std::string why;
     const QImage image = RenderCardImage(items, card, rcCard, dpi);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool written = false;
     if (image.isNull())
-        return 0;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    if (!WriteCardImage(image, kind, quality, file)) {
-        file.cancelWriting();
-        return 0;
-    }
-    return file.commit() ? 1 : 0;
+        why = "メモリーが足りません";
+    else if (!WriteCardImage(image, kind, quality, buffer))
+        why = "画像を作れませんでした";
+    else
+        written = WriteQtBytes(path, bytes, why);
+    if (reason != nullptr)
+        *reason = why;
+    return written ? 1 : 0;
 }
 
 void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent)
@@ -103,8 +108,11 @@ void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent
     const std::optional<QString> path = AskExportPath(FileKindOf(kind), output.name, parent);
     if (!path)
         return;
-    if (ExportCardImage(output.items, output.card, output.rcCard, path->toStdString(), kind, kDefaultExportDpi) == 0) {
-        AfxMessage(QString::fromUtf8(kMsgExportFailed), MsgIcon::Information, MsgButtons::Ok, parent);
+    std::string reason;
+    const std::string file = FilePathBytes(*path);
+    if (ExportCardImage(output.items, output.card, output.rcCard, file, kind, kDefaultExportDpi, kDefaultJpegQuality,
+                        &reason) == 0) {
+        ShowExportFailed(file, reason, parent);
         return;
     }
     if (!output.missingPictures.empty())

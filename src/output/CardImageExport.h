@@ -3,7 +3,7 @@
 // printing lays it out on a postcard (93 x 130 mm, or 130 x 93 mm for a horizontal card),
 // pictures drawn smoothly from their full-resolution pixels, texts anti-aliased at that
 // resolution. Written as PNG or JPEG with the resolution recorded in the file (pHYs, JFIF
-// density), through a temporary file renamed into place.
+// density), encoded in memory and written through the one safe write.
 
 #include <QImage>
 #include <QRect>
@@ -27,10 +27,11 @@ int PixelsAtDpi(int mm, int dpi);
 // 300 dpi, white where nothing is drawn. Null when the dpi is out of range or memory is short.
 QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, int dpi);
 
-// Renders and writes the card (UTF-8 path); quality 0..100 for JPEG. 1 when written, 0 otherwise
-// (and no file left behind, an existing file untouched).
+// Renders and writes the card (the file system's bytes of the path); quality 0..100 for JPEG. 1
+// when written, 0 otherwise (no file left behind, an existing file untouched, the reason in
+// *reason when asked for).
 int ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                    ImageFileKind kind, int dpi, int quality = kDefaultJpegQuality);
+                    ImageFileKind kind, int dpi, int quality = kDefaultJpegQuality, std::string* reason = nullptr);
 
 // The File menu's "PNG画像として保存..." and "JPEG画像として保存...": the check before output,
 // the save dialog, the export at kDefaultExportDpi, and the messages after it.

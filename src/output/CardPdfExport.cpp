@@ -1,36 +1,37 @@
 #include "output/CardPdfExport.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
+#include "platform/SafeFileWrite.h"
 
 int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                  const QPageSize& paper)
+                  const QPageSize& paper, std::string* reason)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     int printed = 0;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         // Printer resolution, so that a page of the PDF is laid out as a printed page is.
         writer.setResolution(kPrintLayoutDpi);
         writer.setCreator(QStringLiteral("hagiro"));
         writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
         printed = OnPrint(writer, items, card, rcCard);
     }
-    if (printed == 0) {
-        file.cancelWriting();
-        return 0;
-    }
-    return file.commit() ? 1 : 0;
+    std::string why = "PDFを作れませんでした";
+    const bool written = printed != 0 && WriteQtBytes(path, bytes, why);
+    if (reason != nullptr)
+        *reason = why;
+    return written ? 1 : 0;
 }
 
 void OnSaveAsPdf(const OutputCard& output, QWidget* parent)
@@ -43,8 +44,10 @@ void OnSaveAsPdf(const OutputCard& output, QWidget* parent)
     if (!path)
         return;
     const QPageSize paper = AppPrinter().pageLayout().pageSize();
-    if (ExportCardPdf(output.items, output.card, output.rcCard, path->toStdString(), paper) == 0) {
-        AfxMessage(QString::fromUtf8(kMsgExportFailed), MsgIcon::Information, MsgButtons::Ok, parent);
+    std::string reason;
+    const std::string file = FilePathBytes(*path);
+    if (ExportCardPdf(output.items, output.card, output.rcCard, file, paper, &reason) == 0) {
+        ShowExportFailed(file, reason, parent);
         return;
     }
     if (!output.missingPictures.empty())

@@ -1,7 +1,7 @@
 #pragma once
 // The card as a PDF page: the same layout as printing on that paper with no margins, texts as real
-// text in embedded fonts (searchable, copyable), pictures at full resolution. Written through a
-// temporary file renamed into place.
+// text in embedded fonts (searchable, copyable), pictures at full resolution. Made in memory and
+// written through the one safe write.
 
 #include <QPageSize>
 
@@ -9,9 +9,10 @@
 
 #include "output/OutputCard.h"
 
-// 1 when written, 0 otherwise (no file left behind, an existing file untouched).
+// 1 when written, 0 otherwise (no file left behind, an existing file untouched, the reason in
+// *reason when asked for). The path is the file system's bytes.
 int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                  const QPageSize& paper);
+                  const QPageSize& paper, std::string* reason = nullptr);
 
 // The File menu's "PDFとして保存...": the check before output, the save dialog, the export on the
 // paper chosen in the printer set-up, and the messages after it.

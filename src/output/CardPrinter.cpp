@@ -10,9 +10,11 @@
 
 #include "card/ClipDisplay.h"
 #include "model/CHagiroDoc.h"
+#include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
+#include "platform/PrinterFileOutput.h"
 #include "text/CClptext.h"
 
 namespace {
@@ -173,23 +175,41 @@ int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& 
     return PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height());
 }
 
+namespace {
+
+// On paper, or to the file the print dialog named: then through memory and the one safe write,
+// and a file that could not be written is said so with the system's reason.
+void PrintOnAppPrinter(const OutputCard& output, QWidget* parent)
+{
+    QPrinter& printer = AppPrinter();
+    const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
+    PrinterFileOutput file(printer);
+    std::string reason;
+    if (!file.Ready(reason)) {
+        ShowExportFailed(file.Path(), reason, parent);
+        return;
+    }
+    if (OnPrint(printer, output.items, output.card, output.rcCard, placement) != 0 && !file.Finish(reason))
+        ShowExportFailed(file.Path(), reason, parent);
+}
+
+}  // namespace
+
 void OnFilePrint(const OutputCard& output, QWidget* parent)
 {
     if (!ConfirmPrePrintCheck(output, parent))
         return;
-    QPrinter& printer = AppPrinter();
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&AppPrinter(), parent);
     dialog.setMinMax(1, 1);
     if (dialog.exec() == QDialog::Accepted)
-        OnPrint(printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer.printerName()));
+        PrintOnAppPrinter(output, parent);
 }
 
 void OnFilePrintDirect(const OutputCard& output, QWidget* parent)
 {
     if (!ConfirmPrePrintCheck(output, parent))
         return;
-    QPrinter& printer = AppPrinter();
-    OnPrint(printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer.printerName()));
+    PrintOnAppPrinter(output, parent);
 }
 
 void OnFilePrintPreview(const OutputCard& output, QWidget* parent)

@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include "output/OutputCard.h"
 #include "platform/FileDialogs.h"
+#include "platform/MessageService.h"
+#include "platform/SafeFileWrite.h"
 
 QString ProposedExportName(const QString& cardName, const QString& suffix)
 {
@@ -19,4 +22,11 @@ std::optional<QString> AskExportPath(const ExportFileKind& kind, const QString& 
     request.initialName = ProposedExportName(cardName, kind.suffix);
     request.defaultSuffix = kind.suffix;
     return FileDialogService::Instance().Ask(request, parent);
+}
+
+void ShowExportFailed(const std::string& path, const std::string& reason, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(kMsgExportFailed) + QLatin1Char('\n') + FilePathText(path) +
+                         QStringLiteral(": ") + QString::fromStdString(reason);
+    AfxMessage(text, MsgIcon::Information, MsgButtons::Ok, parent);
 }

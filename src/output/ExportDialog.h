@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -19,3 +20,6 @@ QString ProposedExportName(const QString& cardName, const QString& suffix);
 
 // The chosen path, or nothing when the user cancelled.
 std::optional<QString> AskExportPath(const ExportFileKind& kind, const QString& cardName, QWidget* parent);
+
+// "うまくセーブ出来ません！！" with the file and the system's reason on the second line.
+void ShowExportFailed(const std::string& path, const std::string& reason, QWidget* parent);

@@ -1,7 +1,5 @@
 #include "output/GifExport.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
 #include <vector>
 
@@ -10,9 +8,11 @@
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CHagiroDoc.h"
+#include "model/FileBytes.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
 #include "platform/MessageService.h"
+#include "platform/SafeFileWrite.h"
 #include "text/CClptext.h"
 #include "text/TextLayout.h"
 
@@ -116,23 +116,15 @@ DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const Q
 }
 
 int ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette,
-              const std::string& path)
+              const std::string& path, std::string* reason)
 {
+    std::string why = "メモリーが足りません";
     const DibBlock canvas = ComposeCard(items, card, rcCard, palette);
-    if (!canvas)
-        return 0;
     std::vector<uint8_t> bytes;
-    if (GifEncodeBytes(canvas, bytes) == 0)
-        return 0;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return 0;
-    }
-    return file.commit() ? 1 : 0;
+    const bool written = canvas && GifEncodeBytes(canvas, bytes) != 0 && WriteFileBytesAtomically(path, bytes, why);
+    if (reason != nullptr)
+        *reason = why;
+    return written ? 1 : 0;
 }
 
 void OnSaveAsGif(const OutputCard& output, QWidget* parent)
@@ -144,8 +136,10 @@ void OnSaveAsGif(const OutputCard& output, QWidget* parent)
     const std::optional<QString> path = AskExportPath(kind, output.name, parent);
     if (!path)
         return;
-    if (ExportGif(output.items, output.card, output.rcCard, output.palette, path->toStdString()) == 0) {
-        AfxMessage(QString::fromUtf8(kMsgGifSaveFailed), MsgIcon::Information, MsgButtons::Ok, parent);
+    std::string reason;
+    const std::string file = FilePathBytes(*path);
+    if (ExportGif(output.items, output.card, output.rcCard, output.palette, file, &reason) == 0) {
+        ShowExportFailed(file, reason, parent);
         return;
     }
     if (!output.missingPictures.empty())

@@ -23,11 +23,11 @@ DibBlock MakeCanvas(const QRect& rcCard);
 // null when memory is short. The items are left where they were.
 DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette);
 
-// Composes the card and writes it as a GIF file at path (UTF-8). The file is written beside
-// its final name and renamed into place, so a failed write leaves no broken file behind and an
-// existing file is replaced only by a complete one. 1 when written, 0 otherwise.
+// Composes the card and writes it as a GIF file at path (the file system's bytes) through the one
+// safe write, so a failed write leaves no broken file behind and an existing file is replaced only
+// by a complete one. 1 when written, 0 otherwise (the reason in *reason when asked for).
 int ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette,
-              const std::string& path);
+              const std::string& path, std::string* reason = nullptr);
 
 // Command 32837: the check before output (a picture for the screen needs no print resolution),
 // the save dialog ("ＧＩＦとして保存", the card's name with ".gif" proposed, the "*.gif" filter,

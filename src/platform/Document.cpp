@@ -115,7 +115,11 @@ void Document::RemoveFrame(ChildFrame* frame)
 
 bool Document::DoFileSave()
 {
-    const bool writable = m_pathName.isEmpty() || !QFileInfo::exists(m_pathName) || QFileInfo(m_pathName).isWritable();
+    // A read-only file goes through the save dialog, which asks before replacing it as it asks for
+    // any existing file. Its write bits decide, not access(): the administrator may write anything.
+    const QFileInfo file(m_pathName);
+    constexpr QFile::Permissions kWriteBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const bool writable = m_pathName.isEmpty() || !file.exists() || (file.isWritable() && (file.permissions() & kWriteBits));
     return DoSave(writable ? m_pathName : QString());
 }
 

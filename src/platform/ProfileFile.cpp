@@ -1,12 +1,15 @@
 #include "platform/ProfileFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdlib>
+#include <filesystem>
+#include <span>
 #include <vector>
+
+#include "model/FileBytes.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
@@ -40,14 +43,22 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-Lines LoadLines(const QString& path)
+// A settings file far larger than any the program writes is not one.
+constexpr size_t kMaxProfileBytes = 16u << 20;
+
+// The file's lines; nothing when it is not there. False when it is there but cannot be read
+// whole: then it must not be written either, or the lines not read would be lost.
+bool LoadLines(const QString& path, Lines& lines)
 {
-    QFile file(path);
-    Lines lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    const QByteArray bytes = file.readAll();
-    std::string all(bytes.constData(), static_cast<size_t>(bytes.size()));
+    lines.clear();
+    const std::string file = FilePathBytes(path);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (ReadFileBytes(file, kMaxProfileBytes, bytes, reason) != FileReadResult::Ok) {
+        std::error_code ec;
+        return !std::filesystem::exists(file, ec) && !ec;
+    }
+    const std::string all(bytes.begin(), bytes.end());
     size_t start = 0;
     while (start < all.size()) {
         size_t end = all.find('\n', start);
@@ -59,20 +70,29 @@ Lines LoadLines(const QString& path)
             break;
         start = end + 1;
     }
+    return true;
+}
+
+Lines LoadLines(const QString& path)
+{
+    Lines lines;
+    LoadLines(path, lines);
     return lines;
 }
 
-bool SaveLines(const QString& path, const Lines& lines)
+// Written whole through the one safe write, and only when it differs from what is there: a
+// full disk then never costs the settings, and starting and quitting writes nothing new.
+bool SaveLines(const QString& path, const Lines& before, const Lines& lines)
 {
+    if (lines == before)
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const std::string& line : lines) {
-        file.write(line.data(), static_cast<qint64>(line.size()));
-        file.write("\r\n", 2);
-    }
-    return file.commit();
+    std::string text;
+    for (const std::string& line : lines)
+        text.append(line).append("\r\n");
+    std::string reason;
+    const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+    return WriteFileBytesAtomically(FilePathBytes(path), std::span<const uint8_t>(data, text.size()), reason);
 }
 
 // The section name when the line is a section header.
@@ -190,24 +210,27 @@ int ProfileFile::GetInt(const std::string& section, const std::string& key, int 
 
 bool ProfileFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
-    Lines lines = LoadLines(m_path);
+    Lines before;
+    if (!LoadLines(m_path, before))
+        return false;
+    Lines lines = before;
     const std::string entry = Trim(key) + "=" + value;
     auto span = FindSection(lines, section);
     if (!span) {
         lines.push_back("[" + Trim(section) + "]");
         lines.push_back(entry);
-        return SaveLines(m_path, lines);
+        return SaveLines(m_path, before, lines);
     }
     if (auto at = FindKey(lines, *span, key)) {
         lines[*at] = entry;
-        return SaveLines(m_path, lines);
+        return SaveLines(m_path, before, lines);
     }
     // After the section's last non-blank line, so a blank line before the next section stays there.
     size_t insertAt = span->end;
     while (insertAt > span->header + 1 && Trim(lines[insertAt - 1]).empty())
         --insertAt;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
-    return SaveLines(m_path, lines);
+    return SaveLines(m_path, before, lines);
 }
 
 bool ProfileFile::WriteInt(const std::string& section, const std::string& key, int value)
@@ -217,7 +240,10 @@ bool ProfileFile::WriteInt(const std::string& section, const std::string& key, i
 
 bool ProfileFile::DeleteKey(const std::string& section, const std::string& key)
 {
-    Lines lines = LoadLines(m_path);
+    Lines before;
+    if (!LoadLines(m_path, before))
+        return false;
+    Lines lines = before;
     auto span = FindSection(lines, section);
     if (!span)
         return true;
@@ -225,16 +251,19 @@ bool ProfileFile::DeleteKey(const std::string& section, const std::string& key)
     if (!at)
         return true;
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*at));
-    return SaveLines(m_path, lines);
+    return SaveLines(m_path, before, lines);
 }
 
 bool ProfileFile::DeleteSection(const std::string& section)
 {
-    Lines lines = LoadLines(m_path);
+    Lines before;
+    if (!LoadLines(m_path, before))
+        return false;
+    Lines lines = before;
     auto span = FindSection(lines, section);
     if (!span)
         return true;
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(span->header),
                 lines.begin() + static_cast<std::ptrdiff_t>(span->end));
-    return SaveLines(m_path, lines);
+    return SaveLines(m_path, before, lines);
 }

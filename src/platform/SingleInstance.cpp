@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/FilePath.h"
+
 namespace {
 constexpr int kWaitMs = 2000;
 }  // namespace
@@ -26,7 +28,7 @@ bool SingleInstance::HandOff(const QStringList& files) const
         return false;
     QByteArray message;
     for (const QString& file : files)
-        message += file.toUtf8() + '\0';
+        message += QByteArray::fromStdString(FilePathBytes(file)) + '\0';
     socket.write(message);
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(kWaitMs))
@@ -77,6 +79,6 @@ QStringList ParseHandOffMessage(const QByteArray& message)
     QStringList files;
     for (const QByteArray& piece : message.split('\0'))
         if (!piece.isEmpty())
-            files << QString::fromUtf8(piece);
+            files << FilePathText(piece.toStdString());
     return files;
 }

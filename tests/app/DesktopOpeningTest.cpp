@@ -5,6 +5,7 @@
 #include "editor/CHagiroView.h"
 #include "editor/EditorFixture.h"
 #include "model/CHagiroDoc.h"
+#include "platform/FilePath.h"
 #include "platform/SingleInstance.h"
 
 #include <QDropEvent>
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QUrl>
+
+#include <filesystem>
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -188,6 +191,30 @@ TEST_F(DesktopOpeningTest, NamedFilesOpenCardsAndPutPicturesOnTheStartUpCardThen
     EXPECT_NE(fresh->Card().m_nImgState[0], IMG_EMPTY);
 }
 
+TEST_F(DesktopOpeningTest, ACardWhoseNameIsNotUtf8OpensAndSavesUnderThatName)
+{
+    StartWithoutBrowsers();
+    const std::string file = dir.path().toStdString() + "/card\xff.pst";
+    {
+        CHagiroDoc written;
+        written.m_nOrientation = CARD_HORIZONTAL;
+        written.ResetTextStyles();
+        std::string error;
+        ASSERT_TRUE(written.WriteFile(file, error)) << error;
+    }
+    const QString name = FilePathText(file);
+    app->OpenFromDesktop({name});
+    ASSERT_TRUE(EventuallyOpen(QFileInfo(name).fileName()));
+    EXPECT_EQ(ActiveView()->Card().m_nOrientation, CARD_HORIZONTAL) << "the card was read, not made new";
+    EXPECT_TRUE(messages.Boxes().empty()) << (messages.Texts().empty() ? std::string() : messages.Texts()[0].toStdString());
+
+    ASSERT_TRUE(std::filesystem::remove(file));
+    EXPECT_TRUE(ActiveFrame()->GetView()->GetDocument()->DoFileSave());
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+        EXPECT_EQ(entry.path().filename().string().find("\xef\xbf\xbd"), std::string::npos) << entry.path();
+}
+
 TEST_F(DesktopOpeningTest, ALaterStartHandsItsFilesToTheRunningProgram)
 {
     StartWithoutBrowsers();
@@ -227,6 +254,7 @@ TEST(SingleInstance, ASocketLeftBehindIsReplacedAndMessagesAreSplitOnZeroBytes)
         {QByteArray("/a.pst\0/b c.jpg\0", 16), {QStringLiteral("/a.pst"), QStringLiteral("/b c.jpg")}},
         {QByteArray("\0\0/x.bmp", 8), {QStringLiteral("/x.bmp")}},
         {QString::fromUtf8("/年賀/写真.jpg").toUtf8(), {QStringLiteral("/年賀/写真.jpg")}},
+        {QByteArray("/old\xff.pst"), {FilePathText("/old\xff.pst")}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseHandOffMessage(c.message), c.files) << c.message.toStdString();

@@ -19,6 +19,7 @@
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CHagiroDoc.h"
+#include "support/BmpBytes.h"
 
 namespace {
 
@@ -39,15 +40,7 @@ bool WriteSolidBmp(const QString& path, int width, int height, uint8_t red, uint
             pixel[1] = green;
             pixel[2] = red;
         }
-    std::vector<uint8_t> file{'B', 'M'};
-    auto put32 = [&file](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            file.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    put32(static_cast<uint32_t>(14 + dib.Size()));
-    put32(0);
-    put32(14 + kInfoHeaderSize);
-    file.insert(file.end(), dib.Data(), dib.Data() + dib.Size());
+    const std::vector<uint8_t> file = BmpBytes(dib);
     QFile out(path);
     return out.open(QIODevice::WriteOnly) &&
            out.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size())) ==

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include "CardExportSupport.h"
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
@@ -45,6 +47,26 @@ TEST(ExportCommands, TheCardWindowExportsPngJpegAndPdfUnderTheCardsName)
     EXPECT_EQ(QImage(folder.filePath(QStringLiteral("card.png"))).size(), QSize(1535, 1098));
     for (const QString& text : messages.Texts())
         EXPECT_FALSE(text.contains(QStringLiteral("うまくセーブ出来ません"))) << text.toStdString();
+}
+
+TEST(ExportCommands, AFailedExportSaysWhichFileAndWhyOnTheSecondLine)
+{
+    ScriptedMessageService messages;
+    ScriptedFileDialogs dialogs;
+    PostcardDocument document;
+    CHagiroView view(&document);
+    view.OnInitialUpdate();
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("no-such-folder/card"));
+    for (const auto& [command, suffix] : {std::pair{ID_EXPORT_PNG, ".png"}, std::pair{ID_EXPORT_JPEG, ".jpg"},
+                                          std::pair{ID_EXPORT_PDF, ".pdf"}, std::pair{ID_EXPORT_GIF, ".gif"}}) {
+        const QString path = missing + QString::fromUtf8(suffix);
+        dialogs.Answer(path);
+        EXPECT_TRUE(view.RunCommand(command)) << suffix;
+        ASSERT_FALSE(messages.Texts().empty()) << suffix;
+        EXPECT_EQ(messages.Texts().back(),
+                  QStringLiteral("うまくセーブ出来ません！！\n%1: 保存先のフォルダーがありません").arg(path));
+    }
 }
 
 TEST(ExportCommands, TheCheckBeforeOutputListsProblemsInOneBoxAndCancelStopsTheExport)

@@ -283,7 +283,9 @@ TEST(GifExport, TheCommandProposesTheCardsNameAndSaysWhenTheFileCannotBeWritten)
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("gif"));
     EXPECT_EQ(QtFiltersFromProgramFilter(request.filter), QStringList{QStringLiteral("GIF Files(*.gif) (*.gif)")});
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("card.gif"))));
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！")});
+    // The reason on the second line, after the file's name.
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！\n%1: 保存先のフォルダーがありません")
+                                                         .arg(folder.filePath(QStringLiteral("missing/card.gif")))});
 }
 
 TEST(GifExport, TheCardWindowRunsTheExportOnItsCommand)

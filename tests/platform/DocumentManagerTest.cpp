@@ -245,4 +245,19 @@ TEST_F(DocumentManagerTest, ANewDocumentHasNoFileUntilTheUserChoosesOne)
     EXPECT_EQ(second->saved, QStringList{cards + QStringLiteral("/mine.aaa")});
 }
 
+TEST_F(DocumentManagerTest, SavingAReadOnlyFileAsksWhereFirst)
+{
+    ScriptedFileDialogs dialogs;
+    const QString path = dir.path() + QStringLiteral("/read-only.aaa");
+    const QByteArray old = Touch(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    Document* document = manager.OpenDocumentFile(path);
+    ASSERT_NE(document, nullptr);
+    dialogs.Answer(std::nullopt);
+    EXPECT_FALSE(document->DoFileSave());
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(Contents(path), old);
+}
+
 }  // namespace

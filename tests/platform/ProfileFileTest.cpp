@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,3 +80,26 @@ TEST_F(ProfileFileTest, DeletingKeysAndSections)
 }
 
 }  // namespace
+
+TEST_F(ProfileFileTest, OnlyAChangedValueWritesAndAFileThatCannotBeReadIsNeverReplaced)
+{
+    SetContents("[PSTSIZE]\r\nWINDOWCY=720\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    ASSERT_TRUE(profile.WriteInt("PSTSIZE", "WINDOWCY", 720));
+    ASSERT_TRUE(profile.DeleteKey("PSTSIZE", "WINDOWCX"));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "an unchanged value rewrote the file";
+    ASSERT_TRUE(profile.WriteInt("PSTSIZE", "WINDOWCY", 800));
+    EXPECT_EQ(Contents(), QByteArray("[PSTSIZE]\r\nWINDOWCY=800\r\n"));
+
+    // Something that is not a file it can read (here a named pipe) is neither read as empty nor
+    // replaced by the one line written.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_FALSE(profile.WriteInt("PSTSIZE", "WINDOWCY", 720));
+    EXPECT_FALSE(profile.DeleteSection("PSTSIZE"));
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+}
