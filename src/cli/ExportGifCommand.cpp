@@ -19,9 +19,9 @@ int ExportGifCommand(const std::vector<std::string>& args)
     std::string error;
     if (!BuildBatchCard(args[0], batch, error))
         return CliFail(error);
-    std::string reason;
-    if (ExportGif(batch.Slots(), batch.card, batch.rcCard, nullptr, args[1], &reason) == 0)
-        return CliFail(WriteFailureText(kMsgGifSaveFailed, args[1], reason));
+    const OutputResult result = ExportGif(batch.Slots(), batch.card, batch.rcCard, nullptr, args[1]);
+    if (!result.Ok())
+        return CliFail(WriteFailureText(kMsgGifSaveFailed, args[1], OutputFailureReason(result)));
     ReportMissingPictures(batch);
     return 0;
 }

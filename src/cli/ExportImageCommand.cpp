@@ -49,10 +49,10 @@ int ExportImage(const std::vector<std::string>& args, ImageFileKind kind)
     std::string error;
     if (!BuildBatchCard(args[0], batch, error))
         return CliFail(error);
-    std::string reason;
-    if (ExportCardImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind, options->dpi, options->quality,
-                        &reason) == 0)
-        return CliFail(WriteFailureText(kMsgExportFailed, args[1], reason));
+    const OutputResult result =
+        ExportCardImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind, options->dpi, options->quality);
+    if (!result.Ok())
+        return CliFail(WriteFailureText(kMsgExportFailed, args[1], OutputFailureReason(result)));
     ReportMissingPictures(batch);
     return 0;
 }

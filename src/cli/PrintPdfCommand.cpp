@@ -57,7 +57,9 @@ bool PrintToPdf(BatchCard& batch, const std::string& path, const QPageSize& pape
 
 bool ExportToPdf(BatchCard& batch, const std::string& path, const QPageSize& paper, std::string& reason)
 {
-    return ExportCardPdf(batch.Slots(), batch.card, batch.rcCard, path, paper, &reason) != 0;
+    const OutputResult result = ExportCardPdf(batch.Slots(), batch.card, batch.rcCard, path, paper);
+    reason = OutputFailureReason(result);
+    return result.Ok();
 }
 
 const bool printRegistered = RegisterCliCommand(

@@ -81,24 +81,23 @@ QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const
     return image;
 }
 
-int ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                    ImageFileKind kind, int dpi, int quality, std::string* reason)
+OutputResult ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+                             const std::string& path, ImageFileKind kind, int dpi, int quality)
 {
-    std::string why;
+    if (dpi < kMinExportDpi || dpi > kMaxExportDpi)
+        return OutputResult::Failed(OutputProblem::BadResolution);
     const QImage image = RenderCardImage(items, card, rcCard, dpi);
+    if (image.isNull())
+        return OutputResult::Failed(OutputProblem::NotDrawn);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    bool written = false;
-    if (image.isNull())
-        why = "メモリーが足りません";
-    else if (!WriteCardImage(image, kind, quality, buffer))
-        why = "画像を作れませんでした";
-    else
-        written = WriteQtBytes(path, bytes, why);
-    if (reason != nullptr)
-        *reason = why;
-    return written ? 1 : 0;
+    if (!WriteCardImage(image, kind, quality, buffer))
+        return OutputResult::Failed(OutputProblem::NotEncoded);
+    std::string reason;
+    if (!WriteQtBytes(path, bytes, reason))
+        return OutputResult::Failed(OutputProblem::NotWritten, reason);
+    return {};
 }
 
 void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent)
@@ -108,11 +107,10 @@ void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent
     const std::optional<QString> path = AskExportPath(FileKindOf(kind), output.name, parent);
     if (!path)
         return;
-    std::string reason;
     const std::string file = FilePathBytes(*path);
-    if (ExportCardImage(output.items, output.card, output.rcCard, file, kind, kDefaultExportDpi, kDefaultJpegQuality,
-                        &reason) == 0) {
-        ShowExportFailed(file, reason, parent);
+    const OutputResult result = ExportCardImage(output.items, output.card, output.rcCard, file, kind, kDefaultExportDpi);
+    if (!result.Ok()) {
+        ShowExportFailed(file, OutputFailureReason(result), parent);
         return;
     }
     if (!output.missingPictures.empty())

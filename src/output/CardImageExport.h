@@ -12,6 +12,7 @@
 #include <string>
 
 #include "output/OutputCard.h"
+#include "output/OutputResult.h"
 
 inline constexpr int kDefaultExportDpi = 300;
 inline constexpr int kMinExportDpi = 150;
@@ -27,11 +28,10 @@ int PixelsAtDpi(int mm, int dpi);
 // 300 dpi, white where nothing is drawn. Null when the dpi is out of range or memory is short.
 QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, int dpi);
 
-// Renders and writes the card (the file system's bytes of the path); quality 0..100 for JPEG. 1
-// when written, 0 otherwise (no file left behind, an existing file untouched, the reason in
-// *reason when asked for).
-int ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                    ImageFileKind kind, int dpi, int quality = kDefaultJpegQuality, std::string* reason = nullptr);
+// Renders and writes the card (the file system's bytes of the path); quality 0..100 for JPEG. On
+// failure no file is left behind and an existing file is untouched.
+OutputResult ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+                             const std::string& path, ImageFileKind kind, int dpi, int quality = kDefaultJpegQuality);
 
 // The File menu's "PNG画像として保存..." and "JPEG画像として保存...": the check before output,
 // the save dialog, the export at kDefaultExportDpi, and the messages after it.

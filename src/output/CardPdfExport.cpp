@@ -12,8 +12,8 @@
 #include "platform/MessageService.h"
 #include "platform/SafeFileWrite.h"
 
-int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                  const QPageSize& paper, std::string* reason)
+OutputResult ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+                           const std::string& path, const QPageSize& paper)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -27,11 +27,12 @@ int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRec
         writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
         printed = OnPrint(writer, items, card, rcCard);
     }
-    std::string why = "PDFを作れませんでした";
-    const bool written = printed != 0 && WriteQtBytes(path, bytes, why);
-    if (reason != nullptr)
-        *reason = why;
-    return written ? 1 : 0;
+    if (printed == 0)
+        return OutputResult::Failed(OutputProblem::NotDrawn);
+    std::string reason;
+    if (!WriteQtBytes(path, bytes, reason))
+        return OutputResult::Failed(OutputProblem::NotWritten, reason);
+    return {};
 }
 
 void OnSaveAsPdf(const OutputCard& output, QWidget* parent)
@@ -44,10 +45,10 @@ void OnSaveAsPdf(const OutputCard& output, QWidget* parent)
     if (!path)
         return;
     const QPageSize paper = AppPrinter().pageLayout().pageSize();
-    std::string reason;
     const std::string file = FilePathBytes(*path);
-    if (ExportCardPdf(output.items, output.card, output.rcCard, file, paper, &reason) == 0) {
-        ShowExportFailed(file, reason, parent);
+    const OutputResult result = ExportCardPdf(output.items, output.card, output.rcCard, file, paper);
+    if (!result.Ok()) {
+        ShowExportFailed(file, OutputFailureReason(result), parent);
         return;
     }
     if (!output.missingPictures.empty())

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "output/OutputCard.h"
+#include "output/OutputResult.h"
 
-// 1 when written, 0 otherwise (no file left behind, an existing file untouched, the reason in
-// *reason when asked for). The path is the file system's bytes.
-int ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const std::string& path,
-                  const QPageSize& paper, std::string* reason = nullptr);
+// The path is the file system's bytes. On failure no file is left behind and an existing file is
+// untouched.
+OutputResult ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+                           const std::string& path, const QPageSize& paper);
 
 // The File menu's "PDFとして保存...": the check before output, the save dialog, the export on the
 // paper chosen in the printer set-up, and the messages after it.

@@ -115,16 +115,19 @@ DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const Q
     return canvas;
 }
 
-int ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette,
-              const std::string& path, std::string* reason)
+OutputResult ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette,
+                       const std::string& path)
 {
-    std::string why = "メモリーが足りません";
     const DibBlock canvas = ComposeCard(items, card, rcCard, palette);
+    if (!canvas)
+        return OutputResult::Failed(OutputProblem::NotDrawn);
     std::vector<uint8_t> bytes;
-    const bool written = canvas && GifEncodeBytes(canvas, bytes) != 0 && WriteFileBytesAtomically(path, bytes, why);
-    if (reason != nullptr)
-        *reason = why;
-    return written ? 1 : 0;
+    if (GifEncodeBytes(canvas, bytes) == 0)
+        return OutputResult::Failed(OutputProblem::NotEncoded);
+    std::string reason;
+    if (!WriteFileBytesAtomically(path, bytes, reason))
+        return OutputResult::Failed(OutputProblem::NotWritten, reason);
+    return {};
 }
 
 void OnSaveAsGif(const OutputCard& output, QWidget* parent)
@@ -136,10 +139,10 @@ void OnSaveAsGif(const OutputCard& output, QWidget* parent)
     const std::optional<QString> path = AskExportPath(kind, output.name, parent);
     if (!path)
         return;
-    std::string reason;
     const std::string file = FilePathBytes(*path);
-    if (ExportGif(output.items, output.card, output.rcCard, output.palette, file, &reason) == 0) {
-        ShowExportFailed(file, reason, parent);
+    const OutputResult result = ExportGif(output.items, output.card, output.rcCard, output.palette, file);
+    if (!result.Ok()) {
+        ShowExportFailed(file, OutputFailureReason(result), parent);
         return;
     }
     if (!output.missingPictures.empty())

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "output/OutputCard.h"
+#include "output/OutputResult.h"
 #include "imaging/DibBlock.h"
 
 class CPalette;
@@ -25,9 +26,9 @@ DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const Q
 
 // Composes the card and writes it as a GIF file at path (the file system's bytes) through the one
 // safe write, so a failed write leaves no broken file behind and an existing file is replaced only
-// by a complete one. 1 when written, 0 otherwise (the reason in *reason when asked for).
-int ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette,
-              const std::string& path, std::string* reason = nullptr);
+// by a complete one.
+OutputResult ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette,
+                       const std::string& path);
 
 // Command 32837: the check before output (a picture for the screen needs no print resolution),
 // the save dialog ("ＧＩＦとして保存", the card's name with ".gif" proposed, the "*.gif" filter,

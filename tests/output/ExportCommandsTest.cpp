@@ -109,12 +109,14 @@ TEST(ExportCommands, AnImageExportIsWholeOrAbsent)
     TestCard test(CARD_HORIZONTAL);
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("no-such-folder/card.png"));
-    EXPECT_EQ(ExportCardImage(test.items, test.card, test.rcCard, missing.toStdString(), ImageFileKind::Png, 300), 0);
+    EXPECT_EQ(ExportCardImage(test.items, test.card, test.rcCard, missing.toStdString(), ImageFileKind::Png, 300).problem,
+              OutputProblem::NotWritten);
     EXPECT_FALSE(QFile::exists(missing));
     const QString path = folder.filePath(QStringLiteral("card.png"));
-    EXPECT_EQ(ExportCardImage(test.items, test.card, test.rcCard, path.toStdString(), ImageFileKind::Png, 149), 0);
+    EXPECT_EQ(ExportCardImage(test.items, test.card, test.rcCard, path.toStdString(), ImageFileKind::Png, 149).problem,
+              OutputProblem::BadResolution);
     EXPECT_FALSE(QFile::exists(path));
-    ASSERT_EQ(ExportCardImage(test.items, test.card, test.rcCard, path.toStdString(), ImageFileKind::Png, 600), 1);
+    ASSERT_TRUE(ExportCardImage(test.items, test.card, test.rcCard, path.toStdString(), ImageFileKind::Png, 600).Ok());
     EXPECT_EQ(QImage(path).size(), QSize(3070, 2196));
 }
 

@@ -64,7 +64,7 @@ TEST(GifExport, AnEmptyCardIsOneColourOfTheCardAreaSize)
         TestCard test(c.orientation);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("empty.gif"));
-        ASSERT_EQ(ExportGif(test.items, test.card, test.rcCard, nullptr, path.toStdString()), 1);
+        ASSERT_TRUE(ExportGif(test.items, test.card, test.rcCard, nullptr, path.toStdString()).Ok());
         DecodedGif gif;
         ASSERT_TRUE(DecodeWithGiflib(path, gif));
         EXPECT_EQ(gif.width, c.width);
@@ -248,7 +248,8 @@ TEST(GifExport, AFailedWriteLeavesNoFileAndAnOldFileIsReplacedWhole)
     TestCard test(CARD_VERTICAL);
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("no-such-folder/card.gif"));
-    EXPECT_EQ(ExportGif(test.items, test.card, test.rcCard, nullptr, missing.toStdString()), 0);
+    EXPECT_EQ(ExportGif(test.items, test.card, test.rcCard, nullptr, missing.toStdString()).problem,
+              OutputProblem::NotWritten);
     EXPECT_FALSE(QFile::exists(missing));
 
     const QString existing = folder.filePath(QStringLiteral("card.gif"));
@@ -256,7 +257,7 @@ TEST(GifExport, AFailedWriteLeavesNoFileAndAnOldFileIsReplacedWhole)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old contents");
     old.close();
-    ASSERT_EQ(ExportGif(test.items, test.card, test.rcCard, nullptr, existing.toStdString()), 1);
+    ASSERT_TRUE(ExportGif(test.items, test.card, test.rcCard, nullptr, existing.toStdString()).Ok());
     DecodedGif gif;
     EXPECT_TRUE(DecodeWithGiflib(existing, gif));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.gif")});
