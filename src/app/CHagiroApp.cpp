@@ -18,6 +18,7 @@
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "output/CalibrationSheet.h"
+#include "output/ExportDialog.h"
 #include "output/PrinterOffsets.h"
 #include "platform/ActiveCard.h"
 #include "platform/AppGlobals.h"
@@ -28,6 +29,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MdiArrangement.h"
 #include "platform/PictureMessages.h"
+#include "platform/PrinterFileOutput.h"
 #include "platform/QtTranslations.h"
 
 #include <QApplication>
@@ -278,7 +280,12 @@ void CHagiroApp::OnPrintCalibration()
 {
     PrinterOffsets offsets(m_profile);
     QPrinter& printer = AppPrinter();
-    CPrintOffsetDlg dialog(printer.printerName(), offsets, [&printer] { PrintCalibrationSheet(printer); },
-                           m_pMainWnd.get());
+    const auto printSheet = [this, &printer] {
+        std::string path;
+        std::string reason;
+        if (!PrintThroughFile(printer, [&printer] { return PrintCalibrationSheet(printer) != 0; }, path, reason))
+            ShowExportFailed(path, reason, m_pMainWnd.get());
+    };
+    CPrintOffsetDlg dialog(printer.printerName(), offsets, printSheet, m_pMainWnd.get());
     dialog.exec();
 }

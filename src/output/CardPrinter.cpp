@@ -183,14 +183,11 @@ void PrintOnAppPrinter(const OutputCard& output, QWidget* parent)
 {
     QPrinter& printer = AppPrinter();
     const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
-    PrinterFileOutput file(printer);
+    std::string path;
     std::string reason;
-    if (!file.Ready(reason)) {
-        ShowExportFailed(file.Path(), reason, parent);
-        return;
-    }
-    if (OnPrint(printer, output.items, output.card, output.rcCard, placement) != 0 && !file.Finish(reason))
-        ShowExportFailed(file.Path(), reason, parent);
+    if (!PrintThroughFile(printer, [&] { return OnPrint(printer, output.items, output.card, output.rcCard, placement) != 0; },
+                          path, reason))
+        ShowExportFailed(path, reason, parent);
 }
 
 }  // namespace

@@ -120,3 +120,12 @@ bool PrinterFileOutput::Finish(std::string& reason)
     }
     return WriteFileBytesAtomically(m_path, bytes, reason);
 }
+
+bool PrintThroughFile(QPrinter& printer, const std::function<bool()>& print, std::string& path, std::string& reason)
+{
+    PrinterFileOutput file(printer);
+    path = file.Path();
+    if (!file.Ready(reason))
+        return false;
+    return !print() || file.Finish(reason);
+}

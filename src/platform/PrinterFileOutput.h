@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QPrinter;
@@ -41,3 +42,7 @@ private:
     int m_memory = -1;
     int m_error = 0;
 };
+
+// Runs print (true when it printed) on the printer, through memory when the printer prints to a
+// file. False only when that file could not be written: then path and reason say which and why.
+bool PrintThroughFile(QPrinter& printer, const std::function<bool()>& print, std::string& path, std::string& reason);

@@ -2,6 +2,7 @@
 // pdftoppm, so the measured card area is what a printer would get.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +14,7 @@
 #include "CardExportSupport.h"
 #include "output/CardPrinter.h"
 #include "output/GifExport.h"
+#include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -173,6 +175,32 @@ TEST(CardPrinter, APageOfNoSizePrintsNothingAndSaysSo)
     EXPECT_EQ(OnPrint(device, test.items, test.card, test.rcCard), 0);
     EXPECT_EQ(messages.Texts(), std::vector<QString>{QString::fromUtf8(kMsgNoPageSize)});
     EXPECT_EQ(device.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(CardPrinter, PrintingToAFileGoesThroughMemoryAndTheSafeWrite)
+{
+    ScriptedMessageService messages;
+    TestCard test(CARD_VERTICAL);
+    const OutputCard output{test.items, test.card, test.rcCard, QStringLiteral("Newpost.pst"), {}, nullptr};
+    QTemporaryDir folder;
+    QPrinter& printer = AppPrinter();
+    const QString saved = printer.outputFileName();
+    const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
+    printer.setOutputFileName(pdf);
+    OnFilePrintDirect(output, nullptr);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(printer.outputFileName(), pdf) << "the printer keeps the file the user chose";
+    EXPECT_TRUE(messages.Texts().empty());
+
+    const QString missing = folder.filePath(QStringLiteral("missing/card.pdf"));
+    printer.setOutputFileName(missing);
+    OnFilePrintDirect(output, nullptr);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！\n%1: 保存先のフォルダーがありません").arg(missing)});
+    printer.setOutputFileName(saved);
 }
 
 } // namespace
