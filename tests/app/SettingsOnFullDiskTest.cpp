@@ -11,8 +11,7 @@ class SettingsOnFullDisk : public AppFixture {};
 TEST_F(SettingsOnFullDisk, StartingAndQuittingKeepTheSettingsFileWhole)
 {
     SmallDisk disk(256);
-    if (!disk.Mounted())
-        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    SKIP_UNLESS_MOUNTED(disk);
     profilePath = QString::fromStdString(disk.Path()) + QStringLiteral("/hagiro/HAGIRO.INI");
     // The sender's name and address, print settings, and a placement the program will want to
     // change on quitting.

@@ -149,8 +149,7 @@ TEST(SafeWrite, EveryWriterOnAFullDiskKeepsTheOldFile)
     for (const size_t freeKib : {size_t{0}, size_t{8}}) {
         SCOPED_TRACE("free kB: " + std::to_string(freeKib));
         SmallDisk disk(512);
-        if (!disk.Mounted())
-            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        SKIP_UNLESS_MOUNTED(disk);
         for (const Writer& writer : kWriters) {
             // Fill around the old file, so the old file itself finds room.
             WriteAll(disk.Path() + "/old." + writer.extension, kOldBytes);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,15 @@
 #include <unistd.h>
 #include <vector>
 
+// As root (CI runs the suite so) the disk must be there: a test fails rather than skip.
+#define SKIP_UNLESS_MOUNTED(disk)                                                              \
+    do {                                                                                       \
+        if (!(disk).Mounted()) {                                                               \
+            ASSERT_NE(::geteuid(), 0u) << "root could not mount a small tmpfs: " << (disk).Failure(); \
+            GTEST_SKIP() << "mounting a small tmpfs needs root";                              \
+        }                                                                                      \
+    } while (false)
+
 class SmallDisk {
 public:
     explicit SmallDisk(size_t kib = 1024)
@@ -29,8 +39,10 @@ public:
         m_path = pattern;
         const std::string options = "size=" + std::to_string(kib) + "k,mode=0777";
         m_mounted = ::mount("tmpfs", m_path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-        if (!m_mounted)
+        if (!m_mounted) {
+            m_failure = std::strerror(errno);
             ::rmdir(m_path.c_str());
+        }
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -43,6 +55,8 @@ public:
     }
 
     bool Mounted() const { return m_mounted; }
+    // Why root could not mount it (empty for other users, who may not try).
+    const std::string& Failure() const { return m_failure; }
     const std::string& Path() const { return m_path; }
 
     // Fills the disk with 4 KiB files until it is full, then removes enough of them to leave
@@ -84,6 +98,7 @@ public:
 private:
     std::string m_path;
     bool m_mounted = false;
+    std::string m_failure;
     std::vector<std::string> m_fillers;
 };
 
