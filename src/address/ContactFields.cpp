@@ -30,7 +30,7 @@ const ContactFieldRow kFields[] = {
     {.key = "postalCode", .column = "postal_code", .value = V::PostalCode, .member = &Contact::postalCode,
      .label = "郵便番号", .viewTitle = "郵便番号",
      .csv = {.own = "郵便番号|〒|郵便", .google = "Address 1 - Postal Code", .outlook = "Home Postal Code",
-             .outlookJa = "自宅の郵便番号", .thunderbird = "Home ZipCode"},
+             .outlookJa = "自宅の郵便番号|郵便番号 (自宅)", .thunderbird = "Home ZipCode"},
      .vcard = {"ADR", 5}},
     // A vCard's region, locality and street are joined into line 1; line 1 is written as the street.
     {.key = "address1", .column = "address1", .member = &Contact::address1, .label = "住所1",
@@ -40,7 +40,7 @@ const ContactFieldRow kFields[] = {
      .vcard = {"ADR", 1}},
     {.key = "country", .column = "country", .schemaVersion = 3, .value = V::Country, .member = &Contact::country, .label = "国",
      .csv = {.own = "国|国名|国・地域", .google = "Address 1 - Country", .outlook = "Home Country/Region",
-             .outlookJa = "自宅の国/地域", .thunderbird = "Home Country"},
+             .outlookJa = "自宅の国/地域|国/地域 (自宅)", .thunderbird = "Home Country"},
      .vcard = {"ADR", 6}},
     {.key = "company", .column = "company", .member = &Contact::company, .label = "会社", .viewTitle = "会社",
      .csv = {.own = "会社|会社名|勤務先|所属", .google = "Organization Name|Organization 1 - Name|Company",
@@ -55,9 +55,16 @@ const ContactFieldRow kFields[] = {
              .outlook = "Job Title", .outlookJa = "役職", .thunderbird = "Job Title"},
      .vcard = {"TITLE"}},
     {.key = "telephone", .column = "telephone", .value = V::FirstOfMany, .member = &Contact::telephone, .label = "電話",
-     .csv = {.own = "電話|電話番号|tel|携帯電話", .google = "Home Phone|Mobile Phone"}, .vcard = {"TEL"}},
+     .csv = {.own = "電話|電話番号|tel|携帯電話", .google = "Home Phone|Mobile Phone",
+             .outlook = "Home Phone|Mobile Phone|Business Phone|Other Phone", .outlookJa = "自宅電話|携帯電話|会社電話",
+             .thunderbird = "Home Phone|Mobile Number|Work Phone"},
+     .vcard = {"TEL"}},
     {.key = "email", .column = "email", .value = V::FirstOfMany, .member = &Contact::email, .label = "メール",
-     .csv = {.own = "メール|メールアドレス|email", .google = "E-mail Address"}, .vcard = {"EMAIL"}},
+     .csv = {.own = "メール|メールアドレス|email", .google = "E-mail Address",
+             .outlook = "E-mail Address|E-mail 2 Address|E-mail 3 Address",
+             .outlookJa = "電子メール アドレス|電子メール 2 アドレス|電子メール 3 アドレス",
+             .thunderbird = "Primary Email|Secondary Email"},
+     .vcard = {"EMAIL"}},
     {.key = "birthday", .column = "birthday", .schemaVersion = 4, .value = V::Date, .label = "誕生日",
      .widget = W::Date,
      .csv = {.own = "誕生日", .google = "Birthday", .outlook = "Birthday", .outlookJa = "誕生日"},
@@ -121,7 +128,7 @@ bool SetFieldText(Contact& contact, const ContactFieldRow& field, std::string_vi
         return true;
     }
     case FieldValue::Country: KeepFieldText(contact, field, NamesJapan(text) ? std::string() : std::string(text)); return true;
-    case FieldValue::PostalCode: KeepFieldText(contact, field, PostalCodeDigits(text)); return true;
+    case FieldValue::PostalCode: KeepFieldText(contact, field, PostalCodeText(text)); return true;
     case FieldValue::Date: {
         const auto date = IsoDate(text);
         if (!date)
@@ -132,4 +139,12 @@ bool SetFieldText(Contact& contact, const ContactFieldRow& field, std::string_vi
     }
     KeepFieldText(contact, field, std::string(text));
     return true;
+}
+
+bool HoldsAnyField(const Contact& contact)
+{
+    for (const ContactFieldRow& field : kFields)
+        if (field.value != FieldValue::Honorific && !FieldText(contact, field).empty())
+            return true;
+    return false;
 }

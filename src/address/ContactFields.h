@@ -25,7 +25,8 @@ enum class FieldValue {
     FirstOfMany, // files may give several (in several columns, or as Google's list in one cell);
                  // the first is kept
     Honorific,   // one of the honorific words
-    PostalCode,  // digits as the book keeps them; shown and searched with the hyphen too
+    PostalCode,  // a Japanese code as its seven digits, shown and searched with the hyphen too;
+                 // a foreign code as written
     Country,     // empty for Japan, however a file spells it
     Date,        // ISO 8601: 1980-01-02, or --01-02 without the year
 };
@@ -77,6 +78,10 @@ bool SetFieldText(Contact& contact, const ContactFieldRow& field, std::string_vi
 // Sets the field to text exactly as given, as the book kept it (an honorific from its word, 様
 // when the word does not read).
 void KeepFieldText(Contact& contact, const ContactFieldRow& field, std::string text);
+
+// True when any field but the honorific holds something: a contact with only an e-mail
+// address or a telephone number is still someone the user knows.
+bool HoldsAnyField(const Contact& contact);
 
 // Each name of a '|' list, in order.
 template <typename Visit>

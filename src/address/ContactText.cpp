@@ -1,5 +1,6 @@
 #include "address/ContactText.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +41,60 @@ bool NamesJapan(std::string_view country)
         if (folded == FoldForSearch(name))
             return true;
     return false;
+}
+
+namespace {
+
+// The code with its 〒, spaces and dashes of every width as '-' removed or unified; the
+// result is ASCII only when the code was written in digits and dashes.
+std::string JapanesePostalShape(std::string_view text)
+{
+    std::string folded = FoldForSearch(text);
+    for (std::string_view mark : {"〒", "‐", "−", "ー", "–", "—", "－"}) {
+        for (size_t at; (at = folded.find(mark)) != std::string::npos;)
+            folded.replace(at, mark.size(), mark == "〒" ? "" : "-");
+    }
+    folded.erase(std::remove(folded.begin(), folded.end(), ' '), folded.end());
+    return folded;
+}
+
+bool DigitsAt(std::string_view text, size_t from, size_t count)
+{
+    if (text.size() < from + count)
+        return false;
+    for (size_t i = from; i < from + count; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string PostalCodeText(std::string_view text)
+{
+    const std::string shape = JapanesePostalShape(text);
+    const bool japanese = (shape.size() == 7 && DigitsAt(shape, 0, 7)) ||
+                          (shape.size() == 8 && DigitsAt(shape, 0, 3) && shape[3] == '-' && DigitsAt(shape, 4, 4)) ||
+                          (shape.size() == 3 && DigitsAt(shape, 0, 3)) ||
+                          (shape.size() == 5 && DigitsAt(shape, 0, 5)) ||
+                          (shape.size() == 6 && DigitsAt(shape, 0, 3) && shape[3] == '-' && DigitsAt(shape, 4, 2));
+    if (japanese)
+        return PostalCodeDigits(shape);
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1));
+}
+
+std::string JoinedAddress(const std::string& country, const std::string& region, const std::string& city,
+                          const std::string& street)
+{
+    if (country.empty())
+        return region + city + street;
+    std::string line;
+    for (const std::string* part : {&street, &city, &region})
+        if (!part->empty())
+            line += (line.empty() ? "" : ", ") + *part;
+    return line;
 }
 
 std::pair<std::string, std::string> SplitFullName(std::string_view name)

@@ -13,6 +13,17 @@ std::string WithLfBreaks(std::string_view text);
 // made ASCII, everything else dropped.
 std::string PostalCodeDigits(std::string_view text);
 
+// A postal code as the book keeps it: a Japanese code in any of the ways people write it
+// ("〒100-0001", "１００－０００１", "100 0001", the old "100" and "100-01") as its digits; any
+// other code (a foreign one: "SW1A 1AA", "1100-053", "NYC887") as written, without the spaces
+// around it.
+std::string PostalCodeText(std::string_view text);
+
+// An address given in parts as one line: in Japanese order (prefecture, city, street) at
+// home; abroad (country not empty) in the western order, "street, city, region".
+std::string JoinedAddress(const std::string& country, const std::string& region, const std::string& city,
+                          const std::string& street);
+
 // A date as ISO 8601 ("1980-01-02", or "--01-02" without the year) from the spellings files and
 // people use: 1980-01-02, 1980/1/2, 19800102, 1980年1月2日, --0102, a vCard date-time; "" for
 // an empty text; nullopt when it is not a real day.

@@ -26,7 +26,10 @@ constexpr std::pair<std::string_view, ContactField> kHeaders[] = {
     {"Address 1 - Region", F::AddressRegion}, {"Address 1 - Formatted", F::AddressFormatted},
     // Outlook in English, and Thunderbird.
     {"Home Street", F::AddressStreet}, {"Home City", F::AddressCity}, {"Home State", F::AddressRegion},
-    {"Home Address", F::AddressStreet},
+    {"Home Address", F::AddressStreet}, {"Display Name", F::FullName},
+    // Outlook in Japanese: the current names and those of older versions.
+    {"自宅の番地", F::AddressStreet}, {"番地 (自宅)", F::AddressStreet}, {"自宅の市区町村", F::AddressCity},
+    {"市町村 (自宅)", F::AddressCity}, {"自宅の都道府県", F::AddressRegion}, {"都道府県 (自宅)", F::AddressRegion},
 };
 
 // The fields of one numbered joint name ("連名1", "連名1姓", ...), by what follows the number.

@@ -127,11 +127,6 @@ void ApplyValue(Contact& c, AddressParts& parts, ColumnRole role, const std::str
     }
 }
 
-bool HasSomething(const Contact& c)
-{
-    return !c.familyName.empty() || !c.givenName.empty() || !c.company.empty() || !c.address1.empty();
-}
-
 // The columns of our export: the fields up to the honorific, the joint names, the other fields,
 // then groups and history.
 std::vector<ColumnRole> ExportColumns(size_t jointColumns)
@@ -196,9 +191,9 @@ std::vector<Contact> ContactsFromCsv(const CsvTable& table, const std::vector<Co
         for (size_t i = 0; i < count; ++i)
             if (!row.fields[i].empty())
                 ApplyValue(contact, parts, roles[i], WithLfBreaks(row.fields[i]), row.line, problems);
-        SetIfEmpty(contact.address1, parts.region + parts.city + parts.street);
+        SetIfEmpty(contact.address1, JoinedAddress(contact.country, parts.region, parts.city, parts.street));
         SetIfEmpty(contact.address1, parts.formatted);
-        if (!HasSomething(contact)) {
+        if (!HoldsAnyField(contact)) {
             problems.push_back({row.line, ImportIssue::EmptyContact, {}});
             continue;
         }

@@ -9,7 +9,7 @@
 #include "address/CsvReader.h"
 
 // Builds one contact a row (from the second row when firstRowIsHeader) with the given roles.
-// Rows with no name, company or address are skipped and reported; values that do not read (an
+// Rows with nothing in any field are skipped and reported; values that do not read (an
 // unknown honorific, a history line) are reported and left at their default.
 std::vector<Contact> ContactsFromCsv(const CsvTable& table, const std::vector<ColumnRole>& roles,
                                      bool firstRowIsHeader, ImportProblems& problems);

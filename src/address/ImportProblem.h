@@ -21,7 +21,7 @@ enum class ImportIssue {
     UnknownCharset,        // a CHARSET parameter iconv does not know, or text not valid in it
     BadQuotedPrintable,    // a broken =XX escape (kept as written)
     BadValue,              // a value of our own properties that does not read (ignored)
-    EmptyContact,          // a row or card with no name, company or address (skipped)
+    EmptyContact,          // a row or card with nothing in it (skipped)
 };
 
 struct ImportProblem {

@@ -1,5 +1,6 @@
 #include "address/TextEncoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
@@ -54,6 +55,29 @@ long Plausibility(std::string_view utf8)
     return score;
 }
 
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+
+// UTF-16 without its mark: text files are mostly ASCII (separators, digits, line breaks), whose
+// high byte is zero, and UTF-8 or Shift-JIS text has hardly any zero bytes at all.
+std::optional<TextEncoding> Utf16WithoutMark(std::string_view bytes)
+{
+    const size_t pairs = std::min<size_t>(bytes.size(), 4096) / 2;
+    if (pairs < 2 || bytes.size() % 2 != 0)
+        return std::nullopt;
+    size_t evenZeros = 0;
+    size_t oddZeros = 0;
+    for (size_t i = 0; i < pairs; ++i) {
+        evenZeros += bytes[2 * i] == '\0';
+        oddZeros += bytes[2 * i + 1] == '\0';
+    }
+    if (oddZeros * 4 >= pairs && evenZeros * 20 < pairs)
+        return TextEncoding::Utf16Le;
+    if (evenZeros * 4 >= pairs && oddZeros * 20 < pairs)
+        return TextEncoding::Utf16Be;
+    return std::nullopt;
+}
+
 }  // namespace
 
 const char* IconvName(TextEncoding encoding)
@@ -63,6 +87,8 @@ const char* IconvName(TextEncoding encoding)
     case TextEncoding::Cp932: return "CP932";
     case TextEncoding::EucJp: return "EUC-JP";
     case TextEncoding::EucJis2004: return "EUC-JISX0213";
+    case TextEncoding::Utf16Le: return "UTF-16LE";
+    case TextEncoding::Utf16Be: return "UTF-16BE";
     }
     return "UTF-8";
 }
@@ -74,6 +100,12 @@ bool HasUtf8Bom(std::string_view bytes)
 
 std::optional<TextEncoding> DetectEncoding(std::string_view bytes)
 {
+    if (bytes.starts_with(kUtf16LeBom))
+        return TextEncoding::Utf16Le;
+    if (bytes.starts_with(kUtf16BeBom))
+        return TextEncoding::Utf16Be;
+    if (const auto utf16 = Utf16WithoutMark(bytes); utf16 && ToUtf8(bytes, *utf16))
+        return utf16;
     if (HasUtf8Bom(bytes) || IsValidUtf8(bytes))
         return TextEncoding::Utf8;
     const std::optional<std::string> cp932 = ToUtf8(bytes, TextEncoding::Cp932);
@@ -94,8 +126,21 @@ std::optional<std::string> ToUtf8(std::string_view bytes, TextEncoding encoding)
             bytes.remove_prefix(kUtf8Bom.size());
         return IsValidUtf8(bytes) ? std::optional<std::string>(bytes) : std::nullopt;
     }
+    if (encoding == TextEncoding::Utf16Le && bytes.starts_with(kUtf16LeBom))
+        bytes.remove_prefix(kUtf16LeBom.size());
+    if (encoding == TextEncoding::Utf16Be && bytes.starts_with(kUtf16BeBom))
+        bytes.remove_prefix(kUtf16BeBom.size());
     size_t failedAt = 0;
     return Iconv("UTF-8", IconvName(encoding), bytes, failedAt);
+}
+
+std::optional<std::string> CharsetToUtf8(std::string_view bytes, const std::string& charset)
+{
+    size_t failedAt = 0;
+    std::optional<std::string> text = Iconv("UTF-8", charset.c_str(), bytes, failedAt);
+    if (text && !IsValidUtf8(*text))
+        return std::nullopt;
+    return text;
 }
 
 std::optional<std::string> FromUtf8(std::string_view text, TextEncoding encoding, std::string* unmappable)

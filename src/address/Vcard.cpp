@@ -7,7 +7,7 @@
 #include "address/ContactText.h"
 #include "address/HistoryText.h"
 #include "address/TextEncoding.h"
-#include "address/Utf8.h"
+#include "address/VcardDecoding.h"
 #include "address/VcardLines.h"
 
 namespace {
@@ -17,44 +17,6 @@ std::string Upper(std::string text)
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-// The iconv name for a CHARSET parameter.
-std::string CharsetName(const std::string& charset)
-{
-    const std::string upper = Upper(charset);
-    if (upper == "SHIFT_JIS" || upper == "SHIFT-JIS" || upper == "SJIS" || upper == "WINDOWS-31J" ||
-        upper == "CP932" || upper == "MS_KANJI")
-        return IconvName(TextEncoding::Cp932);
-    return upper;
-}
-
-// The text of a property's value as UTF-8, before vCard unescaping.
-std::string DecodedValue(const VcardProperty& property, ImportProblems& problems)
-{
-    const bool quotedPrintable = property.HasParameter("QUOTED-PRINTABLE") ||
-                                 Upper(property.Parameter("ENCODING")) == "QUOTED-PRINTABLE";
-    if (!quotedPrintable)
-        return property.value;
-    std::string bytes = DecodeQuotedPrintable(property.value, property.line, problems);
-    const std::string charset = property.Parameter("CHARSET");
-    if (charset.empty()) {
-        if (IsValidUtf8(bytes))
-            return bytes;
-        const auto guessed = DetectEncoding(bytes);
-        if (auto text = guessed ? ToUtf8(bytes, *guessed) : std::nullopt)
-            return *text;
-    } else {
-        const std::string name = CharsetName(charset);
-        if (name == "UTF-8" && IsValidUtf8(bytes))
-            return bytes;
-        for (TextEncoding encoding : {TextEncoding::Cp932, TextEncoding::EucJp})
-            if (name == IconvName(encoding))
-                if (auto text = ToUtf8(bytes, encoding))
-                    return *text;
-    }
-    problems.push_back({property.line, ImportIssue::UnknownCharset, charset});
-    return EncodeUtf8(DecodeUtf8(bytes));
 }
 
 std::string Part(const std::vector<std::string>& parts, size_t index)
@@ -97,7 +59,7 @@ void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::st
 }
 
 void ApplyProperty(CardInProgress& card, const VcardProperty& property, const std::string& value,
-                   ImportProblems& problems)
+                   const VcardFileText& file, ImportProblems& problems)
 {
     Contact& c = card.contact;
     const std::string& name = property.name;
@@ -108,9 +70,10 @@ void ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
     }
     ApplyFieldProperty(c, property, value, problems);
     if (name == "N") {
-        const std::string sortAs = property.Parameter("SORT-AS");
+        // vCard 4.0 separates the readings with a comma; Android writes a semicolon.
+        const std::string sortAs = DecodedVcardParameter(property, "SORT-AS", file);
         if (!sortAs.empty()) {
-            const auto readings = SplitVcardValue(sortAs, ',');
+            const auto readings = SplitVcardValue(sortAs, sortAs.find(';') != std::string::npos ? ';' : ',');
             SetIfEmpty(c.familyReading, Part(readings, 0));
             SetIfEmpty(c.givenReading, Part(readings, 1));
         }
@@ -123,7 +86,7 @@ void ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
     } else if (name == "ADR") {
         // post office box; extended address; street; locality; region; postal code; country
         const auto parts = SplitVcardValue(value, ';');
-        c.address1 = Part(parts, 4) + Part(parts, 3) + Part(parts, 2);
+        c.address1 = JoinedAddress(c.country, Part(parts, 4), Part(parts, 3), Part(parts, 2));
         if (c.address2.empty())
             c.address2 = Part(parts, 0);
     } else if (name == "ORG") {
@@ -159,22 +122,11 @@ void FinishCard(CardInProgress& card, std::vector<Contact>& contacts, ImportProb
         c.familyName = family;
         c.givenName = given;
     }
-    if (c.familyName.empty() && c.givenName.empty() && c.company.empty() && c.address1.empty()) {
+    if (!HoldsAnyField(c)) {
         problems.push_back({card.line, ImportIssue::EmptyContact, {}});
         return;
     }
     contacts.push_back(std::move(c));
-}
-
-// Text of the whole file as UTF-8; raw Shift-JIS would hide backslashes and semicolons in its
-// second bytes, so the file is converted before its lines are split.
-std::optional<std::string> FileText(std::string_view bytes, ImportProblems& problems)
-{
-    const auto encoding = DetectEncoding(bytes);
-    std::optional<std::string> text = encoding ? ToUtf8(bytes, *encoding) : std::nullopt;
-    if (!text)
-        problems.push_back({1, ImportIssue::UnknownEncoding, {}});
-    return text;
 }
 
 // Appends "NAME:value" folded at 75 bytes without splitting a character.
@@ -294,11 +246,9 @@ void AppendCard(std::string& out, const Contact& c)
 std::vector<Contact> ContactsFromVcard(std::string_view bytes, ImportProblems& problems)
 {
     std::vector<Contact> contacts;
-    const std::optional<std::string> text = FileText(bytes, problems);
-    if (!text)
-        return contacts;
+    const VcardFileText file = ReadVcardFileText(bytes);
     std::optional<CardInProgress> card;
-    for (const VcardProperty& property : SplitVcardLines(*text, problems)) {
+    for (const VcardProperty& property : SplitVcardLines(file.text, problems)) {
         const std::string value = property.name == "BEGIN" || property.name == "END" ? Upper(property.value) : "";
         if (property.name == "BEGIN" && value == "VCARD") {
             if (card) {
@@ -313,7 +263,7 @@ std::vector<Contact> ContactsFromVcard(std::string_view bytes, ImportProblems& p
         } else if (!card) {
             problems.push_back({property.line, ImportIssue::OutsideCard, property.name});
         } else {
-            ApplyProperty(*card, property, WithLfBreaks(DecodedValue(property, problems)), problems);
+            ApplyProperty(*card, property, WithLfBreaks(DecodedVcardValue(property, file, problems)), file, problems);
         }
     }
     if (card) {
@@ -331,10 +281,10 @@ std::string VcardFromContacts(const std::vector<Contact>& contacts)
     return out;
 }
 
-bool LooksLikeVcard(std::string_view bytes)
+bool LooksLikeVcard(std::string_view original)
 {
-    if (HasUtf8Bom(bytes))
-        bytes.remove_prefix(kUtf8Bom.size());
+    const VcardFileText file = ReadVcardFileText(original.substr(0, 4096));
+    std::string_view bytes = file.text;
     while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.front())))
         bytes.remove_prefix(1);
     return Upper(std::string(bytes.substr(0, 11))) == "BEGIN:VCARD";

@@ -35,7 +35,7 @@ QString IssueText(const ImportProblem& problem)
         return QStringLiteral("quoted-printable の符号が壊れています（%1）。そのまま読み込みました。").arg(detail);
     case ImportIssue::BadValue: return QStringLiteral("読めない値を無視しました（%1）。").arg(detail);
     case ImportIssue::EmptyContact:
-        return QStringLiteral("名前、会社名、住所のどれもないため読み飛ばしました。");
+        return QStringLiteral("何も書かれていないため読み飛ばしました。");
     }
     return {};
 }

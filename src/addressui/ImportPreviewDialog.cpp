@@ -58,6 +58,8 @@ QString EncodingName(const std::optional<TextEncoding>& encoding)
     case TextEncoding::Cp932: return QStringLiteral("Shift-JIS (CP932)");
     case TextEncoding::EucJp: return QStringLiteral("EUC-JP");
     case TextEncoding::EucJis2004: return QStringLiteral("EUC-JIS-2004");
+    case TextEncoding::Utf16Le: return QStringLiteral("UTF-16 (リトルエンディアン)");
+    case TextEncoding::Utf16Be: return QStringLiteral("UTF-16 (ビッグエンディアン)");
     }
     return {};
 }

@@ -110,6 +110,32 @@ TEST(ContactFields, EveryFieldSurvivesTheStoreCsvAndVcard)
     ExpectSameThroughEveryFormat({full, sparse});
 }
 
+TEST(ContactFields, ForeignPostalCodesAreKeptAsWrittenAndJapaneseOnesAsDigits)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"〒100-0001", "1000001"}, {"１００－０００１", "1000001"}, {"100 0001", "1000001"}, {"100ー0001", "1000001"},
+        {"100", "100"},            {"100-01", "10001"},           {" SW1A 1AA ", "SW1A 1AA"}, {"1100-053", "1100-053"},
+        {"NYC887", "NYC887"},      {"10115", "10115"},            {"", ""},
+    };
+    for (const auto& [text, kept] : cases)
+        EXPECT_EQ(PostalCodeText(text), kept) << text;
+
+    // Thunderbird writes a contact of a mailing list with only its address (e-mail-only), and
+    // a feature phone one with only a number: both are imported, and have no postal address.
+    const std::vector<Contact> contacts =
+        Imported("tb.csv", "First Name,Last Name,Primary Email,Home Phone,Home ZipCode,Home Country\r\n"
+                           ",,list@example.org,,,\r\n,,,090-1234-5678,,\r\nJohn,Smith,,,SW1A 1AA,UK\r\n");
+    ASSERT_EQ(contacts.size(), 3u);
+    EXPECT_EQ(contacts[0].email, "list@example.org");
+    EXPECT_EQ(contacts[1].telephone, "090-1234-5678");
+    EXPECT_TRUE(contacts[0].address1.empty() && contacts[0].postalCode.empty());
+    EXPECT_EQ(contacts[2].postalCode, "SW1A 1AA");
+    EXPECT_EQ(contacts[2].country, "UK");
+    const std::vector<Contact> vcard = Imported("a.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:only@example.jp\r\nEND:VCARD\r\n");
+    ASSERT_EQ(vcard.size(), 1u);
+    EXPECT_EQ(vcard[0].email, "only@example.jp");
+}
+
 TEST(ContactFields, DatesReadInTheSpellingsPeopleAndProgramsUse)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,0 +1,135 @@
+// Contact files in the shapes other programs write them, each read, written by us and read again.
+
+#include <gtest/gtest.h>
+
+#include "address/AddressFile.h"
+#include "address/ContactFields.h"
+#include "address/TextEncoding.h"
+
+namespace {
+
+std::string Encoded(const std::string& utf8, TextEncoding encoding, bool mark)
+{
+    std::optional<std::string> bytes = FromUtf8(utf8, encoding);
+    EXPECT_TRUE(bytes) << utf8;
+    const std::string bom = encoding == TextEncoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF";
+    return (mark ? bom : "") + bytes.value_or("");
+}
+
+Contact Person(std::string family, std::string given, std::string familyReading = {}, std::string givenReading = {})
+{
+    Contact c;
+    c.familyName = std::move(family);
+    c.givenName = std::move(given);
+    c.familyReading = std::move(familyReading);
+    c.givenReading = std::move(givenReading);
+    return c;
+}
+
+struct FileCase {
+    const char* program;  // who writes this shape
+    const char* name;
+    std::string bytes;
+    Contact expected;
+};
+
+std::vector<FileCase> Cases()
+{
+    std::vector<FileCase> cases;
+    {
+        Contact c = Person("山田", "花子", "やまだ", "はなこ");
+        c.telephone = "090-1111-2222";
+        cases.push_back({"Windows programs saving vCard as Unicode (UTF-16 LE with its mark)", "utf16.vcf",
+                         Encoded("BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;花子;;;\r\nX-PHONETIC-LAST-NAME:やまだ\r\n"
+                                 "X-PHONETIC-FIRST-NAME:はなこ\r\nTEL;TYPE=CELL:090-1111-2222\r\nEND:VCARD\r\n",
+                                 TextEncoding::Utf16Le, true),
+                         c});
+    }
+    {
+        Contact c = Person("佐藤", "健");
+        c.email = "ken@example.jp";
+        cases.push_back({"the same without the mark, big-endian", "be.vcf",
+                         Encoded("BEGIN:VCARD\r\nVERSION:3.0\r\nN:佐藤;健\r\nEMAIL:ken@example.jp\r\nEND:VCARD\r\n",
+                                 TextEncoding::Utf16Be, false),
+                         c});
+    }
+    {
+        Contact c = Person("Iksi", "Jürgen");
+        c.memo = "Café";
+        cases.push_back({"The Bat!: vCard 2.1 in windows-1252, declared on each property", "thebat.vcf",
+                         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=windows-1252:Iksi;J\xFCrgen\r\n"
+                         "NOTE;CHARSET=windows-1252;ENCODING=QUOTED-PRINTABLE:Caf=E9\r\nEND:VCARD\r\n",
+                         c});
+    }
+    {
+        Contact c = Person("長谷川", "あかり");
+        c.address1 = "東京都千代田区千代田1-1";
+        cases.push_back({"ownCloud: folded inside a UTF-8 character", "owncloud.vcf",
+                         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:長谷川;あか\xE3\x82\r\n \x8A;;;\r\n"
+                         "ADR:;;千代田1-1;千代田区;東京\xE9\x83\r\n \xBD;;\r\nEND:VCARD\r\n",
+                         c});
+    }
+    {
+        Contact c = Person("安藤", "露伊土", "あんどう", "ろいど");
+        cases.push_back({"Android: both readings in SORT-AS, separated by a semicolon", "android.vcf",
+                         "BEGIN:VCARD\r\nVERSION:4.0\r\nN;SORT-AS=\"あんどう;ろいど\":安藤;露伊土;;;\r\nEND:VCARD\r\n", c});
+    }
+    {
+        Contact c = Person("鈴木", "一郎");
+        c.telephone = "090-3333-4444";
+        cases.push_back({"Japanese feature phones: vCard 2.1 in Shift-JIS with no charset", "phone.vcf",
+                         "BEGIN:VCARD\r\nVERSION:2.1\r\nN:\x97\xE9\x96\xD8;\x88\xEA\x98\x59\r\n"
+                         "TEL;CELL:090-3333-4444\r\nEND:VCARD\r\n",
+                         c});
+    }
+    {
+        Contact c = Person("高橋", "美咲", "たかはし", "みさき");
+        c.postalCode = "1000001";
+        c.address1 = "東京都千代田区千代田1-1";
+        c.company = "表参道ソフト";
+        c.telephone = "03-1234-5678";
+        c.email = "misaki@example.jp";
+        const std::string csv = "姓,名,姓 (ふりがな),名 (ふりがな),会社名,自宅の郵便番号,自宅の都道府県,"
+                                "自宅の市区町村,自宅の番地,自宅電話,電子メール アドレス\r\n"
+                                "高橋,美咲,たかはし,みさき,表参道ソフト,100-0001,東京都,千代田区,千代田1-1,"
+                                "03-1234-5678,misaki@example.jp\r\n";
+        cases.push_back({"Outlook in Japanese: CP932", "outlook.csv", FromUtf8(csv, TextEncoding::Cp932).value_or(""), c});
+    }
+    {
+        Contact c = Person("Smith", "John");
+        c.postalCode = "SW1A 1AA";
+        c.address1 = "10 Downing St, London";
+        c.country = "United Kingdom";
+        c.telephone = "+44 20 7946 0000";
+        c.email = "john@example.org";
+        const std::string csv = "First Name,Last Name,Display Name,Nickname,Primary Email,Home Phone,Home Address,"
+                                "Home City,Home ZipCode,Home Country\r\n"
+                                "John,Smith,John Smith,,john@example.org,+44 20 7946 0000,10 Downing St,London,"
+                                "SW1A 1AA,United Kingdom\r\n";
+        cases.push_back({"Thunderbird, saved as Unicode (UTF-16 LE with its mark)", "thunderbird.csv",
+                         Encoded(csv, TextEncoding::Utf16Le, true), c});
+    }
+    return cases;
+}
+
+TEST(ContactFiles, EachProgramsShapeReadsWholeAndComesBackTheSame)
+{
+    for (const FileCase& file : Cases()) {
+        SCOPED_TRACE(file.program);
+        AddressFileContent content = ParseAddressBytes(file.name, file.bytes);
+        ASSERT_EQ(content.error, FileError::None) << content.detail;
+        const std::vector<Contact> contacts = ContactsOf(content);
+        EXPECT_TRUE(content.problems.empty()) << static_cast<int>(content.problems.at(0).issue);
+        ASSERT_EQ(contacts.size(), 1u);
+        for (const ContactFieldRow& field : ContactFields())
+            EXPECT_EQ(FieldText(contacts[0], field), FieldText(file.expected, field)) << field.key;
+        for (ExportFormat format : {ExportFormat::Vcard, ExportFormat::CsvUtf8}) {
+            std::string bytes;
+            ASSERT_EQ(ExportBytes(contacts, format, bytes).error, FileError::None);
+            AddressFileContent again = ParseAddressBytes(format == ExportFormat::Vcard ? "a.vcf" : "a.csv", bytes);
+            EXPECT_EQ(ContactsOf(again), contacts) << bytes;
+        }
+    }
+}
+
+}  // namespace
