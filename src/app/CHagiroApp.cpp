@@ -28,6 +28,7 @@
 #include "platform/DocTemplate.h"
 #include "platform/FileDialogs.h"
 #include "platform/MdiArrangement.h"
+#include "platform/MessageService.h"
 #include "platform/PictureMessages.h"
 #include "platform/PrinterFileOutput.h"
 #include "platform/QtTranslations.h"
@@ -215,7 +216,15 @@ void CHagiroApp::OnOpenRecentFile(int index)
     const QStringList& entries = m_documents->RecentFiles().Entries();
     if (index >= entries.size())
         return;
-    OpenDocumentFile(entries[index]);
+    const QString path = entries[index];
+    if (!QFileInfo(path).isFile()) {
+        // A card moved or deleted since: the entry goes, and the user learns why.
+        m_documents->RecentFiles().Remove(index);
+        AfxMessage(QStringLiteral("「%1」が見つかりません。\n最近使ったファイルの一覧から外しました。").arg(path),
+                   MsgIcon::Information);
+        return;
+    }
+    OpenDocumentFile(path);
 }
 
 void CHagiroApp::OnImageBrowserFolder()

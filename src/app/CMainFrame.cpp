@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <functional>
+
 #include "app/AddressBookEntry.h"
 #include "app/CommandTable.h"
 #include "app/MenuResources.h"
@@ -155,22 +157,48 @@ QAction* CMainFrame::MakeCommandAction(int id, const QString& text, QObject* par
     return action;
 }
 
+namespace {
+
+// Every action of the menu and its submenus that stands for a command.
+void VisitCommandActions(const QMenu* menu, const std::function<void(QAction*)>& visit)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr)
+            VisitCommandActions(action->menu(), visit);
+        else if (!action->isSeparator() && action->data().isValid() && action->data().toInt() != 0)
+            visit(action);
+    }
+}
+
+}  // namespace
+
+void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
+{
+    for (const MenuItem& item : items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!item.submenu.empty()) {
+            QMenu* submenu = menu->addMenu(QString::fromUtf8(item.text));
+            AddMenuItems(submenu, item.submenu);
+            connect(submenu, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
+            continue;
+        }
+        QAction* action = MakeCommandAction(item.id, QString::fromUtf8(item.text), menu);
+        menu->addAction(action);
+        m_menuActions.insert(item.id, action);
+    }
+}
+
 void CMainFrame::CreateMenus()
 {
-    for (int menuId : {IDR_MAINFRAME, IDR_HAGIROTYPE, IDR_GRAPHICSTYPE, IDR_TEXTSTYPE, IDR_PSBTYPE}) {
+    for (int menuId : {IDR_MAINFRAME, IDR_HAGIROTYPE, IDR_GRAPHICSTYPE, IDR_TEXTSTYPE, IDR_PSBTYPE, IDR_OWNWINDOWS}) {
         std::vector<QMenu*>& popups = m_menus[menuId];
         for (const PopupMenu& popup : MenuResource(menuId)) {
             auto* menu = new QMenu(QString::fromUtf8(popup.title), this);
             menu->setEnabled(popup.enabled);
-            for (const MenuItem& item : popup.items) {
-                if (item.id == 0) {
-                    menu->addSeparator();
-                    continue;
-                }
-                QAction* action = MakeCommandAction(item.id, QString::fromUtf8(item.text), menu);
-                menu->addAction(action);
-                m_menuActions.insert(item.id, action);
-            }
+            AddMenuItems(menu, popup.items);
             menu->setProperty(kWindowListProperty, popup.windowList);
             connect(menu, &QMenu::aboutToShow, this, [this, menu] {
                 FillWindowList(menu);
@@ -322,9 +350,7 @@ void CMainFrame::UpdateCommandUI()
             ShowCommandText(*action, QString::fromStdString(*ui.text));
     };
     for (QMenu* menu : CurrentMenus())
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator() && action->data().isValid() && action->data().toInt() != 0)
-                apply(action);
+        VisitCommandActions(menu, apply);
     for (QAction* action : m_toolActions)
         apply(action);
 }
@@ -345,9 +371,10 @@ QList<QAction*> CMainFrame::ActionsFor(int id) const
 {
     QList<QAction*> found;
     for (QMenu* menu : CurrentMenus())
-        for (QAction* action : menu->actions())
-            if (action->data().isValid() && action->data().toInt() == id)
+        VisitCommandActions(menu, [&found, id](QAction* action) {
+            if (action->data().toInt() == id)
                 found.append(action);
+        });
     found.append(m_toolActions.values(id));
     return found;
 }
@@ -384,6 +411,8 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
     // While no document window is left, the menu without documents returns.
     if (document && document->Template())
         SelectMenu(document->Template()->ResourceId());
+    else if (window != nullptr && !frame)
+        SelectMenu(IDR_OWNWINDOWS);
     else if (m_mdiArea->subWindowList().isEmpty() || !frame)
         SelectMenu(IDR_MAINFRAME);
     if (document)
@@ -433,7 +462,10 @@ void CMainFrame::FillRecentFiles(QMenu* menu)
         if (action->property(kRecentProperty).toBool())
             menu->removeAction(action), action->deleteLater();
     const QStringList& entries = m_documents.RecentFiles().Entries();
-    placeholder->setVisible(entries.isEmpty());
+    // Every file menu has its placeholder; each stands for the list while it is empty.
+    for (QAction* other : m_menuActions.values(ID_FILE_MRU_FILE1))
+        if (!other->property(kRecentProperty).toBool())
+            other->setVisible(entries.isEmpty());
     for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries[i]), menu);
         action->setProperty(kRecentProperty, true);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ChildFrame;
+struct MenuItem;
 class DocumentManager;
 class ProfileFile;
 class QLabel;
@@ -62,6 +63,7 @@ private:
     void PreCreateWindow();
     void SavePlacement();
     void CreateMenus();
+    void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
     void CreateToolBar();
     void CreateStatusBar();
     void CreateAccelerators();

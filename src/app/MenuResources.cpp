@@ -9,7 +9,11 @@ namespace {
 
 constexpr MenuItem kSeparator{};
 
-// The tools in table order, a separator between their groups.
+// The submenu that holds the picture operations, so the Edit menu fits a 768-pixel screen.
+constexpr const char* kPictureToolsTitle = "画像の加工";
+
+// The tools in table order, a separator between their groups; the picture operations in a
+// submenu of their own.
 std::vector<MenuItem> ToolItems()
 {
     std::vector<MenuItem> items;
@@ -17,7 +21,12 @@ std::vector<MenuItem> ToolItems()
     for (const ToolDescriptor& tool : ToolDescriptors()) {
         if (previous != nullptr && previous->group != tool.group)
             items.push_back(kSeparator);
-        items.push_back({tool.commandId, tool.menuText});
+        if (tool.group != ToolGroup::Pictures)
+            items.push_back({tool.commandId, tool.menuText});
+        else if (previous != nullptr && previous->group == ToolGroup::Pictures)
+            items.back().submenu.push_back({tool.commandId, tool.menuText});
+        else
+            items.push_back({0, kPictureToolsTitle, {{tool.commandId, tool.menuText}}});
         previous = &tool;
     }
     return items;
@@ -37,6 +46,20 @@ std::vector<MenuItem> NewAndOpenItems()
     return {{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成"},
             {ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成"},
             {ID_FILE_OPEN, "既存の絵はがきファイルを開く(&O)...\tCtrl+O"}};
+}
+
+// The recently opened cards, numbered, after every file menu's own entries.
+std::vector<MenuItem> RecentItems()
+{
+    return {kSeparator, {ID_FILE_MRU_FILE1, "最新のﾌｧｲﾙ"}};
+}
+
+// The file menu the windows without one of their own gain, so the user can always make, open and
+// quit.
+PopupMenu AddedFilePopup()
+{
+    return {"ﾌｧｲﾙ(&F)", true, false,
+            Concatenated({NewAndOpenItems(), RecentItems(), {kSeparator, {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}})};
 }
 
 PopupMenu ViewPopup(bool enabled)
@@ -96,7 +119,8 @@ std::vector<PopupMenu> MainFrameMenu()
                        {kSeparator,
                         {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
                         kSeparator,
-                        {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}})},
+                        {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}},
+                       RecentItems()})},
         view,
         {"ﾍﾙﾌﾟ(&H)", true, false,
          {{ID_HELP_FINDER, "ﾄﾋﾟｯｸの検索(&H)"}, kSeparator, {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(hagiro)(&A)..."}}},
@@ -126,7 +150,8 @@ std::vector<PopupMenu> PostcardMenu()
                         {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
                         {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
                         kSeparator,
-                        {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}}})},
+                        {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}},
+                       RecentItems()})},
         {"編集(&E)",
          true,
          false,
@@ -171,13 +196,13 @@ std::vector<PopupMenu> PostcardMenu()
 std::vector<PopupMenu> ImageBrowserMenu()
 {
     return {{"画像ブラウザ", true, false, {{ID_IMAGE_BROWSER_FOLDER, "ブラウザフォルダーの変更..."}}},
-            ViewPopup(true), BrowserWindowPopup(), BrowserHelpPopup()};
+            ViewPopup(true), BrowserWindowPopup(), BrowserHelpPopup(), AddedFilePopup()};
 }
 
 std::vector<PopupMenu> TextBrowserMenu()
 {
     return {{"テキストブラウザ", true, false, {{ID_TEXT_BROWSER_FOLDER, "ブラウザフォルダーの変更..."}}},
-            ViewPopup(true), BrowserWindowPopup(), BrowserHelpPopup()};
+            ViewPopup(true), BrowserWindowPopup(), BrowserHelpPopup(), AddedFilePopup()};
 }
 
 std::vector<PopupMenu> PsbMenu()
@@ -222,6 +247,15 @@ std::vector<PopupMenu> PsbMenu()
     };
 }
 
+// The address book and address side: the menus of the frame without documents, and the window
+// list to go back to the cards.
+std::vector<PopupMenu> OwnWindowsMenu()
+{
+    std::vector<PopupMenu> menus = MainFrameMenu();
+    menus.push_back(BrowserWindowPopup());
+    return menus;
+}
+
 } // namespace
 
 std::vector<PopupMenu> MenuResource(int menuId)
@@ -232,6 +266,7 @@ std::vector<PopupMenu> MenuResource(int menuId)
     case IDR_GRAPHICSTYPE: return ImageBrowserMenu();
     case IDR_TEXTSTYPE: return TextBrowserMenu();
     case IDR_PSBTYPE: return PsbMenu();
+    case IDR_OWNWINDOWS: return OwnWindowsMenu();
     default: return {};
     }
 }

@@ -18,6 +18,19 @@ namespace {
 
 using MainFrameTest = AppFixture;
 
+// A menu's texts with its submenus' entries in their places, a separator as "-".
+QStringList FlatTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr)
+            texts << FlatTexts(action->menu());
+        else
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
 QStringList PopupTitles(CMainFrame& frame)
 {
     QStringList titles;
@@ -72,7 +85,7 @@ TEST_F(MainFrameTest, MenuFollowsTheActiveWindowType)
     EXPECT_EQ(Frame().CurrentMenuId(), IDR_GRAPHICSTYPE);
     EXPECT_EQ(MenuAction(ID_IMAGE_BROWSER_FOLDER)->text(), QStringLiteral("ブラウザフォルダーの変更..."));
     Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
-    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"テキストブラウザ", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)"}));
+    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"テキストブラウザ", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)", "ﾌｧｲﾙ(&F)"}));
 
     for (QMdiSubWindow* window : Windows())
         window->close();
@@ -92,9 +105,7 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
     QMenu* edit = Frame().CurrentMenus()[1];
-    QStringList texts;
-    for (QAction* action : edit->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    const QStringList texts = FlatTexts(edit);
     ASSERT_EQ(texts.size(), 42);
     // The card window's history comes first; with nothing to take back both items are disabled.
     EXPECT_EQ(texts[0], QStringLiteral("元に戻す\tCtrl+Z"));
