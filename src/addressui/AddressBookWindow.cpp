@@ -367,6 +367,7 @@ void AddressBookWindow::SelectContact(ContactId id)
 
 void AddressBookWindow::OnStoreChanged(const StoreStatus& status, ContactId focus)
 {
+    m_lastChange = status;
     if (status.error == StoreError::Damaged) {
         Reload(focus);
         OfferLatestBackup(status);
@@ -400,12 +401,17 @@ void AddressBookWindow::SaveForm()
         if (edited == Contact{})
             return;
         m_undo->push(new AddContactCommand(*m_store, edited, changed));
-        return;
+    } else {
+        Contact before;
+        if (!m_store->Read(edited.id, before).Ok() || before == edited)
+            return;
+        m_undo->push(new EditContactCommand(*m_store, before, edited, changed));
     }
-    Contact before;
-    if (!m_store->Read(edited.id, before).Ok() || before == edited)
-        return;
-    m_undo->push(new EditContactCommand(*m_store, before, edited, changed));
+    // An edit that did not reach the book stays in the form, to be saved once it can be.
+    if (!m_lastChange.Ok()) {
+        m_form->SetContact(edited);
+        m_formDirty = true;
+    }
 }
 
 void AddressBookWindow::DeleteSelected()

@@ -104,6 +104,7 @@ private:
     QUndoStack* m_undo = nullptr;
     QLabel* m_bookState = nullptr;
     bool m_formDirty = false;
+    StoreStatus m_lastChange;  // the outcome of the last change, done or undone
     bool m_selectingQuietly = false;
     PreviewRunner m_runPreview;
     BackupChooser m_chooseBackup;

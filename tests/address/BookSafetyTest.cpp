@@ -1,8 +1,7 @@
 // The address book refuses to write into damage, reads a book it may not write, keeps daily
 // backups that bring it back, and names the program that holds it.
-#include <csignal>
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,14 +12,9 @@
 #include "address/AddressStore.h"
 #include "address/BookBackups.h"
 #include "address/BookHolder.h"
+#include "support/BookFixtures.h"
 
 namespace {
-
-std::string Bytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::unique_ptr<AddressStore> OpenBook(const std::filesystem::path& path, BookAccess access = BookAccess::ReadWrite)
 {
@@ -50,25 +44,13 @@ void WriteBook(const std::filesystem::path& path, size_t count)
     std::filesystem::remove_all(BackupFolderFor(path));
 }
 
-// Overwrites one page in the middle of the file, as a failing disk does.
-void DamageMiddlePage(const std::filesystem::path& path)
-{
-    const auto size = std::filesystem::file_size(path);
-    constexpr size_t page = 4096;
-    ASSERT_GE(size, 8 * page);
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(static_cast<std::streamoff>(size / page / 2 * page));
-    const std::string garbage(page, '\x55');
-    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-}
-
 TEST(BookSafety, DamagedBookIsNeverWrittenAndKeepsItsBytes)
 {
     TempFolder folder;
     const auto path = folder / "book.sqlite3";
     WriteBook(path, 400);
-    DamageMiddlePage(path);
-    const std::string damaged = Bytes(path);
+    ASSERT_TRUE(DamageMiddlePage(path));
+    const std::string damaged = FileBytes(path);
 
     {
         auto store = OpenBook(path);
@@ -82,7 +64,7 @@ TEST(BookSafety, DamagedBookIsNeverWrittenAndKeepsItsBytes)
         EXPECT_EQ(store->Add(one).error, StoreError::Damaged) << "checked again, still damaged";
         EXPECT_EQ(store->Remove(1).error, StoreError::Damaged);
     }
-    EXPECT_EQ(Bytes(path), damaged) << "byte for byte";
+    EXPECT_EQ(FileBytes(path), damaged) << "byte for byte";
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal") &&
                  std::filesystem::file_size(path.string() + "-wal") > 0)
         << "nothing written into the log either";
@@ -117,7 +99,7 @@ TEST(BookSafety, ReadingOpenWritesNothingAndRefusesWrites)
     TempFolder folder;
     const auto path = folder / "book.sqlite3";
     WriteBook(path, 20);
-    const std::string before = Bytes(path);
+    const std::string before = FileBytes(path);
     auto store = OpenBook(path, BookAccess::ReadOnly);
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->ReadOnly());
@@ -125,7 +107,7 @@ TEST(BookSafety, ReadingOpenWritesNothingAndRefusesWrites)
     Contact extra = GenerateBook(1).front();
     EXPECT_EQ(store->Add(extra).error, StoreError::ReadOnly);
     store.reset();
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
     EXPECT_FALSE(std::filesystem::exists(BackupFolderFor(path))) << "no backup for a reading";
 }
 
@@ -234,8 +216,8 @@ TEST(BookSafety, DamagedBookIsPutAsideWholeAndTheBackupTakesItsPlace)
         Contact one = GenerateBook(1, 9).front();
         ASSERT_TRUE(store->Add(one).Ok()) << "today's backup: the 400";
     }
-    DamageMiddlePage(path);
-    const std::string damaged = Bytes(path);
+    ASSERT_TRUE(DamageMiddlePage(path));
+    const std::string damaged = FileBytes(path);
     auto store = OpenBook(path);
     ASSERT_TRUE(store);
     const std::vector<BookBackup> backups = BackupsOf(path);
@@ -245,14 +227,9 @@ TEST(BookSafety, DamagedBookIsPutAsideWholeAndTheBackupTakesItsPlace)
     Contact after = GenerateBook(1, 11).front();
     EXPECT_TRUE(store->Add(after).Ok()) << "the restored book is written again";
 
-    int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        if (entry.path().filename().string().starts_with("book.sqlite3.damaged-") &&
-            !entry.path().string().ends_with("-wal")) {
-            EXPECT_EQ(Bytes(entry.path()), damaged) << "kept as it was";
-            ++aside;
-        }
-    EXPECT_EQ(aside, 1);
+    const std::vector<std::filesystem::path> aside = DamagedCopiesOf(path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(FileBytes(aside.front()), damaged) << "kept as it was";
 }
 
 TEST(BookSafety, BusyBookNamesTheProgramHoldingIt)
@@ -260,32 +237,18 @@ TEST(BookSafety, BusyBookNamesTheProgramHoldingIt)
     TempFolder folder;
     const auto path = folder / "book.sqlite3";
     WriteBook(path, 5);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        SqlDatabase db(path, SqlOpenMode::ReadWrite);
-        const char byte = db.Exec("BEGIN IMMEDIATE") ? 1 : 0;
-        if (write(ready[1], &byte, 1) != 1)
-            _exit(1);
-        for (;;)
-            pause();
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 1);
+    BookLockHolder child(path);
+    ASSERT_TRUE(child.Holding());
 
     const std::optional<BookHolder> holder = FindBookHolder(path);
     auto store = OpenBook(path);
     Contact one = GenerateBook(1).front();
     const StoreStatus status = store ? store->Add(one) : StoreStatus{};
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    const pid_t childPid = child.Pid();
+    child.Release();
 
     ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->pid, child);
+    EXPECT_EQ(holder->pid, childPid);
     EXPECT_EQ(holder->program, "test_address");
     EXPECT_EQ(status.error, StoreError::Busy) << "after the busy timeout";
 }

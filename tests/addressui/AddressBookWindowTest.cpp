@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sys/mount.h>
 
 #include "address/AddressStore.h"
 #include "address/BookBackups.h"
@@ -23,6 +26,7 @@
 #include "addressui/ContactForm.h"
 #include "addressui/ImportPreviewDialog.h"
 #include "platform/MessageService.h"
+#include "support/BookFixtures.h"
 
 namespace {
 
@@ -122,6 +126,15 @@ protected:
         if (store)
             store->ReadAll(contacts);
         return contacts;
+    }
+
+    // The edit the safety tests make (加藤 becomes 課長) is in the book.
+    bool KatoIsKacho() const
+    {
+        for (const Contact& c : Stored())
+            if (c.familyName == "加藤")
+                return c.title == "課長";
+        return false;
     }
 
     // The book by id, to compare with m_people.
@@ -417,6 +430,127 @@ TEST_F(AddressBookWindowTest, BackupOfTheDayIsRestoredThroughTheWindow)
     EXPECT_EQ(StoredById(), m_people);
     EXPECT_EQ(Shown(), (Names{"青木", "加藤", "我堂", "高橋", "渡辺"}));
     EXPECT_FALSE(Find<QPushButton>("undo")->isEnabled()) << "the steps belonged to the book before";
+}
+
+TEST_F(AddressBookWindowTest, BookHeldByAnotherProgramIsTriedTwiceThenThatProgramIsNamed)
+{
+    BookLockHolder holder(m_path);
+    ASSERT_TRUE(holder.Holding());
+    SelectRowOf("加藤");
+    TypeJapanese(Find<QLineEdit>("title"), "課長");
+    QElapsedTimer waited;
+    waited.start();
+    Click("save");
+    const qint64 elapsed = waited.elapsed();
+    const pid_t holderPid = holder.Pid();
+    holder.Release();
+
+    EXPECT_GE(elapsed, 9000) << "two waits of the busy timeout";
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    const QString text = m_messages.Texts()[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("（test_addressui、プロセス番号 %1）").arg(holderPid))) << text.toStdString();
+    EXPECT_FALSE(Find<QPushButton>("undo")->isEnabled()) << "no step for a change that did not happen";
+    Click("save");
+    EXPECT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_TRUE(KatoIsKacho()) << "the edit kept in the form is saved once the book is free";
+}
+
+// The folder seen again, read-only, at another place; a real read-only file system, which even
+// root may not write. Skipped where the tests may not mount.
+class ReadOnlyView {
+public:
+    ReadOnlyView(const std::filesystem::path& folder, const std::filesystem::path& at) : m_at(at)
+    {
+        std::filesystem::create_directories(at);
+        m_mounted = mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (m_mounted && mount(nullptr, at.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            umount2(at.c_str(), MNT_DETACH);
+            m_mounted = false;
+        }
+    }
+    ~ReadOnlyView()
+    {
+        if (m_mounted)
+            umount2(m_at.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return m_mounted; }
+
+private:
+    std::filesystem::path m_at;
+    bool m_mounted = false;
+};
+
+TEST_F(AddressBookWindowTest, BookOnAReadOnlyFileSystemIsShownReadOnlyAndSearched)
+{
+    m_window.reset();
+    const std::filesystem::path shelf = m_folder.filePath("shelf").toStdString();
+    std::filesystem::create_directories(shelf);
+    std::filesystem::rename(m_path, shelf / "addresses.sqlite3");
+    const std::filesystem::path view = m_folder.filePath("view").toStdString();
+    ReadOnlyView readOnly(shelf, view);
+    if (!readOnly.Mounted())
+        GTEST_SKIP() << "no read-only mount here";
+
+    AddressBookWindow window(view / "addresses.sqlite3");
+    window.show();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.windowTitle(), "住所録（読み取り専用）");
+    EXPECT_EQ(window.Model()->rowCount(), 5);
+    for (const char* name : {"new", "delete", "import", "save", "restoreBackup"})
+        EXPECT_FALSE(window.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("bookState"))->text().startsWith("読み取り専用で開いています"));
+    QLineEdit* search = window.findChild<QLineEdit*>(QStringLiteral("search"));
+    TypeJapanese(search, "山登り");
+    EXPECT_EQ(window.Model()->rowCount(), 1) << "searched";
+    EXPECT_TRUE(window.ExportFile(m_folder.filePath("out.csv").toStdString(), ExportFormat::CsvUtf8));
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(AddressBookWindowTest, DamagedBookIsNotWrittenAndItsLatestBackupIsOffered)
+{
+    m_window.reset();
+    {
+        // Enough contacts for many pages; the day's backup keeps the five before them.
+        StoreStatus status;
+        auto store = AddressStore::Open(m_path, BookAccess::ReadWrite, status);
+        ASSERT_TRUE(store);
+        std::vector<Contact> many;
+        for (int i = 0; i < 400; ++i) {
+            Contact c = Person("山田", "太郎", "ヤマダ", "1000001");
+            c.memo = std::string(200, 'a' + static_cast<char>(i % 26));
+            many.push_back(c);
+        }
+        ImportCounts counts;
+        ASSERT_TRUE(store->Import(many, DuplicatePolicy::KeepBoth, counts).Ok());
+    }
+    ASSERT_TRUE(DamageMiddlePage(m_path));
+    const std::string damaged = FileBytes(m_path);
+
+    m_window = std::make_unique<AddressBookWindow>(m_path);
+    m_window->show();
+    ASSERT_TRUE(m_window->IsOpen());
+    SelectRowOf("加藤");
+    TypeJapanese(Find<QLineEdit>("title"), "課長");
+    m_messages.Answer(MsgResult::No);
+    Click("save");
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    const QString offer = m_messages.Texts()[0];
+    EXPECT_TRUE(offer.startsWith("住所録が壊れています: " + QString::fromStdString(m_path.string()))) << offer.toStdString();
+    EXPECT_TRUE(offer.contains("のバックアップから戻しますか？")) << offer.toStdString();
+    EXPECT_EQ(FileBytes(m_path), damaged) << "not written";
+    EXPECT_EQ(Find<QLineEdit>("title")->text(), "課長") << "the edit stays in the form";
+
+    m_messages.Answer(MsgResult::Yes);
+    Click("save");
+    ASSERT_EQ(m_messages.Texts().size(), 2u);
+    EXPECT_EQ(StoredById(), m_people) << "the backup in its place";
+    const std::vector<std::filesystem::path> aside = DamagedCopiesOf(m_path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(FileBytes(aside.front()), damaged) << "the damaged book kept as it was";
+    EXPECT_EQ(Find<QLineEdit>("title")->text(), "課長");
+    Click("save");
+    EXPECT_EQ(m_messages.Texts().size(), 2u);
+    EXPECT_TRUE(KatoIsKacho()) << "the restored book takes the edit";
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 // options from the profile, and bringing it forward instead of opening a second one.
 #include "AppFixture.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include "address/AddressStore.h"
 #include "addressui/AddressBookWindow.h"
 #include "addressui/AddressSideWindow.h"
 #include "addressui/ContactForm.h"
@@ -30,6 +34,16 @@ protected:
             if (auto* side = qobject_cast<AddressSideWindow*>(window->widget()))
                 found << side;
         return found;
+    }
+
+    // The address book window, opened from its menu entry.
+    AddressBookWindow* OpenBookWindow()
+    {
+        Action("openAddressBook")->trigger();
+        for (QMdiSubWindow* window : Windows())
+            if (auto* book = qobject_cast<AddressBookWindow*>(window->widget()))
+                return book;
+        return nullptr;
     }
 
     QByteArray savedData;
@@ -78,11 +92,7 @@ TEST_F(AddressEntriesTest, AnOpenAddressSideFollowsTheChangesMadeInTheBook)
     AddressSideWindow* side = SideWindows().front();
     EXPECT_EQ(side->contactLabel()->text(), QStringLiteral("住所録に宛名がありません"));
 
-    Action("openAddressBook")->trigger();
-    AddressBookWindow* book = nullptr;
-    for (QMdiSubWindow* window : Windows())
-        if (auto* found = qobject_cast<AddressBookWindow*>(window->widget()))
-            book = found;
+    AddressBookWindow* book = OpenBookWindow();
     ASSERT_NE(book, nullptr);
     Contact contact;
     contact.familyName = "宛名";
@@ -98,6 +108,35 @@ TEST_F(AddressEntriesTest, AnOpenAddressSideFollowsTheChangesMadeInTheBook)
     book->UndoStack()->undo();
     EXPECT_EQ(side->contactLabel()->text(), QStringLiteral("住所録に宛名がありません"));
     EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(AddressEntriesTest, QuittingWithAnEditedContactAsksFirst)
+{
+    Start();
+    AddressBookWindow* book = OpenBookWindow();
+    ASSERT_NE(book, nullptr);
+    auto* family = book->findChild<QLineEdit*>(QStringLiteral("familyName"));
+    ASSERT_NE(family, nullptr);
+    family->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("宛名"));
+    QApplication::sendEvent(family, &typed);
+
+    messages.Answer(MsgResult::Cancel);
+    EXPECT_FALSE(Frame().close());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("変更を保存しますか？"));
+    EXPECT_EQ(family->text(), QStringLiteral("宛名")) << "stays, with the edit";
+
+    messages.Answer(MsgResult::Yes);
+    EXPECT_TRUE(Frame().close());
+    std::vector<Contact> stored;
+    StoreStatus status;
+    auto store = AddressStore::Open(DefaultAddressBookPath(), BookAccess::ReadOnly, status);
+    ASSERT_TRUE(store) << status.detail;
+    ASSERT_TRUE(store->ReadAll(stored).Ok());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].familyName, "宛名") << "saved before quitting";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "CliRun.h"
+#include "support/BookFixtures.h"
 
 namespace {
 
@@ -146,13 +147,7 @@ TEST(AddressesCommand, ImportIntoADamagedBookRefusesAndLeavesItByteForByte)
     MakeBook(folder.path(), book, 600);
     // Today's backup is made before the first write of a day: this one holds the 600.
     MakeBook(folder.path(), book, 1);
-    QFile file(book);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 pages = file.size() / 4096;
-    ASSERT_GE(pages, 8);
-    file.seek(pages / 2 * 4096);
-    file.write(QByteArray(4096, '\x55'));
-    file.close();
+    ASSERT_TRUE(DamageMiddlePage(book.toStdString()));
     const QByteArray damaged = FileBytes(book);
 
     WriteText(folder.filePath("more.csv"), "姓,名\r\n佐藤,花子\r\n");
