@@ -171,14 +171,22 @@ StoreStatus KeepCopy(SqlDatabase& db, const std::filesystem::path& path, int ver
 
 }  // namespace
 
-const int AddressStore::kSchemaVersion = static_cast<int>(std::size(kLaterSteps)) + 1;
+int AddressSchemaVersion()
+{
+    return static_cast<int>(std::size(kLaterSteps)) + 1;
+}
+
+StoreStatus MigrateAddressBook(SqlDatabase& db, const std::filesystem::path& path)
+{
+    return MigrateAddressBook(db, path, AddressSchemaVersion());
+}
 
 StoreStatus MigrateAddressBook(SqlDatabase& db, const std::filesystem::path& path, int targetVersion)
 {
     const int64_t version = db.QueryInt("PRAGMA user_version", -1);
     if (version < 0)
         return {StoreError::CannotOpen, path.string() + ": " + db.LastError()};
-    if (version > AddressStore::kSchemaVersion)
+    if (version > AddressSchemaVersion())
         return {StoreError::NewerVersion, path.string()};
     if (version >= targetVersion)
         return {};

@@ -68,6 +68,8 @@ std::filesystem::path DefaultAddressBookPath()
     return base / "hagiro" / "addresses.sqlite3";
 }
 
+const int AddressStore::kSchemaVersion = AddressSchemaVersion();
+
 AddressStore::AddressStore(std::filesystem::path path, std::unique_ptr<SqlDatabase> db)
     : m_path(std::move(path)), m_db(std::move(db))
 {

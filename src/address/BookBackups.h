@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "address/AddressStore.h"
+#include "address/StoreStatus.h"
 #include "address/SqlDatabase.h"
 
 inline constexpr size_t kKeptDailyBackups = 7;
