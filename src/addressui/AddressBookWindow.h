@@ -71,6 +71,8 @@ signals:
     void BookChanged();
 
 private:
+    static constexpr const char* kCaption = "住所録";
+
     void BuildLayout();
     void Reload(ContactId focus);
     void ApplyFilter();
