@@ -189,7 +189,8 @@ void CHagiroApp::OnNewCard(CardOrientation orientation)
     const bool vertical = orientation == CardOrientation::Vertical;
     m_documents->OpenNewDocument(vertical ? QStringLiteral("NewTpst.pst") : QStringLiteral("NewYpst.pst"),
                                  PostcardDocument::NewCardMaker(orientation));
-    SendToMainFrame(ID_WINDOW_TILE_VERT);
+    // The new window joins the others as the user placed them; they are arranged only at start
+    // and on the user's command.
 }
 
 std::optional<QString> CHagiroApp::AskToOpen(const QString& title, const QString& filter, const QString& initialName)
@@ -208,7 +209,6 @@ void CHagiroApp::OnFileOpen()
     if (!path)
         return;
     OpenDocumentFile(*path);
-    SendToMainFrame(ID_WINDOW_TILE_VERT);
 }
 
 void CHagiroApp::OnOpenRecentFile(int index)
