@@ -63,6 +63,16 @@ CREATE INDEX contacts_by_sort_key ON contacts (sort_key, id);
 CREATE INDEX contacts_by_name_and_code ON contacts (family_name, given_name, postal_code);
 )sql";
 
+// Version 5: the vCard properties of other programs, kept as they came.
+constexpr const char* kSchema5 = R"sql(
+CREATE TABLE kept_properties (
+    contact_id INTEGER NOT NULL REFERENCES contacts(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    line TEXT NOT NULL,
+    PRIMARY KEY (contact_id, position)
+);
+)sql";
+
 // The changes of each version after the first, in order: the version is the place in this list
 // plus two. The columns of the field table's rows of that version are added by the step itself.
 struct SchemaStep {
@@ -73,6 +83,7 @@ constexpr SchemaStep kLaterSteps[] = {
     {kSchema2, true},
     {""},  // 3: the country
     {""},  // 4: the birthday
+    {kSchema5},
 };
 
 // A contact from a row selected with the columns the book had at version.

@@ -41,6 +41,9 @@ bool ReadAllDetails(SqlDatabase& db, const std::string& where, std::unordered_ma
            ReadDetails(db, "SELECT contact_id, name FROM contact_groups " + where + " ORDER BY contact_id, position",
                        byId,
                        [](Contact& contact, const SqlStatement& row) { contact.groups.push_back(row.Text(1)); }) &&
+           ReadDetails(db, "SELECT contact_id, line FROM kept_properties " + where + " ORDER BY contact_id, position",
+                       byId,
+                       [](Contact& contact, const SqlStatement& row) { contact.keptProperties.push_back(row.Text(1)); }) &&
            ReadDetails(db, "SELECT contact_id, year, mourning, sent, received FROM history " + where, byId,
                        [](Contact& contact, const SqlStatement& row) {
                            YearRecord record{row.Int(2) != 0, CardSetFromText(row.Text(3)),
@@ -156,9 +159,10 @@ bool AddressStore::WriteDetails(const Contact& contact)
         "INSERT INTO joint_names (contact_id, position, family_name, given_name, family_reading, given_reading, "
         "honorific) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     SqlStatement group = m_db->Prepare("INSERT INTO contact_groups (contact_id, position, name) VALUES (?1, ?2, ?3)");
+    SqlStatement kept = m_db->Prepare("INSERT INTO kept_properties (contact_id, position, line) VALUES (?1, ?2, ?3)");
     SqlStatement year = m_db->Prepare(
         "INSERT INTO history (contact_id, year, mourning, sent, received) VALUES (?1, ?2, ?3, ?4, ?5)");
-    if (!joint.Valid() || !group.Valid() || !year.Valid())
+    if (!joint.Valid() || !group.Valid() || !kept.Valid() || !year.Valid())
         return false;
     int64_t position = 0;
     for (const JointName& name : contact.jointNames) {
@@ -182,6 +186,15 @@ bool AddressStore::WriteDetails(const Contact& contact)
         if (group.Step() != StepResult::Done)
             return false;
     }
+    position = 0;
+    for (const std::string& line : contact.keptProperties) {
+        kept.Reset();
+        kept.Bind(1, contact.id);
+        kept.Bind(2, position++);
+        kept.Bind(3, line);
+        if (kept.Step() != StepResult::Done)
+            return false;
+    }
     for (const auto& [number, record] : contact.history) {
         if (record.Empty())
             continue;
@@ -201,7 +214,8 @@ bool AddressStore::DeleteDetails(ContactId id)
 {
     const std::string where = " WHERE contact_id = " + std::to_string(id);
     return m_db->Exec("DELETE FROM joint_names" + where + "; DELETE FROM contact_groups" + where +
-                      "; DELETE FROM history" + where);
+                      "; DELETE FROM history" + where +
+                      "; DELETE FROM kept_properties" + where);
 }
 
 StoreStatus AddressStore::Add(Contact& contact)

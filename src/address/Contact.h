@@ -97,6 +97,9 @@ struct Contact {
     // The fields of the field table that no code reads by name, by their key (ContactFields).
     std::map<std::string, std::string, std::less<>> fields;
 
+    // The vCard lines of other programs' properties the book does not model, as they came.
+    std::vector<std::string> keptProperties;
+
     std::vector<std::string> groups;    // the user's own groups (家族, 友人, 仕事 ...), in the user's order
     std::map<int, YearRecord> history;  // by year (western calendar); years with nothing are left out
 

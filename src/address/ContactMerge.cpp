@@ -31,6 +31,7 @@ void MergeContact(Contact& into, const Contact& from)
             KeepFieldText(into, field, FieldText(from, field));
     AddMissing(into.jointNames, from.jointNames);
     AddMissing(into.groups, from.groups);
+    AddMissing(into.keptProperties, from.keptProperties);
     for (const auto& [year, record] : from.history) {
         YearRecord& mine = into.history[year];
         mine.mourning = mine.mourning || record.mourning;

@@ -8,6 +8,7 @@
 #include "address/HistoryText.h"
 #include "address/TextEncoding.h"
 #include "address/VcardDecoding.h"
+#include "address/VcardKept.h"
 #include "address/VcardLines.h"
 
 namespace {
@@ -35,19 +36,25 @@ struct CardInProgress {
     Contact contact;
     std::string fullName;
     bool haveAddress = false;
+    std::vector<std::string> notKept;  // properties too large to keep, by name
     size_t line = 0;
 };
 
 // The fields of the table that the property holds.
-void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::string& value,
+// False when the property only repeats a field that takes one value (a second number):
+// the property is then kept as it came.
+bool ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::string& value,
                         ImportProblems& problems)
 {
+    bool taken = true;
     std::optional<std::vector<std::string>> parts;
     for (const ContactFieldRow& field : ContactFields()) {
         if (field.vcard.property != property.name)
             continue;
-        if (field.value == FieldValue::FirstOfMany && !FieldText(c, field).empty())
+        if (field.value == FieldValue::FirstOfMany && !FieldText(c, field).empty()) {
+            taken = false;
             continue;
+        }
         if (field.vcard.component >= 0 && !parts)
             parts = SplitVcardValue(value, ';');
         const std::string text = field.vcard.component < 0
@@ -56,19 +63,22 @@ void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::st
         if (!SetFieldText(c, field, text))
             problems.push_back({property.line, ImportIssue::BadValue, value});
     }
+    return taken;
 }
 
-void ApplyProperty(CardInProgress& card, const VcardProperty& property, const std::string& value,
+// False when the property is not taken into the contact's fields (see ApplyFieldProperty).
+bool ApplyProperty(CardInProgress& card, const VcardProperty& property, const std::string& value,
                    const VcardFileText& file, ImportProblems& problems)
 {
     Contact& c = card.contact;
     const std::string& name = property.name;
     if (name == "ADR") {
         if (card.haveAddress)
-            return;
+            return false;
         card.haveAddress = true;
     }
-    ApplyFieldProperty(c, property, value, problems);
+    if (!ApplyFieldProperty(c, property, value, problems))
+        return false;
     if (name == "N") {
         // vCard 4.0 separates the readings with a comma; Android writes a semicolon.
         const std::string sortAs = DecodedVcardParameter(property, "SORT-AS", file);
@@ -112,6 +122,18 @@ void ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
         else
             problems.push_back({property.line, ImportIssue::BadValue, value});
     }
+    return true;
+}
+
+void Keep(CardInProgress& card, const VcardProperty& property, const std::string& decoded)
+{
+    if (property.raw.size() > kMaxKeptPropertyBytes) {
+        const double megabytes = static_cast<double>(property.raw.size()) / (1 << 20);
+        card.notKept.push_back(property.name + " (" + std::to_string(static_cast<int>(megabytes * 10) / 10) + "." +
+                               std::to_string(static_cast<int>(megabytes * 10) % 10) + " MB)");
+        return;
+    }
+    card.contact.keptProperties.push_back(KeptVcardLine(property, decoded));
 }
 
 void FinishCard(CardInProgress& card, std::vector<Contact>& contacts, ImportProblems& problems)
@@ -122,10 +144,13 @@ void FinishCard(CardInProgress& card, std::vector<Contact>& contacts, ImportProb
         c.familyName = family;
         c.givenName = given;
     }
-    if (!HoldsAnyField(c)) {
+    if (!HoldsAnyField(c) && c.keptProperties.empty()) {
         problems.push_back({card.line, ImportIssue::EmptyContact, {}});
         return;
     }
+    const std::string name = !c.FullName().empty() ? c.FullName() : !c.company.empty() ? c.company : c.email;
+    for (const std::string& what : card.notKept)
+        problems.push_back({card.line, ImportIssue::NotKept, name + ": " + what});
     contacts.push_back(std::move(c));
 }
 
@@ -238,6 +263,8 @@ void AppendCard(std::string& out, const Contact& c)
     for (const auto& [year, record] : c.history)
         if (!record.Empty())
             text("X-HAGIRO-YEAR", YearText(year, record));
+    for (const std::string& kept : c.keptProperties)
+        line(kept);
     line("END:VCARD");
 }
 
@@ -263,7 +290,9 @@ std::vector<Contact> ContactsFromVcard(std::string_view bytes, ImportProblems& p
         } else if (!card) {
             problems.push_back({property.line, ImportIssue::OutsideCard, property.name});
         } else {
-            ApplyProperty(*card, property, WithLfBreaks(DecodedVcardValue(property, file, problems)), file, problems);
+            const std::string decoded = WithLfBreaks(DecodedVcardValue(property, file, problems));
+            if (!IsModeledVcardProperty(property) || !ApplyProperty(*card, property, decoded, file, problems))
+                Keep(*card, property, decoded);
         }
     }
     if (card) {

@@ -159,12 +159,15 @@ std::vector<VcardProperty> SplitVcardLines(std::string_view text, ImportProblems
         std::string_view head = std::string_view(logical).substr(0, colon);
         const size_t semicolon = head.find(';');
         std::string_view name = head.substr(0, semicolon);
-        if (const size_t dot = name.rfind('.'); dot != std::string_view::npos)
+        if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) {
+            property.group = std::string(name.substr(0, dot));
             name.remove_prefix(dot + 1);
+        }
         property.name = Upper(name);
         if (semicolon != std::string_view::npos)
             ParseParameters(head.substr(semicolon + 1), property);
         property.value = logical.substr(colon + 1);
+        property.raw = std::move(logical);
         properties.push_back(std::move(property));
     }
     return properties;

@@ -339,8 +339,13 @@ bool AddressBookWindow::ImportFile(const std::filesystem::path& path)
         return false;
     std::vector<Contact> contacts = ContactsOf(content);
     QStringList problems;
-    for (const ImportProblem& problem : content.problems)
+    qsizetype notKept = 0;
+    for (const ImportProblem& problem : content.problems) {
         problems << ImportProblemText(name, problem);
+        notKept += problem.issue == ImportIssue::NotKept;
+    }
+    if (notKept > 0)
+        problems.prepend(QStringLiteral("%1 件の項目を保存できませんでした").arg(notKept));
     if (contacts.empty()) {
         problems.prepend(QStringLiteral("%1 に読み込める連絡先がありません。").arg(name));
         Warn(problems.mid(0, 20).join('\n'));

@@ -12,7 +12,7 @@ QString IssueText(const ImportProblem& problem)
     const QString detail = Utf8(problem.detail);
     switch (problem.issue) {
     case ImportIssue::UnknownEncoding:
-        return QStringLiteral("文字コードを判別できません（UTF-8、Shift-JIS、EUC-JP のいずれでもありません）。");
+        return QStringLiteral("文字コードを判別できません（UTF-8、UTF-16、Shift-JIS、EUC-JP のいずれでもありません）。");
     case ImportIssue::TooLarge: return QStringLiteral("ファイルが大きすぎます。");
     case ImportIssue::UnclosedQuote:
         return QStringLiteral("引用符（\"）が閉じられないままファイルが終わっています。");
@@ -34,6 +34,13 @@ QString IssueText(const ImportProblem& problem)
     case ImportIssue::BadQuotedPrintable:
         return QStringLiteral("quoted-printable の符号が壊れています（%1）。そのまま読み込みました。").arg(detail);
     case ImportIssue::BadValue: return QStringLiteral("読めない値を無視しました（%1）。").arg(detail);
+    case ImportIssue::NotKept: {
+        QString what = detail;
+        const qsizetype number = what.lastIndexOf(QStringLiteral(": #"));
+        if (number >= 0)
+            what = what.left(number) + QStringLiteral(": %1 列目").arg(what.mid(number + 3));
+        return QStringLiteral("保存できなかった項目: %1").arg(what);
+    }
     case ImportIssue::EmptyContact:
         return QStringLiteral("何も書かれていないため読み飛ばしました。");
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+#include "address/AddressStore.h"
+
 #include "address/AddressFile.h"
 #include "address/ContactFields.h"
 #include "address/TextEncoding.h"
@@ -130,6 +133,80 @@ TEST(ContactFiles, EachProgramsShapeReadsWholeAndComesBackTheSame)
             EXPECT_EQ(ContactsOf(again), contacts) << bytes;
         }
     }
+}
+
+// What an iPhone exports (vCard 3.0) beyond what the book models: each such line must come back
+// exactly, also after the book has stored the contact.
+const char* const kIphoneExtras[] = {
+    "PRODID:-//Apple Inc.//iPhone OS 17.0//EN",
+    "TEL;TYPE=WORK:03-0000-0000",
+    "EMAIL;TYPE=WORK:taro.work@example.jp",
+    "ADR;TYPE=WORK:;;1 Main St;Springfield;;12345;USA",
+    "URL:https://example.jp/taro",
+    "IMPP;X-SERVICE-TYPE=Skype:skype:taro",
+    "X-SOCIALPROFILE;type=twitter:https://twitter.com/taro",
+    "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8UHRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgyPC4zNDL/",
+    "item2.X-ABDATE;type=pref:2010-06-01",
+    "item2.X-ABLabel:_$!<Anniversary>!$_",
+    "X-HOBBY;CHARSET=UTF-8:山歩き",
+    "UID:5E3F2C1A-0000-4000-8000-000000000001",
+};
+
+std::string IphoneCard(const std::string& photo = {})
+{
+    std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;太郎;;;\r\nFN:山田 太郎\r\nTEL;TYPE=CELL:090-1111-2222\r\n"
+                       "EMAIL;TYPE=HOME:taro@example.jp\r\nADR;TYPE=HOME:;;千代田1-1;千代田区;東京都;100-0001;\r\n";
+    for (const char* line : kIphoneExtras)
+        card += std::string(line) + "\r\n";
+    return card + photo + "END:VCARD\r\n";
+}
+
+std::string Unfolded(std::string text)
+{
+    for (size_t at; (at = text.find("\r\n ")) != std::string::npos;)
+        text.erase(at, 3);
+    return text;
+}
+
+TEST(ContactFiles, PropertiesWeDoNotModelComeBackUnchangedThroughTheBook)
+{
+    AddressFileContent content = ParseAddressBytes("iphone.vcf", IphoneCard());
+    std::vector<Contact> contacts = ContactsOf(content);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_TRUE(content.problems.empty());
+    EXPECT_EQ(contacts[0].telephone, "090-1111-2222");
+
+    TempFolder folder;
+    StoreStatus status;
+    auto store = AddressStore::Open(folder / "book.sqlite3", BookAccess::CreateIfMissing, status);
+    ASSERT_TRUE(store) << status.detail;
+    ImportCounts counts;
+    ASSERT_TRUE(store->Import(contacts, DuplicatePolicy::KeepBoth, counts).Ok());
+    std::vector<Contact> stored;
+    ASSERT_TRUE(store->ReadAll(stored).Ok());
+
+    std::string exported;
+    ASSERT_EQ(ExportBytes(stored, ExportFormat::Vcard, exported).error, FileError::None);
+    const std::string lines = Unfolded(exported);
+    for (const char* line : kIphoneExtras)
+        EXPECT_NE(lines.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
+    AddressFileContent again = ParseAddressBytes("again.vcf", exported);
+    std::vector<Contact> back = ContactsOf(again);
+    ASSERT_EQ(back.size(), 1u);
+    back[0].id = stored[0].id;
+    EXPECT_EQ(back[0], stored[0]);
+}
+
+TEST(ContactFiles, APropertyTooLargeToKeepIsNamedWithItsContact)
+{
+    const std::string photo = "PHOTO;ENCODING=b;TYPE=JPEG:" + std::string(5u << 20, 'A') + "\r\n";
+    AddressFileContent content = ParseAddressBytes("big.vcf", IphoneCard(photo));
+    const std::vector<Contact> contacts = ContactsOf(content);
+    ASSERT_EQ(contacts.size(), 1u) << "the rest of the contact is imported";
+    ASSERT_EQ(content.problems.size(), 1u);
+    EXPECT_EQ(content.problems[0].issue, ImportIssue::NotKept);
+    EXPECT_EQ(content.problems[0].detail, "山田 太郎: PHOTO (5.0 MB)");
+    EXPECT_EQ(contacts[0].keptProperties.size(), std::size(kIphoneExtras));
 }
 
 }  // namespace

@@ -553,4 +553,18 @@ TEST_F(AddressBookWindowTest, DamagedBookIsNotWrittenAndItsLatestBackupIsOffered
     EXPECT_TRUE(KatoIsKacho()) << "the restored book takes the edit";
 }
 
+TEST_F(AddressBookWindowTest, ImportSaysWhatItCouldNotKeepByContactAndField)
+{
+    const std::string file = m_folder.filePath("big.vcf").toStdString();
+    std::ofstream(file, std::ios::binary) << "BEGIN:VCARD\r\nVERSION:3.0\r\nN:森;一\r\nPHOTO;ENCODING=b;TYPE=JPEG:"
+                                          << std::string(5u << 20, 'A') << "\r\nEND:VCARD\r\n";
+    m_window->SetPreviewRunner([](ImportPreviewDialog&) { return true; });
+    ASSERT_TRUE(m_window->ImportFile(file));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    const QString text = m_messages.Texts()[0];
+    EXPECT_TRUE(text.contains("1 件の項目を保存できませんでした")) << text.toStdString();
+    EXPECT_TRUE(text.contains("保存できなかった項目: 森 一: PHOTO (5.0 MB)")) << text.toStdString();
+}
+
 }  // namespace
+
