@@ -19,15 +19,24 @@ inline std::string FileBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Overwrites one page in the middle of the book; false when the book has fewer than eight pages.
+// Overwrites one page of the book as a failing disk does: the root of the index for duplicates,
+// which reading the book never needs, so that only the check before a write finds the damage
+// whatever else the schema holds; false when the book has fewer than eight pages.
 inline bool DamageMiddlePage(const std::filesystem::path& path)
 {
     constexpr size_t page = 4096;
     const auto pages = std::filesystem::file_size(path) / page;
     if (pages < 8)
         return false;
+    int64_t root = 0;
+    {
+        SqlDatabase db(path);
+        root = db.QueryInt("SELECT rootpage FROM sqlite_master WHERE name = 'contacts_by_name_and_code'", 0);
+    }
+    if (root < 2 || static_cast<uint64_t>(root) > pages)
+        return false;
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(static_cast<std::streamoff>(pages / 2 * page));
+    file.seekp(static_cast<std::streamoff>((root - 1) * static_cast<int64_t>(page)));
     const std::string garbage(page, '\x55');
     file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     return static_cast<bool>(file.flush());
