@@ -1,7 +1,9 @@
 // Runs every file of the given folders (or the given files) through the fuzz entry point once,
 // so the saved corpus and past findings stay regression tests without libFuzzer. Each input must
 // be done within a second of processor time: past findings include inputs that only cost time
-// (a quadratic join, a JPEG of thousands of scans), and they must stay cheap.
+// (a quadratic join, a JPEG of thousands of scans), and they must stay cheap. A folder or file
+// that is missing, or a folder without a file, fails the run: a corpus that went astray must
+// not pass as a corpus that was replayed.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -28,24 +30,44 @@ void RunFile(const std::filesystem::path& path)
         ++g_slowInputs;
     }
 }
+
+// The number of files replayed from one argument.
+int RunArgument(const std::filesystem::path& arg)
+{
+    if (!std::filesystem::is_directory(arg)) {
+        RunFile(arg);
+        return 1;
+    }
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(arg)) {
+        if (entry.is_regular_file()) {
+            RunFile(entry.path());
+            ++count;
+        }
+    }
+    return count;
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s CORPUS-FOLDER-OR-FILE...\n", argv[0]);
+        return 1;
+    }
     int count = 0;
     for (int i = 1; i < argc; ++i) {
-        std::filesystem::path arg(argv[i]);
-        if (std::filesystem::is_directory(arg)) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(arg)) {
-                if (entry.is_regular_file()) {
-                    RunFile(entry.path());
-                    ++count;
-                }
-            }
-        } else if (std::filesystem::exists(arg)) {
-            RunFile(arg);
-            ++count;
+        const std::filesystem::path arg(argv[i]);
+        if (!std::filesystem::exists(arg)) {
+            std::fprintf(stderr, "%s: no such corpus\n", argv[i]);
+            return 1;
         }
+        const int replayed = RunArgument(arg);
+        if (replayed == 0) {
+            std::fprintf(stderr, "%s: the corpus holds no file\n", argv[i]);
+            return 1;
+        }
+        count += replayed;
     }
     LLVMFuzzerTestOneInput(nullptr, 0);
     std::printf("replayed %d inputs\n", count);
