@@ -1,5 +1,6 @@
 #include "app/ToolBarButtons.h"
 
+#include "model/PictureEdit.h"
 #include "platform/CommandIds.h"
 
 #include <QFont>
@@ -7,8 +8,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -303,9 +306,38 @@ const std::array kButtons = {
     }},
 };
 
+// The rows' own images follow the last picture button drawn above.
+const std::vector<ToolBarButton>& Buttons()
+{
+    static const std::vector<ToolBarButton> buttons = [] {
+        std::vector<ToolBarButton> all(kButtons.begin(), kButtons.end());
+        const auto isPictureTool = [](const ToolBarButton& b) {
+            const std::vector<PictureEditDescriptor>& rows = PictureEditDescriptors();
+            return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.commandId == b.commandId; });
+        };
+        auto at = std::find_if(all.rbegin(), all.rend(), isPictureTool).base();
+        for (const PictureEditDescriptor& row : PictureEditDescriptors())
+            if (row.icon)
+                at = all.insert(at, ToolBarButton{row.commandId, nullptr, row.icon}) + 1;
+        return all;
+    }();
+    return buttons;
+}
+
+void PaintIcon(QPainter& p, const ToolIcon& icon)
+{
+    for (int y = 0; y < kToolButtonHeight; ++y) {
+        const char* row = icon.rows[static_cast<size_t>(y)];
+        for (int x = 0; x < kToolButtonWidth && row[x] != '\0'; ++x)
+            for (const ToolIconColour& colour : icon.legend)
+                if (colour.key == row[x])
+                    p.fillRect(QRect(x, y, 1, 1), QColor(colour.red, colour.green, colour.blue));
+    }
+}
+
 } // namespace
 
-std::span<const ToolBarButton> ToolBarButtons() { return kButtons; }
+std::span<const ToolBarButton> ToolBarButtons() { return Buttons(); }
 
 QImage ToolBarImage(int commandId, int scale)
 {
@@ -315,9 +347,14 @@ QImage ToolBarImage(int commandId, int scale)
     painter.setRenderHint(QPainter::Antialiasing, scale > 1);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    for (const ToolBarButton& button : kButtons)
-        if (button.commandId == commandId && button.paint)
+    for (const ToolBarButton& button : Buttons()) {
+        if (button.commandId != commandId)
+            continue;
+        if (button.paint)
             button.paint(painter);
+        else if (button.icon)
+            PaintIcon(painter, *button.icon);
+    }
     return image;
 }
 

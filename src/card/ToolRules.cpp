@@ -1,10 +1,10 @@
 #include "card/ToolRules.h"
 
-#include "editor/PictureOperationTools.h"
+#include "model/PictureEdit.h"
 
 bool IsPictureOperationMode(ToolMode mode)
 {
-    return PictureOperationToolFor(mode) != nullptr;
+    return FindPictureEditForMode(mode) != nullptr;
 }
 
 ItemKinds HitKindsForMode(ToolMode mode)

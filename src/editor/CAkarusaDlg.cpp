@@ -1,7 +1,7 @@
 #include "editor/CAkarusaDlg.h"
 
-namespace {
-constexpr ValueDlgText kText{"明るさの設定", "明るさ", "(0から200%)", " %"};
-} // namespace
-
-CAkarusaDlg::CAkarusaDlg(QWidget* parent) : CValueDlg(kText, 100, 0, 200, parent) {}
+CAkarusaDlg::CAkarusaDlg(QWidget* parent)
+    : CValueDlg(*FindPictureEdit(PictureEditKind::Brightness)->valueDialog,
+                PictureEditArgumentOf(PictureEditKind::Brightness, 0), parent)
+{
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The brightness dialog: brightness in percent, 0 to 200.
+// The brightness dialog: brightness in percent, words and range from the operation's row.
 
 #include "editor/CValueDlg.h"
 

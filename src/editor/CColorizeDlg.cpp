@@ -6,8 +6,7 @@
 #include "editor/DialogPictures.h"
 
 namespace {
-constexpr ValueDlgText kText{"カラーライズの設定", "色相", "(0から255)", ""};
-constexpr int kMaxHue = 255;
+constexpr ValueDialogText kText{"カラーライズの設定", "色相", "(0から255)", ""};
 constexpr int kMarkSize = 7;
 
 QLabel* Mark(QWidget* parent, const QColor& colour)
@@ -18,7 +17,7 @@ QLabel* Mark(QWidget* parent, const QColor& colour)
 }
 } // namespace
 
-CColorizeDlg::CColorizeDlg(QWidget* parent) : CValueDlg(kText, 0, 0, kMaxHue, parent)
+CColorizeDlg::CColorizeDlg(QWidget* parent) : CValueDlg(kText, PictureEditArgumentOf(PictureEditKind::Colorize, 0), parent)
 {
     // The hue runs from red through green to blue along the bar.
     auto* marks = new QHBoxLayout;

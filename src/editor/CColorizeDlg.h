@@ -1,5 +1,5 @@
 #pragma once
-// The colorize dialog: a hue from 0 to 255, with red, green and blue marks below the bar as a
+// The colorize dialog: a hue over the range of the operation's row (0 to 255), with red, green and blue marks below the bar as a
 // hue scale.
 
 #include "editor/CValueDlg.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The contrast dialog: contrast in percent, 0 to 200.
+// The contrast dialog: contrast in percent, words and range from the operation's row.
 
 #include "editor/CValueDlg.h"
 

@@ -10,6 +10,7 @@
 #include "editor/DialogControls.h"
 #include "editor/DialogPictures.h"
 #include "editor/UpDownControl.h"
+#include "model/PictureEdit.h"
 
 namespace {
 struct SideChoice {
@@ -18,10 +19,8 @@ struct SideChoice {
     int side;
 };
 constexpr SideChoice kSides[] = {{1002, "上", 1}, {1019, "下", 2}, {1021, "左", 3}, {1023, "右", 4}};
-constexpr int kMinRate = 1;
-constexpr int kMaxRate = 99;
-constexpr int kStartRate = 50;
-constexpr int kTopSide = 1;
+const PictureEditArgument& Rate() { return PictureEditArgumentOf(PictureEditKind::Trapezoid, 0); }
+int StartSide() { return PictureEditArgumentOf(PictureEditKind::Trapezoid, 1).initial; }
 } // namespace
 
 CDaikeiDlg::CDaikeiDlg(QWidget* parent)
@@ -53,11 +52,11 @@ void CDaikeiDlg::OnInitDialog()
 {
     m_edit1000->setText(QString::number(m_nRate));
     m_spin1001->SetBuddy(m_edit1000);
-    m_spin1001->SetRange(kMinRate, kMaxRate);
-    m_spin1001->SetPos(kStartRate);
-    CheckExclusive(m_boxes, kTopSide);
-    m_nSide = kTopSide;
+    m_spin1001->SetRange(Rate().low, Rate().high);
+    m_spin1001->SetPos(Rate().initial);
+    CheckExclusive(m_boxes, StartSide());
+    m_nSide = StartSide();
 }
 
-// A rate typed outside 1 to 99 (or no number) keeps the last position the arrows gave.
+// A rate typed outside its range (or no number) keeps the last position the arrows gave.
 void CDaikeiDlg::ReadControls() { m_nRate = m_spin1001->GetPos(); }

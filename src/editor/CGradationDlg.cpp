@@ -11,6 +11,7 @@
 #include "editor/DialogControls.h"
 #include "editor/DialogPictures.h"
 #include "editor/UpDownControl.h"
+#include "model/PictureEdit.h"
 
 namespace {
 struct PictureChoice {
@@ -19,11 +20,10 @@ struct PictureChoice {
 };
 constexpr PictureChoice kDirections[] = {{1002, 0}, {1019, 1}, {1021, 2}, {1023, 3}};
 constexpr PictureChoice kDistributions[] = {{1025, 0}, {1027, 1}, {1012, 2}, {1013, 3}};
-constexpr int kMaxLight = 200;
-constexpr int kStartMaximum = 150;
-constexpr int kStartMinimum = 50;
-constexpr int kMinPitch = 1;
-constexpr int kMaxPitch = 20;
+const PictureEditArgument& Argument(size_t index) { return PictureEditArgumentOf(PictureEditKind::Gradation, index); }
+const PictureEditArgument& Maximum() { return Argument(2); }
+const PictureEditArgument& Minimum() { return Argument(3); }
+const PictureEditArgument& Pitch() { return Argument(4); }
 constexpr int kMarkSize = 7;
 
 QLineEdit* MakeEdit(QWidget* parent, int id)
@@ -130,28 +130,28 @@ QCheckBox* CGradationDlg::MakeColourCheck(int id, int& member)
 
 void CGradationDlg::OnInitDialog()
 {
-    m_edit1000->setText(QString::number(kStartMaximum));
-    m_edit1003->setText(QString::number(kStartMinimum));
-    m_edit1006->setText(QString::number(kMinPitch));
+    m_edit1000->setText(QString::number(Maximum().initial));
+    m_edit1003->setText(QString::number(Minimum().initial));
+    m_edit1006->setText(QString::number(Pitch().initial));
     CheckExclusive(m_directionBoxes, 0);
     CheckExclusive(m_distributionBoxes, 0);
     for (QCheckBox* box : {m_check1016, m_check1017, m_check1018})
         box->setChecked(true);
 
-    m_spin1001->SetRange(0, kMaxLight);
+    m_spin1001->SetRange(Maximum().low, Maximum().high);
     m_spin1001->SetAccelerated(true);
-    m_spin1001->SetPos(kStartMaximum);
-    m_spin1014->SetRange(0, kMaxLight);
+    m_spin1001->SetPos(Maximum().initial);
+    m_spin1014->SetRange(Minimum().low, Minimum().high);
     m_spin1014->SetAccelerated(true);
-    m_spin1014->SetPos(kStartMinimum);
-    m_spin1015->SetRange(kMinPitch, kMaxPitch);
-    m_spin1015->SetPos(kMinPitch);
+    m_spin1014->SetPos(Minimum().initial);
+    m_spin1015->SetRange(Pitch().low, Pitch().high);
+    m_spin1015->SetPos(Pitch().initial);
 
     m_nDirection = 0;
     m_nDistribution = 0;
-    m_nMaximum = kStartMaximum;
-    m_nMinimum = kStartMinimum;
-    m_nPitch = kMinPitch;
+    m_nMaximum = Maximum().initial;
+    m_nMinimum = Minimum().initial;
+    m_nPitch = Pitch().initial;
     m_bRed = 1;
     m_bGreen = 1;
     m_bBlue = 1;

@@ -7,18 +7,18 @@
 #include <QVBoxLayout>
 
 #include "editor/DialogControls.h"
+#include "model/PictureEdit.h"
 
 namespace {
-constexpr int kMinScale = 20;
-constexpr int kMaxScale = 100;
+const PictureEditArgument& Scale() { return PictureEditArgumentOf(PictureEditKind::Scale, 0); }
 } // namespace
 
 CHenkeiDlg::CHenkeiDlg(QWidget* parent)
     : OperationDialog(parent),
       m_edit1001(MakeNumberEdit(this, 1001)),
       m_edit1000(MakeNumberEdit(this, 1000)),
-      m_bar1003(MakeValueScrollBar(this, 1003, kMinScale, kMaxScale, kMaxScale)),
-      m_bar1002(MakeValueScrollBar(this, 1002, kMinScale, kMaxScale, kMaxScale))
+      m_bar1003(MakeValueScrollBar(this, 1003, Scale().low, Scale().high, Scale().initial)),
+      m_bar1002(MakeValueScrollBar(this, 1002, Scale().low, Scale().high, Scale().initial))
 {
     setWindowTitle(QStringLiteral("変形　設定"));
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #pragma once
-// The scale dialog: X and Y percentages from 20 to 100, each on a scroll bar with a read-only
-// read-out.
+// The scale dialog: X and Y percentages over the range of the operation's row (20 to 100), each
+// on a scroll bar with a read-only read-out.
 
 #include "editor/OperationDialog.h"
 

@@ -8,16 +8,16 @@
 #include <QVBoxLayout>
 
 #include "editor/DialogControls.h"
+#include "model/PictureEdit.h"
 
 namespace {
-constexpr int kMinAngle = -180;
-constexpr int kMaxAngle = 180;
+const PictureEditArgument& Angle() { return PictureEditArgumentOf(PictureEditKind::Rotate, 0); }
 } // namespace
 
 CKaitenDlg::CKaitenDlg(QWidget* parent)
     : OperationDialog(parent),
       m_edit1000(MakeNumberEdit(this, 1000)),
-      m_bar1003(MakeValueScrollBar(this, 1003, kMinAngle, kMaxAngle, 0)),
+      m_bar1003(MakeValueScrollBar(this, 1003, Angle().low, Angle().high, Angle().initial)),
       m_check1002(MakeCheckBox(this, 1002, QStringLiteral("補間処理")))
 {
     setWindowTitle(QStringLiteral("回転　設定"));

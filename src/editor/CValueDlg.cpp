@@ -8,11 +8,11 @@
 
 #include "editor/DialogControls.h"
 
-CValueDlg::CValueDlg(const ValueDlgText& text, int value, int minimum, int maximum, QWidget* parent)
+CValueDlg::CValueDlg(const ValueDialogText& text, const PictureEditArgument& argument, QWidget* parent)
     : OperationDialog(parent),
-      m_nValue(value),
+      m_nValue(argument.initial),
       m_edit1000(MakeNumberEdit(this, 1000)),
-      m_bar1006(MakeValueScrollBar(this, 1006, minimum, maximum, value)),
+      m_bar1006(MakeValueScrollBar(this, 1006, argument.low, argument.high, argument.initial)),
       m_below(new QVBoxLayout)
 {
     setWindowTitle(QString::fromUtf8(text.caption));

@@ -1,19 +1,14 @@
 #pragma once
-// The one-value dialogs (brightness, contrast, colorize): a read-only edit box 1000 showing
-// m_nValue and scroll bar 1006 over the dialog's range.
+// The one-value dialogs (brightness, contrast, colorize, and every operation whose row gives a
+// value dialog's words): a read-only edit box 1000 showing m_nValue and scroll bar 1006 over the
+// range of the operation's argument, starting where the argument starts.
 
 #include "editor/OperationDialog.h"
+#include "model/PictureEdit.h"
 
 class QBoxLayout;
 class QLineEdit;
 class QScrollBar;
-
-struct ValueDlgText {
-    const char* caption;
-    const char* name;       // the value's name above the bar
-    const char* range;      // the range in words
-    const char* unit;       // after the edit box; may be empty
-};
 
 class CValueDlg : public OperationDialog {
     Q_OBJECT
@@ -21,7 +16,7 @@ public:
     int m_nValue;
 
 protected:
-    CValueDlg(const ValueDlgText& text, int value, int minimum, int maximum, QWidget* parent);
+    CValueDlg(const ValueDialogText& text, const PictureEditArgument& argument, QWidget* parent);
 
     void OnInitDialog() override;
     void ReadControls() override;

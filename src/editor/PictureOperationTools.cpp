@@ -1,6 +1,8 @@
 #include "editor/PictureOperationTools.h"
 
 #include <array>
+#include <type_traits>
+#include <vector>
 
 #include "editor/CAkarusaDlg.h"
 #include "editor/CColorizeDlg.h"
@@ -10,16 +12,23 @@
 #include "editor/CHenkeiDlg.h"
 #include "editor/CKaitenDlg.h"
 #include "editor/CSukashiDlg.h"
+#include "editor/CValueDlg.h"
 
 namespace {
 
 using Arguments = std::vector<int>;
 
-// Runs the dialog and reads the arguments from its members after OK.
-template <typename Dialog, Arguments (*Read)(const Dialog&)>
-std::optional<Arguments> Ask()
+// Runs the dialog and reads the arguments from its members after OK. The editor's own dialogs
+// read their row themselves; the value dialog is made from the row it is given.
+template <typename Dialog, auto Read>
+std::optional<Arguments> Ask(const PictureEditDescriptor& row)
 {
-    Dialog dialog;
+    std::optional<Dialog> made;
+    if constexpr (std::is_constructible_v<Dialog, const PictureEditDescriptor&>)
+        made.emplace(row);
+    else
+        made.emplace();
+    Dialog& dialog = *made;
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
     return Read(dialog);
@@ -28,9 +37,7 @@ std::optional<Arguments> Ask()
 Arguments ReadRotation(const CKaitenDlg& d) { return {d.m_nAngle, d.m_bFill}; }
 Arguments ReadScale(const CHenkeiDlg& d) { return {d.m_nScaleX, d.m_nScaleY}; }
 Arguments ReadWatermark(const CSukashiDlg& d) { return {d.m_nPattern}; }
-Arguments ReadBrightness(const CAkarusaDlg& d) { return {d.m_nValue}; }
-Arguments ReadContrast(const CContrastDlg& d) { return {d.m_nValue}; }
-Arguments ReadColorize(const CColorizeDlg& d) { return {d.m_nValue}; }
+Arguments ReadValue(const CValueDlg& d) { return {d.m_nValue}; }
 Arguments ReadTrapezoid(const CDaikeiDlg& d) { return {d.m_nRate, d.m_nSide}; }
 Arguments ReadGradation(const CGradationDlg& d)
 {
@@ -38,46 +45,58 @@ Arguments ReadGradation(const CGradationDlg& d)
             d.m_nPitch,     d.m_bRed,          d.m_bGreen,   d.m_bBlue};
 }
 
-using K = PictureEditKind;
-using F = OperationFlow;
-
-// The tools that take a copy after their dialog name their operation in the caption; the others
-// share one caption, and the RGB shift never asks (shifting again brings the colours round).
-const std::array kOperationTools = {
-    PictureOperationTool{TOOL_SCALE, K::Scale, F::AskThenBackUp, Ask<CHenkeiDlg, ReadScale>, "変形確認"},
-    PictureOperationTool{TOOL_ROTATE, K::Rotate, F::AskThenBackUp, Ask<CKaitenDlg, ReadRotation>, "回転確認"},
-    PictureOperationTool{TOOL_MIRROR, K::Mirror, F::AtOnce, nullptr, nullptr},
-    PictureOperationTool{TOOL_FLIP, K::Flip, F::AtOnce, nullptr, nullptr},
-    PictureOperationTool{TOOL_TRAPEZOID, K::Trapezoid, F::BackUpThenAsk, Ask<CDaikeiDlg, ReadTrapezoid>, "確認"},
-    PictureOperationTool{TOOL_GRAYSCALE, K::Grayscale, F::AskThenBackUp, nullptr, "グレースケール確認"},
-    PictureOperationTool{TOOL_WATERMARK, K::Watermark, F::AskThenBackUp, Ask<CSukashiDlg, ReadWatermark>,
-                         "透明処理確認"},
-    PictureOperationTool{TOOL_BRIGHTNESS, K::Brightness, F::BackUpThenAsk, Ask<CAkarusaDlg, ReadBrightness>, "確認"},
-    PictureOperationTool{TOOL_CONTRAST, K::Contrast, F::BackUpThenAsk, Ask<CContrastDlg, ReadContrast>, "確認"},
-    PictureOperationTool{TOOL_INVERT, K::Invert, F::AtOnce, nullptr, nullptr},
-    PictureOperationTool{TOOL_COLORIZE, K::Colorize, F::BackUpThenAsk, Ask<CColorizeDlg, ReadColorize>, "確認"},
-    PictureOperationTool{TOOL_SEPIA, K::Sepia, F::BackUpThenAsk, nullptr, "確認"},
-    PictureOperationTool{TOOL_GOLD, K::Gold, F::BackUpThenAsk, nullptr, "確認"},
-    PictureOperationTool{TOOL_COPPER, K::Copper, F::BackUpThenAsk, nullptr, "確認"},
-    PictureOperationTool{TOOL_RGB_SHIFT, K::RgbShift, F::BackUpThenAsk, nullptr, nullptr},
-    PictureOperationTool{TOOL_GRADATION, K::Gradation, F::BackUpThenAsk, Ask<CGradationDlg, ReadGradation>, "確認"},
+// The one-value dialog of a row that gives its words.
+class RowValueDlg final : public CValueDlg {
+public:
+    explicit RowValueDlg(const PictureEditDescriptor& row)
+        : CValueDlg(*row.valueDialog, row.arguments.at(0), nullptr)
+    {
+    }
 };
 
-} // namespace
+struct OwnDialog {
+    PictureEditKind kind;
+    std::optional<Arguments> (*ask)(const PictureEditDescriptor& row);
+};
 
-const PictureOperationTool* PictureOperationToolFor(ToolMode mode)
+using K = PictureEditKind;
+
+// The operations whose dialog is the editor's own.
+const std::array kOwnDialogs = {
+    OwnDialog{K::Scale, Ask<CHenkeiDlg, ReadScale>},
+    OwnDialog{K::Rotate, Ask<CKaitenDlg, ReadRotation>},
+    OwnDialog{K::Trapezoid, Ask<CDaikeiDlg, ReadTrapezoid>},
+    OwnDialog{K::Watermark, Ask<CSukashiDlg, ReadWatermark>},
+    OwnDialog{K::Brightness, Ask<CAkarusaDlg, ReadValue>},
+    OwnDialog{K::Contrast, Ask<CContrastDlg, ReadValue>},
+    OwnDialog{K::Colorize, Ask<CColorizeDlg, ReadValue>},
+    OwnDialog{K::Gradation, Ask<CGradationDlg, ReadGradation>},
+};
+
+using Asker = std::optional<Arguments> (*)(const PictureEditDescriptor& row);
+
+Asker AskerFor(const PictureOperationTool& tool)
 {
-    for (const PictureOperationTool& tool : kOperationTools)
-        if (tool.mode == mode)
-            return &tool;
+    for (const OwnDialog& own : kOwnDialogs)
+        if (own.kind == tool.kind)
+            return own.ask;
+    if (tool.valueDialog && tool.arguments.size() == 1)
+        return Ask<RowValueDlg, ReadValue>;
     return nullptr;
 }
 
+} // namespace
+
+const PictureOperationTool* PictureOperationToolFor(ToolMode mode) { return FindPictureEditForMode(mode); }
+
+bool AsksForArguments(const PictureOperationTool& tool) { return AskerFor(tool) != nullptr; }
+
 std::optional<PictureEdit> AskPictureEdit(const PictureOperationTool& tool)
 {
-    if (!tool.askArguments)
+    const Asker ask = AskerFor(tool);
+    if (!ask)
         return PictureEdit{tool.kind, {}};
-    std::optional<Arguments> arguments = tool.askArguments();
+    std::optional<Arguments> arguments = ask(tool);
     if (!arguments)
         return std::nullopt;
     return PictureEdit{tool.kind, std::move(*arguments)};

@@ -224,6 +224,11 @@ int CClipDIB2::Sepia() { return HasPicture() ? AdoptColourResult(DibSepia(m_hDib
 int CClipDIB2::Gold() { return HasPicture() ? AdoptColourResult(DibGold(m_hDib)) : 0; }
 int CClipDIB2::Copper() { return HasPicture() ? AdoptColourResult(DibCopper(m_hDib)) : 0; }
 
+int CClipDIB2::Recolour(const std::function<DibBlock(const DibBlock&)>& operation)
+{
+    return HasPicture() ? AdoptColourResult(operation(m_hDib)) : 0;
+}
+
 int CClipDIB2::Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
                          GradationChannels channels)
 {

@@ -89,6 +89,8 @@ public:
     int Sepia();
     int Gold();
     int Copper();
+    // Any other colour operation: the picture replaced by what operation makes of it.
+    int Recolour(const std::function<DibBlock(const DibBlock&)>& operation);
 
     // A true-colour picture only: a palette picture, or a pitch below 1, is refused without a
     // message.

@@ -1,18 +1,25 @@
 #pragma once
-// The picture operations as data: one descriptor per operation (its stored code, its batch name,
-// its arguments with the ranges its dialog allows, and the clip method it runs), and the edits a
-// picture has been given, in order. The card window, the card's replay, the card file's
-// extension block and the batch tool all read this one table.
+// The picture operations as data: one row per operation holding every fact of it that any layer
+// needs (its stored code, batch name, undo title, tool mode and command, Edit-menu text, prompt,
+// cursor, tool-bar image, arguments with their ranges, whether it undoes itself, its dialog, the
+// order of asking and confirming, and the clip method it runs), and the edits a picture has been
+// given, in order. The tool table, the tool bar, the Edit menu, the card window's applier, the
+// card's replay, the card file's extension block and the batch tool all read these rows; what a
+// lower layer cannot hold (a Qt dialog of its own) the editor adds in one place keyed by the
+// row's kind (editor/PictureOperationTools).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "model/ToolMode.h"
+
 class CClipDIB2;
 
-// Stored in the card file: never renumber.
+// Stored in the card file: never renumber. Operations added later name their code in their row.
 enum class PictureEditKind : uint16_t {
     Scale = 1,
     Rotate = 2,
@@ -32,13 +39,14 @@ enum class PictureEditKind : uint16_t {
     Gradation = 16,
 };
 
-// One argument: the range its dialog (and the batch tool) allows, and the wider range a card's
-// records can hold for it (a rotation adds up without being reduced, a watermark number is a
-// WORD), which the card file's reader accepts.
+// One argument: the range its dialog (and the batch tool) allows and where the dialog starts,
+// and the wider range a card's records can hold for it (a rotation adds up without being
+// reduced, a watermark number is a WORD), which the card file's reader accepts.
 struct PictureEditArgument {
     const char* name;
     int low;
     int high;
+    int initial = low;
     int recordLow = low;
     int recordHigh = high;
 };
@@ -49,12 +57,58 @@ struct PictureLimits {
     int height;
 };
 
+// How a press on a picture is answered.
+enum class OperationFlow {
+    // Applied at once without a copy or a question: running it again takes it back.
+    AtOnce,
+    // The dialog first (cancelling ends it), then the backup, the edit, the redraw and the question.
+    AskThenBackUp,
+    // The backup first, then the dialog, the edit, the redraw and the question; "いいえ" puts the
+    // picture back where it stood.
+    BackUpThenAsk,
+};
+
+// The words of a dialog that asks for one value on a scroll bar (UTF-8).
+struct ValueDialogText {
+    const char* caption;
+    const char* name;   // the value's name above the bar
+    const char* range;  // the range in words
+    const char* unit;   // after the edit box; may be empty
+};
+
+// A tool-bar image as data, 16 x 15: each row a string of 16 characters, top row first; each
+// character a colour of the legend, '.' transparent.
+struct ToolIconColour {
+    char key;
+    uint8_t red;
+    uint8_t green;
+    uint8_t blue;
+};
+struct ToolIcon {
+    std::array<const char*, 15> rows;
+    std::vector<ToolIconColour> legend;
+};
+
 struct PictureEditDescriptor {
-    PictureEditKind kind;
-    const char* name;          // the batch tool's name
-    const char* title;         // what the Edit menu calls it (元に戻す: 回転), UTF-8
-    bool offeredInBatch;       // scaling changes only the shown size, which a batch picture has not
+    PictureEditKind kind;    // stored in the card file
+    const char* name;        // the batch tool's name
+    const char* title;       // what the Edit menu's undo calls it (元に戻す: 回転), UTF-8
+    ToolMode mode;           // the tool's mode (CHagiroDoc::m_nToolMode)
+    int commandId;           // the command that selects the tool
+    const char* menuText;    // the tool's Edit-menu text, UTF-8
+    const char* prompt;      // status prompt, then "\n" and the tool tip
+    int cursor;              // shown while the tool is over the card
+    bool framesEveryItem;    // the tool shows every item's frame, not only the pictures'
+    OperationFlow flow;
+    const char* confirmCaption;  // of "これでよろしいですか"; null: the result is kept unasked
+    bool undoesItself;       // running it again takes it back: undo keeps no pixels
+    bool offeredInBatch;     // scaling changes only the shown size, which a batch picture has not
     std::vector<PictureEditArgument> arguments;
+    // The dialog built from the row for an operation of one argument; null for none or for a
+    // dialog of the editor's own (keyed by kind).
+    const ValueDialogText* valueDialog;
+    // The tool-bar image; null where the tool bar draws the command's picture itself.
+    const ToolIcon* icon;
     // The clip method with the arguments; 1 when the picture changed as asked.
     int (*apply)(CClipDIB2& clip, std::span<const int> arguments, PictureLimits limits);
 };
@@ -78,12 +132,18 @@ struct PictureEditList {
     bool operator==(const PictureEditList&) const = default;
 };
 
-// Every operation, in the batch tool's order.
+// Every operation, in Edit-menu order.
 const std::vector<PictureEditDescriptor>& PictureEditDescriptors();
 const PictureEditDescriptor* FindPictureEdit(PictureEditKind kind);
 const PictureEditDescriptor* FindPictureEdit(std::string_view name);
+// The operation a press in the tool mode runs, or null.
+const PictureEditDescriptor* FindPictureEditForMode(ToolMode mode);
+// Argument index of an operation of the table (which holds every kind named above).
+const PictureEditArgument& PictureEditArgumentOf(PictureEditKind kind, size_t index);
 // True when the edit is one of the table's with as many arguments as it takes, each in range.
 bool IsValidPictureEdit(const PictureEdit& edit);
+// The edit with the row's starting arguments.
+PictureEdit InitialPictureEdit(const PictureEditDescriptor& descriptor);
 
 // Runs the edit on the clip; 1 when the picture changed as asked.
 int ApplyPictureEdit(CClipDIB2& clip, const PictureEdit& edit, PictureLimits limits);

@@ -2,6 +2,9 @@
 // Command IDs of menus, tool bar and accelerators. The framework's IDs keep their numbers so the
 // tables of texts and prompts read the same as the resources they describe.
 
+#include "model/ToolCommands.h"
+
+// The tools' commands are in model/ToolCommands.h, where the picture operations' rows see them.
 enum CommandId : int {
     // framework
     ID_FILE_NEW = 57600,
@@ -44,13 +47,6 @@ enum CommandId : int {
     ID_INSERT_TEXT_FILE = 32777,
     ID_BROWSER_TEXT = 32779,
     ID_BROWSER_PICTURE = 32780,
-    ID_TOOL_MOVE = 32781,
-    ID_TOOL_COPY = 32782,
-    ID_TOOL_REMOVE = 32783,
-    ID_TOOL_SCALE = 32784,
-    ID_TOOL_ROTATE = 32785,
-    ID_TOOL_TEXT_EDIT = 32786,
-    ID_TOOL_FONT = 32787,
     ID_SENDER_REGISTER = 32802,
     ID_SENDER_POSTAL = 32808,
     ID_SENDER_ADDRESS = 32809,
@@ -63,30 +59,14 @@ enum CommandId : int {
     ID_SENDER_FAMILY5 = 32816,
     ID_SENDER_PHONE = 32817,
     ID_SENDER_REFRESH = 32818,
-    ID_TOOL_DISPLAY = 32819,
     ID_NEW_VERTICAL_CARD = 32830,
     ID_NEW_HORIZONTAL_CARD = 32831,
-    ID_TOOL_GRAYSCALE = 32834,
-    ID_TOOL_MIRROR = 32835,
     ID_EXPORT_GIF = 32837,
     ID_IMAGE_BROWSER_AT_START = 32839,
     ID_TEXT_BROWSER_AT_START = 32840,
-    ID_TOOL_WATERMARK = 32841,
-    ID_TOOL_FONT_STYLE = 32843,
-    ID_TOOL_BRIGHTNESS = 32844,
-    ID_TOOL_CONTRAST = 32845,
-    ID_TOOL_INVERT = 32846,
-    ID_TOOL_COLORIZE = 32847,
     ID_PRINT_MODE_STANDARD = 32848,
     ID_PRINT_MODE_CONVERT = 32849,
     ID_AUTO_FIT = 32852,
-    ID_TOOL_FLIP = 32854,
-    ID_TOOL_TRAPEZOID = 32855,
-    ID_TOOL_SEPIA = 32856,
-    ID_TOOL_GOLD = 32857,
-    ID_TOOL_COPPER = 32858,
-    ID_TOOL_RGB_SHIFT = 32863,
-    ID_TOOL_GRADATION = 32865,
     // Exports at print resolution, after the GIF export.
     ID_EXPORT_PNG = 32870,
     ID_EXPORT_JPEG = 32871,

@@ -6,6 +6,7 @@
 #include "app/ToolBarResource.h"
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
+#include "model/PictureEdit.h"
 #include "platform/CommandIds.h"
 
 #include <QLabel>
@@ -106,7 +107,9 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     Start();
     QMenu* edit = Frame().CurrentMenus()[1];
     const QStringList texts = FlatTexts(edit);
-    ASSERT_EQ(texts.size(), 42);
+    // The specification's 42 entries, and one more for each picture operation added after its 16.
+    const qsizetype added = static_cast<qsizetype>(PictureEditDescriptors().size()) - 16;
+    ASSERT_EQ(texts.size(), 42 + added);
     // The card window's history comes first; with nothing to take back both items are disabled.
     EXPECT_EQ(texts[0], QStringLiteral("元に戻す\tCtrl+Z"));
     EXPECT_EQ(texts[1], QStringLiteral("やり直し\tCtrl+Shift+Z"));
@@ -117,7 +120,9 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     EXPECT_EQ(texts[6], QStringLiteral("絵はがき表示"));
     EXPECT_EQ(texts[22], QStringLiteral("画像　セピア化"));
     EXPECT_EQ(texts[26], QStringLiteral("グラデｲエーション"));
-    EXPECT_EQ(texts[41], QStringLiteral("家族６"));
+    for (qsizetype i = 0; i < added; ++i)
+        EXPECT_EQ(texts[27 + i], QString::fromUtf8(PictureEditDescriptors()[static_cast<size_t>(16 + i)].menuText));
+    EXPECT_EQ(texts.back(), QStringLiteral("家族６"));
     // The edit commands have no handler anywhere; the tool modes do.
     EXPECT_TRUE(MenuAction(ID_TOOL_GRADATION)->isEnabled());
     EXPECT_TRUE(MenuAction(ID_FILE_SAVE)->isEnabled());

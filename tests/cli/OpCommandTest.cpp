@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "model/PictureEdit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -154,4 +156,21 @@ TEST_F(OpCommand, RefusesBadOperationsWithAMessage)
     const CliRun missing = Op("invert", folder / "none.bmp");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.errors.find("bmp画像うまくリード出来ません！！"), std::string::npos) << missing.errors;
+}
+
+// Every operation the batch tool offers runs by its row's name, with the arguments its dialog
+// starts at, on a picture the card window could hold.
+TEST_F(OpCommand, EveryOperationOfTheTableRunsByName)
+{
+    const fs::path picture = WriteBmp(4, 3, Gradient);
+    for (const PictureEditDescriptor& row : PictureEditDescriptors()) {
+        if (!row.offeredInBatch)
+            continue;
+        std::string words = row.name;
+        for (const int argument : InitialPictureEdit(row).arguments)
+            words += " " + std::to_string(argument);
+        const CliRun run = Op(words, picture);
+        EXPECT_EQ(run.exitCode, 0) << words << ": " << run.errors;
+        EXPECT_FALSE(Result().isNull()) << words;
+    }
 }

@@ -180,7 +180,7 @@ TEST(PictureOperationTools, EveryPictureToolHasOneConsistentRow)
             continue;
         const PictureEditDescriptor* operation = FindPictureEdit(row->kind);
         ASSERT_NE(operation, nullptr) << tool.menuText;
-        EXPECT_EQ(row->askArguments != nullptr, !operation->arguments.empty()) << tool.menuText;
+        EXPECT_EQ(AsksForArguments(*row), !operation->arguments.empty()) << tool.menuText;
         // Only an operation that takes itself back may skip the copy and the question.
         if (row->flow == OperationFlow::AtOnce) {
             EXPECT_TRUE(IsSelfInverse(row->kind)) << tool.menuText;

@@ -125,6 +125,22 @@ TEST(CardEditBlock, EditsBeyondTheRecordsTravelInOrderAfterThem)
     EXPECT_EQ(Written(cut), std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(records.size())));
 }
 
+// Each operation of the table, as its dialog starts, is kept by the block and read back as it was.
+TEST(CardEditBlock, EveryOperationOfTheTableTravelsInTheBlock)
+{
+    for (const PictureEditDescriptor& row : PictureEditDescriptors()) {
+        CHagiroDoc doc = ReadSimpleCard();
+        doc.RecordPictureEdit(0, {K::Sepia, {}});
+        doc.RecordPictureEdit(0, InitialPictureEdit(row));
+        const std::vector<uint8_t> bytes = Written(doc);
+        CHagiroDoc back;
+        ArchiveReader reader(bytes);
+        ASSERT_EQ(back.Serialize(reader), 1) << row.name;
+        EXPECT_EQ(back.m_editBlock, CHagiroDoc::EditBlock::Read) << row.name;
+        EXPECT_EQ(back.m_imgEdits[0], doc.m_imgEdits[0]) << row.name;
+    }
+}
+
 TEST(CardEditBlock, OtherBytesAfterTheRecordsAreNotTaken)
 {
     CHagiroDoc::EditBlock found{};

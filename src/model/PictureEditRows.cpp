@@ -1,0 +1,175 @@
+// The rows of the picture operations, in Edit-menu order (the specification's sixteen first). A
+// new operation is one row here, its pixel routine and, only if one value on a scroll bar does
+// not do, a dialog of the editor's own.
+#include <optional>
+
+#include "imaging/DibWatermark.h"
+#include "model/CClipDIB2.h"
+#include "model/PictureEdit.h"
+#include "model/ToolCommands.h"
+
+namespace {
+
+using Args = std::span<const int>;
+using K = PictureEditKind;
+using F = OperationFlow;
+
+// The rotate tool always turns at natural size.
+constexpr int kRotateAtNaturalSize = 100;
+
+const PictureEditArgument kPercent{.name = "P", .low = 0, .high = 200, .initial = 100};
+
+// Percentages of the bitmap that make the present display size X % and Y % of what it is.
+int ScaleShown(CClipDIB2& clip, int percentX, int percentY)
+{
+    const RECT& shown = clip.ImageRect();
+    const int width = clip.Width() > 0 ? clip.Width() : 1;
+    const int height = clip.Height() > 0 ? clip.Height() : 1;
+    return clip.SetScale((shown.right - shown.left) * percentX / width, (shown.bottom - shown.top) * percentY / height);
+}
+
+// The stored edge number becomes an edge here; an edge no card can have is refused like a bad rate.
+int Trapezoid(CClipDIB2& clip, Args a)
+{
+    const std::optional<TrapezoidEdge> edge = TrapezoidEdgeFromNumber(a[1]);
+    return edge ? clip.Trapezoid(a[0], *edge) : 0;
+}
+
+// Direction and shape numbers become enumerators here and are refused when no card can have them;
+// a channel changes only when its flag is 1.
+int Gradation(CClipDIB2& clip, Args a)
+{
+    const std::optional<GradationDirection> direction = GradationDirectionFromNumber(a[0]);
+    const std::optional<GradationShape> shape = GradationShapeFromNumber(a[1]);
+    if (!direction || !shape)
+        return 0;
+    return clip.Gradation(*direction, *shape, a[2], a[3], a[4], {a[5] == 1, a[6] == 1, a[7] == 1});
+}
+
+// The tools that take a copy after their dialog name their operation in the caption; the others
+// share one caption, and the RGB shift never asks (shifting again brings the colours round).
+constexpr const char* kConfirm = "確認";
+
+const ValueDialogText kBrightnessDialog{"明るさの設定", "明るさ", "(0から200%)", " %"};
+const ValueDialogText kContrastDialog{"コントラストの設定", "コントラスト", "(0から200%)", " %"};
+
+}  // namespace
+
+const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
+{
+    static const std::vector<PictureEditDescriptor> rows = {
+        {.kind = K::Scale, .name = "scale", .title = "変形", .mode = TOOL_SCALE, .commandId = ID_TOOL_SCALE,
+         .menuText = "画像 変形...", .prompt = "画像を変形（領域内でクリックﾞ）\n画像 変形", .cursor = IDC_SCALE,
+         .framesEveryItem = false, .flow = F::AskThenBackUp, .confirmCaption = "変形確認", .undoesItself = false,
+         .offeredInBatch = false,
+         // The dialog offers 20 to 100 %; the clip accepts down to 1 %, which a card's records may hold.
+         .arguments = {{.name = "X", .low = 20, .high = 100, .initial = 100, .recordLow = 1},
+                       {.name = "Y", .low = 20, .high = 100, .initial = 100, .recordLow = 1}},
+         .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return ScaleShown(c, a[0], a[1]); }},
+        {.kind = K::Rotate, .name = "rotate", .title = "回転", .mode = TOOL_ROTATE, .commandId = ID_TOOL_ROTATE,
+         .menuText = "画像 回転...", .prompt = "画像を回転.（領域内でクリックﾞ）\n画像 回転.", .cursor = IDC_ROTATE,
+         .framesEveryItem = false, .flow = F::AskThenBackUp, .confirmCaption = "回転確認", .undoesItself = false,
+         .offeredInBatch = true,
+         .arguments = {{.name = "ANGLE", .low = -180, .high = 180, .initial = 0, .recordLow = -65535,
+                        .recordHigh = 65535},
+                       {.name = "FILL", .low = 0, .high = 1, .initial = 1}},
+         .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits limits) {
+             return c.Rotate(kRotateAtNaturalSize, a[0], a[1] == 1, limits.width, limits.height);
+         }},
+        {.kind = K::Mirror, .name = "mirror", .title = "左右反転", .mode = TOOL_MIRROR, .commandId = ID_TOOL_MIRROR,
+         .menuText = "画像 左右反転", .prompt = "指定した画像を左右反転します\n画像左右反転", .cursor = IDC_MIRROR,
+         .framesEveryItem = false, .flow = F::AtOnce, .confirmCaption = nullptr, .undoesItself = true,
+         .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.MirrorLeftRight(); }},
+        {.kind = K::Flip, .name = "flip", .title = "上下反転", .mode = TOOL_FLIP, .commandId = ID_TOOL_FLIP,
+         .menuText = "画像 上下反転", .prompt = "指定した画像を上下反転します\n画像上下反転", .cursor = IDC_FLIP,
+         .framesEveryItem = false, .flow = F::AtOnce, .confirmCaption = nullptr, .undoesItself = true,
+         .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.FlipUpDown(); }},
+        {.kind = K::Trapezoid, .name = "trapezoid", .title = "台形変換", .mode = TOOL_TRAPEZOID,
+         .commandId = ID_TOOL_TRAPEZOID, .menuText = "台形変換...", .prompt = "画像を台形変換します\n画像台形変換",
+         .cursor = IDC_TRAPEZOID, .framesEveryItem = true, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm,
+         .undoesItself = false, .offeredInBatch = true,
+         .arguments = {{.name = "RATE", .low = 1, .high = 99, .initial = 50},
+                       {.name = "EDGE", .low = 1, .high = 4, .initial = 1}},
+         .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return Trapezoid(c, a); }},
+        {.kind = K::Grayscale, .name = "grayscale", .title = "グレースケール", .mode = TOOL_GRAYSCALE,
+         .commandId = ID_TOOL_GRAYSCALE, .menuText = "画像 グレースケール化",
+         .prompt = "画像をグレースケール化（領域内でクリックﾞ）\n画像 グレースケール化", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::AskThenBackUp, .confirmCaption = "グレースケール確認",
+         .undoesItself = false, .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.ToGrayscale(); }},
+        // Type 7 removes the watermark, which the clip reports as 0 without failing.
+        {.kind = K::Watermark, .name = "watermark", .title = "透かし", .mode = TOOL_WATERMARK,
+         .commandId = ID_TOOL_WATERMARK, .menuText = "画像 透かし", .prompt = "画像を透かし処理\n画像を透かし",
+         .cursor = IDC_WATERMARK, .framesEveryItem = false, .flow = F::AskThenBackUp,
+         .confirmCaption = "透明処理確認", .undoesItself = false, .offeredInBatch = true,
+         .arguments = {{.name = "TYPE", .low = 0, .high = 7, .initial = 0, .recordLow = -32769, .recordHigh = 32766}},
+         .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a,
+                     PictureLimits) { return c.SetPattern(a[0]) == 1 || a[0] == kNoWatermark ? 1 : 0; }},
+        {.kind = K::Brightness, .name = "brightness", .title = "明るさ変換", .mode = TOOL_BRIGHTNESS,
+         .commandId = ID_TOOL_BRIGHTNESS, .menuText = "画像 明るさ変換",
+         .prompt = "画像の明度変換（領域内でクリックﾞ）\n画像 明度変換", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false,
+         .offeredInBatch = true, .arguments = {kPercent}, .valueDialog = &kBrightnessDialog, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return c.Brightness(a[0]); }},
+        {.kind = K::Contrast, .name = "contrast", .title = "コントラスト変換", .mode = TOOL_CONTRAST,
+         .commandId = ID_TOOL_CONTRAST, .menuText = "画像 コントラスト変換",
+         .prompt = "画像のコントラスト変換（領域内でクリックﾞ）\n画像 コントラスト変換", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false,
+         .offeredInBatch = true, .arguments = {kPercent}, .valueDialog = &kContrastDialog, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return c.Contrast(a[0]); }},
+        {.kind = K::Invert, .name = "invert", .title = "色反転", .mode = TOOL_INVERT, .commandId = ID_TOOL_INVERT,
+         .menuText = "画像 色反転", .prompt = "画像の色反転（領域内でクリックﾞ）\n画像 色反転", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::AtOnce, .confirmCaption = nullptr, .undoesItself = true,
+         .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.Invert(); }},
+        // The hue dialog shows the colours along its bar: a dialog of the editor's own.
+        {.kind = K::Colorize, .name = "colorize", .title = "カラーライズ", .mode = TOOL_COLORIZE,
+         .commandId = ID_TOOL_COLORIZE, .menuText = "画像 カラーライズ",
+         .prompt = "画像のカラーライズ（領域内でクリックﾞ）\n画像 カラーライズ", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false,
+         .offeredInBatch = true, .arguments = {{.name = "H", .low = 0, .high = 255, .initial = 0}},
+         .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return c.Colorize(a[0]); }},
+        {.kind = K::Sepia, .name = "sepia", .title = "セピア化", .mode = TOOL_SEPIA, .commandId = ID_TOOL_SEPIA,
+         .menuText = "画像　セピア化", .prompt = "画像のセピア化（領域内でクリックﾞ）\n画像 セピア化",
+         .cursor = IDC_COLOUR, .framesEveryItem = true, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm,
+         .undoesItself = false, .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.Sepia(); }},
+        {.kind = K::Gold, .name = "gold", .title = "ゴールド化", .mode = TOOL_GOLD, .commandId = ID_TOOL_GOLD,
+         .menuText = "画像　ゴールド化", .prompt = "画像のゴールド化（領域内でクリックﾞ）\n画像 ゴールド化",
+         .cursor = IDC_COLOUR, .framesEveryItem = true, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm,
+         .undoesItself = false, .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.Gold(); }},
+        {.kind = K::Copper, .name = "copper", .title = "銅化", .mode = TOOL_COPPER, .commandId = ID_TOOL_COPPER,
+         .menuText = "画像　銅化", .prompt = "画像の銅化（領域内でクリックﾞ）\n画像 銅化", .cursor = IDC_COLOUR,
+         .framesEveryItem = true, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false,
+         .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.Copper(); }},
+        {.kind = K::RgbShift, .name = "rgbshift", .title = "RGB色のシフト", .mode = TOOL_RGB_SHIFT,
+         .commandId = ID_TOOL_RGB_SHIFT, .menuText = "RGB色のシフト", .prompt = "RGB色をシフトします\nRGB色のシフト",
+         .cursor = IDC_RGB_SHIFT, .framesEveryItem = true, .flow = F::BackUpThenAsk, .confirmCaption = nullptr,
+         .undoesItself = false, .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.RgbShift(); }},
+        {.kind = K::Gradation, .name = "gradation", .title = "グラデーション", .mode = TOOL_GRADATION,
+         .commandId = ID_TOOL_GRADATION, .menuText = "グラデｲエーション",
+         .prompt = "グラデｲエーション処理\nグラデｲエーション", .cursor = IDC_GRADATION, .framesEveryItem = true,
+         .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false, .offeredInBatch = true,
+         .arguments = {{.name = "DIR", .low = 0, .high = 3, .initial = 0},
+                       {.name = "DIST", .low = 0, .high = 3, .initial = 0},
+                       {.name = "MAX", .low = 0, .high = 200, .initial = 150},
+                       {.name = "MIN", .low = 0, .high = 200, .initial = 50},
+                       {.name = "PITCH", .low = 1, .high = 20, .initial = 1},
+                       {.name = "R", .low = 0, .high = 1, .initial = 1},
+                       {.name = "G", .low = 0, .high = 1, .initial = 1},
+                       {.name = "B", .low = 0, .high = 1, .initial = 1}},
+         .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return Gradation(c, a); }},
+    };
+    return rows;
+}
