@@ -3,6 +3,7 @@
 // not do, a dialog of the editor's own.
 #include <optional>
 
+#include "imaging/DibAutoLevels.h"
 #include "imaging/DibWatermark.h"
 #include "model/CClipDIB2.h"
 #include "model/PictureEdit.h"
@@ -52,6 +53,13 @@ constexpr const char* kConfirm = "確認";
 
 const ValueDialogText kBrightnessDialog{"明るさの設定", "明るさ", "(0から200%)", " %"};
 const ValueDialogText kContrastDialog{"コントラストの設定", "コントラスト", "(0から200%)", " %"};
+
+const ToolIcon kAutoLevelsIcon{
+    {".............Y..", ".........Y...Y..", "...........YYYYY", ".............Y..", ".........WW..Y..",
+     "........WW.....Y", ".......KK.......", "......KK........", ".....KK.........", "....KK..........",
+     "...KK...........", "..KK............", ".KK.............", "KK..............", "K..............."},
+    {{'Y', 230, 180, 0}, {'W', 250, 250, 250}, {'K', 40, 40, 40}}};
+
 
 }  // namespace
 
@@ -170,6 +178,12 @@ const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
                        {.name = "B", .low = 0, .high = 1, .initial = 1}},
          .valueDialog = nullptr, .icon = nullptr,
          .apply = [](CClipDIB2& c, Args a, PictureLimits) { return Gradation(c, a); }},
+        {.kind = PictureEditKind{17}, .name = "autolevels", .title = "自動補正",
+         .mode = ToolMode{kFirstAddedToolMode}, .commandId = kFirstAddedToolCommand, .menuText = "画像 自動補正",
+         .prompt = "画像の明るさと色を自動補正（領域内でクリック）\n画像 自動補正", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false,
+         .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = &kAutoLevelsIcon,
+         .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.Recolour(DibAutoLevels); }},
     };
     return rows;
 }
