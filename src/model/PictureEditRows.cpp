@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "imaging/DibAutoLevels.h"
+#include "imaging/DibSaturation.h"
 #include "imaging/DibWatermark.h"
 #include "model/CClipDIB2.h"
 #include "model/PictureEdit.h"
@@ -53,6 +54,7 @@ constexpr const char* kConfirm = "確認";
 
 const ValueDialogText kBrightnessDialog{"明るさの設定", "明るさ", "(0から200%)", " %"};
 const ValueDialogText kContrastDialog{"コントラストの設定", "コントラスト", "(0から200%)", " %"};
+const ValueDialogText kSaturationDialog{"彩度の設定", "彩度", "(-100から100%)", " %"};
 
 const ToolIcon kAutoLevelsIcon{
     {".............Y..", ".........Y...Y..", "...........YYYYY", ".............Y..", ".........WW..Y..",
@@ -60,6 +62,18 @@ const ToolIcon kAutoLevelsIcon{
      "...KK...........", "..KK............", ".KK.............", "KK..............", "K..............."},
     {{'Y', 230, 180, 0}, {'W', 250, 250, 250}, {'K', 40, 40, 40}}};
 
+const ToolIcon kSaturationIcon{
+    {"KKKKKKKKKKKKKKKK", "KggggmmmmmRRRRRK", "KggggmmmmmRRRRRK", "KggggmmmmmRRRRRK", "KggggmmmmmRRRRRK",
+     "KggggnnnnnGGGGGK", "KggggnnnnnGGGGGK", "KggggnnnnnGGGGGK", "KggggnnnnnGGGGGK", "KggggnnnnnGGGGGK",
+     "KggggcccccBBBBBK", "KggggcccccBBBBBK", "KggggcccccBBBBBK", "KggggcccccBBBBBK", "KKKKKKKKKKKKKKKK"},
+    {{'K', 0, 0, 0},
+     {'g', 150, 150, 150},
+     {'m', 190, 120, 120},
+     {'R', 230, 20, 20},
+     {'n', 120, 180, 120},
+     {'G', 20, 190, 20},
+     {'c', 120, 120, 190},
+     {'B', 20, 40, 230}}};
 
 }  // namespace
 
@@ -184,6 +198,14 @@ const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
          .framesEveryItem = false, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false,
          .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = &kAutoLevelsIcon,
          .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.Recolour(DibAutoLevels); }},
+        {.kind = PictureEditKind{18}, .name = "saturation", .title = "彩度",
+         .mode = ToolMode{kFirstAddedToolMode + 1}, .commandId = kFirstAddedToolCommand + 1, .menuText = "画像 彩度...",
+         .prompt = "画像の彩度を変更（領域内でクリック）\n画像 彩度", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::BackUpThenAsk, .confirmCaption = kConfirm, .undoesItself = false,
+         .offeredInBatch = true, .arguments = {{.name = "P", .low = -100, .high = 100, .initial = 0}},
+         .valueDialog = &kSaturationDialog, .icon = &kSaturationIcon,
+         .apply = [](CClipDIB2& c, Args a,
+                     PictureLimits) { return c.Recolour([p = a[0]](const DibBlock& b) { return DibSaturation(b, p); }); }},
     };
     return rows;
 }
