@@ -12,6 +12,7 @@
 #include "editor/OperationDialogService.h"
 #include "editor/PictureOperationApplier.h"
 #include "model/Archive.h"
+#include "model/PictureEdit.h"
 
 using namespace editor_test;
 
@@ -106,23 +107,11 @@ TEST_F(Undo, EveryKindOfChangeGoesBackAndForthExactly)
             Click(Centre());
         };
     };
-    const std::vector<Case> cases = {
-        {"回転", tool(TOOL_ROTATE)},
-        {"変形", tool(TOOL_SCALE)},
-        {"左右反転", tool(TOOL_MIRROR)},
-        {"上下反転", tool(TOOL_FLIP)},
-        {"台形変換", tool(TOOL_TRAPEZOID)},
-        {"グレースケール", tool(TOOL_GRAYSCALE)},
-        {"透かし", tool(TOOL_WATERMARK)},
-        {"明るさ変換", tool(TOOL_BRIGHTNESS)},
-        {"コントラスト変換", tool(TOOL_CONTRAST)},
-        {"色反転", tool(TOOL_INVERT)},
-        {"カラーライズ", tool(TOOL_COLORIZE)},
-        {"セピア化", tool(TOOL_SEPIA)},
-        {"ゴールド化", tool(TOOL_GOLD)},
-        {"銅化", tool(TOOL_COPPER)},
-        {"RGB色のシフト", tool(TOOL_RGB_SHIFT)},
-        {"グラデーション", tool(TOOL_GRADATION)},
+    // Every picture operation of the table, under the title its row gives the step.
+    std::vector<Case> cases;
+    for (const PictureEditDescriptor& row : PictureEditDescriptors())
+        cases.push_back({row.title, tool(row.mode)});
+    const std::vector<Case> others = {
         {"移動", [this] { Drag(Centre(), Centre() + QPoint(30, 40)); }},
         {"複写", tool(TOOL_COPY)},
         {"除去",
@@ -137,6 +126,7 @@ TEST_F(Undo, EveryKindOfChangeGoesBackAndForthExactly)
              Run(ID_INSERT_PICTURE);
          }},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const State before = Now();
