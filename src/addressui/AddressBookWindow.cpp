@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +15,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "address/CardYear.h"
 #include "addressui/AddressMessages.h"
 #include "addressui/BackupRestoreDialog.h"
 #include "addressui/ContactLeaveQuestion.h"
@@ -125,7 +125,7 @@ void AddressBookWindow::BuildLayout()
     m_year = new QSpinBox(this);
     m_year->setObjectName(QStringLiteral("year"));
     m_year->setRange(1900, 2200);
-    m_year->setValue(QDate::currentDate().year());
+    m_year->setValue(CurrentCardYear());
     m_year->setSuffix(QStringLiteral("年"));
     filters->addWidget(m_year);
     layout->addLayout(filters);

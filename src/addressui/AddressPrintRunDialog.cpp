@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <set>
 
+#include "address/CardYear.h"
 #include "addressui/AddressPrintRun.h"
 #include "addressui/AddressRunTexts.h"
 #include "platform/MessageService.h"
@@ -49,7 +49,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
         m_group->addItem(QString::fromStdString(group));
     m_year = new QSpinBox(this);
     m_year->setRange(1900, 9999);
-    m_year->setValue(QDate::currentDate().year());
+    m_year->setValue(CurrentCardYear());
     m_kind = new QComboBox(this);
     for (const CardKind kind : kCardKinds)
         m_kind->addItem(QString::fromUtf8(CardKindText(kind).data(), static_cast<qsizetype>(CardKindText(kind).size())));

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "address/CardYear.h"
 #include "address/ContactText.h"
 
 namespace {
@@ -111,7 +112,7 @@ ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
     connect(addYear, &QPushButton::clicked, this, [this] {
         bool ok = false;
         const int year = QInputDialog::getInt(this, QStringLiteral("年を追加"), QStringLiteral("年 (西暦)"),
-                                              QDate::currentDate().year(), 1900, 2200, 1, &ok);
+                                              CurrentCardYear(), 1900, 2200, 1, &ok);
         if (ok)
             AddYearRow(year, {});
     });

@@ -7,7 +7,6 @@
 // address-side options saved in the profile unless given here (nudge in tenths of a millimetre
 // for the chosen card type, offset in millimetres). Skipped contacts are listed on standard
 // output, one line each: 除外, the name and the reason, separated by tabs.
-#include <QDate>
 #include <QPrinter>
 
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "address/AddressFromContact.h"
 #include "address/AddressRunSelection.h"
 #include "address/AddressStore.h"
+#include "address/CardYear.h"
 #include "addressui/AddressMessages.h"
 #include "addressui/AddressPages.h"
 #include "addressui/AddressRunTexts.h"
@@ -159,7 +159,7 @@ int AddressPdfCommand(const std::vector<std::string>& args)
     CHagiroApp app;
     RunRequest request;
     request.settings = LoadAddressSideSettings(app.Profile());
-    request.choice.year = QDate::currentDate().year();
+    request.choice.year = CurrentCardYear();
     request.choice.skipMourning = false;
     if (const std::optional<std::string> error = ParseRequest(args, request))
         return CliFail(*error == "usage" ? "usage: address-pdf " + CliCommands().at("address-pdf").usage : *error);
