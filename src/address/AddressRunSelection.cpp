@@ -1,5 +1,7 @@
 #include "address/AddressRunSelection.h"
 
+#include "address/CardYearRules.h"
+
 namespace {
 
 bool IsBlank(const std::string& text)
@@ -7,11 +9,18 @@ bool IsBlank(const std::string& text)
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+bool TakesNengajoRules(CardKind kind)
+{
+    return kind == CardKind::Nengajo || kind == CardKind::MochuHagaki;
+}
+
 std::optional<SkipReason> ReasonToSkip(const Contact& contact, const RunChoice& choice)
 {
     const YearRecord year = contact.Year(choice.year);
-    if (choice.skipMourning && year.mourning)
-        return SkipReason::Mourning;
+    if (choice.skipMourning && TakesNengajoRules(choice.kind)) {
+        if (const std::optional<NoNengajoReason> reason = WhyNoNengajo(contact, choice.year))
+            return *reason == NoNengajoReason::Mourning ? SkipReason::Mourning : SkipReason::Closed;
+    }
     if (IsBlank(contact.address1) && IsBlank(contact.address2))
         return SkipReason::NoAddress;
     if (choice.skipSent && year.sent.Has(choice.kind))
@@ -28,6 +37,8 @@ RunSelection SelectForRun(const std::vector<Contact>& book, const RunChoice& cho
         if (choice.group && !contact.InGroup(*choice.group))
             continue;
         if (choice.picked && !choice.picked->contains(contact.id))
+            continue;
+        if (!PassesYearFilter(contact, choice.list, choice.year))
             continue;
         if (const std::optional<SkipReason> reason = ReasonToSkip(contact, choice))
             selection.skipped.push_back({contact, *reason});

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "address/Contact.h"
+#include "address/ContactSearch.h"
 
 enum class SkipReason {
-    Mourning,    // a mourning notice came for the year
+    Mourning,    // no 年賀状 to a household in mourning
+    Closed,      // no 年賀状 after their 年賀状じまい
     NoAddress,   // no address to print
     AlreadySent, // this year's card of the kind went out already
 };
@@ -20,6 +22,9 @@ struct RunChoice {
     CardKind kind = CardKind::Nengajo;
     std::optional<std::string> group;          // only this group's contacts
     std::optional<std::set<ContactId>> picked; // only these contacts (picked by hand)
+    YearFilter list = YearFilter::All;         // only those of a list of the year (返信が必要な人 ...)
+    // Leave out those who get no 年賀状 for the year (in mourning, or after their 年賀状じまい)
+    // from a run of 年賀状, or of our own 喪中はがき, which goes to whoever would get a 年賀状.
     bool skipMourning = true;
     bool skipSent = false;
 };

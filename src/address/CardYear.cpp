@@ -13,10 +13,16 @@ int CardYearOn(int year, int month)
     return month >= kFirstMonthOfNextYearsCards ? year + 1 : year;
 }
 
-int CurrentCardYear()
+LocalDate DateToday()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return CardYearOn(local.tm_year + 1900, local.tm_mon + 1);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+int CurrentCardYear()
+{
+    const LocalDate today = DateToday();
+    return CardYearOn(today.year, today.month);
 }

@@ -18,11 +18,12 @@ constexpr std::array<std::pair<Honorific, std::string_view>, 7> kHonorifics{{
     {Honorific::None, ""},
 }};
 
-constexpr std::array<std::pair<CardKind, std::string_view>, 4> kCardKindTexts{{
+constexpr std::array<std::pair<CardKind, std::string_view>, 5> kCardKindTexts{{
     {CardKind::Nengajo, "年賀状"},
     {CardKind::ShochuMimai, "暑中見舞い"},
     {CardKind::KanchuMimai, "寒中見舞い"},
     {CardKind::MochuHagaki, "喪中はがき"},
+    {CardKind::NengajoJimai, "年賀状じまい"},
 }};
 
 template <typename Table, typename Value>
@@ -95,6 +96,7 @@ bool CardSet::Has(CardKind kind) const
     case CardKind::ShochuMimai: return shochuMimai;
     case CardKind::KanchuMimai: return kanchuMimai;
     case CardKind::MochuHagaki: return mochuHagaki;
+    case CardKind::NengajoJimai: return nengajoJimai;
     }
     return false;
 }
@@ -106,6 +108,7 @@ void CardSet::Set(CardKind kind, bool present)
     case CardKind::ShochuMimai: shochuMimai = present; break;
     case CardKind::KanchuMimai: kanchuMimai = present; break;
     case CardKind::MochuHagaki: mochuHagaki = present; break;
+    case CardKind::NengajoJimai: nengajoJimai = present; break;
     }
 }
 

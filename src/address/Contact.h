@@ -36,11 +36,11 @@ struct JointName {
     bool operator==(const JointName&) const = default;
 };
 
-// The four seasonal cards a household exchanges.
-enum class CardKind { Nengajo, ShochuMimai, KanchuMimai, MochuHagaki };
+// The seasonal cards a household exchanges, and the card that ends the 年賀状 (年賀状じまい).
+enum class CardKind { Nengajo, ShochuMimai, KanchuMimai, MochuHagaki, NengajoJimai };
 inline constexpr CardKind kCardKinds[] = {CardKind::Nengajo, CardKind::ShochuMimai, CardKind::KanchuMimai,
-                                          CardKind::MochuHagaki};
-// "年賀状", "暑中見舞い", "寒中見舞い", "喪中はがき".
+                                          CardKind::MochuHagaki, CardKind::NengajoJimai};
+// "年賀状", "暑中見舞い", "寒中見舞い", "喪中はがき", "年賀状じまい".
 std::string_view CardKindText(CardKind kind);
 std::optional<CardKind> CardKindFromText(std::string_view text);
 
@@ -50,10 +50,11 @@ struct CardSet {
     bool shochuMimai = false;
     bool kanchuMimai = false;
     bool mochuHagaki = false;
+    bool nengajoJimai = false;
 
     bool Has(CardKind kind) const;
     void Set(CardKind kind, bool present);
-    bool Any() const { return nengajo || shochuMimai || kanchuMimai || mochuHagaki; }
+    bool Any() const { return nengajo || shochuMimai || kanchuMimai || mochuHagaki || nengajoJimai; }
     bool operator==(const CardSet&) const = default;
 };
 
@@ -62,7 +63,8 @@ struct CardSet {
 std::string CardSetText(const CardSet& cards);
 CardSet CardSetFromText(std::string_view text);
 
-// One year of one contact: a mourning notice received for that year, cards sent and received.
+// One year of one contact: the household in mourning that year (no 年賀状 for the New Year that
+// follows, see CardYearRules), cards sent and received.
 struct YearRecord {
     bool mourning = false;
     CardSet sent;

@@ -1,5 +1,6 @@
 #include "address/ContactSearch.h"
 
+#include "address/CardYearRules.h"
 #include "address/ContactFields.h"
 #include "address/KanaFolding.h"
 
@@ -53,9 +54,12 @@ bool PassesYearFilter(const Contact& contact, YearFilter filter, int year)
 {
     switch (filter) {
     case YearFilter::All: return true;
-    case YearFilter::Mourning: return contact.Year(year).mourning;
+    case YearFilter::Mourning: return InMourningFor(contact, year);
     case YearFilter::Sent: return contact.Year(year).sent.Any();
     case YearFilter::NotSent: return !contact.Year(year).sent.Any();
+    case YearFilter::Received: return contact.Year(year).received.Any();
+    case YearFilter::NeedsReply: return NeedsReply(contact, year);
+    case YearFilter::SendKanchu: return SendKanchuMimaiTo(contact, year);
     }
     return true;
 }

@@ -10,8 +10,16 @@
 
 #include "address/Contact.h"
 
-// Which contacts a year filter keeps.
-enum class YearFilter { All, Mourning, Sent, NotSent };
+// Which contacts a year filter keeps (the marks read as CardYearRules says).
+enum class YearFilter {
+    All,
+    Mourning,    // no 年賀状 for the year: in mourning
+    Sent,        // a card sent in the year
+    NotSent,
+    Received,    // a card received in the year
+    NeedsReply,  // 返信が必要な人
+    SendKanchu,  // 寒中見舞いを送る人
+};
 
 struct ContactFilter {
     std::string query;   // words separated by spaces; every word must appear somewhere

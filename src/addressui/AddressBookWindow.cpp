@@ -9,11 +9,14 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "address/CardYear.h"
 #include "addressui/AddressMessages.h"
@@ -26,6 +29,16 @@
 #include "platform/MessageService.h"
 
 namespace {
+
+constexpr std::pair<YearFilter, const char*> kYearFilters[] = {
+    {YearFilter::All, "すべて"},
+    {YearFilter::Mourning, "喪中"},
+    {YearFilter::Sent, "送った"},
+    {YearFilter::NotSent, "まだ送っていない"},
+    {YearFilter::Received, "受け取った"},
+    {YearFilter::NeedsReply, "返信が必要な人"},
+    {YearFilter::SendKanchu, "寒中見舞いを送る人"},
+};
 
 QString FileName(const std::filesystem::path& path)
 {
@@ -80,7 +93,7 @@ void AddressBookWindow::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
     auto* commands = new QHBoxLayout;
-    auto addButton = [this, commands](const char* text, const char* name, auto slot) {
+    auto addButton = [this, &commands](const char* text, const char* name, auto slot) {
         auto* button = new QPushButton(QString::fromUtf8(text), this);
         button->setObjectName(QString::fromLatin1(name));
         connect(button, &QPushButton::clicked, this, slot);
@@ -109,6 +122,17 @@ void AddressBookWindow::BuildLayout()
     commands->addStretch();
     layout->addLayout(commands);
 
+    // The year's ledger has its own row, so that each row fits a small screen.
+    auto* ledger = new QHBoxLayout;
+    commands = ledger;
+    addButton("受け取った年賀状を記録...", "recordReceived", [this] { OpenReceivedCards(); });
+    auto* printList = addButton("この一覧の宛名面を印刷...", "printList", [this] {
+        emit PrintListRequested(static_cast<YearFilter>(m_yearFilter->currentData().toInt()), m_year->value());
+    });
+    printList->setToolTip(QStringLiteral("「返信が必要な人」や「寒中見舞いを送る人」の宛名面を印刷します"));
+    ledger->addStretch();
+    layout->addLayout(ledger);
+
     auto* filters = new QHBoxLayout;
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("search"));
@@ -120,7 +144,8 @@ void AddressBookWindow::BuildLayout()
     filters->addWidget(m_group);
     m_yearFilter = new QComboBox(this);
     m_yearFilter->setObjectName(QStringLiteral("yearFilter"));
-    m_yearFilter->addItems({"すべて", "喪中", "送った", "まだ送っていない"});
+    for (const auto& [filter, text] : kYearFilters)
+        m_yearFilter->addItem(QString::fromUtf8(text), static_cast<int>(filter));
     filters->addWidget(m_yearFilter);
     m_year = new QSpinBox(this);
     m_year->setObjectName(QStringLiteral("year"));
@@ -148,16 +173,25 @@ void AddressBookWindow::BuildLayout()
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AddressBookWindow::OnCurrentRowChanged);
 
+    // The form scrolls on a small screen; the save button below it stays in sight.
     auto* side = new QWidget(splitter);
     auto* sideLayout = new QVBoxLayout(side);
-    m_form = new ContactForm(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(side);
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_form = new ContactForm;
     m_form->SetPostalLookup([this](const std::string& code) { return LookupPostal(code); });
-    sideLayout->addWidget(m_form);
+    scroll->setWidget(m_form);
+    sideLayout->addWidget(scroll, 1);
     auto* save = new QPushButton(QStringLiteral("この内容で保存"), side);
     save->setObjectName(QStringLiteral("save"));
     sideLayout->addWidget(save);
     connect(save, &QPushButton::clicked, this, &AddressBookWindow::SaveForm);
     connect(m_form, &ContactForm::Changed, this, [this] { m_formDirty = true; });
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
@@ -165,6 +199,7 @@ void AddressBookWindow::BuildLayout()
     m_bookState->setObjectName(QStringLiteral("bookState"));
     m_bookState->setWordWrap(true);
     layout->addWidget(m_bookState);
+    ApplyFilter();
 }
 
 void AddressBookWindow::Warn(const QString& text)
@@ -189,6 +224,8 @@ void AddressBookWindow::Reload(ContactId focus)
         m_group->addItem(QString::fromStdString(group));
     m_group->setCurrentIndex(std::max(0, m_group->findText(current)));
 
+    ShowBookInLedger();
+
     const int row = focus ? m_model->RowOf(focus) : -1;
     if (row >= 0) {
         m_table->selectRow(row);
@@ -204,7 +241,7 @@ void AddressBookWindow::ApplyFilter()
     ContactFilter filter;
     filter.query = m_search->text().toStdString();
     filter.group = m_group->currentIndex() > 0 ? m_group->currentText().toStdString() : std::string();
-    filter.yearFilter = static_cast<YearFilter>(std::max(0, m_yearFilter->currentIndex()));
+    filter.yearFilter = static_cast<YearFilter>(m_yearFilter->currentData().toInt());
     filter.year = m_year->value();
     m_model->SetFilter(filter);
 }
@@ -377,8 +414,12 @@ bool AddressBookWindow::ImportFile(const std::filesystem::path& path)
                                                    OnStoreChanged(changed, focus);
                                                }));
     Reload(0);
-    if (!problems.isEmpty())
-        Warn(ImportCountsText(counts) + QStringLiteral("\n\n") + problems.mid(0, 20).join('\n'));
+    const QString summary = ImportCountsText(counts, content.problems);
+    if (problems.isEmpty())
+        MessageService::Instance().Show(
+            {summary, QString::fromUtf8(kCaption), MsgIcon::Information, MsgButtons::Ok}, this);
+    else
+        Warn(summary + QStringLiteral("\n\n") + problems.mid(0, 20).join('\n'));
     return true;
 }
 

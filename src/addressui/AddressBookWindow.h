@@ -1,7 +1,8 @@
 #pragma once
 // The 住所録 window: the book as a table sorted by reading, a search over every field as one
 // types, filters by group and by year, the edit form, and the commands new, delete (undoable),
-// import and export (an import is one undoable step), and 「バックアップから戻す…」. An edited
+// import and export (an import is one undoable step), 「バックアップから戻す…」, and the year's ledger
+// (received cards recorded by typing, the print run of a list of the year). An edited
 // contact is never left without asking; a read-only book is shown read-only; a damaged one is
 // not written, and its latest backup is offered.
 
@@ -14,12 +15,14 @@
 #include "address/AddressFile.h"
 #include "address/AddressStore.h"
 #include "address/BookBackups.h"
+#include "address/ContactSearch.h"
 #include "address/PostalStore.h"
 
 class AddressTableModel;
 class ContactForm;
 class ImportPreviewDialog;
 class QCloseEvent;
+class ReceivedCardsDialog;
 class QComboBox;
 class QLabel;
 class QModelIndex;
@@ -56,6 +59,13 @@ public:
     bool ImportFile(const std::filesystem::path& path);
     bool ExportFile(const std::filesystem::path& path, ExportFormat format);
     bool ImportPostalFile(const std::filesystem::path& path);
+    // 「受け取った年賀状を記録」, opened once and brought forward after.
+    ReceivedCardsDialog* OpenReceivedCards();
+    // Marks a card of the kind as received from the contact in the year (one undo step); the
+    // words say what was done.
+    QString MarkReceived(ContactId id, int year, CardKind kind);
+    // A new contact in the form, filled with what is known, to be completed and saved.
+    void NewContactFrom(const Contact& prefilled);
     // Asks 「変更を保存しますか？」 when the form holds an edit; false when the user stays.
     bool MayLeaveEdit();
     // Puts the backup in place of the book (after asking), the book as it was kept.
@@ -69,6 +79,8 @@ signals:
     // The book was read again after a change made here (an edit, undo or redo, an import), so
     // that other windows showing it can read it again too.
     void BookChanged();
+    // The user asked to print the address sides of a list of the year (返信が必要な人 ...).
+    void PrintListRequested(YearFilter list, int year);
 
 private:
     static constexpr const char* kCaption = "住所録";
@@ -76,6 +88,8 @@ private:
     void BuildLayout();
     void Reload(ContactId focus);
     void ApplyFilter();
+    // The received-cards dialog, when open, searches the book as it is now.
+    void ShowBookInLedger();
     void ShowSelected();
     void OnCurrentRowChanged(const QModelIndex& current);
     void LeaveEditFor(ContactId wanted, ContactId edited);
@@ -105,6 +119,7 @@ private:
     QSpinBox* m_year = nullptr;
     QUndoStack* m_undo = nullptr;
     QLabel* m_bookState = nullptr;
+    ReceivedCardsDialog* m_received = nullptr;
     bool m_formDirty = false;
     StoreStatus m_lastChange;  // the outcome of the last change, done or undone
     bool m_selectingQuietly = false;

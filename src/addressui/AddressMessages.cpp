@@ -1,5 +1,7 @@
 #include "addressui/AddressMessages.h"
 
+#include <algorithm>
+
 namespace {
 
 QString Utf8(const std::string& text)
@@ -129,10 +131,13 @@ QString ExportErrorText(const QString& fileName, const ExportResult& result)
     return FileErrorText(fileName, result.error, result.detail);
 }
 
-QString ImportCountsText(const ImportCounts& counts)
+QString ImportCountsText(const ImportCounts& counts, const ImportProblems& problems)
 {
-    return QStringLiteral("追加 %1 件、統合 %2 件、重複のため読み飛ばし %3 件")
+    const auto unreadable = std::count_if(problems.begin(), problems.end(), [](const ImportProblem& problem) {
+        return problem.issue == ImportIssue::EmptyContact;
+    });
+    return QStringLiteral("%1 件を読み込みました（重複 %2 件、読み飛ばし %3 件）")
         .arg(counts.added)
-        .arg(counts.merged)
-        .arg(counts.skipped);
+        .arg(counts.merged + counts.skipped)
+        .arg(unreadable);
 }

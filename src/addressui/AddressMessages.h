@@ -23,4 +23,6 @@ QString ImportProblemText(const QString& fileName, const ImportProblem& problem)
 QString FileErrorText(const QString& fileName, FileError error, const std::string& detail);
 QString ExportErrorText(const QString& fileName, const ExportResult& result);
 // "追加 N 件、統合 N 件、スキップ N 件".
-QString ImportCountsText(const ImportCounts& counts);
+// After an import: the contacts added, the duplicates found (merged or left out) and the rows of
+// the file left out because they held nothing to keep.
+QString ImportCountsText(const ImportCounts& counts, const ImportProblems& problems);

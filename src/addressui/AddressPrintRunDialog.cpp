@@ -15,8 +15,10 @@
 #include <set>
 
 #include "address/CardYear.h"
+#include "address/CardYearRules.h"
 #include "addressui/AddressPrintRun.h"
 #include "addressui/AddressRunTexts.h"
+#include "addressui/OwnMourning.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -29,6 +31,22 @@ QListWidgetItem* CheckItem(const QString& text, bool checked, QListWidget* list)
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     return item;
+}
+
+// The lists of the year a run can take, and the card each is answered with (none: as chosen).
+struct RunList {
+    YearFilter filter;
+    const char* text;
+};
+constexpr RunList kRunLists[] = {
+    {YearFilter::All, "すべて"},
+    {YearFilter::NeedsReply, "返信が必要な人"},
+    {YearFilter::SendKanchu, "寒中見舞いを送る人"},
+};
+
+int KindIndex(CardKind kind)
+{
+    return static_cast<int>(std::find(std::begin(kCardKinds), std::end(kCardKinds), kind) - std::begin(kCardKinds));
 }
 
 } // namespace
@@ -53,7 +71,13 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     m_kind = new QComboBox(this);
     for (const CardKind kind : kCardKinds)
         m_kind->addItem(QString::fromUtf8(CardKindText(kind).data(), static_cast<qsizetype>(CardKindText(kind).size())));
-    m_skipMourning = new QCheckBox(QStringLiteral("喪中の方を除く"), this);
+    m_list = new QComboBox(this);
+    m_list->setObjectName(QStringLiteral("list"));
+    for (const RunList& list : kRunLists)
+        m_list->addItem(QString::fromUtf8(list.text), static_cast<int>(list.filter));
+    m_ownMourning = new QCheckBox(QStringLiteral("この年は自分が喪中（年賀状の代わりに喪中はがき）"), this);
+    m_ownMourning->setObjectName(QStringLiteral("ownMourning"));
+    m_skipMourning = new QCheckBox(QStringLiteral("喪中・年賀状じまいの方を除く"), this);
     m_skipMourning->setChecked(true);
     m_skipSent = new QCheckBox(QStringLiteral("今年送った方を除く"), this);
     m_contacts = new QListWidget(this);
@@ -68,6 +92,8 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     form->addRow(QStringLiteral("グループ:"), m_group);
     form->addRow(QStringLiteral("年:"), m_year);
     form->addRow(QStringLiteral("種類:"), m_kind);
+    form->addRow(QStringLiteral("一覧:"), m_list);
+    form->addRow(m_ownMourning);
     form->addRow(m_skipMourning);
     form->addRow(m_skipSent);
     form->addRow(QStringLiteral("宛名:"), m_contacts);
@@ -87,8 +113,61 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     connect(m_year, &QSpinBox::valueChanged, this, &AddressPrintRunDialog::Refresh);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::Refresh);
     connect(m_skipMourning, &QCheckBox::toggled, this, &AddressPrintRunDialog::Refresh);
+    connect(m_list, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::OnListChosen);
+    connect(m_year, &QSpinBox::valueChanged, this, &AddressPrintRunDialog::ShowOwnMourning);
+    connect(m_ownMourning, &QCheckBox::clicked, this, &AddressPrintRunDialog::OnOwnMourningToggled);
     connect(m_skipSent, &QCheckBox::toggled, this, &AddressPrintRunDialog::Refresh);
     connect(m_contacts, &QListWidget::itemChanged, this, &AddressPrintRunDialog::Refresh);
+    Refresh();
+}
+
+void AddressPrintRunDialog::SetProfile(ProfileFile* profile)
+{
+    m_profile = profile;
+    ShowOwnMourning();
+    if (m_ownMourning->isChecked() && m_kind->currentIndex() == KindIndex(CardKind::Nengajo))
+        m_kind->setCurrentIndex(KindIndex(CardKind::MochuHagaki));
+}
+
+void AddressPrintRunDialog::ShowOwnMourning()
+{
+    const QSignalBlocker blocker(m_ownMourning);
+    m_ownMourning->setChecked(m_profile && LoadOwnMourning(*m_profile).contains(m_year->value()));
+}
+
+void AddressPrintRunDialog::OnOwnMourningToggled(bool inMourning)
+{
+    if (m_profile) {
+        std::set<int> years = LoadOwnMourning(*m_profile);
+        if (inMourning)
+            years.insert(m_year->value());
+        else
+            years.erase(m_year->value());
+        SaveOwnMourning(*m_profile, years);
+    }
+    // The 喪中はがき go to everyone who would have had a 年賀状.
+    const int from = KindIndex(inMourning ? CardKind::Nengajo : CardKind::MochuHagaki);
+    if (m_kind->currentIndex() == from)
+        m_kind->setCurrentIndex(KindIndex(inMourning ? CardKind::MochuHagaki : CardKind::Nengajo));
+}
+
+void AddressPrintRunDialog::ChooseList(YearFilter list, int year)
+{
+    if (year > 0)
+        m_year->setValue(year);
+    const int index = m_list->findData(static_cast<int>(list));
+    if (index >= 0)
+        m_list->setCurrentIndex(index);
+}
+
+void AddressPrintRunDialog::OnListChosen()
+{
+    const auto list = static_cast<YearFilter>(m_list->currentData().toInt());
+    const LocalDate today = DateToday();
+    if (list == YearFilter::NeedsReply)
+        m_kind->setCurrentIndex(KindIndex(ReplyKindOn(today.month, today.day)));
+    else if (list == YearFilter::SendKanchu)
+        m_kind->setCurrentIndex(KindIndex(CardKind::KanchuMimai));
     Refresh();
 }
 
@@ -99,6 +178,7 @@ RunChoice AddressPrintRunDialog::Choice() const
     choice.kind = kCardKinds[static_cast<size_t>(std::max(0, m_kind->currentIndex()))];
     if (m_group->currentIndex() > 0)
         choice.group = m_group->currentText().toStdString();
+    choice.list = static_cast<YearFilter>(m_list->currentData().toInt());
     choice.skipMourning = m_skipMourning->isChecked();
     choice.skipSent = m_skipSent->isChecked();
     std::set<ContactId> picked;

@@ -1,6 +1,7 @@
 #pragma once
-// The dialog that starts a print run of address sides: which contacts (a group, leaving out
-// those in mourning or already sent this year, or picked by hand), how many cards that makes and
+// The dialog that starts a print run of address sides: which contacts (a group, a list of the
+// year such as 返信が必要な人, leaving out those in mourning or already sent this year, or
+// picked by hand; our own mourning turns the 年賀状 into 喪中はがき), how many cards that makes and
 // which contacts are skipped and why, the card to start from (to resume a run), then printing
 // and, at the end, which cards came out right: only those are marked as sent.
 
@@ -14,6 +15,7 @@
 #include "addressui/AddressPages.h"
 #include "addressui/AddressSideSettings.h"
 
+class ProfileFile;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,10 +30,16 @@ public:
                           std::optional<AddressSender> sender, QPrinter& printer, QWidget* parent = nullptr);
 
     const RunSelection& Selection() const { return m_selection; }
+    // Where our own mourning is kept; without it the box starts unticked and nothing is saved.
+    void SetProfile(ProfileFile* profile);
+    // Starts on a list of the year, with the card it is answered with.
+    void ChooseList(YearFilter list, int year);
 
     QComboBox* groupBox() const { return m_group; }
     QSpinBox* yearBox() const { return m_year; }
     QComboBox* kindBox() const { return m_kind; }
+    QComboBox* listBox() const { return m_list; }
+    QCheckBox* ownMourningBox() const { return m_ownMourning; }
     QCheckBox* skipMourningBox() const { return m_skipMourning; }
     QCheckBox* skipSentBox() const { return m_skipSent; }
     QListWidget* contactList() const { return m_contacts; }
@@ -44,6 +52,9 @@ public:
 
 private:
     void Refresh();
+    void OnListChosen();
+    void OnOwnMourningToggled(bool inMourning);
+    void ShowOwnMourning();
     RunChoice Choice() const;
     // The printed cards the user confirms; empty when they confirm none or cancel.
     std::vector<Contact> AskWhichCameOutRight(const std::vector<Contact>& printed);
@@ -58,6 +69,9 @@ private:
     QComboBox* m_group = nullptr;
     QSpinBox* m_year = nullptr;
     QComboBox* m_kind = nullptr;
+    QComboBox* m_list = nullptr;
+    QCheckBox* m_ownMourning = nullptr;
+    ProfileFile* m_profile = nullptr;
     QCheckBox* m_skipMourning = nullptr;
     QCheckBox* m_skipSent = nullptr;
     QListWidget* m_contacts = nullptr;

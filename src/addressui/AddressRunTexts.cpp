@@ -5,6 +5,8 @@ QString SkipReasonText(SkipReason reason)
     switch (reason) {
     case SkipReason::Mourning:
         return QStringLiteral("喪中");
+    case SkipReason::Closed:
+        return QStringLiteral("年賀状じまい");
     case SkipReason::NoAddress:
         return QStringLiteral("住所がありません");
     case SkipReason::AlreadySent:

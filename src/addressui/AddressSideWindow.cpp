@@ -132,7 +132,7 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     connect(m_nudgeDown, &QDoubleSpinBox::valueChanged, this, &AddressSideWindow::OptionsChanged);
     connect(m_previous, &QPushButton::clicked, this, [this] { ShowContact(m_index - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { ShowContact(m_index + 1); });
-    connect(print, &QPushButton::clicked, this, &AddressSideWindow::OpenPrintRun);
+    connect(print, &QPushButton::clicked, this, [this] { OpenPrintRun(); });
 }
 
 void AddressSideWindow::Reload()
@@ -222,9 +222,12 @@ void AddressSideWindow::Redraw()
     m_preview->Show(std::move(layout), options, m_settings.face);
 }
 
-void AddressSideWindow::OpenPrintRun()
+void AddressSideWindow::OpenPrintRun(YearFilter list, int year)
 {
     AddressPrintRunDialog dialog(m_store, m_book, m_settings, m_senderData, m_printer, this);
+    dialog.SetProfile(m_profile);
+    if (list != YearFilter::All)
+        dialog.ChooseList(list, year);
     dialog.exec();
     Reload();
 }

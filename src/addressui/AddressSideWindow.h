@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "address/AddressStore.h"
+#include "address/ContactSearch.h"
 #include "addressui/AddressPages.h"
 #include "addressui/AddressSideSettings.h"
 
@@ -55,7 +56,8 @@ public:
 
     // Reads the book again (after a print run marked cards as sent, or the book changed).
     void Reload();
-    void OpenPrintRun();
+    // The print run dialog, on a list of the year when one is given (返信が必要な人 ...).
+    void OpenPrintRun(YearFilter list = YearFilter::All, int year = 0);
     // Asks where the sender's boxes lie on the user's cards.
     void OpenSenderBoxes();
 

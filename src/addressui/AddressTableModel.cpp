@@ -3,6 +3,8 @@
 #include <tuple>
 #include <algorithm>
 
+#include "address/CardYearRules.h"
+
 namespace {
 
 QString Joined(const std::vector<std::string>& items)
@@ -26,7 +28,7 @@ const std::vector<const ContactFieldRow*>& ViewFields()
     return fields;
 }
 
-constexpr int kFirstFieldColumn = AddressTableModel::ReadingColumn + 1;
+constexpr int kFirstFieldColumn = AddressTableModel::MarksColumn + 1;
 
 int GroupsColumn()
 {
@@ -47,6 +49,29 @@ QString FieldCell(const Contact& c, const ContactFieldRow& field)
     if (field.key == "address1" && !c.address2.empty())
         return Q(text + " " + c.address2);
     return Q(text);
+}
+
+QString JointNames(const Contact& contact)
+{
+    QStringList names;
+    for (const JointName& joint : contact.jointNames) {
+        const std::string name = joint.familyName.empty() ? joint.givenName : joint.familyName + " " + joint.givenName;
+        names << QString::fromStdString(name);
+    }
+    return names.join(QStringLiteral("、"));
+}
+
+QString YearMarks(const Contact& contact, int year)
+{
+    const YearRecord record = contact.Year(year);
+    QString marks;
+    if (record.sent.Any())
+        marks += QStringLiteral("送");
+    if (record.received.Any())
+        marks += QStringLiteral("受");
+    if (InMourningFor(contact, year))
+        marks += QStringLiteral("喪");
+    return marks;
 }
 
 }  // namespace
@@ -145,6 +170,10 @@ QString AddressTableModel::Text(const Contact& c, int column) const
         return Q(c.FullName().empty() ? c.company : c.FullName());
     if (column == ReadingColumn)
         return Q(c.FullReading());
+    if (column == JointColumn)
+        return JointNames(c);
+    if (column == MarksColumn)
+        return YearMarks(c, m_filter.year);
     if (column == GroupsColumn())
         return Joined(c.groups);
     const size_t field = static_cast<size_t>(column - kFirstFieldColumn);
@@ -166,6 +195,10 @@ QVariant AddressTableModel::headerData(int section, Qt::Orientation orientation,
         return QStringLiteral("氏名");
     if (section == ReadingColumn)
         return QStringLiteral("フリガナ");
+    if (section == JointColumn)
+        return QStringLiteral("連名");
+    if (section == MarksColumn)
+        return QStringLiteral("送受喪");
     if (section == GroupsColumn())
         return QStringLiteral("グループ");
     const size_t field = static_cast<size_t>(section - kFirstFieldColumn);

@@ -1,6 +1,8 @@
 #pragma once
 // The address book's table: every contact of the book held once, the rows the search and the
-// filters keep, in the order of the chosen column (gojūon order of the reading by default).
+// filters keep, in the order of the chosen column (gojūon order of the reading by default). The
+// marks column shows the filter's year: 送 (a card sent), 受 (a card received), 喪 (no 年賀状,
+// in mourning).
 
 #include <QAbstractTableModel>
 
@@ -15,9 +17,10 @@
 class AddressTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The name and the reading come first; then every field with a column of its own in the
-    // field table, in its order (line 1 of the address showing the whole address); the groups last.
-    enum Column { NameColumn, ReadingColumn };
+    // The name and the reading come first, then the joint names and the year's marks; then every
+    // field with a column of its own in the field table, in its order (line 1 of the address
+    // showing the whole address); the groups last.
+    enum Column { NameColumn, ReadingColumn, JointColumn, MarksColumn };
     // The column of a field of the field table; -1 when it has none.
     static int FieldColumn(std::string_view key);
 

@@ -58,8 +58,22 @@ QTableWidgetItem* CheckItem(bool checked)
 const QDate kNoDate(1800, 1, 1);
 constexpr const char* kKeptDate = "keptDate";
 
-// Years table: the year, mourning, then the four cards sent and the four received.
-constexpr int kYearColumns = 10;
+
+// Years table: the year, mourning, then the cards sent and the cards received, one column per kind.
+constexpr int kKindCount = static_cast<int>(std::size(kCardKinds));
+constexpr int kSentColumn = 2;
+constexpr int kReceivedColumn = kSentColumn + kKindCount;
+constexpr int kYearColumns = kReceivedColumn + kKindCount;
+constexpr const char* kShortKindNames[kKindCount] = {"年賀状", "暑中", "寒中", "喪中", "じまい"};
+
+QStringList YearHeaders()
+{
+    QStringList headers{QStringLiteral("年"), QStringLiteral("喪中")};
+    for (const char* prefix : {"送:", "受:"})
+        for (const char* kind : kShortKindNames)
+            headers << QString::fromUtf8(prefix) + QString::fromUtf8(kind);
+    return headers;
+}
 
 }  // namespace
 
@@ -103,8 +117,8 @@ ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
     layout->addWidget(new QLabel(QStringLiteral("年ごとの記録"), this));
     m_years = new QTableWidget(0, kYearColumns, this);
     m_years->setObjectName(QStringLiteral("years"));
-    m_years->setHorizontalHeaderLabels({"年", "喪中", "送:年賀状", "送:暑中", "送:寒中", "送:喪中", "受:年賀状",
-                                        "受:暑中", "受:寒中", "受:喪中"});
+    m_years->setHorizontalHeaderLabels(YearHeaders());
+    m_years->horizontalHeaderItem(1)->setToolTip(QStringLiteral("この年に喪中: 翌年の年賀状は送りません"));
     m_years->setMaximumHeight(110);
     layout->addWidget(m_years);
     auto* addYear = new QPushButton(QStringLiteral("年を追加"), this);
@@ -266,9 +280,9 @@ void ContactForm::AddYearRow(int year, const YearRecord& record)
     m_years->insertRow(row);
     m_years->setItem(row, 0, new QTableWidgetItem(QString::number(year)));
     m_years->setItem(row, 1, CheckItem(record.mourning));
-    for (int i = 0; i < 4; ++i) {
-        m_years->setItem(row, 2 + i, CheckItem(record.sent.Has(kCardKinds[i])));
-        m_years->setItem(row, 6 + i, CheckItem(record.received.Has(kCardKinds[i])));
+    for (int i = 0; i < kKindCount; ++i) {
+        m_years->setItem(row, kSentColumn + i, CheckItem(record.sent.Has(kCardKinds[i])));
+        m_years->setItem(row, kReceivedColumn + i, CheckItem(record.received.Has(kCardKinds[i])));
     }
 }
 
@@ -302,6 +316,9 @@ Contact ContactForm::Edited() const
         if (!c.InGroup(S(group.trimmed())) && !group.trimmed().isEmpty())
             c.groups.push_back(S(group.trimmed()));
     for (int row = 0; row < m_joint->rowCount(); ++row) {
+        // A row left without a name would print a lone honorific.
+        if (CellText(m_joint, row, 0).trimmed().isEmpty() && CellText(m_joint, row, 1).trimmed().isEmpty())
+            continue;
         JointName joint{S(CellText(m_joint, row, 0)), S(CellText(m_joint, row, 1)), S(CellText(m_joint, row, 2)),
                         S(CellText(m_joint, row, 3))};
         joint.honorific = HonorificFromText(S(CellText(m_joint, row, 4).trimmed())).value_or(Honorific::Sama);
@@ -314,9 +331,9 @@ Contact ContactForm::Edited() const
             continue;
         YearRecord record;
         record.mourning = Checked(m_years, row, 1);
-        for (int i = 0; i < 4; ++i) {
-            record.sent.Set(kCardKinds[i], Checked(m_years, row, 2 + i));
-            record.received.Set(kCardKinds[i], Checked(m_years, row, 6 + i));
+        for (int i = 0; i < kKindCount; ++i) {
+            record.sent.Set(kCardKinds[i], Checked(m_years, row, kSentColumn + i));
+            record.received.Set(kCardKinds[i], Checked(m_years, row, kReceivedColumn + i));
         }
         if (!record.Empty())
             c.history[year] = record;

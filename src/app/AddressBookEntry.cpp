@@ -46,7 +46,8 @@ void AddToMdi(QMdiArea& mdiArea, QWidget* widget, const char* name, QSize size)
     QMdiSubWindow* window = mdiArea.addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(widget->windowTitle());
-    window->resize(size);
+    // Never larger than the main window's area: on a small screen it would be cut off.
+    window->resize(size.boundedTo(mdiArea.viewport()->size()));
     window->show();
 }
 
@@ -63,7 +64,7 @@ QAction* AddressAction(QMainWindow& frame, const QString& text, const QString& t
 
 }  // namespace
 
-void OpenAddressBook(QMdiArea& mdiArea)
+void OpenAddressBook(QMdiArea& mdiArea, ProfileFile& profile)
 {
     if (ActivateOpen(mdiArea, kBookWindowName))
         return;
@@ -74,6 +75,13 @@ void OpenAddressBook(QMdiArea& mdiArea)
             if (auto* window = qobject_cast<AddressSideWindow*>(side->widget()))
                 window->Reload();
     });
+    QObject::connect(book, &AddressBookWindow::PrintListRequested, &mdiArea,
+                     [&mdiArea, &profile](YearFilter list, int year) {
+                         OpenAddressSide(mdiArea, profile);
+                         if (QMdiSubWindow* side = FindOpen(mdiArea, kSideWindowName))
+                             if (auto* window = qobject_cast<AddressSideWindow*>(side->widget()))
+                                 window->OpenPrintRun(list, year);
+                     });
     AddToMdi(mdiArea, book, kBookWindowName, QSize(1000, 600));
 }
 
@@ -109,7 +117,7 @@ void InstallAddressEntries(QMainWindow& frame, QMdiArea& mdiArea, const std::map
 {
     QAction* book = AddressAction(frame, QStringLiteral("住所録"), QStringLiteral("住所録を開きます"),
                                   "openAddressBook", QStyle::SP_FileDialogContentsView);
-    QObject::connect(book, &QAction::triggered, &frame, [&mdiArea] { OpenAddressBook(mdiArea); });
+    QObject::connect(book, &QAction::triggered, &frame, [&mdiArea, &profile] { OpenAddressBook(mdiArea, profile); });
     QAction* side = AddressAction(frame, QStringLiteral("宛名面"),
                                   QStringLiteral("住所録の宛名をはがきの宛名面に配置して印刷します"), "openAddressSide",
                                   QStyle::SP_FileDialogDetailedView);

@@ -15,8 +15,9 @@ class QMenu;
 void InstallAddressEntries(QMainWindow& frame, QMdiArea& mdiArea, const std::map<int, std::vector<QMenu*>>& menus,
                            ProfileFile& profile);
 
-// Opens the address book window on the user's book, or activates it when it is open.
-void OpenAddressBook(QMdiArea& mdiArea);
+// Opens the address book window on the user's book, or activates it when it is open. A list the
+// window asks to print is printed from the address-side window with the profile's options.
+void OpenAddressBook(QMdiArea& mdiArea, ProfileFile& profile);
 
 // Before the program quits: asks about a contact edited in the address book window; false when
 // the user stays.

@@ -1,17 +1,23 @@
-// hagiro-cli addresses import|export|list|lookup|postal-import: the address book from scripts,
-// through the same store, readers and writers as the address book window.
+// hagiro-cli addresses import|export|list|lookup|postal-import|mark-received|replies: the address
+// book from scripts, through the same store, readers, writers and year rules as the address book
+// window.
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "address/AddressFile.h"
 #include "address/AddressStore.h"
+#include "address/CardYear.h"
+#include "address/CardYearRules.h"
+#include "address/ContactSearch.h"
 #include "address/PostalStore.h"
 #include "addressui/AddressMessages.h"
 #include "cli/CliCommand.h"
+#include "cli/CliNumbers.h"
 
 namespace {
 
@@ -21,6 +27,8 @@ struct Options {
     std::filesystem::path dictionary = kPackagedPostalDictionary;
     DuplicatePolicy duplicates = DuplicatePolicy::Skip;
     bool cp932 = false;
+    std::optional<int> year;
+    CardKind kind = CardKind::Nengajo;
 };
 
 int Fail(const QString& message)
@@ -45,11 +53,20 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--book" || arg == "--dictionary" || arg == "--duplicates") {
+        if (arg == "--book" || arg == "--dictionary" || arg == "--duplicates" || arg == "--year" || arg == "--kind") {
             if (!hasValue)
                 return arg + " needs a value";
             const std::string& value = args[++i];
-            if (arg == "--book") {
+            if (arg == "--year") {
+                options.year = WholeNumberIn(value, 1900, 9999);
+                if (!options.year)
+                    return "--year takes a year from 1900 to 9999";
+            } else if (arg == "--kind") {
+                const std::optional<CardKind> kind = CardKindFromText(value);
+                if (!kind)
+                    return "--kind takes 年賀状, 暑中見舞い, 寒中見舞い, 喪中はがき or 年賀状じまい";
+                options.kind = *kind;
+            } else if (arg == "--book") {
                 options.book = value;
             } else if (arg == "--dictionary") {
                 options.dictionary = value;
@@ -124,7 +141,7 @@ int Import(const Options& options, const std::string& file)
     const StoreStatus status = store->Import(contacts, options.duplicates, counts);
     if (!status.Ok())
         return FailBook(status, options.book);
-    std::cout << ImportCountsText(counts).toStdString() << '\n';
+    std::cout << ImportCountsText(counts, content.problems).toStdString() << '\n';
     return 0;
 }
 
@@ -142,6 +159,25 @@ int Export(const Options& options, const std::string& file)
     return 0;
 }
 
+std::string OneLine(std::string text)
+{
+    for (size_t at; (at = text.find('\n')) != std::string::npos;)
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
+std::string NameOf(const Contact& c)
+{
+    return OneLine(c.FullName().empty() ? c.company : c.FullName());
+}
+
+// id, name, reading, postal code, address; tab-separated.
+std::string ListLine(const Contact& c)
+{
+    return std::to_string(c.id) + '\t' + NameOf(c) + '\t' + OneLine(c.FullReading()) + '\t' + c.postalCode + '\t' +
+           OneLine(c.address1 + (c.address2.empty() ? "" : " " + c.address2));
+}
+
 // One contact a line: id, name, reading, postal code, address; tab-separated, line breaks
 // inside a field shown as the two characters \n.
 int List(const Options& options)
@@ -149,15 +185,56 @@ int List(const Options& options)
     const std::optional<std::vector<Contact>> contacts = ReadBook(options);
     if (!contacts)
         return 1;
-    auto oneLine = [](std::string text) {
-        for (size_t at; (at = text.find('\n')) != std::string::npos;)
-            text.replace(at, 1, "\\n");
-        return text;
-    };
     for (const Contact& c : *contacts)
-        std::cout << c.id << '\t' << oneLine(c.FullName().empty() ? c.company : c.FullName()) << '\t'
-                  << oneLine(c.FullReading()) << '\t' << c.postalCode << '\t'
-                  << oneLine(c.address1 + (c.address2.empty() ? "" : " " + c.address2)) << '\n';
+        std::cout << ListLine(c) << '\n';
+    std::cout.flush();
+    return std::cout ? 0 : CliFail("cannot write the list");
+}
+
+// The one contact a name, reading or postal code names, as the window's search finds it.
+int MarkReceived(const Options& options, const std::string& who)
+{
+    auto store = OpenBook(options, BookAccess::ReadWrite);
+    if (!store)
+        return 1;
+    std::vector<Contact> contacts;
+    if (const StoreStatus status = store->ReadAll(contacts); !status.Ok())
+        return FailBook(status, options.book);
+    const ContactSearch search(contacts);
+    ContactFilter filter;
+    filter.query = who;
+    const std::vector<size_t> found = search.Matches(filter);
+    if (found.empty())
+        return Fail(QStringLiteral("「%1」に当たる連絡先がありません。").arg(QString::fromStdString(who)));
+    if (found.size() > 1) {
+        QStringList names;
+        for (size_t index : found)
+            names << QString::fromStdString(NameOf(contacts[index]));
+        return Fail(QStringLiteral("「%1」に当たる連絡先が %2 件あります: %3")
+                        .arg(QString::fromStdString(who))
+                        .arg(found.size())
+                        .arg(names.join(QStringLiteral("、"))));
+    }
+    Contact contact = contacts[found.front()];
+    const LocalDate today = DateToday();
+    const int year = options.year.value_or(ReceivedYearOn(options.kind, today.year, today.month));
+    contact.history[year].received.Set(options.kind, true);
+    if (const StoreStatus status = store->Update(contact); !status.Ok())
+        return FailBook(status, options.book);
+    std::cout << contact.id << '\t' << NameOf(contact) << '\n';
+    return 0;
+}
+
+// The reply list of the year: one contact a line, as list writes it.
+int Replies(const Options& options)
+{
+    const std::optional<std::vector<Contact>> contacts = ReadBook(options);
+    if (!contacts)
+        return 1;
+    const int year = options.year.value_or(CurrentCardYear());
+    for (const Contact& c : *contacts)
+        if (NeedsReply(c, year))
+            std::cout << ListLine(c) << '\n';
     std::cout.flush();
     return std::cout ? 0 : CliFail("cannot write the list");
 }
@@ -226,11 +303,18 @@ int RunAddresses(const std::vector<std::string>& args)
         return Lookup(options, p[1]);
     if (verb == "postal-import" && p.size() == 2)
         return PostalImport(options, p[1]);
+    if (verb == "mark-received" && p.size() == 2)
+        return MarkReceived(options, p[1]);
+    if (verb == "replies" && p.size() == 1)
+        return Replies(options);
     return CliFail("usage: addresses import FILE | export FILE | list | lookup CODE | postal-import FILE "
-                   "[--book PATH] [--duplicates skip|merge|keep] [--cp932] [--dictionary PATH]");
+                   "| mark-received NAME|CODE | replies "
+                   "[--book PATH] [--duplicates skip|merge|keep] [--cp932] [--dictionary PATH] [--year Y] [--kind KIND]");
 }
 
 const bool registered = RegisterCliCommand(
-    "addresses", {"import FILE | export FILE | list | lookup CODE | postal-import FILE [--book PATH]", RunAddresses});
+    "addresses", {"import FILE | export FILE | list | lookup CODE | postal-import FILE | mark-received NAME|CODE "
+                  "| replies [--book PATH] [--year Y] [--kind KIND]",
+                  RunAddresses});
 
 }  // namespace

@@ -21,10 +21,11 @@ TEST(AddressRunSelection, SkipsWithReasonsAndFiltersByGroupAndHand)
 {
     std::vector<Contact> book = {Person(1, "一", "友人"), Person(2, "二", "友人"), Person(3, "三", "仕事"),
                                  Person(4, "四", "友人", "  "), Person(5, "五", "友人")};
-    book[1].history[2026].mourning = true;
+    book[1].history[2025].mourning = true;  // in mourning in 2025: no 年賀状 for 2026
     book[1].history[2025].sent.nengajo = true;
     book[4].history[2026].sent.nengajo = true;
-    book[0].history[2025].mourning = true;  // another year's mourning does not count
+    book[0].history[2026].mourning = true;  // is about the New Year 2027
+    book[2].history[2024].received.nengajoJimai = true;
 
     struct Case {
         const char* name;
@@ -40,12 +41,19 @@ TEST(AddressRunSelection, SkipsWithReasonsAndFiltersByGroupAndHand)
     friendsNotSent.skipSent = true;
     RunChoice byHand = all;
     byHand.picked = std::set<ContactId>{2, 3};
+    RunChoice kanchu = all;
+    kanchu.kind = CardKind::KanchuMimai;
+    RunChoice ownMourning = all;
+    ownMourning.kind = CardKind::MochuHagaki;
     const Case cases[] = {
-        {"everyone", all, {1, 3, 5}, {{2, SkipReason::Mourning}, {4, SkipReason::NoAddress}}},
+        {"everyone", all, {1, 5}, {{2, SkipReason::Mourning}, {3, SkipReason::Closed}, {4, SkipReason::NoAddress}}},
         {"mourning kept", keepMourning, {1, 2, 3, 5}, {{4, SkipReason::NoAddress}}},
         {"friends not sent", friendsNotSent, {1}, {{2, SkipReason::Mourning}, {4, SkipReason::NoAddress},
                                                    {5, SkipReason::AlreadySent}}},
-        {"by hand", byHand, {3}, {{2, SkipReason::Mourning}}},
+        {"by hand", byHand, {}, {{2, SkipReason::Mourning}, {3, SkipReason::Closed}}},
+        {"寒中見舞い reach the mourning", kanchu, {1, 2, 3, 5}, {{4, SkipReason::NoAddress}}},
+        {"our 喪中はがき go where 年賀状 would", ownMourning, {1, 5},
+         {{2, SkipReason::Mourning}, {3, SkipReason::Closed}, {4, SkipReason::NoAddress}}},
     };
     for (const Case& c : cases) {
         const RunSelection selection = SelectForRun(book, c.choice);
@@ -61,7 +69,7 @@ TEST(AddressRunSelection, SkipsWithReasonsAndFiltersByGroupAndHand)
 
     const Contact sent = MarkedSent(book[0], 2026, CardKind::Nengajo);
     EXPECT_TRUE(sent.Year(2026).sent.nengajo);
-    EXPECT_TRUE(sent.Year(2025).mourning) << "the rest of the history stays";
+    EXPECT_TRUE(sent.Year(2026).mourning) << "the rest of the history stays";
 }
 
 TEST(AddressFromContact, EveryFieldTheCardPrints)

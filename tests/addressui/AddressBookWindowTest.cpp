@@ -19,6 +19,7 @@
 #include <fstream>
 #include <sys/mount.h>
 
+#include "BookOnDisk.h"
 #include "address/AddressStore.h"
 #include "address/BookBackups.h"
 #include "addressui/AddressBookWindow.h"
@@ -70,7 +71,7 @@ protected:
         };
         people[0].memo = "山登りの仲間";
         people[1].jointNames = {{"", "花子", "", "ハナコ", Honorific::Chan}};
-        people[1].history[2025].mourning = true;
+        people[1].history[2024].mourning = true;  // no 年賀状 for 2025
         people[2].history[2025].sent.nengajo = true;
         people[4].history[2025].sent.kanchuMimai = true;
         for (Contact& c : people)
@@ -90,9 +91,7 @@ protected:
     template <typename T>
     T* Find(const char* name) const
     {
-        T* widget = m_window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return book_on_disk::Named<T>(*m_window, name);
     }
 
     void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
@@ -118,15 +117,7 @@ protected:
         ADD_FAILURE() << "no row for " << family;
     }
 
-    std::vector<Contact> Stored() const
-    {
-        StoreStatus status;
-        auto store = AddressStore::Open(m_path, BookAccess::CreateIfMissing, status);
-        std::vector<Contact> contacts;
-        if (store)
-            store->ReadAll(contacts);
-        return contacts;
-    }
+    std::vector<Contact> Stored() const { return book_on_disk::Stored(m_path); }
 
     // The edit the safety tests make (加藤 becomes 課長) is in the book.
     bool KatoIsKacho() const
@@ -296,7 +287,7 @@ TEST_F(AddressBookWindowTest, NewContactFromAPostalCodeWithSeveralTowns)
 TEST_F(AddressBookWindowTest, ImportShowsThePreviewAndTakesTheUsersColumns)
 {
     const std::string file = m_folder.filePath("in.csv").toStdString();
-    std::ofstream(file, std::ios::binary) << "姓,名,郵便番号,あだ名\r\n高橋,美咲,1000001,みさっち\r\n森,一,,もりりん\r\n";
+    std::ofstream(file, std::ios::binary) << "姓,名,郵便番号,あだ名\r\n高橋,美咲,1000001,みさっち\r\n森,一,,もりりん\r\n,,,\r\n";
     m_window->SetPreviewRunner([](ImportPreviewDialog& dialog) {
         EXPECT_EQ(dialog.ContactCount(), 2);
         QComboBox* nickname = dialog.RoleBox(3);
@@ -316,11 +307,13 @@ TEST_F(AddressBookWindowTest, ImportShowsThePreviewAndTakesTheUsersColumns)
             EXPECT_EQ(c.memo, "もりりん");
         }
     }
-    EXPECT_TRUE(m_messages.Texts().empty());
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith("1 件を読み込みました（重複 1 件、読み飛ばし 1 件）\n\n"))
+        << m_messages.Texts()[0].toStdString();
 
     EXPECT_FALSE(m_window->ImportFile(m_folder.filePath("missing.csv").toStdString()));
-    ASSERT_EQ(m_messages.Texts().size(), 1u);
-    EXPECT_EQ(m_messages.Texts()[0], "ファイル missing.csv を開けません。");
+    ASSERT_EQ(m_messages.Texts().size(), 2u);
+    EXPECT_EQ(m_messages.Texts()[1], "ファイル missing.csv を開けません。");
 }
 
 TEST_F(AddressBookWindowTest, LeavingAnEditedContactAsksFirst)

@@ -90,8 +90,8 @@ TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAr
     // Not yet sent only: the two unconfirmed cards are all that is left.
     dialog.skipSentBox()->setChecked(true);
     EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("2枚")));
-    dialog.kindBox()->setCurrentIndex(1);  // 暑中見舞い: none sent yet
-    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("95枚")));
+    dialog.kindBox()->setCurrentIndex(1);  // 暑中見舞い: none sent yet, and mourning stops no 暑中見舞い
+    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("98枚"))) << dialog.countLabel()->text().toStdString();
 }
 
 TEST(AddressPrintRun, CancelledRunKeepsItsPagesAndResumesFromCardN)

@@ -36,7 +36,7 @@ inline std::unique_ptr<AddressStore> WriteRunBook(const std::filesystem::path& p
             contact.address1 = "東京都千代田区千代田1-" + std::to_string(i + 1);
         contact.groups = {"友人"};
         if (mourning.contains(i))
-            contact.history[year].mourning = true;
+            contact.history[year - 1].mourning = true;
         contacts.push_back(contact);
     }
     ImportCounts counts;

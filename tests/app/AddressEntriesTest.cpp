@@ -139,4 +139,22 @@ TEST_F(AddressEntriesTest, QuittingWithAnEditedContactAsksFirst)
     EXPECT_EQ(stored[0].familyName, "宛名") << "saved before quitting";
 }
 
+// On a netbook's screen both address windows open inside the main window's area, not cut off.
+TEST_F(AddressEntriesTest, AddressWindowsOpenWithinTheMainWindow)
+{
+    Start();
+    Frame().resize(1024, 600);
+    QApplication::processEvents();
+    Action("openAddressBook")->trigger();
+    Action("openAddressSide")->trigger();
+    const QRect area = Frame().MdiArea()->viewport()->rect();
+    ASSERT_GE(Windows().size(), 2);
+    for (QMdiSubWindow* window : Windows()) {
+        if (!qobject_cast<AddressBookWindow*>(window->widget()) && !qobject_cast<AddressSideWindow*>(window->widget()))
+            continue;
+        EXPECT_LE(window->width(), area.width()) << window->windowTitle().toStdString();
+        EXPECT_LE(window->height(), area.height()) << window->windowTitle().toStdString();
+    }
+}
+
 }  // namespace

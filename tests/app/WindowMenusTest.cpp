@@ -108,7 +108,7 @@ TEST_F(WindowMenusTest, WithOnlyABrowserOrOnlyTheAddressBookOpenFileAndWindowMen
     Windows()[0]->close();
     Flush();
 
-    OpenAddressBook(*Frame().MdiArea());
+    OpenAddressBook(*Frame().MdiArea(), app->Profile());
     ASSERT_EQ(Windows().size(), 1);
     Frame().MdiArea()->setActiveSubWindow(Windows()[0]);
     EXPECT_EQ(Frame().CurrentMenuId(), IDR_OWNWINDOWS);

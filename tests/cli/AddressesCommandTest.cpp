@@ -43,12 +43,12 @@ TEST(AddressesCommand, ImportListExportAndImportAgain)
 
     CliOutput run = RunCli({"addresses", "import", csv, "--book", book});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "追加 2 件、統合 0 件、重複のため読み飛ばし 0 件\n");
+    EXPECT_EQ(run.out, "2 件を読み込みました（重複 0 件、読み飛ばし 1 件）\n");
     EXPECT_TRUE(run.err.contains("新しい住所録を作りました: " + book)) << "only import makes a book, and says so";
     EXPECT_TRUE(run.err.contains("in.csv の 5 行目")) << "the line of the file, after a two-line field" << run.err.toStdString();
 
     run = RunCli({"addresses", "import", csv, "--book", book, "--duplicates", "skip"});
-    EXPECT_EQ(run.out, "追加 0 件、統合 0 件、重複のため読み飛ばし 2 件\n");
+    EXPECT_EQ(run.out, "0 件を読み込みました（重複 2 件、読み飛ばし 1 件）\n");
 
     const CliOutput list = RunCli({"addresses", "list", "--book", book});
     ASSERT_EQ(list.exitCode, 0);
@@ -200,6 +200,50 @@ TEST(AddressesCommand, ReadOnlyBookIsListedAndExported)
     EXPECT_EQ(QDir(shelf).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"book.sqlite3"})
         << "nothing made beside it";
     QFile::setPermissions(shelf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Received cards marked from a script, by name, reading or postal code, and the reply list.
+TEST(AddressesCommand, MarkReceivedAndReplies)
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("book.sqlite3");
+    const QString csv = folder.filePath("in.csv");
+    WriteText(csv, "姓,名,セイ,メイ,郵便番号,住所1\r\n"
+                   "渡辺,花子,ワタナベ,ハナコ,1000001,東京都千代田区千代田1\r\n"
+                   "渡辺,一郎,ワタナベ,イチロウ,4980000,愛知県弥富市\r\n"
+                   "青木,陽子,アオキ,ヨウコ,0600000,北海道札幌市\r\n");
+    ASSERT_EQ(RunCli({"addresses", "import", csv, "--book", book}).exitCode, 0);
+
+    for (const char* who : {"はなこ", "498-0000"}) {
+        const CliOutput run = RunCli({"addresses", "mark-received", who, "--year", "2027", "--kind", "年賀状", "--book", book});
+        EXPECT_EQ(run.exitCode, 0) << who << run.err.toStdString();
+    }
+    const CliOutput kanchu =
+        RunCli({"addresses", "mark-received", "青木", "--year", "2027", "--kind", "寒中見舞い", "--book", book});
+    EXPECT_EQ(kanchu.exitCode, 0);
+    EXPECT_TRUE(kanchu.out.endsWith("\t青木 陽子\n")) << kanchu.out.toStdString();
+
+    CliOutput replies = RunCli({"addresses", "replies", "--year", "2027", "--book", book});
+    ASSERT_EQ(replies.exitCode, 0) << replies.err.toStdString();
+    EXPECT_EQ(WithoutIds(replies.out), "青木 陽子\tアオキ ヨウコ\t0600000\t北海道札幌市\n"
+                                       "渡辺 一郎\tワタナベ イチロウ\t4980000\t愛知県弥富市\n"
+                                       "渡辺 花子\tワタナベ ハナコ\t1000001\t東京都千代田区千代田1\n");
+    EXPECT_TRUE(RunCli({"addresses", "replies", "--year", "2026", "--book", book}).out.isEmpty());
+
+    struct Refused {
+        QStringList arguments;
+        const char* error;
+    } const refused[] = {
+        {{"mark-received", "渡辺"}, "に当たる連絡先が 2 件あります"},
+        {{"mark-received", "佐藤"}, "に当たる連絡先がありません"},
+        {{"mark-received", "青木", "--kind", "年始"}, "--kind takes"},
+        {{"mark-received", "青木", "--year", "20x7"}, "--year takes"},
+    };
+    for (const Refused& test : refused) {
+        const CliOutput run = RunCli(QStringList{"addresses"} + test.arguments + QStringList{"--book", book});
+        EXPECT_EQ(run.exitCode, 1) << test.error;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(test.error))) << run.err.toStdString();
+    }
 }
 
 }  // namespace
