@@ -16,5 +16,7 @@ test -s "$root"/usr/share/icons/hicolor/48x48/apps/*.png
 test -s "$root"/usr/share/mime/packages/*.xml
 test -s "$root"/usr/share/doc/hagiro/help/index.html
 "$root"/usr/bin/hagiro --version
-QT_QPA_PLATFORM=offscreen "$root"/usr/bin/hagiro-cli phrases | grep -q .
+# Read to the end: a reader that stops at the first line ends the program with SIGPIPE, which
+# pipefail reports as a failure.
+QT_QPA_PLATFORM=offscreen "$root"/usr/bin/hagiro-cli phrases | grep -c . > /dev/null
 echo "package checked: $deb"
