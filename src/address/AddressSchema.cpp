@@ -73,6 +73,29 @@ CREATE TABLE kept_properties (
 );
 )sql";
 
+// Version 6: the numbers, e-mail addresses and postal addresses after the first (whose labels
+// are columns of the contact).
+constexpr const char* kSchema6 = R"sql(
+CREATE TABLE contact_values (
+    contact_id INTEGER NOT NULL REFERENCES contacts(id) ON DELETE CASCADE,
+    kind TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    label TEXT NOT NULL DEFAULT '',
+    value TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (contact_id, kind, position)
+);
+CREATE TABLE contact_addresses (
+    contact_id INTEGER NOT NULL REFERENCES contacts(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    label TEXT NOT NULL DEFAULT '',
+    postal_code TEXT NOT NULL DEFAULT '',
+    address1 TEXT NOT NULL DEFAULT '',
+    address2 TEXT NOT NULL DEFAULT '',
+    country TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (contact_id, position)
+);
+)sql";
+
 // The changes of each version after the first, in order: the version is the place in this list
 // plus two. The columns of the field table's rows of that version are added by the step itself.
 struct SchemaStep {
@@ -84,6 +107,7 @@ constexpr SchemaStep kLaterSteps[] = {
     {""},  // 3: the country
     {""},  // 4: the birthday
     {kSchema5},
+    {kSchema6},
 };
 
 // A contact from a row selected with the columns the book had at version.

@@ -28,6 +28,20 @@ bool ReadDetails(SqlDatabase& db, const std::string& sql, std::unordered_map<Con
     return step == StepResult::Done;
 }
 
+// The kinds of contact_values: the lists of numbers and of e-mail addresses.
+constexpr std::pair<const char*, std::vector<LabeledValue> Contact::*> kValueLists[] = {
+    {"tel", &Contact::morePhones},
+    {"email", &Contact::moreEmails},
+};
+
+std::vector<LabeledValue>* ValueList(Contact& contact, const std::string& kind)
+{
+    for (const auto& [name, list] : kValueLists)
+        if (kind == name)
+            return &(contact.*list);
+    return nullptr;
+}
+
 bool ReadAllDetails(SqlDatabase& db, const std::string& where, std::unordered_map<ContactId, Contact*>& byId)
 {
     return ReadDetails(db,
@@ -44,6 +58,22 @@ bool ReadAllDetails(SqlDatabase& db, const std::string& where, std::unordered_ma
            ReadDetails(db, "SELECT contact_id, line FROM kept_properties " + where + " ORDER BY contact_id, position",
                        byId,
                        [](Contact& contact, const SqlStatement& row) { contact.keptProperties.push_back(row.Text(1)); }) &&
+           ReadDetails(db,
+                       "SELECT contact_id, kind, label, value FROM contact_values " + where +
+                           " ORDER BY contact_id, kind, position",
+                       byId,
+                       [](Contact& contact, const SqlStatement& row) {
+                           if (std::vector<LabeledValue>* list = ValueList(contact, row.Text(1)))
+                               list->push_back({row.Text(2), row.Text(3)});
+                       }) &&
+           ReadDetails(db,
+                       "SELECT contact_id, label, postal_code, address1, address2, country FROM contact_addresses " +
+                           where + " ORDER BY contact_id, position",
+                       byId,
+                       [](Contact& contact, const SqlStatement& row) {
+                           contact.moreAddresses.push_back(
+                               {row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)});
+                       }) &&
            ReadDetails(db, "SELECT contact_id, year, mourning, sent, received FROM history " + where, byId,
                        [](Contact& contact, const SqlStatement& row) {
                            YearRecord record{row.Int(2) != 0, CardSetFromText(row.Text(3)),
@@ -160,9 +190,14 @@ bool AddressStore::WriteDetails(const Contact& contact)
         "honorific) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     SqlStatement group = m_db->Prepare("INSERT INTO contact_groups (contact_id, position, name) VALUES (?1, ?2, ?3)");
     SqlStatement kept = m_db->Prepare("INSERT INTO kept_properties (contact_id, position, line) VALUES (?1, ?2, ?3)");
+    SqlStatement value = m_db->Prepare(
+        "INSERT INTO contact_values (contact_id, kind, position, label, value) VALUES (?1, ?2, ?3, ?4, ?5)");
+    SqlStatement address = m_db->Prepare(
+        "INSERT INTO contact_addresses (contact_id, position, label, postal_code, address1, address2, country) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     SqlStatement year = m_db->Prepare(
         "INSERT INTO history (contact_id, year, mourning, sent, received) VALUES (?1, ?2, ?3, ?4, ?5)");
-    if (!joint.Valid() || !group.Valid() || !kept.Valid() || !year.Valid())
+    if (!joint.Valid() || !group.Valid() || !kept.Valid() || !value.Valid() || !address.Valid() || !year.Valid())
         return false;
     int64_t position = 0;
     for (const JointName& name : contact.jointNames) {
@@ -195,6 +230,30 @@ bool AddressStore::WriteDetails(const Contact& contact)
         if (kept.Step() != StepResult::Done)
             return false;
     }
+    for (const auto& [kind, list] : kValueLists) {
+        position = 0;
+        for (const LabeledValue& entry : contact.*list) {
+            value.Reset();
+            value.Bind(1, contact.id);
+            value.Bind(2, kind);
+            value.Bind(3, position++);
+            value.Bind(4, entry.label);
+            value.Bind(5, entry.value);
+            if (value.Step() != StepResult::Done)
+                return false;
+        }
+    }
+    position = 0;
+    for (const PostalAddress& other : contact.moreAddresses) {
+        address.Reset();
+        address.Bind(1, contact.id);
+        address.Bind(2, position++);
+        int column = 3;
+        for (const std::string* text : {&other.label, &other.postalCode, &other.address1, &other.address2, &other.country})
+            address.Bind(column++, *text);
+        if (address.Step() != StepResult::Done)
+            return false;
+    }
     for (const auto& [number, record] : contact.history) {
         if (record.Empty())
             continue;
@@ -215,7 +274,8 @@ bool AddressStore::DeleteDetails(ContactId id)
     const std::string where = " WHERE contact_id = " + std::to_string(id);
     return m_db->Exec("DELETE FROM joint_names" + where + "; DELETE FROM contact_groups" + where +
                       "; DELETE FROM history" + where +
-                      "; DELETE FROM kept_properties" + where);
+                      "; DELETE FROM kept_properties" + where + "; DELETE FROM contact_values" + where +
+                      "; DELETE FROM contact_addresses" + where);
 }
 
 StoreStatus AddressStore::Add(Contact& contact)

@@ -74,6 +74,25 @@ struct YearRecord {
     bool operator==(const YearRecord&) const = default;
 };
 
+// A telephone number or an e-mail address besides the first, with what the user calls it.
+struct LabeledValue {
+    std::string label;  // 自宅, 勤務先, 携帯, その他, the file's own word, or empty
+    std::string value;
+
+    bool operator==(const LabeledValue&) const = default;
+};
+
+// A postal address besides the one the cards go to.
+struct PostalAddress {
+    std::string label;
+    std::string postalCode;
+    std::string address1;
+    std::string address2;
+    std::string country;
+
+    bool operator==(const PostalAddress&) const = default;
+};
+
 struct Contact {
     ContactId id = 0;  // 0 until the store has given it one
 
@@ -96,6 +115,12 @@ struct Contact {
     std::string telephone;
     std::string email;
     std::string memo;
+
+    // The numbers, addresses and postal addresses after the first (whose labels are the fields
+    // telephoneLabel, emailLabel and addressLabel of the field table).
+    std::vector<LabeledValue> morePhones;
+    std::vector<LabeledValue> moreEmails;
+    std::vector<PostalAddress> moreAddresses;
     // The fields of the field table that no code reads by name, by their key (ContactFields).
     std::map<std::string, std::string, std::less<>> fields;
 

@@ -34,7 +34,7 @@ const ContactFieldRow kFields[] = {
      .vcard = {"ADR", 5}},
     // A vCard's region, locality and street are joined into line 1; line 1 is written as the street.
     {.key = "address1", .column = "address1", .member = &Contact::address1, .label = "住所1",
-     .viewTitle = "住所", .csv = {.own = "住所1|住所|住所１|番地"}, .vcard = {"ADR", 2}},
+     .viewTitle = "住所", .csv = {.own = "住所1|住所|住所１|番地"}, .vcard = {"ADR", 2}, .labelKey = "addressLabel"},
     {.key = "address2", .column = "address2", .member = &Contact::address2, .label = "住所2",
      .csv = {.own = "住所2|建物|建物名", .google = "Address 1 - Extended Address", .thunderbird = "Home Address 2"},
      .vcard = {"ADR", 1}},
@@ -42,6 +42,8 @@ const ContactFieldRow kFields[] = {
      .csv = {.own = "国|国名|国・地域", .google = "Address 1 - Country", .outlook = "Home Country/Region",
              .outlookJa = "自宅の国/地域|国/地域 (自宅)", .thunderbird = "Home Country"},
      .vcard = {"ADR", 6}},
+    {.key = "addressLabel", .column = "address_label", .schemaVersion = 6, .label = "住所の種類", .searched = false,
+     .csv = {.own = "住所の種類", .google = "Address 1 - Label|Address 1 - Type"}},
     {.key = "company", .column = "company", .member = &Contact::company, .label = "会社", .viewTitle = "会社",
      .csv = {.own = "会社|会社名|勤務先|所属", .google = "Organization Name|Organization 1 - Name|Company",
              .outlook = "Company", .outlookJa = "会社名", .thunderbird = "Organization"},
@@ -55,16 +57,17 @@ const ContactFieldRow kFields[] = {
              .outlook = "Job Title", .outlookJa = "役職", .thunderbird = "Job Title"},
      .vcard = {"TITLE"}},
     {.key = "telephone", .column = "telephone", .value = V::FirstOfMany, .member = &Contact::telephone, .label = "電話",
-     .csv = {.own = "電話|電話番号|tel|携帯電話", .google = "Home Phone|Mobile Phone",
-             .outlook = "Home Phone|Mobile Phone|Business Phone|Other Phone", .outlookJa = "自宅電話|携帯電話|会社電話",
-             .thunderbird = "Home Phone|Mobile Number|Work Phone"},
-     .vcard = {"TEL"}},
+     .csv = {.own = "電話|電話番号|tel"}, .vcard = {"TEL"}, .labelKey = "telephoneLabel", .more = &Contact::morePhones},
+    {.key = "telephoneLabel", .column = "telephone_label", .schemaVersion = 6, .label = "電話の種類",
+     .searched = false, .csv = {.own = "電話の種類"}},
     {.key = "email", .column = "email", .value = V::FirstOfMany, .member = &Contact::email, .label = "メール",
      .csv = {.own = "メール|メールアドレス|email", .google = "E-mail Address",
              .outlook = "E-mail Address|E-mail 2 Address|E-mail 3 Address",
              .outlookJa = "電子メール アドレス|電子メール 2 アドレス|電子メール 3 アドレス",
              .thunderbird = "Primary Email|Secondary Email"},
-     .vcard = {"EMAIL"}},
+     .vcard = {"EMAIL"}, .labelKey = "emailLabel", .more = &Contact::moreEmails},
+    {.key = "emailLabel", .column = "email_label", .schemaVersion = 6, .label = "メールの種類", .searched = false,
+     .csv = {.own = "メールの種類"}},
     {.key = "birthday", .column = "birthday", .schemaVersion = 4, .value = V::Date, .label = "誕生日",
      .widget = W::Date,
      .csv = {.own = "誕生日", .google = "Birthday", .outlook = "Birthday", .outlookJa = "誕生日"},
@@ -98,6 +101,19 @@ std::string FieldText(const Contact& contact, const ContactFieldRow& field)
         return contact.*field.member;
     const auto found = contact.fields.find(field.key);
     return found == contact.fields.end() ? std::string() : found->second;
+}
+
+void AddFieldValue(Contact& contact, const ContactFieldRow& field, std::string label, std::string value)
+{
+    if (value.empty())
+        return;
+    if (!FieldText(contact, field).empty() && field.more) {
+        (contact.*field.more).push_back({std::move(label), std::move(value)});
+        return;
+    }
+    KeepFieldText(contact, field, std::move(value));
+    if (const ContactFieldRow* labelField = FindContactField(field.labelKey))
+        KeepFieldText(contact, *labelField, std::move(label));
 }
 
 void KeepFieldText(Contact& contact, const ContactFieldRow& field, std::string text)

@@ -22,8 +22,8 @@
 enum class FieldValue {
     Text,
     Lines,       // may hold line breaks
-    FirstOfMany, // files may give several (in several columns, or as Google's list in one cell);
-                 // the first is kept
+    FirstOfMany, // files give several (in several columns, or as Google's list in one cell): the
+                 // first goes in the field, with its label in labelKey's field, the rest in more
     Honorific,   // one of the honorific words
     PostalCode,  // a Japanese code as its seven digits, shown and searched with the hyphen too;
                  // a foreign code as written
@@ -63,6 +63,8 @@ struct ContactFieldRow {
     bool searched = true;
     FieldCsvNames csv;
     FieldVcard vcard;
+    std::string_view labelKey;  // the field holding this value's label (a vCard's TYPE)
+    std::vector<LabeledValue> Contact::*more = nullptr;  // FirstOfMany: the others
 };
 
 std::span<const ContactFieldRow> ContactFields();
@@ -74,6 +76,10 @@ std::string FieldText(const Contact& contact, const ContactFieldRow& field);
 // Sets the field from text as a file or the form gives it (a date in any usual spelling, a
 // postal code as typed). False, with the field left as it was, when the text does not read.
 bool SetFieldText(Contact& contact, const ContactFieldRow& field, std::string_view text);
+
+// Adds one more value of a FirstOfMany field: the first into the field (and its label), the
+// others after it.
+void AddFieldValue(Contact& contact, const ContactFieldRow& field, std::string label, std::string value);
 
 // Sets the field to text exactly as given, as the book kept it (an honorific from its word, 様
 // when the word does not read).

@@ -32,6 +32,9 @@ void MergeContact(Contact& into, const Contact& from)
     AddMissing(into.jointNames, from.jointNames);
     AddMissing(into.groups, from.groups);
     AddMissing(into.keptProperties, from.keptProperties);
+    AddMissing(into.morePhones, from.morePhones);
+    AddMissing(into.moreEmails, from.moreEmails);
+    AddMissing(into.moreAddresses, from.moreAddresses);
     for (const auto& [year, record] : from.history) {
         YearRecord& mine = into.history[year];
         mine.mourning = mine.mourning || record.mourning;

@@ -47,6 +47,12 @@ std::string SearchText(const Contact& c)
             add(field);
     for (const std::string& group : c.groups)
         add(group);
+    for (const auto* list : {&c.morePhones, &c.moreEmails})
+        for (const LabeledValue& entry : *list)
+            add(entry.value);
+    for (const PostalAddress& address : c.moreAddresses)
+        for (const std::string& part : {address.postalCode, address.address1, address.address2, address.country})
+            add(part);
     return text;
 }
 

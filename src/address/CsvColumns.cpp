@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "address/ContactFields.h"
+#include "address/ContactLists.h"
 #include "address/KanaFolding.h"
 
 namespace {
@@ -53,14 +54,78 @@ std::string HeaderKey(std::string_view header)
     return key;
 }
 
-// Google's "Phone 1 - Value", "E-mail 2 - Value": numbered, any number of them.
-ColumnRole RoleOfGoogleValue(const std::string& key)
+// The columns that stand for one entry of a list with its label: Outlook's and Thunderbird's
+// numbers by kind, and the second address they give, the office's.
+struct LabeledColumn {
+    std::string_view header;
+    ContactField field;
+    std::string_view label;
+};
+constexpr int kOfficeAddress = 1000;  // the office address's place among a row's other addresses
+constexpr LabeledColumn kLabeledColumns[] = {
+    {"Home Phone", F::Phone, kHomeLabel}, {"Home Phone 2", F::Phone, kHomeLabel},
+    {"Mobile Phone", F::Phone, kMobileLabel}, {"Business Phone", F::Phone, kWorkLabel},
+    {"Business Phone 2", F::Phone, kWorkLabel}, {"Other Phone", F::Phone, kOtherLabel},
+    {"Business Fax", F::Phone, "FAX"}, {"Home Fax", F::Phone, "FAX"},
+    {"自宅電話", F::Phone, kHomeLabel}, {"携帯電話", F::Phone, kMobileLabel}, {"会社電話", F::Phone, kWorkLabel},
+    {"Mobile Number", F::Phone, kMobileLabel}, {"Work Phone", F::Phone, kWorkLabel}, {"Fax Number", F::Phone, "FAX"},
+    {"Business Street", F::OtherAddressStreet, kWorkLabel}, {"Business City", F::OtherAddressCity, kWorkLabel},
+    {"Business State", F::OtherAddressRegion, kWorkLabel},
+    {"Business Postal Code", F::OtherAddressPostalCode, kWorkLabel},
+    {"Business Country/Region", F::OtherAddressCountry, kWorkLabel},
+    {"会社の番地", F::OtherAddressStreet, kWorkLabel}, {"番地 (会社)", F::OtherAddressStreet, kWorkLabel},
+    {"会社の市区町村", F::OtherAddressCity, kWorkLabel}, {"市町村 (会社)", F::OtherAddressCity, kWorkLabel},
+    {"会社の都道府県", F::OtherAddressRegion, kWorkLabel}, {"都道府県 (会社)", F::OtherAddressRegion, kWorkLabel},
+    {"会社の郵便番号", F::OtherAddressPostalCode, kWorkLabel}, {"郵便番号 (会社)", F::OtherAddressPostalCode, kWorkLabel},
+    {"会社の国/地域", F::OtherAddressCountry, kWorkLabel}, {"国/地域 (会社)", F::OtherAddressCountry, kWorkLabel},
+    {"Work Address", F::OtherAddressStreet, kWorkLabel}, {"Work Address 2", F::OtherAddressLine2, kWorkLabel},
+    {"Work City", F::OtherAddressCity, kWorkLabel}, {"Work State", F::OtherAddressRegion, kWorkLabel},
+    {"Work ZipCode", F::OtherAddressPostalCode, kWorkLabel}, {"Work Country", F::OtherAddressCountry, kWorkLabel},
+};
+
+// Numbered columns: a prefix, the number, then what of the entry ("Phone 2 - Label").
+struct NumberedColumn {
+    std::string_view prefix;
+    std::string_view suffix;
+    ContactField field;
+    bool own = false;  // what our export writes
+};
+constexpr NumberedColumn kNumberedColumns[] = {
+    // Google: Phone 1, E-mail 1 and so on; its first address is the card address.
+    {"Phone", "Value", F::Phone}, {"Phone", "Label", F::PhoneLabel}, {"Phone", "Type", F::PhoneLabel},
+    {"E-mail", "Value", F::Email}, {"E-mail", "Label", F::EmailLabel}, {"E-mail", "Type", F::EmailLabel},
+    {"Address", "Label", F::OtherAddressLabel}, {"Address", "Type", F::OtherAddressLabel},
+    {"Address", "Postal Code", F::OtherAddressPostalCode}, {"Address", "Street", F::OtherAddressStreet},
+    {"Address", "City", F::OtherAddressCity}, {"Address", "Region", F::OtherAddressRegion},
+    {"Address", "Country", F::OtherAddressCountry}, {"Address", "Extended Address", F::OtherAddressLine2},
+    {"Address", "Formatted", F::OtherAddressFormatted},
+    // Ours: 電話2, 電話2の種類, メール2 ..., 別住所1の郵便番号 ...
+    {"電話", "", F::Phone, true}, {"電話", "の種類", F::PhoneLabel, true}, {"メール", "", F::Email, true},
+    {"メール", "の種類", F::EmailLabel, true}, {"別住所", "の種類", F::OtherAddressLabel, true},
+    {"別住所", "の郵便番号", F::OtherAddressPostalCode, true}, {"別住所", "の住所1", F::OtherAddressLine1, true},
+    {"別住所", "の住所2", F::OtherAddressLine2, true}, {"別住所", "の国", F::OtherAddressCountry, true},
+};
+
+ColumnRole RoleOfListHeader(const std::string& key)
 {
-    const bool value = key.size() > 5 && key.ends_with("value");
-    if (value && key.starts_with("phone"))
-        return FieldRole("telephone");
-    if (value && key.starts_with("email"))
-        return FieldRole("email");
+    for (const LabeledColumn& column : kLabeledColumns)
+        if (HeaderKey(column.header) == key)
+            return {column.field, column.field == F::Phone ? 0 : kOfficeAddress, nullptr, column.label};
+    for (const NumberedColumn& column : kNumberedColumns) {
+        const std::string prefix = HeaderKey(column.prefix);
+        const std::string suffix = HeaderKey(column.suffix);
+        if (!key.starts_with(prefix) || !key.ends_with(suffix) || key.size() <= prefix.size() + suffix.size())
+            continue;
+        const std::string_view digits(key.data() + prefix.size(), key.size() - prefix.size() - suffix.size());
+        int number = 0;
+        const auto [after, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || after != digits.data() + digits.size() || number < 1 || number > 99)
+            continue;
+        // Google's first address is the card address itself.
+        const bool cardAddress = !column.own && column.prefix == "Address" && number == 1;
+        if (!cardAddress)
+            return {column.field, number};
+    }
     return {};
 }
 
@@ -119,7 +184,7 @@ ColumnRole RoleOfHeader(std::string_view header)
             return {field};
     if (ColumnRole joint = RoleOfNumberedJoint(key); joint.field != F::Ignore)
         return joint;
-    return RoleOfGoogleValue(key);
+    return RoleOfListHeader(key);
 }
 
 std::vector<ColumnRole> GuessColumns(const std::vector<std::string>& header)
@@ -149,6 +214,9 @@ std::string HeaderOf(ColumnRole role)
         });
         return name;
     }
+    for (const NumberedColumn& column : kNumberedColumns)
+        if (column.own && column.field == role.field)
+            return std::string(column.prefix) + std::to_string(role.joint) + std::string(column.suffix);
     for (const auto& [suffix, field] : kJointSuffixes)
         if (field == role.field && role.field != F::JointNames)
             return "連名" + std::to_string(role.joint + 1) + std::string(suffix);

@@ -26,6 +26,21 @@ enum class ContactField {
     AddressFormatted,
     Groups,
     History,
+    // The lists: ColumnRole::joint numbers the entry (Google's "Phone 2 - Value", our "電話2"), or
+    // ColumnRole::label gives the one a column stands for (Outlook's "Mobile Phone" is 携帯).
+    Phone,
+    PhoneLabel,
+    OtherAddressLabel,  // a postal address besides the card address, in parts
+    OtherAddressPostalCode,
+    OtherAddressLine1,
+    OtherAddressLine2,
+    OtherAddressCountry,
+    OtherAddressRegion,
+    OtherAddressCity,
+    OtherAddressStreet,
+    OtherAddressFormatted,
+    EmailLabel,  // of Google's numbered e-mail addresses
+    Email,
 };
 
 struct ContactFieldRow;
@@ -34,6 +49,7 @@ struct ColumnRole {
     ContactField field = ContactField::Ignore;
     int joint = 0;  // for the Joint... fields but JointNames: which joint name, from 0
     const ContactFieldRow* row = nullptr;  // for Field
+    std::string_view label;                // for the list columns that stand for one label
 
     bool operator==(const ColumnRole&) const = default;
 };

@@ -1,8 +1,10 @@
 #include "address/CsvContacts.h"
 
 #include <algorithm>
+#include <map>
 
 #include "address/ContactFields.h"
+#include "address/ContactLists.h"
 #include "address/ContactText.h"
 #include "address/HistoryText.h"
 
@@ -33,12 +35,6 @@ std::vector<std::string> SplitAtAny(const std::string& text, std::initializer_li
     return pieces;
 }
 
-std::string FirstOfGoogleList(const std::string& value)
-{
-    std::vector<std::string> items = SplitAtAny(value, {" ::: "});
-    return items.empty() ? std::string() : std::move(items.front());
-}
-
 JointName& JointAt(Contact& contact, int index)
 {
     if (contact.jointNames.size() <= static_cast<size_t>(index))
@@ -65,8 +61,8 @@ void ApplyFieldValue(Contact& c, const ContactFieldRow& field, const std::string
 {
     if (field.value == FieldValue::FirstOfMany) {
         // Google writes several numbers or addresses in one cell, separated by " ::: ".
-        if (FieldText(c, field).empty())
-            SetFieldText(c, field, FirstOfGoogleList(value));
+        for (std::string& item : SplitAtAny(value, {" ::: "}))
+            AddFieldValue(c, field, {}, std::move(item));
         return;
     }
     if (!SetFieldText(c, field, value))
@@ -79,11 +75,92 @@ struct AddressParts {
     std::string region, city, street, formatted;
 };
 
+// The lists of one row, by their place (a number, or the column), until the row is read.
+struct OtherAddressParts {
+    std::string label, postalCode, line1, line2, country;
+    AddressParts parts;
+};
+struct RowLists {
+    std::map<int, LabeledValue> phones;
+    std::map<int, LabeledValue> emails;
+    std::map<int, OtherAddressParts> addresses;
+};
+
+// The place of a list column's entry: its number, or after every numbered one in column order.
+int ListPlace(const ColumnRole& role, size_t column)
+{
+    return role.joint > 0 ? role.joint : 1000 + static_cast<int>(column);
+}
+
+void SetEntry(LabeledValue& entry, std::string_view label, const std::string& value)
+{
+    entry.value = value;
+    if (!label.empty())
+        entry.label = label;
+}
+
+void ApplyListValue(RowLists& lists, const ColumnRole& role, size_t column, const std::string& value)
+{
+    const int place = ListPlace(role, column);
+    OtherAddressParts& address = lists.addresses[role.joint];
+    switch (role.field) {
+    case F::Phone: SetEntry(lists.phones[place], role.label, value); break;
+    case F::PhoneLabel: lists.phones[role.joint].label = value; break;
+    case F::Email: SetEntry(lists.emails[place], role.label, value); break;
+    case F::EmailLabel: lists.emails[role.joint].label = value; break;
+    case F::OtherAddressLabel: address.label = value; break;
+    case F::OtherAddressPostalCode: address.postalCode = value; break;
+    case F::OtherAddressLine1: address.line1 = value; break;
+    case F::OtherAddressLine2: address.line2 = value; break;
+    case F::OtherAddressCountry: address.country = value; break;
+    case F::OtherAddressRegion: address.parts.region = value; break;
+    case F::OtherAddressCity: address.parts.city = value; break;
+    case F::OtherAddressStreet: address.parts.street = value; break;
+    case F::OtherAddressFormatted: address.parts.formatted = value; break;
+    default: return;
+    }
+    if (!role.label.empty() && address.label.empty() && role.field >= F::OtherAddressLabel &&
+        role.field <= F::OtherAddressFormatted)
+        address.label = role.label;
+}
+
+bool IsListRole(ContactField field)
+{
+    return field >= F::Phone && field <= F::Email;
+}
+
+void AddRowLists(Contact& c, RowLists& lists)
+{
+    const ContactFieldRow& phone = *FindContactField("telephone");
+    const ContactFieldRow& email = *FindContactField("email");
+    const ContactFieldRow& addressLabel = *FindContactField("addressLabel");
+    KeepFieldText(c, addressLabel, NormalizedLabel(FieldText(c, addressLabel)));
+    for (auto& [place, entry] : lists.phones)
+        for (std::string& number : SplitAtAny(entry.value, {" ::: "}))
+            AddFieldValue(c, phone, NormalizedLabel(entry.label), std::move(number));
+    for (auto& [place, entry] : lists.emails)
+        for (std::string& address : SplitAtAny(entry.value, {" ::: "}))
+            AddFieldValue(c, email, NormalizedLabel(entry.label), std::move(address));
+    for (auto& [place, parts] : lists.addresses) {
+        PostalAddress address{NormalizedLabel(parts.label), PostalCodeText(parts.postalCode), parts.line1, parts.line2,
+                              NamesJapan(parts.country) ? std::string() : parts.country};
+        if (address.address1.empty())
+            address.address1 =
+                JoinedAddress(address.country, parts.parts.region, parts.parts.city, parts.parts.street);
+        if (address.address1.empty())
+            address.address1 = parts.parts.formatted;
+        if (!address.postalCode.empty() || !address.address1.empty() || !address.address2.empty())
+            AddPostalAddress(c, std::move(address));
+    }
+    PreferHomeForCards(c);
+}
+
 void ApplyValue(Contact& c, AddressParts& parts, ColumnRole role, const std::string& value, size_t line,
                 ImportProblems& problems)
 {
     switch (role.field) {
     case F::Ignore: break;
+    default: break;  // the lists: ApplyListValue
     case F::FullName: {
         auto [family, given] = SplitFullName(value);
         SetIfEmpty(c.familyName, family);
@@ -129,7 +206,12 @@ void ApplyValue(Contact& c, AddressParts& parts, ColumnRole role, const std::str
 
 // The columns of our export: the fields up to the honorific, the joint names, the other fields,
 // then groups and history.
-std::vector<ColumnRole> ExportColumns(size_t jointColumns)
+// How many entries of each list the longest contact has, beyond the first.
+struct ListColumns {
+    size_t phones = 0, emails = 0, addresses = 0;
+};
+
+std::vector<ColumnRole> ExportColumns(size_t jointColumns, const ListColumns& lists)
 {
     std::vector<ColumnRole> columns;
     bool jointsWritten = false;
@@ -147,6 +229,16 @@ std::vector<ColumnRole> ExportColumns(size_t jointColumns)
     }
     if (!jointsWritten)
         addJoints();
+    for (size_t i = 0; i < lists.phones; ++i)
+        for (F field : {F::Phone, F::PhoneLabel})
+            columns.push_back({field, static_cast<int>(i + 2)});
+    for (size_t i = 0; i < lists.emails; ++i)
+        for (F field : {F::Email, F::EmailLabel})
+            columns.push_back({field, static_cast<int>(i + 2)});
+    for (size_t i = 0; i < lists.addresses; ++i)
+        for (F field : {F::OtherAddressLabel, F::OtherAddressPostalCode, F::OtherAddressLine1, F::OtherAddressLine2,
+                        F::OtherAddressCountry})
+            columns.push_back({field, static_cast<int>(i + 1)});
     columns.push_back({F::Groups});
     columns.push_back({F::History});
     return columns;
@@ -156,7 +248,22 @@ std::string CellOf(const Contact& c, const ColumnRole& column)
 {
     const bool present = static_cast<size_t>(column.joint) < c.jointNames.size();
     const JointName joint = present ? c.jointNames[static_cast<size_t>(column.joint)] : JointName{};
+    const size_t phone = static_cast<size_t>(column.joint) - 2;
+    const LabeledValue phoneEntry = column.joint >= 2 && phone < c.morePhones.size() ? c.morePhones[phone] : LabeledValue{};
+    const LabeledValue emailEntry = column.joint >= 2 && phone < c.moreEmails.size() ? c.moreEmails[phone] : LabeledValue{};
+    const size_t other = static_cast<size_t>(column.joint) - 1;
+    const PostalAddress address =
+        column.joint >= 1 && other < c.moreAddresses.size() ? c.moreAddresses[other] : PostalAddress{};
     switch (column.field) {
+    case F::Phone: return phoneEntry.value;
+    case F::PhoneLabel: return phoneEntry.label;
+    case F::Email: return emailEntry.value;
+    case F::EmailLabel: return emailEntry.label;
+    case F::OtherAddressLabel: return address.label;
+    case F::OtherAddressPostalCode: return address.postalCode;
+    case F::OtherAddressLine1: return address.address1;
+    case F::OtherAddressLine2: return address.address2;
+    case F::OtherAddressCountry: return address.country;
     case F::Field: return FieldText(c, *column.row);
     case F::JointFamilyName: return joint.familyName;
     case F::JointGivenName: return joint.givenName;
@@ -174,6 +281,23 @@ std::string CellOf(const Contact& c, const ColumnRole& column)
     }
 }
 
+// The values of the columns no field takes, by contact and column: nothing is dropped silently.
+void ReportUnassigned(const CsvTable& table, const std::vector<ColumnRole>& roles, bool firstRowIsHeader,
+                      const CsvRow& row, const Contact& contact, ImportProblems& problems)
+{
+    const std::string name = !contact.FullName().empty() ? contact.FullName()
+                             : !contact.company.empty()  ? contact.company
+                                                         : contact.email;
+    const std::vector<std::string>& header = table.rows.front().fields;
+    for (size_t i = 0; i < row.fields.size(); ++i) {
+        if (row.fields[i].empty() || (i < roles.size() && roles[i].field != F::Ignore))
+            continue;
+        const std::string column =
+            firstRowIsHeader && i < header.size() && !header[i].empty() ? header[i] : "#" + std::to_string(i + 1);
+        problems.push_back({row.line, ImportIssue::NotKept, name + ": " + column});
+    }
+}
+
 }  // namespace
 
 std::vector<Contact> ContactsFromCsv(const CsvTable& table, const std::vector<ColumnRole>& roles,
@@ -187,16 +311,24 @@ std::vector<Contact> ContactsFromCsv(const CsvTable& table, const std::vector<Co
             problems.push_back({row.line, ImportIssue::FieldCountDiffers, std::to_string(row.fields.size())});
         Contact contact;
         AddressParts parts;
+        RowLists lists;
         const size_t count = std::min(row.fields.size(), roles.size());
-        for (size_t i = 0; i < count; ++i)
-            if (!row.fields[i].empty())
+        for (size_t i = 0; i < count; ++i) {
+            if (row.fields[i].empty())
+                continue;
+            if (IsListRole(roles[i].field))
+                ApplyListValue(lists, roles[i], i, WithLfBreaks(row.fields[i]));
+            else
                 ApplyValue(contact, parts, roles[i], WithLfBreaks(row.fields[i]), row.line, problems);
+        }
         SetIfEmpty(contact.address1, JoinedAddress(contact.country, parts.region, parts.city, parts.street));
         SetIfEmpty(contact.address1, parts.formatted);
+        AddRowLists(contact, lists);
         if (!HoldsAnyField(contact)) {
             problems.push_back({row.line, ImportIssue::EmptyContact, {}});
             continue;
         }
+        ReportUnassigned(table, roles, firstRowIsHeader, row, contact, problems);
         contacts.push_back(std::move(contact));
     }
     return contacts;
@@ -205,9 +337,14 @@ std::vector<Contact> ContactsFromCsv(const CsvTable& table, const std::vector<Co
 std::string CsvFromContacts(const std::vector<Contact>& contacts)
 {
     size_t jointColumns = 0;
-    for (const Contact& c : contacts)
+    ListColumns lists;
+    for (const Contact& c : contacts) {
         jointColumns = std::max(jointColumns, c.jointNames.size());
-    const std::vector<ColumnRole> columns = ExportColumns(jointColumns);
+        lists.phones = std::max(lists.phones, c.morePhones.size());
+        lists.emails = std::max(lists.emails, c.moreEmails.size());
+        lists.addresses = std::max(lists.addresses, c.moreAddresses.size());
+    }
+    const std::vector<ColumnRole> columns = ExportColumns(jointColumns, lists);
 
     std::vector<std::string> cells;
     for (const ColumnRole& column : columns)

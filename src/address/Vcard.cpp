@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "address/ContactFields.h"
+#include "address/ContactLists.h"
 #include "address/ContactText.h"
 #include "address/HistoryText.h"
 #include "address/TextEncoding.h"
+#include "address/Utf8.h"
 #include "address/VcardDecoding.h"
 #include "address/VcardKept.h"
 #include "address/VcardLines.h"
@@ -43,27 +45,68 @@ struct CardInProgress {
 // The fields of the table that the property holds.
 // False when the property only repeats a field that takes one value (a second number):
 // the property is then kept as it came.
-bool ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::string& value,
+// The TYPE parameters of a property (TYPE=home,voice, or a vCard 2.1 bare HOME;VOICE) as one list.
+std::string TypesOf(const VcardProperty& property)
+{
+    std::string types;
+    for (const auto& [key, value] : property.parameters)
+        if (key == "TYPE" || (key.empty() && value != "QUOTED-PRINTABLE"))
+            types += (types.empty() ? "" : ",") + value;
+    return types;
+}
+
+// The label of a TEL, EMAIL or ADR: ours, or what its types say.
+std::string LabelOf(const VcardProperty& property)
+{
+    // Parameters are not decoded with their value: a label in another encoding is made UTF-8.
+    if (!property.HasParameter("X-HAGIRO-LABEL"))
+        return EncodeUtf8(DecodeUtf8(LabelOfVcardTypes(TypesOf(property))));
+    const std::string encoded = property.Parameter("X-HAGIRO-LABEL");
+    std::string label;
+    for (size_t i = 0; i < encoded.size(); ++i) {
+        const char next = i + 1 < encoded.size() ? encoded[i + 1] : '\0';
+        if (encoded[i] == '^' && (next == '^' || next == 'n' || next == '\'')) {
+            label.push_back(next == 'n' ? '\n' : next == '\'' ? '"' : '^');
+            ++i;
+        } else {
+            label.push_back(encoded[i]);
+        }
+    }
+    return EncodeUtf8(DecodeUtf8(label));
+}
+
+void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::string& value,
                         ImportProblems& problems)
 {
-    bool taken = true;
     std::optional<std::vector<std::string>> parts;
     for (const ContactFieldRow& field : ContactFields()) {
         if (field.vcard.property != property.name)
             continue;
-        if (field.value == FieldValue::FirstOfMany && !FieldText(c, field).empty()) {
-            taken = false;
-            continue;
-        }
         if (field.vcard.component >= 0 && !parts)
             parts = SplitVcardValue(value, ';');
         const std::string text = field.vcard.component < 0
                                      ? UnescapeVcardText(value)
                                      : Part(*parts, static_cast<size_t>(field.vcard.component));
+        if (field.value == FieldValue::FirstOfMany) {
+            AddFieldValue(c, field, LabelOf(property), text);
+            continue;
+        }
         if (!SetFieldText(c, field, text))
             problems.push_back({property.line, ImportIssue::BadValue, value});
+        if (const ContactFieldRow* label = FindContactField(field.labelKey))
+            KeepFieldText(c, *label, LabelOf(property));
     }
-    return taken;
+}
+
+// A second or later ADR: one more address, in the same parts as the card address.
+void AddOtherAdr(Contact& c, const VcardProperty& property, const std::string& value)
+{
+    const auto parts = SplitVcardValue(value, ';');
+    PostalAddress address{LabelOf(property), PostalCodeText(Part(parts, 5)), {},
+                          Part(parts, 1).empty() ? Part(parts, 0) : Part(parts, 1),
+                          NamesJapan(Part(parts, 6)) ? std::string() : Part(parts, 6)};
+    address.address1 = JoinedAddress(address.country, Part(parts, 4), Part(parts, 3), Part(parts, 2));
+    c.moreAddresses.push_back(std::move(address));
 }
 
 // False when the property is not taken into the contact's fields (see ApplyFieldProperty).
@@ -73,12 +116,13 @@ bool ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
     Contact& c = card.contact;
     const std::string& name = property.name;
     if (name == "ADR") {
-        if (card.haveAddress)
-            return false;
+        if (card.haveAddress) {
+            AddOtherAdr(c, property, value);
+            return true;
+        }
         card.haveAddress = true;
     }
-    if (!ApplyFieldProperty(c, property, value, problems))
-        return false;
+    ApplyFieldProperty(c, property, value, problems);
     if (name == "N") {
         // vCard 4.0 separates the readings with a comma; Android writes a semicolon.
         const std::string sortAs = DecodedVcardParameter(property, "SORT-AS", file);
@@ -144,6 +188,7 @@ void FinishCard(CardInProgress& card, std::vector<Contact>& contacts, ImportProb
         c.familyName = family;
         c.givenName = given;
     }
+    PreferHomeForCards(c);
     if (!HoldsAnyField(c) && c.keptProperties.empty()) {
         problems.push_back({card.line, ImportIssue::EmptyContact, {}});
         return;
@@ -205,6 +250,29 @@ std::string VcardFieldText(const Contact& c, const ContactFieldRow& field)
     return EscapeVcardText(text);
 }
 
+// ";TYPE=home" for a label vCard has a type for, our own quoted parameter for any other word
+// (its quotes, line breaks and carets written as RFC 6868 says); "" for none.
+std::string TypeParameter(const std::string& label)
+{
+    if (label.empty())
+        return {};
+    const std::string type = VcardTypeOfLabel(label);
+    if (type != label)
+        return ";TYPE=" + type;
+    std::string encoded;
+    for (char ch : label) {
+        if (ch == '^')
+            encoded += "^^";
+        else if (ch == '\n')
+            encoded += "^n";
+        else if (ch == '"')
+            encoded += "^'";
+        else
+            encoded.push_back(ch);
+    }
+    return ";X-HAGIRO-LABEL=\"" + encoded + "\"";
+}
+
 // One line a property of the field table, in the table's order: written whenever one of its
 // fields holds something (N and the honorific always).
 void AppendFieldProperties(std::string& out, const Contact& c)
@@ -220,7 +288,8 @@ void AppendFieldProperties(std::string& out, const Contact& c)
         for (const ContactFieldRow& field : fields.subspan(i))
             if (field.vcard.property == property) {
                 highest = std::max(highest, field.vcard.component);
-                any = any || !FieldText(c, field).empty();
+                const ContactFieldRow* label = FindContactField(field.labelKey);
+                any = any || !FieldText(c, field).empty() || (label && !FieldText(c, *label).empty());
             }
         if (!any)
             continue;
@@ -235,8 +304,20 @@ void AppendFieldProperties(std::string& out, const Contact& c)
             for (size_t p = 0; p < parts.size(); ++p)
                 value += (p ? ";" : "") + parts[p];
         }
-        AppendFolded(out, std::string(property) + (property == "N" ? SortAsParameter(c) : "") + ":" + value);
+        std::string parameters = property == "N" ? SortAsParameter(c) : "";
+        for (const ContactFieldRow& field : fields.subspan(i))
+            if (field.vcard.property == property)
+                if (const ContactFieldRow* label = FindContactField(field.labelKey))
+                    parameters += TypeParameter(FieldText(c, *label));
+        AppendFolded(out, std::string(property) + parameters + ":" + value);
+        if (fields[i].more)
+            for (const LabeledValue& more : c.*fields[i].more)
+                AppendFolded(out, std::string(property) + TypeParameter(more.label) + ":" + EscapeVcardText(more.value));
     }
+    for (const PostalAddress& more : c.moreAddresses)
+        AppendFolded(out, "ADR" + TypeParameter(more.label) + ":;" + EscapeVcardText(more.address2) + ";" +
+                              EscapeVcardText(more.address1) + ";;;" + EscapeVcardText(more.postalCode) + ";" +
+                              EscapeVcardText(more.country));
 }
 
 void AppendCard(std::string& out, const Contact& c)

@@ -51,5 +51,5 @@ std::string KeptVcardLine(const VcardProperty& property, const std::string& deco
             continue;
         line += ";" + (parameter.first.empty() ? parameter.second : parameter.first + "=" + parameter.second);
     }
-    return line + ":" + value;
+    return EncodeUtf8(DecodeUtf8(line + ":" + value));
 }

@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 
 #include "address/CardYear.h"
+#include "address/ContactLists.h"
 #include "address/ContactText.h"
+#include "addressui/ContactListsEditor.h"
 
 namespace {
 
@@ -92,6 +94,16 @@ ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
     m_postalCode = qobject_cast<QLineEdit*>(EditorOf("postalCode"));
     m_address1 = qobject_cast<QLineEdit*>(EditorOf("address1"));
     connect(m_postalCode, &QLineEdit::textEdited, this, &ContactForm::OnPostalCodeEdited);
+
+    m_lists = new ContactListsEditor(this);
+    layout->addWidget(m_lists);
+    connect(m_lists, &ContactListsEditor::Changed, this, &ContactForm::Changed);
+    connect(m_lists, &ContactListsEditor::CardAddressChosen, this, [this](int row) {
+        Contact contact = Edited();
+        ChooseCardAddress(contact, static_cast<size_t>(row));
+        SetContact(contact);
+        emit Changed();
+    });
 
     layout->addWidget(new QLabel(QStringLiteral("連名"), this));
     m_joint = new QTableWidget(0, 5, this);
@@ -301,6 +313,8 @@ void ContactForm::SetContact(const Contact& c)
     m_joint->setRowCount(0);
     for (const JointName& joint : c.jointNames)
         AddJointRow(joint);
+    m_lists->Show(c);
+    m_keptProperties = c.keptProperties;
     m_years->setRowCount(0);
     for (const auto& [year, record] : c.history)
         AddYearRow(year, record);
@@ -338,5 +352,7 @@ Contact ContactForm::Edited() const
         if (!record.Empty())
             c.history[year] = record;
     }
+    m_lists->ApplyTo(c);
+    c.keptProperties = m_keptProperties;
     return c;
 }

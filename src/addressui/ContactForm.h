@@ -57,6 +57,8 @@ private:
     QLineEdit* m_postalCode = nullptr;
     QLineEdit* m_address1 = nullptr;
     QLineEdit* m_groups = nullptr;
+    class ContactListsEditor* m_lists = nullptr;
+    std::vector<std::string> m_keptProperties;  // not shown, kept as they came
     QTableWidget* m_joint = nullptr;
     QTableWidget* m_years = nullptr;
     QString m_filledTown;  // what the last lookup put in address line 1

@@ -104,6 +104,10 @@ TEST(ContactFields, EveryFieldSurvivesTheStoreCsvAndVcard)
                                                                           : std::string(field.label) + "の値";
         ASSERT_TRUE(SetFieldText(full, field, value)) << field.key;
     }
+    full.morePhones = {{"勤務先", "03-0000-0000"}, {"", "050-1111-2222"}, {"実家", "0120-000-000"}};
+    full.moreEmails = {{"携帯", "m@example.jp"}};
+    full.moreAddresses = {{"勤務先", "1500001", "東京都渋谷区神宮前1-1", "ビル3階", ""},
+                          {"", "SW1A 1AA", "10 Downing St, London", "", "United Kingdom"}};
     Contact sparse;
     sparse.company = "会社だけ";
     sparse.country = "Deutschland";

@@ -29,6 +29,11 @@ Contact Person(std::string family, std::string given, std::string familyReading 
     return c;
 }
 
+void SetLabel(Contact& c, std::string_view key, const char* label)
+{
+    KeepFieldText(c, *FindContactField(key), label);
+}
+
 struct FileCase {
     const char* program;  // who writes this shape
     const char* name;
@@ -42,6 +47,7 @@ std::vector<FileCase> Cases()
     {
         Contact c = Person("山田", "花子", "やまだ", "はなこ");
         c.telephone = "090-1111-2222";
+        SetLabel(c, "telephoneLabel", "携帯");
         cases.push_back({"Windows programs saving vCard as Unicode (UTF-16 LE with its mark)", "utf16.vcf",
                          Encoded("BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;花子;;;\r\nX-PHONETIC-LAST-NAME:やまだ\r\n"
                                  "X-PHONETIC-FIRST-NAME:はなこ\r\nTEL;TYPE=CELL:090-1111-2222\r\nEND:VCARD\r\n",
@@ -80,6 +86,7 @@ std::vector<FileCase> Cases()
     {
         Contact c = Person("鈴木", "一郎");
         c.telephone = "090-3333-4444";
+        SetLabel(c, "telephoneLabel", "携帯");
         cases.push_back({"Japanese feature phones: vCard 2.1 in Shift-JIS with no charset", "phone.vcf",
                          "BEGIN:VCARD\r\nVERSION:2.1\r\nN:\x97\xE9\x96\xD8;\x88\xEA\x98\x59\r\n"
                          "TEL;CELL:090-3333-4444\r\nEND:VCARD\r\n",
@@ -91,6 +98,7 @@ std::vector<FileCase> Cases()
         c.address1 = "東京都千代田区千代田1-1";
         c.company = "表参道ソフト";
         c.telephone = "03-1234-5678";
+        SetLabel(c, "telephoneLabel", "自宅");
         c.email = "misaki@example.jp";
         const std::string csv = "姓,名,姓 (ふりがな),名 (ふりがな),会社名,自宅の郵便番号,自宅の都道府県,"
                                 "自宅の市区町村,自宅の番地,自宅電話,電子メール アドレス\r\n"
@@ -104,6 +112,7 @@ std::vector<FileCase> Cases()
         c.address1 = "10 Downing St, London";
         c.country = "United Kingdom";
         c.telephone = "+44 20 7946 0000";
+        SetLabel(c, "telephoneLabel", "自宅");
         c.email = "john@example.org";
         const std::string csv = "First Name,Last Name,Display Name,Nickname,Primary Email,Home Phone,Home Address,"
                                 "Home City,Home ZipCode,Home Country\r\n"
@@ -139,9 +148,6 @@ TEST(ContactFiles, EachProgramsShapeReadsWholeAndComesBackTheSame)
 // exactly, also after the book has stored the contact.
 const char* const kIphoneExtras[] = {
     "PRODID:-//Apple Inc.//iPhone OS 17.0//EN",
-    "TEL;TYPE=WORK:03-0000-0000",
-    "EMAIL;TYPE=WORK:taro.work@example.jp",
-    "ADR;TYPE=WORK:;;1 Main St;Springfield;;12345;USA",
     "URL:https://example.jp/taro",
     "IMPP;X-SERVICE-TYPE=Skype:skype:taro",
     "X-SOCIALPROFILE;type=twitter:https://twitter.com/taro",
@@ -155,7 +161,9 @@ const char* const kIphoneExtras[] = {
 std::string IphoneCard(const std::string& photo = {})
 {
     std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;太郎;;;\r\nFN:山田 太郎\r\nTEL;TYPE=CELL:090-1111-2222\r\n"
-                       "EMAIL;TYPE=HOME:taro@example.jp\r\nADR;TYPE=HOME:;;千代田1-1;千代田区;東京都;100-0001;\r\n";
+                       "EMAIL;TYPE=HOME:taro@example.jp\r\nADR;TYPE=WORK:;;1 Main St;Springfield;;12345;USA\r\n"
+                       "ADR;TYPE=HOME:;;千代田1-1;千代田区;東京都;100-0001;\r\nTEL;TYPE=WORK:03-0000-0000\r\n"
+                       "EMAIL;TYPE=WORK:taro.work@example.jp\r\n";
     for (const char* line : kIphoneExtras)
         card += std::string(line) + "\r\n";
     return card + photo + "END:VCARD\r\n";
@@ -175,6 +183,11 @@ TEST(ContactFiles, PropertiesWeDoNotModelComeBackUnchangedThroughTheBook)
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_TRUE(content.problems.empty());
     EXPECT_EQ(contacts[0].telephone, "090-1111-2222");
+    EXPECT_EQ(contacts[0].morePhones, (std::vector<LabeledValue>{{"勤務先", "03-0000-0000"}}));
+    EXPECT_EQ(contacts[0].moreEmails, (std::vector<LabeledValue>{{"勤務先", "taro.work@example.jp"}}));
+    EXPECT_EQ(contacts[0].moreAddresses,
+              (std::vector<PostalAddress>{{"勤務先", "12345", "1 Main St, Springfield", "", "USA"}}));
+    EXPECT_EQ(FieldText(contacts[0], *FindContactField("addressLabel")), "自宅");
 
     TempFolder folder;
     StoreStatus status;
@@ -209,4 +222,52 @@ TEST(ContactFiles, APropertyTooLargeToKeepIsNamedWithItsContact)
     EXPECT_EQ(contacts[0].keptProperties.size(), std::size(kIphoneExtras));
 }
 
+TEST(ContactFiles, EveryNumberMailAndAddressOfARowIsKeptWithItsLabel)
+{
+    // Google Contacts writes numbered columns, several values of one kind in a cell, and puts the
+    // office first when the user added it first; Outlook gives each kind its own column.
+    const std::string google =
+        "First Name,Last Name,Phone 1 - Label,Phone 1 - Value,Phone 2 - Label,Phone 2 - Value,E-mail 1 - Label,"
+        "E-mail 1 - Value,Address 1 - Label,Address 1 - Street,Address 1 - City,Address 1 - Region,"
+        "Address 1 - Postal Code,Address 2 - Label,Address 2 - Street,Address 2 - City,Address 2 - Region,"
+        "Address 2 - Postal Code,Website 1 - Value\r\n"
+        "太郎,山田,Mobile,090-1111-2222,Work,03-1111-2222 ::: 03-3333-4444,Home,a@example.jp ::: b@example.jp,"
+        "Work,神宮前1-1,渋谷区,東京都,150-0001,Home,千代田1-1,千代田区,東京都,100-0001,https://example.jp\r\n";
+    AddressFileContent content = ParseAddressBytes("google.csv", google);
+    std::vector<Contact> contacts = ContactsOf(content);
+    ASSERT_EQ(contacts.size(), 1u);
+    const Contact& c = contacts[0];
+    EXPECT_EQ(c.telephone, "090-1111-2222");
+    EXPECT_EQ(FieldText(c, *FindContactField("telephoneLabel")), "携帯");
+    EXPECT_EQ(c.morePhones, (std::vector<LabeledValue>{{"勤務先", "03-1111-2222"}, {"勤務先", "03-3333-4444"}}));
+    EXPECT_EQ(c.email, "a@example.jp");
+    EXPECT_EQ(c.moreEmails, (std::vector<LabeledValue>{{"自宅", "b@example.jp"}}));
+    EXPECT_EQ(c.address1, "東京都千代田区千代田1-1") << "the home address goes on the cards";
+    EXPECT_EQ(c.postalCode, "1000001");
+    EXPECT_EQ(c.moreAddresses, (std::vector<PostalAddress>{{"勤務先", "1500001", "東京都渋谷区神宮前1-1", "", ""}}));
+    ASSERT_EQ(content.problems.size(), 1u) << "the web address has no field";
+    EXPECT_EQ(content.problems[0].issue, ImportIssue::NotKept);
+    EXPECT_EQ(content.problems[0].detail, "山田 太郎: Website 1 - Value");
+
+    const std::string outlook = "First Name,Last Name,Home Phone,Mobile Phone,Business Phone,Business Street,"
+                                "Business City,Business Postal Code\r\n"
+                                "花子,鈴木,03-1,090-2,03-3,1 Main St,Springfield,12345\r\n";
+    AddressFileContent fromOutlook = ParseAddressBytes("outlook.csv", outlook);
+    const std::vector<Contact> suzuki = ContactsOf(fromOutlook);
+    ASSERT_EQ(suzuki.size(), 1u);
+    EXPECT_EQ(suzuki[0].telephone, "03-1");
+    EXPECT_EQ(suzuki[0].morePhones, (std::vector<LabeledValue>{{"携帯", "090-2"}, {"勤務先", "03-3"}}));
+    EXPECT_EQ(suzuki[0].postalCode, "12345") << "the only address goes on the cards";
+    EXPECT_EQ(FieldText(suzuki[0], *FindContactField("addressLabel")), "勤務先");
+
+    for (ExportFormat format : {ExportFormat::Vcard, ExportFormat::CsvUtf8}) {
+        std::string bytes;
+        ASSERT_EQ(ExportBytes(contacts, format, bytes).error, FileError::None);
+        AddressFileContent again = ParseAddressBytes(format == ExportFormat::Vcard ? "a.vcf" : "a.csv", bytes);
+        EXPECT_EQ(ContactsOf(again), contacts) << bytes;
+        EXPECT_TRUE(again.problems.empty());
+    }
+}
+
 }  // namespace
+

@@ -47,6 +47,11 @@ std::vector<Contact> GenerateBook(size_t count, uint32_t seed)
         c.telephone = "03-" + std::to_string(1000 + i % 9000) + "-" + std::to_string(1000 + i % 8999);
         c.email = "user" + std::to_string(i) + "@example.jp";
         c.memo = odd() + odd();
+        if (i % 5 == 0) {
+            c.morePhones = {{"勤務先", "03-5555-" + std::to_string(1000 + i % 9000)}, {odd(), "090-0000-0000"}};
+            c.moreEmails = {{"", "other" + std::to_string(i) + "@example.jp"}};
+            c.moreAddresses = {{"勤務先", "1500001", "東京都渋谷区神宮前" + std::to_string(i % 5 + 1) + odd(), odd(), ""}};
+        }
         for (const char* group : kGroups)
             if (pick(3) == 0)
                 c.groups.push_back(group);
