@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libsqlite3-dev
   skkdic-extra
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
+  fonts-ipamj-mincho fonts-noto-cjk
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t fonts-aoyagi-soseki fonts-klee
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libpng-dev libheif-dev libwebp-dev
   clang libclang-rt-14-dev

@@ -11,7 +11,31 @@ constexpr double kBoxWidth = 5.7;
 constexpr double kBoxHeight = 8.0;
 constexpr std::array<double, 6> kGapsAfter = {1.3, 1.3, 1.9, 1.1, 1.1, 1.1};
 
+constexpr double kUpperRuleMm = 0.5;
+constexpr double kLowerRuleMm = 0.3;
+constexpr double kHyphenMarkLength = 1.0;
+constexpr double kHyphenMarkThickness = 0.4;
+
 } // namespace
+
+AddressPage PageOf(AddressCardType type)
+{
+    if (type == AddressCardType::ReplyUnfolded)
+        return {kReplySheetWidthMm, kCardHeightMm, 2};
+    return {};
+}
+
+double BoxRuleMm(size_t box)
+{
+    return box < 3 ? kUpperRuleMm : kLowerRuleMm;
+}
+
+RectMm HyphenMark(const PostalBoxes& boxes)
+{
+    const double centreX = (boxes[2].Right() + boxes[3].x) / 2;
+    return {centreX - kHyphenMarkLength / 2, boxes[2].CentreY() - kHyphenMarkThickness / 2, kHyphenMarkLength,
+            kHyphenMarkThickness};
+}
 
 bool HasPrintedBoxes(AddressCardType type)
 {

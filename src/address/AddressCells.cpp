@@ -2,13 +2,26 @@
 
 #include "address/AddressText.h"
 
+char32_t FullWidthForm(char32_t ch)
+{
+    if (ch == U' ')
+        return U'\u3000';
+    if (ch > U' ' && ch < 0x7F)
+        return ch - 0x21 + 0xFF01;
+    return ch;
+}
+
 CellRun PlainCells(std::u32string_view text, AddressDirection direction)
 {
-    const GlyphFlow flow = direction == AddressDirection::Vertical ? GlyphFlow::Vertical : GlyphFlow::Horizontal;
+    const bool vertical = direction == AddressDirection::Vertical;
+    const GlyphFlow flow = vertical ? GlyphFlow::Vertical : GlyphFlow::Horizontal;
     CellRun cells;
     cells.reserve(text.size());
-    for (const char32_t ch : text)
+    for (char32_t ch : FullWidthKana(text)) {
+        if (vertical)
+            ch = FullWidthForm(ch);
         cells.push_back({std::u32string(1, ch), IsHalfWidthChar(ch) ? 0.5 : 1.0, flow});
+    }
     return cells;
 }
 
@@ -21,18 +34,19 @@ double LengthEm(const CellRun& cells)
 }
 
 double PlaceRun(const CellRun& cells, AddressDirection direction, double along, double acrossCentre,
-                double size, double squeeze, AddressPart part, std::vector<AddressGlyph>& out)
+                const RunStyle& style, AddressPart part, std::vector<AddressGlyph>& out)
 {
+    const double across = style.size * style.acrossScale;
     for (const LayoutCell& cell : cells) {
-        const double advance = cell.advance * size * squeeze;
+        const double advance = cell.advance * style.size * style.squeeze;
         const bool blank = cell.text.size() == 1 && IsWhiteSpaceChar(cell.text[0]);
         if (!blank) {
             const RectMm rect = direction == AddressDirection::Vertical
-                                    ? RectMm{acrossCentre - size / 2, along, size, advance}
-                                    : RectMm{along, acrossCentre - size / 2, advance, size};
-            out.push_back({cell.text, rect, size, cell.flow, part});
+                                    ? RectMm{acrossCentre - across / 2, along, across, advance}
+                                    : RectMm{along, acrossCentre - across / 2, advance, across};
+            out.push_back({cell.text, rect, style.size, cell.flow, part});
         }
-        along += advance;
+        along += advance + style.trackingMm;
     }
     return along;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Fitting text into the room it has: a run too long for its line is first compressed along the
 // line (down to kMinSqueeze), then set smaller. Address lines may also take several columns (or
-// lines), broken only between their units.
+// lines), broken only between their units, at the best places a reader accepts; when they still
+// do not fit, the whole block is condensed alike, and only below that set smaller.
 
 #include <functional>
 #include <vector>
@@ -31,6 +32,7 @@ struct WrappedLine {
 struct WrappedText {
     double size = 0;
     std::vector<WrappedLine> lines;
+    bool fits = true;  // false: squeezed beyond what can be read, as a last resort
 };
 
 struct WrapRoom {
@@ -41,7 +43,9 @@ struct WrapRoom {
     std::function<int(double size)> columnsAt;
 };
 
+using UnitLine = std::vector<LineUnit>;
+
 // Each address line (a list of units) starts a new column; a line breaks into more columns only
-// between units and only when compressing it into one will not do; the size shrinks in steps
-// until everything fits the columns there is room for.
-WrappedText WrapAddressLines(const std::vector<std::vector<CellRun>>& lines, double nominal, const WrapRoom& room);
+// between units, at the most acceptable breaks; every column of the block shares one squeeze,
+// and the size shrinks in steps until everything fits the columns there is room for.
+WrappedText WrapAddressLines(const std::vector<UnitLine>& lines, double nominal, const WrapRoom& room);

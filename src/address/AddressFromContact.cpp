@@ -12,5 +12,6 @@ AddressRecipient RecipientOf(const Contact& contact)
     recipient.company = contact.company;
     recipient.department = contact.department;
     recipient.title = contact.title;
+    recipient.country = contact.country;
     return recipient;
 }

@@ -19,19 +19,28 @@ enum class DigitStyle {
     KanjiTens,       // 十 (numbers up to 99; longer ones digit by digit)
     Upright,         // full-width digits standing upright
     SideBySide,      // two-digit numbers side by side in one cell (縦中横)
+    // As Japanese mail reads: counted numbers in kanji words (五番十二号, 二十一階), two-digit
+    // groups between hyphens side by side, single digits as kanji.
+    Auto,
 };
 
 // What the hyphen of a block number becomes in a vertical address.
 enum class HyphenStyle { LongVowel, VerticalBar, No };
 
+// Who a card that has 御中 and a person on it is addressed to.
+enum class OnchuChoice { Organisation, Person };
+
 struct AddressLayoutOptions {
     AddressCardType cardType = AddressCardType::Ordinary;
     AddressDirection direction = AddressDirection::Vertical;
-    DigitStyle digits = DigitStyle::KanjiPositional;
+    DigitStyle digits = DigitStyle::Auto;
     HyphenStyle hyphens = HyphenStyle::LongVowel;
     bool sender = true;
-    // Draw the boxes on a card that has none printed (私製はがき).
-    bool drawBoxes = false;
+    // Draw the boxes, the hyphen mark and 郵便はがき on a card that has none printed (私製はがき).
+    bool drawBoxes = true;
+    // AIR MAIL / PAR AVION on a card addressed abroad.
+    bool airMail = true;
+    OnchuChoice onchu = OnchuChoice::Organisation;
     BoxNudge nudge;  // the chosen card type's
     // Boxes the user measured on their cards for the sender's postal code; a row of digits
     // otherwise.
@@ -56,6 +65,8 @@ enum class AddressPart {
     SenderPostal,
     SenderAddress,
     SenderName,
+    CardMark,  // what a private card must carry (郵便はがき), in red
+    AirMail,   // AIR MAIL / PAR AVION on a card abroad
 };
 
 struct AddressGlyph {
@@ -64,6 +75,15 @@ struct AddressGlyph {
     double size = 0;      // the font's size in mm; a compressed cell is shorter along the line
     GlyphFlow flow = GlyphFlow::Horizontal;
     AddressPart part = AddressPart::Name;
+    int face = 0;  // the face of the sheet (the 返信 address of an unfolded 往復はがき is on face 1)
+};
+
+// A box the painter rules in red (on a private card), or a filled mark when rule is 0.
+struct DrawnBox {
+    RectMm rect;
+    double ruleMm = 0;
+    int face = 0;
+    bool operator==(const DrawnBox&) const = default;
 };
 
 enum class AddressWarningKind {
@@ -71,6 +91,9 @@ enum class AddressWarningKind {
     TitleWithSama,     // a title followed by 様 (社長様)
     OnchuWithPerson,   // 御中 on a card that also names people: they are left off or given 様
     NoPostalCode,      // the postal code is not seven digits: the boxes stay empty
+    Foreign,           // addressed abroad: set in Latin order, no boxes filled
+    TextSqueezed,      // a part could not be fitted and is squeezed past what can be read
+    NoReturnAddress,   // a 往復はがき's 返信 half and no sender registered to address it to
 };
 
 struct AddressWarning {
@@ -81,13 +104,14 @@ struct AddressWarning {
 };
 
 struct AddressLayout {
+    AddressPage page;
     std::vector<AddressGlyph> glyphs;
-    std::vector<RectMm> boxes;  // boxes the painter draws in red (私製はがき, when asked)
+    std::vector<DrawnBox> boxes;  // boxes and marks the painter draws in red (私製はがき, when asked)
     std::vector<AddressWarning> warnings;
 };
 
-// Below this size (8 pt) a part is still laid out, with a BelowReadableSize warning.
-inline constexpr double kReadableSizeMm = 2.8;
+// Below this size a part is still laid out, with a BelowReadableSize warning.
+inline constexpr double kReadableSizeMm = 3.0;
 
 AddressLayout LayOutAddressSide(const AddressRecipient& recipient, const AddressSender* sender,
                                 const AddressLayoutOptions& options);

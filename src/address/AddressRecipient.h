@@ -22,6 +22,7 @@ struct AddressRecipient {
     std::string company;
     std::string department;
     std::string title;
+    std::string country;     // empty, 日本, Japan or JP for a Japanese address
 };
 
 struct AddressSender {

@@ -17,6 +17,8 @@ constexpr double kPostalSize = 4.0;
 constexpr double kLinePitch = 1.5;
 constexpr double kNamePitch = 1.25;
 constexpr double kGap = 1.0;
+// The sender's name stays larger than its address.
+constexpr double kNameOverAddress = 1.15;
 
 // The sender's corner of the card.
 constexpr double kLeft = 6.0;
@@ -30,6 +32,13 @@ constexpr double kHorizontalRight = 62.0;
 
 const NameBlockParts kSenderParts = {AddressPart::SenderName, AddressPart::SenderName, AddressPart::SenderName};
 
+// On a 年賀はがき the corner moves up, clear of the lottery band.
+double Raise(AddressCardType type)
+{
+    constexpr double kPostalRowBottom = kPostalRowTop + kPostalSize;
+    return type == AddressCardType::NewYear ? std::max(0.0, kPostalRowBottom - (kNewYearLotteryTopMm - 1.0)) : 0.0;
+}
+
 std::vector<NamedPerson> SenderPeople(const AddressSender& sender)
 {
     std::vector<NamedPerson> people{{DecodeUtf8(sender.person.family), DecodeUtf8(sender.person.given), {}}};
@@ -41,9 +50,11 @@ std::vector<NamedPerson> SenderPeople(const AddressSender& sender)
 // The sender's address lines wrapped into lengthMm along each line.
 WrappedText WrapSenderAddress(const AddressSender& sender, const AddressLayoutOptions& options, double lengthMm)
 {
-    std::vector<std::vector<CellRun>> lines;
-    for (const std::string* line : {&sender.address1, &sender.address2})
-        lines.push_back(AddressLineUnits(DecodeUtf8(*line), options.direction, options.digits, options.hyphens));
+    std::vector<UnitLine> lines;
+    for (const std::string* field : {&sender.address1, &sender.address2}) {
+        for (const std::u32string& line : AddressFieldLines(*field))
+            lines.push_back(AddressLineUnits(line, options.direction, options.digits, options.hyphens));
+    }
     WrapRoom room;
     room.lengthMm = lengthMm;
     room.columnsAt = [](double size) { return LinesThatFit(kAddressRoom, size, kLinePitch); };
@@ -61,7 +72,7 @@ void PlacePostalRow(const std::string& postalCode, double left, double top, Addr
     if (text.empty())
         return;
     PlaceRun(PlainCells(text, AddressDirection::Horizontal), AddressDirection::Horizontal, left,
-             top + kPostalSize / 2, kPostalSize, 1.0, part, out);
+             top + kPostalSize / 2, {kPostalSize}, part, out);
 }
 
 void LayOutVerticalSender(const AddressSender& sender, const AddressLayoutOptions& options, double bottom,
@@ -72,13 +83,14 @@ void LayOutVerticalSender(const AddressSender& sender, const AddressLayoutOption
     for (const WrappedLine& column : address.lines) {
         // Columns end level at the bottom of the sender's corner.
         const double length = LengthEm(column.cells) * address.size * column.squeeze;
-        PlaceRun(column.cells, AddressDirection::Vertical, bottom - length, across, address.size, column.squeeze,
+        PlaceRun(column.cells, AddressDirection::Vertical, bottom - length, across, {address.size, column.squeeze},
                  AddressPart::SenderAddress, out);
         across -= kLinePitch * address.size;
     }
     const double namesRight = address.lines.empty() ? kRight : across + kLinePitch * address.size / 2 - kGap;
     NameBlock names(SenderPeople(sender), {}, AddressDirection::Vertical);
-    names.Fit(kNameSize, bottom - kTop, std::max(namesRight - kLeft, kAddressSize), kNamePitch);
+    names.Fit(kNameSize, bottom - kTop, std::max(namesRight - kLeft, kAddressSize), kNamePitch,
+              address.size * kNameOverAddress);
     names.Place(bottom - names.LengthMm(), namesRight - names.Size() / 2, -names.Pitch(), kSenderParts, out);
 }
 
@@ -88,12 +100,13 @@ void LayOutHorizontalSender(const AddressSender& sender, const AddressLayoutOpti
     const WrappedText address = WrapSenderAddress(sender, options, kHorizontalRight - kLeft);
     double across = top + address.size / 2;
     for (const WrappedLine& line : address.lines) {
-        PlaceRun(line.cells, AddressDirection::Horizontal, kLeft, across, address.size, line.squeeze,
+        PlaceRun(line.cells, AddressDirection::Horizontal, kLeft, across, {address.size, line.squeeze},
                  AddressPart::SenderAddress, out);
         across += kLinePitch * address.size;
     }
     NameBlock names(SenderPeople(sender), {}, AddressDirection::Horizontal);
-    names.Fit(kNameSize, kHorizontalRight - kLeft, kCardHeightMm - across - 8, kNamePitch);
+    const double lowest = options.cardType == AddressCardType::NewYear ? kNewYearLotteryTopMm - 1 : kCardHeightMm - 8;
+    names.Fit(kNameSize, kHorizontalRight - kLeft, lowest - across, kNamePitch, address.size * kNameOverAddress);
     names.Place(kLeft, across + names.Size() / 2, names.Pitch(), kSenderParts, out);
 }
 
@@ -105,13 +118,14 @@ void LayOutSender(const AddressSender& sender, const AddressLayoutOptions& optio
     const bool inBoxes = digits && options.senderBoxes;
     if (inBoxes)
         PlaceDigitsInBoxes(*digits, *options.senderBoxes, AddressPart::SenderPostal, out);
+    const double raise = Raise(options.cardType);
     if (options.direction == AddressDirection::Vertical) {
         const double boxesTop = inBoxes ? options.senderBoxes->front().y - kGap : kBottom;
-        LayOutVerticalSender(sender, options, std::min(kBottom, boxesTop), out);
+        LayOutVerticalSender(sender, options, std::min(kBottom - raise, boxesTop), out);
         if (!inBoxes)
-            PlacePostalRow(sender.postalCode, kLeft + 2, kPostalRowTop, AddressPart::SenderPostal, out);
+            PlacePostalRow(sender.postalCode, kLeft + 2, kPostalRowTop - raise, AddressPart::SenderPostal, out);
     } else {
-        double top = kHorizontalTop;
+        double top = kHorizontalTop - raise;
         if (!inBoxes) {
             PlacePostalRow(sender.postalCode, kLeft, top, AddressPart::SenderPostal, out);
             top += kPostalSize * kLinePitch;

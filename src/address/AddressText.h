@@ -1,6 +1,32 @@
 #pragma once
-// Character classes the address side lays out by.
+// Character classes the address side lays out by, and the one conversion every text goes through
+// before it is laid out.
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 // Characters that take half a cell: ASCII and the half-width katakana.
 bool IsHalfWidthChar(char32_t ch);
 bool IsWhiteSpaceChar(char32_t ch);
+
+// Half-width katakana (U+FF61-FF9F) in their full-width forms, a following ﾞ or ﾟ joined to the
+// kana it marks (ﾊﾟ becomes パ); everything else as it is.
+std::u32string FullWidthKana(std::u32string_view text);
+
+// The value of an ASCII or full-width digit; -1 for anything else.
+int DigitValue(char32_t ch);
+
+enum class CharClass { Kanji, Hiragana, Katakana, Latin, Digit, Space, Other };
+
+// Full-width and half-width Latin letters and digits count alike; ー counts as katakana.
+CharClass ClassOf(char32_t ch);
+
+// 行頭禁則: characters no column or line may start with (ー, small kana, closing marks).
+bool MayNotStartLine(char32_t ch);
+// Opening brackets, which no column or line may end with.
+bool MayNotEndLine(char32_t ch);
+
+// The lines of an address field, UTF-8: an imported street of several lines (Google CSV, vCard)
+// is several lines, never one with a blank in it. Lines of nothing but blanks are left out.
+std::vector<std::u32string> AddressFieldLines(const std::string& utf8);

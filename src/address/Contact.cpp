@@ -8,13 +8,15 @@
 
 namespace {
 
-constexpr std::array<std::pair<Honorific, std::string_view>, 7> kHonorifics{{
+constexpr std::array<std::pair<Honorific, std::string_view>, 9> kHonorifics{{
     {Honorific::Sama, "様"},
     {Honorific::Dono, "殿"},
     {Honorific::Onchu, "御中"},
     {Honorific::Sensei, "先生"},
     {Honorific::Kun, "くん"},
     {Honorific::Chan, "ちゃん"},
+    {Honorific::Kakui, "各位"},
+    {Honorific::Yuki, "行"},
     {Honorific::None, ""},
 }};
 

@@ -12,9 +12,11 @@
 using ContactId = int64_t;
 
 // The honorific printed after a name; Sama unless the user chose another.
-enum class Honorific { Sama, Dono, Onchu, Sensei, Kun, Chan, None };
+// 各位 addresses all the people of a group; 行 goes on a return address the user prints for
+// someone to answer (it is the sender's own, written in place of 様).
+enum class Honorific { Sama, Dono, Onchu, Sensei, Kun, Chan, Kakui, Yuki, None };
 
-// "様", "殿", "御中", "先生", "くん", "ちゃん", or "" for None.
+// "様", "殿", "御中", "先生", "くん", "ちゃん", "各位", "行", or "" for None.
 std::string_view HonorificText(Honorific honorific);
 // The honorific written as text (the forms above, "" or "なし" for None, and a few spellings
 // people type); nullopt for an unknown word.

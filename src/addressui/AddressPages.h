@@ -18,9 +18,9 @@ struct PrinterOffsetMm {
     double down = 0;
 };
 
-// Sets the printer to one はがき page, portrait, without margins, so that millimetres on the
-// card are millimetres on the paper.
-void SetPostcardPaper(QPrinter& printer);
+// Sets the printer to the page of a card type (one はがき, or the unfolded 往復はがき sheet),
+// without margins, so that millimetres on the card are millimetres on the paper.
+void SetPostcardPaper(QPrinter& printer, AddressPage page = {});
 
 // Points the painter's transform at millimetres on the card of the page it paints, the offset
 // applied.
@@ -37,6 +37,6 @@ struct PageRun {
     std::function<bool(int index)> printed;
 };
 
-// Prints cards first..count-1 one a page. The pages already printed stay printed when the run is
+// Prints cards first..count-1, each on as many pages as its sheet has faces. The pages already printed stay printed when the run is
 // cancelled.
 PageRunEnd PrintAddressPages(QPrinter& printer, const PageRun& run, AddressFace face, PrinterOffsetMm offset);

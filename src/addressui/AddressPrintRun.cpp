@@ -19,6 +19,8 @@ PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& ca
     progress.setValue(first);
 
     const AddressLayoutOptions options = settings.LayoutOptions();
+    const AddressPage page = PageOf(options.cardType);
+    SetPostcardPaper(printer, page);
     PrintRunReport report;
     report.first = first;
     PageRun run;
@@ -37,6 +39,7 @@ PrintRunReport PrintAddressRun(QPrinter& printer, const std::vector<Contact>& ca
     // window opened.
     const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
     PrinterFileOutput file(printer);
+    file.KeepExactPageSize(page.width, page.height);
     if (!file.Ready(report.fileFailure)) {
         report.end = PageRunEnd::Failed;
         return report;

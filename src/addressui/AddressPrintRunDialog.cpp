@@ -16,6 +16,7 @@
 
 #include "address/CardYear.h"
 #include "address/CardYearRules.h"
+#include "address/AddressFromContact.h"
 #include "addressui/AddressPrintRun.h"
 #include "addressui/AddressRunTexts.h"
 #include "addressui/OwnMourning.h"
@@ -85,6 +86,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
         CheckItem(ContactLabel(contact), true, m_contacts);
     m_count = new QLabel(this);
     m_skipped = new QListWidget(this);
+    m_warnings = new QListWidget(this);
     m_start = new QSpinBox(this);
     m_start->setMinimum(1);
 
@@ -99,6 +101,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     form->addRow(QStringLiteral("宛名:"), m_contacts);
     form->addRow(m_count);
     form->addRow(QStringLiteral("除く宛名:"), m_skipped);
+    form->addRow(QStringLiteral("注意:"), m_warnings);
     form->addRow(QStringLiteral("何枚目から:"), m_start);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
@@ -200,6 +203,18 @@ void AddressPrintRunDialog::Refresh()
     for (const SkippedContact& skipped : m_selection.skipped)
         m_skipped->addItem(ContactLabel(skipped.contact) + QStringLiteral("：") + SkipReasonText(skipped.reason));
     m_start->setMaximum(std::max(1, count));
+    ListWarnings();
+}
+
+void AddressPrintRunDialog::ListWarnings()
+{
+    m_warnings->clear();
+    const AddressLayoutOptions options = m_settings.LayoutOptions();
+    for (const Contact& contact : m_selection.cards) {
+        const AddressLayout layout = LayOutAddressSide(RecipientOf(contact), m_sender ? &*m_sender : nullptr, options);
+        for (const QString& line : CardWarningTexts(layout, m_settings.face))
+            m_warnings->addItem(ContactLabel(contact) + QStringLiteral("：") + line);
+    }
 }
 
 void AddressPrintRunDialog::PrintRun()

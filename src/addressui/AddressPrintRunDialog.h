@@ -45,6 +45,8 @@ public:
     QListWidget* contactList() const { return m_contacts; }
     QLabel* countLabel() const { return m_count; }
     QListWidget* skippedList() const { return m_skipped; }
+    // The warnings of the cards to print, a line per card and warning.
+    QListWidget* warningList() const { return m_warnings; }
     QSpinBox* startBox() const { return m_start; }
 
     // Prints the run and asks which cards came out right; the button's slot.
@@ -55,6 +57,7 @@ private:
     void OnListChosen();
     void OnOwnMourningToggled(bool inMourning);
     void ShowOwnMourning();
+    void ListWarnings();
     RunChoice Choice() const;
     // The printed cards the user confirms; empty when they confirm none or cancel.
     std::vector<Contact> AskWhichCameOutRight(const std::vector<Contact>& printed);
@@ -77,5 +80,6 @@ private:
     QListWidget* m_contacts = nullptr;
     QLabel* m_count = nullptr;
     QListWidget* m_skipped = nullptr;
+    QListWidget* m_warnings = nullptr;
     QSpinBox* m_start = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "addressui/AddressRunTexts.h"
 
+#include "addressui/AddressSidePainter.h"
+
 QString SkipReasonText(SkipReason reason)
 {
     switch (reason) {
@@ -26,9 +28,32 @@ QString WarningText(const AddressWarning& warning)
     case AddressWarningKind::OnchuWithPerson:
         return QStringLiteral("御中と個人名は一緒に書けません: %1").arg(text);
     case AddressWarningKind::NoPostalCode:
-        return QStringLiteral("郵便番号が7桁ではありません: %1").arg(text);
+        return text.isEmpty() ? QStringLiteral("郵便番号がありません")
+                              : QStringLiteral("郵便番号が7桁ではありません: %1").arg(text);
+    case AddressWarningKind::Foreign:
+        return QStringLiteral("海外あての宛名です（横書き・ローマ字の順で印刷します）: %1").arg(text);
+    case AddressWarningKind::TextSqueezed:
+        return QStringLiteral("住所が長すぎて収まりません（文字が重なるほど詰めています）");
+    case AddressWarningKind::NoReturnAddress:
+        return QStringLiteral("返信の宛名にする差出人が登録されていません");
     }
     return text;
+}
+
+QString MissingCharactersText(const std::u32string& characters)
+{
+    return QStringLiteral("どの書体にもない文字があります: %1")
+        .arg(QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size())));
+}
+
+QStringList CardWarningTexts(const AddressLayout& layout, AddressFace face)
+{
+    QStringList lines;
+    for (const AddressWarning& warning : layout.warnings)
+        lines << WarningText(warning);
+    if (const std::u32string missing = MissingCharacters(layout, face); !missing.empty())
+        lines << MissingCharactersText(missing);
+    return lines;
 }
 
 QString ContactLabel(const Contact& contact)

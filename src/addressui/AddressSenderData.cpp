@@ -33,11 +33,13 @@ std::optional<AddressSender> AddressSenderOf(const SenderData& data)
     if (data.bRegistered != 1)
         return std::nullopt;
     AddressSender sender;
-    sender.postalCode = ShiftJisToUtf8Lossy(data.szPostal);
-    sender.address1 = Trimmed(ShiftJisToUtf8Lossy(data.szAddress));
-    sender.person = PersonOf(ShiftJisToUtf8Lossy(data.szName), false);
+    const auto text = [](const std::string& value) { return Trimmed(ShiftJisToUtf8Lossy(value)); };
+    sender.postalCode = text(data.szPostal);
+    sender.address1 = text(data.szAddress);
+    sender.address2 = text(data.szAddress2);
+    sender.person = PersonOf(text(data.szName), false);
     for (const std::string& family : data.szFamily) {
-        const std::string name = Trimmed(ShiftJisToUtf8Lossy(family));
+        const std::string name = text(family);
         if (!name.empty())
             sender.joint.push_back(PersonOf(name, true));
     }

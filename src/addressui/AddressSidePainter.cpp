@@ -1,14 +1,20 @@
 #include "addressui/AddressSidePainter.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "address/AddressText.h"
 #include "text/VerticalForms.h"
@@ -17,38 +23,73 @@ namespace {
 
 // Glyphs are drawn in hundredths of a millimetre, so that whole pixel sizes give fonts to 0.01 mm.
 constexpr double kUnitsPerMm = 100.0;
-constexpr double kBoxPenMm = 0.25;
 constexpr double kSideBySideFill = 0.95;  // of the cell's width, for the pair of digits
-const QColor kBoxRed(230, 0, 18);
+const QColor kBoxRed(230, 0, 18);          // 金赤
 const QColor kPreviewBoxRed(240, 150, 150);
+constexpr double kPreviewBoxPenMm = 0.25;
 
-struct SizedFont {
-    QFont font;
-    QFontMetricsF metrics;
+// One text shaped at one size: its glyph runs (more than one when a fallback face lends a
+// character), laid out from the origin of its first line, and the measures the frame needs.
+struct ShapedText {
+    QList<QGlyphRun> runs;
+    double advance = 0;
+    double ascent = 0;
+    double descent = 0;
+    QRectF ink;  // around the baseline origin
 };
 
-class FontCache {
+class ShapeCache {
 public:
-    explicit FontCache(const QString& family) : m_family(family) {}
-
-    const SizedFont& At(double sizeMm)
+    const ShapedText& At(const QStringList& families, int pixels, const QString& text)
     {
-        const int pixels = std::max(1, static_cast<int>(std::lround(sizeMm * kUnitsPerMm)));
-        auto found = m_fonts.find(pixels);
-        if (found == m_fonts.end()) {
-            QFont font(m_family);
-            font.setPixelSize(pixels);
-            font.setHintingPreference(QFont::PreferNoHinting);
-            font.setStyleStrategy(QFont::PreferOutline);
-            found = m_fonts.emplace(pixels, SizedFont{font, QFontMetricsF(font)}).first;
-        }
+        const Key key{families.join(QLatin1Char(',')), pixels, text};
+        auto found = m_shaped.find(key);
+        if (found == m_shaped.end())
+            found = m_shaped.emplace(key, Shape(families, pixels, text)).first;
         return found->second;
     }
 
 private:
-    QString m_family;
-    std::map<int, SizedFont> m_fonts;
+    using Key = std::tuple<QString, int, QString>;
+
+    static ShapedText Shape(const QStringList& families, int pixels, const QString& text)
+    {
+        QFont font;
+        font.setFamilies(families);
+        font.setPixelSize(pixels);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::PreferOutline);
+        const QFontMetricsF metrics(font);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        ShapedText shaped;
+        shaped.advance = line.naturalTextWidth();
+        shaped.ascent = line.ascent();
+        shaped.descent = line.descent();
+        for (QGlyphRun run : layout.glyphRuns()) {
+            // From the line's top-left to its baseline origin.
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions)
+                position.ry() -= shaped.ascent;
+            run.setPositions(positions);
+            const QList<quint32> indexes = run.glyphIndexes();
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                shaped.ink |= run.rawFont().boundingRect(indexes[i]).translated(run.positions()[i]);
+            shaped.runs.push_back(run);
+        }
+        return shaped;
+    }
+
+    std::map<Key, ShapedText> m_shaped;
 };
+
+ShapeCache& Shapes()
+{
+    static ShapeCache cache;
+    return cache;
+}
 
 bool IsPostal(AddressPart part)
 {
@@ -63,39 +104,38 @@ double AdvanceEm(const AddressGlyph& glyph)
 
 // Where the text's origin goes so that its em box (or, for postal digits, its ink) is centred on
 // the origin of the glyph's frame.
-QPointF CentredOrigin(const SizedFont& font, const QString& text, bool centreInk)
+QPointF CentredOrigin(const ShapedText& shaped, bool centreInk)
 {
-    if (centreInk) {
-        const QRectF ink = font.metrics.tightBoundingRect(text);
-        return {-(ink.left() + ink.width() / 2), -(ink.top() + ink.height() / 2)};
-    }
-    return {-font.metrics.horizontalAdvance(text) / 2, (font.metrics.ascent() - font.metrics.descent()) / 2};
+    if (centreInk)
+        return {-(shaped.ink.left() + shaped.ink.width() / 2), -(shaped.ink.top() + shaped.ink.height() / 2)};
+    return {-shaped.advance / 2, (shaped.ascent - shaped.descent) / 2};
 }
 
 // The glyph's frame: origin at its cell's centre, in hundredths of a millimetre, turned,
-// squeezed and shifted as its flow and vertical form want.
-QTransform GlyphFrame(const AddressGlyph& glyph, const SizedFont& font, const QString& text)
+// squeezed along and condensed across as its cell and flow want, and shifted as its vertical
+// form wants.
+QTransform GlyphFrame(const AddressGlyph& glyph, const ShapedText& shaped)
 {
     const double em = glyph.size * kUnitsPerMm;
-    const double along = (glyph.flow == GlyphFlow::Horizontal ? glyph.cell.width : glyph.cell.height) * kUnitsPerMm;
+    const bool horizontal = glyph.flow == GlyphFlow::Horizontal;
+    const double along = (horizontal ? glyph.cell.width : glyph.cell.height) * kUnitsPerMm;
+    const double across = std::min(1.0, (horizontal ? glyph.cell.height : glyph.cell.width) * kUnitsPerMm / em);
     const double squeeze = along / (em * AdvanceEm(glyph));
     QTransform frame;
     frame.translate(glyph.cell.CentreX(), glyph.cell.CentreY());
     frame.scale(1 / kUnitsPerMm, 1 / kUnitsPerMm);
     switch (glyph.flow) {
     case GlyphFlow::Horizontal:
-        frame.scale(squeeze, 1);
+        frame.scale(squeeze, across);
         break;
     case GlyphFlow::VerticalUpright:
-        frame.scale(1, squeeze);
+        frame.scale(across, squeeze);
         break;
-    case GlyphFlow::SideBySide: {
-        const double width = font.metrics.horizontalAdvance(text);
-        frame.scale(std::min(1.0, kSideBySideFill * glyph.cell.width * kUnitsPerMm / width), squeeze);
+    case GlyphFlow::SideBySide:
+        frame.scale(std::min(1.0, kSideBySideFill * glyph.cell.width * kUnitsPerMm / shaped.advance), squeeze);
         break;
-    }
     case GlyphFlow::Vertical:
-        frame.scale(1, squeeze);
+        frame.scale(across, squeeze);
         switch (VerticalFormOf(glyph.text.front())) {
         case VerticalForm::Turned:
             frame.rotate(90);
@@ -114,29 +154,55 @@ QTransform GlyphFrame(const AddressGlyph& glyph, const SizedFont& font, const QS
     return frame;
 }
 
-void PaintBoxes(QPainter& painter, const std::vector<RectMm>& boxes, const QColor& colour)
+void PaintBoxes(QPainter& painter, const std::vector<DrawnBox>& boxes, int sheetFace)
 {
-    painter.setPen(QPen(colour, kBoxPenMm));
-    painter.setBrush(Qt::NoBrush);
-    for (const RectMm& box : boxes)
-        painter.drawRect(QRectF(box.x, box.y, box.width, box.height));
+    for (const DrawnBox& box : boxes) {
+        if (box.face != sheetFace)
+            continue;
+        const QRectF rect(box.rect.x, box.rect.y, box.rect.width, box.rect.height);
+        if (box.ruleMm > 0) {
+            painter.setPen(QPen(kBoxRed, box.ruleMm, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect);
+        } else {
+            painter.fillRect(rect, kBoxRed);
+        }
+    }
+}
+
+int PixelsOf(double sizeMm)
+{
+    return std::max(1, static_cast<int>(std::lround(sizeMm * kUnitsPerMm)));
+}
+
+QString TextOf(const std::u32string& text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
 
-void PaintAddressSide(QPainter& painter, const AddressLayout& layout, AddressFace face)
+QStringList FamiliesOf(AddressFace face)
+{
+    const bool gothic = face == AddressFace::IpaGothic || face == AddressFace::BizUdGothic;
+    return {FamilyOf(face), gothic ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("IPAmjMincho")};
+}
+
+void PaintAddressSide(QPainter& painter, const AddressLayout& layout, AddressFace face, int sheetFace)
 {
     painter.save();
-    PaintBoxes(painter, layout.boxes, kBoxRed);
-    painter.setPen(Qt::black);
+    PaintBoxes(painter, layout.boxes, sheetFace);
     const QTransform card = painter.worldTransform();
-    FontCache fonts(FamilyOf(face));
+    const QStringList families = FamiliesOf(face);
     for (const AddressGlyph& glyph : layout.glyphs) {
-        const SizedFont& font = fonts.At(glyph.size);
-        const QString text = QString::fromUcs4(glyph.text.data(), static_cast<qsizetype>(glyph.text.size()));
-        painter.setWorldTransform(GlyphFrame(glyph, font, text) * card);
-        painter.setFont(font.font);
-        painter.drawText(CentredOrigin(font, text, IsPostal(glyph.part)), text);
+        if (glyph.face != sheetFace)
+            continue;
+        const ShapedText& shaped = Shapes().At(families, PixelsOf(glyph.size), TextOf(glyph.text));
+        painter.setPen(glyph.part == AddressPart::CardMark ? kBoxRed : QColor(Qt::black));
+        painter.setWorldTransform(GlyphFrame(glyph, shaped) * card);
+        const QPointF origin = CentredOrigin(shaped, IsPostal(glyph.part));
+        for (const QGlyphRun& run : shaped.runs)
+            painter.drawGlyphRun(origin, run);
     }
     painter.restore();
 }
@@ -144,6 +210,34 @@ void PaintAddressSide(QPainter& painter, const AddressLayout& layout, AddressFac
 void PaintPrintedBoxes(QPainter& painter, const PostalBoxes& boxes)
 {
     painter.save();
-    PaintBoxes(painter, std::vector<RectMm>(boxes.begin(), boxes.end()), kPreviewBoxRed);
+    painter.setPen(QPen(kPreviewBoxRed, kPreviewBoxPenMm));
+    painter.setBrush(Qt::NoBrush);
+    for (const RectMm& box : boxes)
+        painter.drawRect(QRectF(box.x, box.y, box.width, box.height));
     painter.restore();
+}
+
+std::u32string MissingCharacters(const AddressLayout& layout, AddressFace face)
+{
+    static std::map<AddressFace, std::vector<QRawFont>> installed;
+    std::vector<QRawFont>& fonts = installed[face];
+    if (fonts.empty()) {
+        for (const QString& family : FamiliesOf(face)) {
+            QFont font(family);
+            font.setPixelSize(100);
+            const QRawFont raw = QRawFont::fromFont(font);
+            if (raw.isValid() && raw.familyName() == family)
+                fonts.push_back(raw);
+        }
+    }
+    std::set<char32_t> missing;
+    for (const AddressGlyph& glyph : layout.glyphs) {
+        for (const char32_t ch : glyph.text) {
+            if (IsWhiteSpaceChar(ch))
+                continue;
+            if (std::none_of(fonts.begin(), fonts.end(), [ch](const QRawFont& font) { return font.supportsCharacter(static_cast<uint>(ch)); }))
+                missing.insert(ch);
+        }
+    }
+    return {missing.begin(), missing.end()};
 }

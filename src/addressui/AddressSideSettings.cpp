@@ -66,10 +66,12 @@ AddressSideSettings LoadAddressSideSettings(const ProfileFile& profile)
     AddressLayoutOptions& layout = settings.layout;
     layout.cardType = ReadEnum(profile, "CARD", layout.cardType, static_cast<int>(kAddressCardTypes.size()));
     layout.direction = ReadEnum(profile, "DIRECTION", layout.direction, 2);
-    layout.digits = ReadEnum(profile, "DIGITS", layout.digits, 4);
+    layout.digits = ReadEnum(profile, "DIGITS", layout.digits, 5);
     layout.hyphens = ReadEnum(profile, "HYPHEN", layout.hyphens, 3);
     layout.sender = profile.GetInt(kSection, "SENDER", 1) != 0;
-    layout.drawBoxes = profile.GetInt(kSection, "BOXES", 0) != 0;
+    layout.drawBoxes = profile.GetInt(kSection, "BOXES", 1) != 0;
+    layout.onchu = ReadEnum(profile, "ONCHU", layout.onchu, 2);
+    layout.airMail = profile.GetInt(kSection, "AIRMAIL", 1) != 0;
     settings.face = ReadEnum(profile, "FONT", settings.face, static_cast<int>(kAddressFaces.size()));
     for (size_t type = 0; type < settings.nudges.size(); ++type) {
         const auto read = [&](char axis) {
@@ -93,6 +95,8 @@ bool SaveAddressSideSettings(ProfileFile& profile, const AddressSideSettings& se
               profile.WriteInt(kSection, "HYPHEN", static_cast<int>(layout.hyphens)) &&
               profile.WriteInt(kSection, "SENDER", layout.sender ? 1 : 0) &&
               profile.WriteInt(kSection, "BOXES", layout.drawBoxes ? 1 : 0) &&
+              profile.WriteInt(kSection, "ONCHU", static_cast<int>(layout.onchu)) &&
+              profile.WriteInt(kSection, "AIRMAIL", layout.airMail ? 1 : 0) &&
               profile.WriteInt(kSection, "FONT", static_cast<int>(settings.face));
     for (size_t type = 0; ok && type < settings.nudges.size(); ++type) {
         ok = profile.WriteInt(kSection, NudgeKey(type, 'X'), settings.nudges[type].rightTenths + AddressSideSettings::kNudgeLimit) &&

@@ -24,10 +24,12 @@ namespace {
 
 const QStringList kCardTypeLabels = {QStringLiteral("通常はがき"), QStringLiteral("年賀はがき"),
                                      QStringLiteral("私製はがき"), QStringLiteral("往復はがき（往信）"),
-                                     QStringLiteral("往復はがき（返信）")};
+                                     QStringLiteral("往復はがき（返信）"), QStringLiteral("往復はがき（開いたまま）")};
 const QStringList kDirectionLabels = {QStringLiteral("縦書き"), QStringLiteral("横書き")};
 const QStringList kDigitLabels = {QStringLiteral("漢数字（一〇）"), QStringLiteral("漢数字（十）"),
-                                  QStringLiteral("全角数字"), QStringLiteral("縦中横")};
+                                  QStringLiteral("全角数字"), QStringLiteral("縦中横"),
+                                  QStringLiteral("自動（五番十二号、２ー11ー15）")};
+const QStringList kOnchuLabels = {QStringLiteral("会社・部署に御中"), QStringLiteral("個人に様")};
 const QStringList kHyphenLabels = {QStringLiteral("ー"), QStringLiteral("｜"), QStringLiteral("の")};
 
 QComboBox* Choices(const QStringList& labels, int current, QWidget* parent)
@@ -81,6 +83,8 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     m_direction = Choices(kDirectionLabels, static_cast<int>(options.direction), panel);
     m_digits = Choices(kDigitLabels, static_cast<int>(options.digits), panel);
     m_hyphens = Choices(kHyphenLabels, static_cast<int>(options.hyphens), panel);
+    m_onchu = Choices(kOnchuLabels, static_cast<int>(options.onchu), panel);
+    m_onchu->setToolTip(QStringLiteral("御中の宛先に個人名もあるとき、どちらに宛てるか"));
     QStringList faces;
     for (const AddressFace face : kAddressFaces)
         faces << LabelOf(face);
@@ -105,6 +109,7 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     form->addRow(QStringLiteral("向き:"), m_direction);
     form->addRow(QStringLiteral("数字:"), m_digits);
     form->addRow(QStringLiteral("ハイフン:"), m_hyphens);
+    form->addRow(QStringLiteral("御中と個人名:"), m_onchu);
     form->addRow(QStringLiteral("書体:"), m_face);
     form->addRow(m_sender);
     form->addRow(QStringLiteral("郵便番号枠 右へ:"), m_nudgeRight);
@@ -123,7 +128,7 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     column->addStretch();
     column->addWidget(print);
 
-    for (QComboBox* box : {m_cardType, m_direction, m_digits, m_hyphens, m_face})
+    for (QComboBox* box : {m_cardType, m_direction, m_digits, m_hyphens, m_onchu, m_face})
         connect(box, &QComboBox::currentIndexChanged, this, &AddressSideWindow::OptionsChanged);
     connect(m_sender, &QCheckBox::toggled, this, &AddressSideWindow::OptionsChanged);
     connect(m_drawBoxes, &QCheckBox::toggled, this, &AddressSideWindow::OptionsChanged);
@@ -155,6 +160,7 @@ void AddressSideWindow::OptionsChanged()
     options.direction = static_cast<AddressDirection>(m_direction->currentIndex());
     options.digits = static_cast<DigitStyle>(m_digits->currentIndex());
     options.hyphens = static_cast<HyphenStyle>(m_hyphens->currentIndex());
+    options.onchu = static_cast<OnchuChoice>(m_onchu->currentIndex());
     options.sender = m_sender->isChecked();
     options.drawBoxes = m_drawBoxes->isChecked();
     m_settings.face = static_cast<AddressFace>(m_face->currentIndex());
@@ -215,10 +221,7 @@ void AddressSideWindow::Redraw()
     const Contact& contact = m_book[static_cast<size_t>(m_index)];
     m_contactLabel->setText(QStringLiteral("%1 (%2 / %3)").arg(ContactLabel(contact)).arg(m_index + 1).arg(count));
     AddressLayout layout = LayOutAddressSide(RecipientOf(contact), m_senderData ? &*m_senderData : nullptr, options);
-    QStringList warnings;
-    for (const AddressWarning& warning : layout.warnings)
-        warnings << WarningText(warning);
-    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setText(CardWarningTexts(layout, m_settings.face).join(QLatin1Char('\n')));
     m_preview->Show(std::move(layout), options, m_settings.face);
 }
 

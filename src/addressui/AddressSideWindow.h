@@ -42,6 +42,7 @@ public:
     QComboBox* directionBox() const { return m_direction; }
     QComboBox* digitBox() const { return m_digits; }
     QComboBox* hyphenBox() const { return m_hyphens; }
+    QComboBox* onchuBox() const { return m_onchu; }
     QComboBox* faceBox() const { return m_face; }
     QCheckBox* senderBox() const { return m_sender; }
     QDoubleSpinBox* nudgeRightBox() const { return m_nudgeRight; }
@@ -83,6 +84,7 @@ private:
     QComboBox* m_direction = nullptr;
     QComboBox* m_digits = nullptr;
     QComboBox* m_hyphens = nullptr;
+    QComboBox* m_onchu = nullptr;
     QComboBox* m_face = nullptr;
     QCheckBox* m_sender = nullptr;
     QDoubleSpinBox* m_nudgeRight = nullptr;

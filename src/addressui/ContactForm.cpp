@@ -22,8 +22,9 @@
 
 namespace {
 
-constexpr Honorific kHonorifics[] = {Honorific::Sama, Honorific::Dono, Honorific::Onchu, Honorific::Sensei,
-                                     Honorific::Kun, Honorific::Chan, Honorific::None};
+constexpr Honorific kHonorifics[] = {Honorific::Sama,  Honorific::Dono,  Honorific::Onchu, Honorific::Sensei,
+                                     Honorific::Kun,   Honorific::Chan,  Honorific::Kakui, Honorific::Yuki,
+                                     Honorific::None};
 
 QString Q(std::string_view text)
 {

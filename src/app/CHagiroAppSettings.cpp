@@ -66,7 +66,7 @@ struct SenderKey {
 };
 
 // In the order the keys are written.
-const std::array<SenderKey, 10> kSenderKeys = {{
+const std::array<SenderKey, 11> kSenderKeys = {{
     {"PSTYUBAN", "〒 未登録 ", SenderData::kPostalSize},
     {"PSTJUUSHO", "東京都千代田区見本町１－２－３", SenderData::kAddressSize},
     {"PSTYOUNAME", "見本　太郎", SenderData::kNameSize},
@@ -77,6 +77,7 @@ const std::array<SenderKey, 10> kSenderKeys = {{
     {"PSTKAZOKU5", " ", SenderData::kFamilySize},
     {"PSTKAZOKU6", " ", SenderData::kFamilySize},
     {"PSTTEL", "電話 取付け申請中 ", SenderData::kPhoneSize},
+    {"PSTJUUSHO2", "", SenderData::kAddressSize},
 }};
 
 std::string& SenderField(SenderData& sender, size_t index)
@@ -89,6 +90,8 @@ std::string& SenderField(SenderData& sender, size_t index)
         return sender.szName;
     if (index == 9)
         return sender.szPhone;
+    if (index == 10)
+        return sender.szAddress2;
     return sender.szFamily[index - 3];
 }
 
@@ -114,16 +117,17 @@ void CHagiroApp::LoadSettings()
 
 void CHagiroApp::LoadSenderData()
 {
+    // The samples stand in only while nothing is registered: once any key is in the profile, a
+    // missing one is an empty item, so that no sample name reaches a card.
     g_SenderData.bRegistered = 0;
+    for (const SenderKey& key : kSenderKeys) {
+        if (ReadText(m_profile, kSenderSection, key.key))
+            g_SenderData.bRegistered = 1;
+    }
     for (size_t i = 0; i < kSenderKeys.size(); ++i) {
         const SenderKey& key = kSenderKeys[i];
-        std::string value;
-        if (auto stored = ReadText(m_profile, kSenderSection, key.key)) {
-            value = *stored;
-            g_SenderData.bRegistered = 1;
-        } else {
-            value = Sjis(key.sample);
-        }
+        const std::optional<std::string> stored = ReadText(m_profile, kSenderSection, key.key);
+        const std::string value = stored ? *stored : g_SenderData.bRegistered == 1 ? std::string() : Sjis(key.sample);
         SenderField(g_SenderData, i) = std::string(ShiftJisPrefix(value, key.bufferSize - 1));
     }
 }

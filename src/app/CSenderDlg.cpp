@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const std::array<CSenderDlg::Field, 10> CSenderDlg::kFields = {{
+const std::array<CSenderDlg::Field, 11> CSenderDlg::kFields = {{
     {1000, "郵便番号", 29},
     {1001, "住所", 99},
     {1002, "氏名", 29},
@@ -21,6 +21,7 @@ const std::array<CSenderDlg::Field, 10> CSenderDlg::kFields = {{
     {1005, "家族の名前", 29},
     {1008, "家族の名前", 29},
     {1009, "電話番号", 29},
+    {1010, "住所2（建物名）", 99},
 }};
 
 namespace {
@@ -36,6 +37,8 @@ std::string& SenderText(SenderData& sender, size_t item)
         return sender.szName;
     if (item == 9)
         return sender.szPhone;
+    if (item == 10)
+        return sender.szAddress2;
     return sender.szFamily[item - 3];
 }
 
@@ -62,13 +65,14 @@ CSenderDlg::CSenderDlg(SenderData& sender, QWidget* parent) : QDialog(parent), m
     };
     addRow(0, 0, 0, 1);
     addRow(1, 0, 1, 3);
-    addRow(2, 0, 2, 1);
+    addRow(2, 0, 10, 3);
+    addRow(3, 0, 2, 1);
     // Family names: the left column holds 1 to 3, the right column 4 to 6.
     for (int row = 0; row < 3; ++row) {
-        addRow(3 + row, 0, 3 + static_cast<size_t>(row), 1);
-        addRow(3 + row, 2, 6 + static_cast<size_t>(row), 1);
+        addRow(4 + row, 0, 3 + static_cast<size_t>(row), 1);
+        addRow(4 + row, 2, 6 + static_cast<size_t>(row), 1);
     }
-    addRow(6, 0, 9, 1);
+    addRow(7, 0, 9, 1);
     for (QLineEdit* edit : m_edits)
         edit->setMinimumWidth(160);
 
@@ -93,7 +97,7 @@ QLineEdit* CSenderDlg::Edit(int controlId) const
 
 void CSenderDlg::accept()
 {
-    std::array<std::string, 10> texts;
+    std::array<std::string, kFields.size()> texts;
     for (size_t i = 0; i < kFields.size(); ++i) {
         auto bytes = Utf8ToShiftJis(m_edits[i]->text().toStdString());
         if (!bytes) {

@@ -1,5 +1,6 @@
 #pragma once
-// The sender data dialog: postal code, address, name, six family names and telephone. OK stores
+// The sender data dialog: postal code, address and its building line, name, six family names and
+// telephone. OK stores
 // the texts (cut to their byte limits in Shift-JIS) and marks the data registered.
 
 #include "model/SenderData.h"
@@ -18,8 +19,9 @@ public:
         const char* label; // UTF-8
         size_t maxBytes;   // the longest text taken
     };
-    // In the order of the sender items: postal code, address, name, family names 1 to 6, telephone.
-    static const std::array<Field, 10> kFields;
+    // In the order of the sender items: postal code, address, name, family names 1 to 6, telephone,
+    // and the second address line (the building) the address side prints.
+    static const std::array<Field, 11> kFields;
 
     // Edits sender in place when the dialog ends with OK.
     explicit CSenderDlg(SenderData& sender, QWidget* parent = nullptr);
@@ -30,5 +32,5 @@ public:
 
 private:
     SenderData& m_sender;
-    std::array<QLineEdit*, 10> m_edits{};
+    std::array<QLineEdit*, 11> m_edits{};
 };

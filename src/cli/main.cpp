@@ -6,6 +6,15 @@
 #include "cli/CliCommand.h"
 
 namespace {
+// Qt's own diagnostics (font and platform notes) are not the tool's messages: they reach standard
+// error only when HAGIRO_QT_MESSAGES is set.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const bool shown = !qEnvironmentVariableIsEmpty("HAGIRO_QT_MESSAGES");
+    if (shown || type == QtFatalMsg)
+        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
 int PrintUsage()
 {
     std::cerr << "usage: hagiro-cli COMMAND ARGS...\n\ncommands:\n";
@@ -26,6 +35,7 @@ int main(int argc, char** argv)
     // Taken before Qt sees them: the arguments are passed on as the bytes given, so a file name
     // that is not valid UTF-8 names exactly that file.
     const std::vector<std::string> given(argv, argv + argc);
+    qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
 
     if (given.size() < 2)

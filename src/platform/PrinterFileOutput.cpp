@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/FileBytes.h"
+#include "model/PdfPageBoxes.h"
 #include "platform/SafeFileWrite.h"
 
 namespace {
@@ -102,6 +103,12 @@ bool PrinterFileOutput::Ready(std::string& reason) const
     return false;
 }
 
+void PrinterFileOutput::KeepExactPageSize(double widthMm, double heightMm)
+{
+    m_exactWidthMm = widthMm;
+    m_exactHeightMm = heightMm;
+}
+
 bool PrinterFileOutput::Finish(std::string& reason)
 {
     if (m_path.empty())
@@ -117,6 +124,10 @@ bool PrinterFileOutput::Finish(std::string& reason)
         const int error = WriteErrorAtEnd(m_memory);
         reason = error != 0 ? WriteErrorText(error) : "PDFを最後まで作れませんでした";
         return false;
+    }
+    if (m_exactWidthMm > 0) {
+        constexpr double kPointsPerMm = 72 / 25.4;
+        SetExactPageSize(bytes, m_exactWidthMm * kPointsPerMm, m_exactHeightMm * kPointsPerMm);
     }
     return WriteFileBytesAtomically(m_path, bytes, reason);
 }

@@ -29,6 +29,9 @@ public:
     // False when memory for the PDF could not be had; reason says why.
     bool Ready(std::string& reason) const;
 
+    // The PDF's pages get exactly this size (Qt rounds them to whole points) when written.
+    void KeepExactPageSize(double widthMm, double heightMm);
+
     // After the painter on the printer has ended. True when there is nothing to write (paper)
     // or the whole PDF was written; otherwise reason says why and the file is as it was.
     bool Finish(std::string& reason);
@@ -41,6 +44,8 @@ private:
     std::string m_path;
     int m_memory = -1;
     int m_error = 0;
+    double m_exactWidthMm = 0;
+    double m_exactHeightMm = 0;
 };
 
 // Runs print (true when it printed) on the printer, through memory when the printer prints to a

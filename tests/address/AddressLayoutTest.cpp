@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
+#include "address/AddressForeign.h"
+#include "address/AddressFromContact.h"
 #include "address/AddressLayout.h"
 #include "address/AddressText.h"
+#include "address/HardContacts.h"
 #include "address/Utf8.h"
 
 namespace {
@@ -157,17 +162,36 @@ TEST(AddressLayout, PostalDigitsSitCentredInJapanPostsBoxes)
         EXPECT_NEAR(digits[i].cell.CentreX(), boxes[i].CentreX() - 0.7, 1e-9) << i;
         EXPECT_NEAR(digits[i].cell.CentreY(), boxes[i].CentreY() + 0.4, 1e-9) << i;
         EXPECT_LT(digits[i].size, boxes[i].height) << "a digit as tall as its box touches the lines";
+        EXPECT_NEAR(digits[i].cell.width, digits[i].size / 2, 1e-9) << "a half-width digit at its own width";
     }
     EXPECT_TRUE(layout.boxes.empty()) << "boxes printed on the card are not drawn again";
 }
 
-TEST(AddressLayout, PrivateCardsGetBoxesOnlyWhenAskedAndBadCodesAreReported)
+TEST(AddressLayout, PrivateCardsCarryTheirBoxesHyphenMarkAndNameUnlessPrintedAndBadCodesAreReported)
 {
     AddressLayoutOptions options;
     options.cardType = AddressCardType::Private;
-    EXPECT_TRUE(LayOutAddressSide(Recipient("田中", "一郎", "東京都"), nullptr, options).boxes.empty());
-    options.drawBoxes = true;
-    EXPECT_EQ(LayOutAddressSide(Recipient("田中", "一郎", "東京都"), nullptr, options).boxes.size(), 7u);
+    const AddressLayout marked = LayOutAddressSide(Recipient("田中", "一郎", "東京都"), nullptr, options);
+    ASSERT_EQ(marked.boxes.size(), 8u);
+    const PostalBoxes boxes = RecipientBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(marked.boxes[i].rect, boxes[i]);
+        const double rule = marked.boxes[i].ruleMm;
+        EXPECT_TRUE(i < 3 ? rule >= 0.4 && rule <= 0.6 : rule >= 0.2 && rule <= 0.4) << "box " << i + 1 << ": " << rule;
+    }
+    const RectMm hyphen = marked.boxes[7].rect;
+    EXPECT_EQ(marked.boxes[7].ruleMm, 0) << "the hyphen mark is filled";
+    EXPECT_GT(hyphen.x, boxes[2].Right());
+    EXPECT_LT(hyphen.Right(), boxes[3].x);
+    EXPECT_NEAR(hyphen.CentreY(), boxes[2].CentreY(), 1e-9);
+    const std::vector<AddressGlyph> mark = GlyphsOf(marked, AddressPart::CardMark);
+    EXPECT_EQ(TextOf(mark), "郵便はがき");
+    EXPECT_LT(mark.back().cell.Bottom(), boxes[0].y) << "at the top of the card";
+
+    options.drawBoxes = false;  // cards bought with their marks printed
+    const AddressLayout plain = LayOutAddressSide(Recipient("田中", "一郎", "東京都"), nullptr, options);
+    EXPECT_TRUE(plain.boxes.empty());
+    EXPECT_TRUE(GlyphsOf(plain, AddressPart::CardMark).empty());
 
     AddressRecipient recipient = Recipient("田中", "一郎", "東京都");
     for (const char* code : {"", "123456", "12345678", "１００-０００"}) {
@@ -203,7 +227,7 @@ TEST(AddressLayout, BlockNumberIsNeverSplitAcrossColumns)
     const AddressLayout layout = LayOutAddressSide(Recipient("高橋", "三郎", line), nullptr, {});
     const auto columns = Columns(GlyphsOf(layout, AddressPart::RecipientAddress));
     ASSERT_EQ(columns.size(), 2u);
-    EXPECT_EQ(TextOf(columns[1]), "一二三四ー五六七八");
+    EXPECT_EQ(TextOf(columns[1]), "大通一二三四ー五六七八") << "the block number stays with its town";
     EXPECT_GT(columns[1].front().cell.y, columns[0].front().cell.y) << "a carried-over line starts lower";
 
     // Kanji block numbers hold together too, but a place name made of numerals does not count.
@@ -256,7 +280,7 @@ TEST(AddressLayout, CompanyNamesAreNeverConverted)
     AddressRecipient recipient = Recipient("鈴木", "次郎", "大阪府大阪市中央区本町4-1-13");
     recipient.company = "株式会社ABC-123";
     const AddressLayout layout = LayOutAddressSide(recipient, nullptr, {});
-    EXPECT_EQ(TextOf(layout, AddressPart::Company), "株式会社ABC-123");
+    EXPECT_EQ(TextOf(layout, AddressPart::Company), "株式会社ＡＢＣ－１２３") << "upright, in full-width forms";
 }
 
 TEST(AddressLayout, JointNamesShareTheFamilyNameAndAlignGivenNamesAndHonorifics)
@@ -455,3 +479,247 @@ TEST(AddressLayout, SenderSitsAtTheLowerLeftInBoxesOrARow)
 }
 
 } // namespace
+
+namespace {
+
+bool IsKatakanaWordChar(char32_t ch)
+{
+    return ClassOf(ch) == CharClass::Katakana;
+}
+
+double Bottom(const std::vector<AddressGlyph>& glyphs)
+{
+    double bottom = 0;
+    for (const AddressGlyph& glyph : glyphs)
+        bottom = std::max(bottom, glyph.cell.Bottom());
+    return bottom;
+}
+
+} // namespace
+
+TEST(AddressLayout, TheHardBookReadsAsATypesetterWants)
+{
+    const AddressSender sender = Sender();
+    for (const Contact& contact : hard_contacts::Book(2027)) {
+        if (IsForeignCountry(contact.country))
+            continue;  // set horizontally, below
+        const AddressLayout layout = LayOutAddressSide(RecipientOf(contact), &sender, {});
+        const std::string& what = contact.memo;
+        const auto address = Columns(GlyphsOf(layout, AddressPart::RecipientAddress));
+        for (size_t c = 0; c < address.size(); ++c) {
+            const char32_t first = address[c].front().text.front();
+            EXPECT_FALSE(MayNotStartLine(first)) << what << ": a column starts with " << EncodeUtf8(address[c].front().text);
+            EXPECT_FALSE(MayNotEndLine(address[c].back().text.back())) << what;
+            if (c > 0) {
+                EXPECT_FALSE(IsKatakanaWordChar(address[c - 1].back().text.back()) && IsKatakanaWordChar(first))
+                    << what << ": a katakana word is split after " << TextOf(address[c - 1]);
+            }
+        }
+        // The name is the largest text and its honorific ends at or below the address's end.
+        const std::vector<AddressGlyph> name = GlyphsOf(layout, AddressPart::Name);
+        const std::vector<AddressGlyph> honorific = GlyphsOf(layout, AddressPart::Honorific);
+        ASSERT_FALSE(name.empty()) << what;
+        for (const AddressGlyph& glyph : layout.glyphs) {
+            if (glyph.part != AddressPart::Name && glyph.part != AddressPart::Honorific) {
+                EXPECT_LT(glyph.size, name.front().size) << what << ": " << EncodeUtf8(glyph.text) << " is as large";
+            }
+        }
+        const double nameEnd = Bottom(honorific.empty() ? name : honorific);
+        EXPECT_GE(nameEnd, Bottom(GlyphsOf(layout, AddressPart::RecipientAddress)) - 1e-6) << what;
+        for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+            for (size_t j = i + 1; j < layout.glyphs.size(); ++j)
+                EXPECT_FALSE(Overlap(layout.glyphs[i].cell, layout.glyphs[j].cell))
+                    << what << ": " << EncodeUtf8(layout.glyphs[i].text) << " overlaps " << EncodeUtf8(layout.glyphs[j].text);
+        }
+    }
+}
+
+TEST(AddressLayout, LinesBreakWhereAReaderAcceptsIt)
+{
+    struct Case {
+        const char* address1;
+        const char* address2;
+        std::vector<std::string> columns;
+    };
+    const Case cases[] = {
+        {"北海道札幌市中央区大通西二十八丁目", "グランドパレス円山公園ウエストタワー1203号室",
+         {"北海道札幌市中央区大通西二十八丁目", "グランドパレス円山公園", "ウエストタワー一二〇三号室"}},
+        {"神奈川県横浜市西区みなとみらい2-2-1", "ランドマークタワー12F",
+         {"神奈川県横浜市西区", "みなとみらい二ー二ー一", "ランドマークタワー十二階"}},
+        {"神奈川県横浜市西区桜木町1-1-1 ランドマークタワー", "", {"神奈川県横浜市西区桜木町一ー一ー一", "ランドマークタワー"}},
+        {"鹿児島県熊毛郡屋久島町宮之浦3-4-5B", "", {"鹿児島県熊毛郡屋久島町宮之浦三ー四ー五Ｂ"}},
+        {"京都府京都市中京区河原町通三条上る\n恵比須町427", "", {"京都府京都市中京区河原町通三条上る", "恵比須町四二七"}},
+        {"〒600-8216 京都府京都市下京区東塩小路町721-1", "", {"京都府京都市下京区東塩小路町七二一ー一"}},
+        {"600-8216京都府京都市下京区東塩小路町", "", {"京都府京都市下京区東塩小路町"}},
+    };
+    for (const Case& c : cases) {
+        AddressRecipient recipient = Recipient("田中", "一郎", c.address1, c.address2);
+        recipient.postalCode = "600-8216";
+        const auto columns = Columns(GlyphsOf(LayOutAddressSide(recipient, nullptr, {}), AddressPart::RecipientAddress));
+        std::vector<std::string> have;
+        for (const auto& column : columns)
+            have.push_back(TextOf(column));
+        EXPECT_EQ(have, c.columns) << c.address1;
+    }
+}
+
+TEST(AddressLayout, ColumnsOfOneAddressKeepOneProportion)
+{
+    const std::string line = "北海道札幌市中央区北一条西二丁目大通公園前通り東側商店街南側";
+    const AddressLayout layout = LayOutAddressSide(Recipient("高橋", "三郎", line + line, "札幌ビル"), nullptr, {});
+    std::set<double> squeezes;
+    for (const AddressGlyph& glyph : GlyphsOf(layout, AddressPart::RecipientAddress))
+        squeezes.insert(std::round(glyph.cell.height / glyph.size * 1000) / 1000);
+    EXPECT_EQ(squeezes.size(), 1u) << "condensed as one block";
+}
+
+TEST(AddressLayout, CharactersAreSetAsJapaneseMailSetsThem)
+{
+    struct Case {
+        const char* address;
+        DigitStyle digits;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"博多ﾊﾟｰｸﾋﾞﾙｳﾞｨﾗ", DigitStyle::Auto, "博多パークビルヴィラ"},
+        {"中央5番12号", DigitStyle::Auto, "中央五番十二号"},
+        {"港区芝公園2-11-15", DigitStyle::Auto, "港区芝公園二ー11ー15"},
+        {"港区芝公園2-11-15", DigitStyle::KanjiPositional, "港区芝公園二ー一一ー一五"},
+        {"梅田ビル21階", DigitStyle::Auto, "梅田ビル二十一階"},
+        {"梅田ビル15F", DigitStyle::Auto, "梅田ビル十五階"},
+        {"本町23", DigitStyle::Auto, "本町二十三"},
+        {"東京都港区芝公園２−１１−１５", DigitStyle::Auto, "東京都港区芝公園二ー11ー15"},
+    };
+    for (const Case& c : cases) {
+        AddressLayoutOptions options;
+        options.digits = c.digits;
+        const std::vector<AddressGlyph> glyphs =
+            GlyphsOf(LayOutAddressSide(Recipient("田中", "一郎", c.address), nullptr, options), AddressPart::RecipientAddress);
+        EXPECT_EQ(TextOf(glyphs), c.want) << c.address;
+        for (const AddressGlyph& glyph : glyphs) {
+            EXPECT_FALSE(glyph.flow == GlyphFlow::Vertical && IsHalfWidthChar(glyph.text.front()))
+                << c.address << ": " << EncodeUtf8(glyph.text) << " would run sideways";
+            if (glyph.text.size() == 2) {
+                EXPECT_EQ(glyph.flow, GlyphFlow::SideBySide);
+            }
+        }
+    }
+    // Latin letters in a vertical name stand upright, full-width.
+    AddressRecipient latin = Recipient("ＭＡＲＩＥ", "Smith", "東京都");
+    EXPECT_EQ(TextOf(LayOutAddressSide(latin, nullptr, {}), AddressPart::Name), "ＭＡＲＩＥＳｍｉｔｈ");
+}
+
+TEST(AddressLayout, HonorificsFollowTheConventions)
+{
+    AddressRecipient company = Recipient("", "", "東京都千代田区丸の内1-9-1");
+    company.company = "株式会社山田製作所";
+    AddressLayout layout = LayOutAddressSide(company, nullptr, {});
+    EXPECT_EQ(TextOf(layout, AddressPart::Name), "株式会社山田製作所");
+    EXPECT_EQ(TextOf(layout, AddressPart::Honorific), "御中") << "a company with nobody named";
+
+    company.title = "代表取締役社長";
+    layout = LayOutAddressSide(company, nullptr, {});
+    EXPECT_EQ(TextOf(layout, AddressPart::Honorific), "御中");
+    EXPECT_EQ(TextOf(layout, AddressPart::Title), "代表取締役社長");
+
+    AddressRecipient title = Recipient("", "", "東京都");
+    title.title = "代表取締役社長";
+    layout = LayOutAddressSide(title, nullptr, {});
+    EXPECT_EQ(TextOf(layout, AddressPart::Honorific), "") << "社長様 is never printed";
+    EXPECT_TRUE(HasWarning(layout, AddressWarningKind::TitleWithSama));
+    title.title = "ご担当者";
+    EXPECT_EQ(TextOf(LayOutAddressSide(title, nullptr, {}), AddressPart::Honorific), "様");
+
+    // 御中 with a person: the user chooses, and is told either way.
+    AddressRecipient onchu = Recipient("山本", "京子", "福岡県");
+    onchu.person.honorific = "御中";
+    onchu.company = "株式会社博多物産";
+    AddressLayoutOptions options;
+    layout = LayOutAddressSide(onchu, nullptr, options);
+    EXPECT_EQ(TextOf(layout, AddressPart::Name), "株式会社博多物産");
+    EXPECT_EQ(TextOf(layout, AddressPart::Honorific), "御中");
+    EXPECT_TRUE(HasWarning(layout, AddressWarningKind::OnchuWithPerson));
+    options.onchu = OnchuChoice::Person;
+    layout = LayOutAddressSide(onchu, nullptr, options);
+    EXPECT_EQ(TextOf(layout, AddressPart::Name), "山本京子");
+    EXPECT_EQ(TextOf(layout, AddressPart::Honorific), "様");
+    EXPECT_EQ(TextOf(layout, AddressPart::Company), "株式会社博多物産");
+    EXPECT_TRUE(HasWarning(layout, AddressWarningKind::OnchuWithPerson));
+}
+
+TEST(AddressLayout, ForeignAddressesAreSetInLatinOrderWithTheCountryLast)
+{
+    struct Case {
+        AddressRecipient recipient;
+        const char* last;
+    };
+    AddressRecipient us = Recipient("Smith", "John", "1600 Amphitheatre Parkway", "Mountain View, CA 94043");
+    us.country = "United States";
+    us.postalCode = "94043";
+    AddressRecipient fr = Recipient("Dupont", "Marie", "12 Rue de Rivoli", "75004 Paris");
+    fr.country = "France";
+    fr.postalCode = "";
+    AddressRecipient pt = Recipient("Silva", "Ana", "Rua Augusta 100", "Lisboa");
+    pt.country = "Portugal";
+    pt.postalCode = "1100-053";
+    const AddressSender sender = Sender();
+    for (const Case& c : {Case{us, "UNITEDSTATES"}, Case{fr, "FRANCE"}, Case{pt, "PORTUGAL"}}) {
+        const AddressLayout layout = LayOutAddressSide(c.recipient, &sender, {});
+        EXPECT_TRUE(GlyphsOf(layout, AddressPart::RecipientPostal).empty()) << c.last << ": no box is filled";
+        EXPECT_TRUE(HasWarning(layout, AddressWarningKind::Foreign));
+        const std::vector<AddressGlyph> address = GlyphsOf(layout, AddressPart::RecipientAddress);
+        // Lines from the top: the country is the last, and every glyph stands horizontally.
+        std::map<double, std::string> lines;
+        for (const AddressGlyph& glyph : address) {
+            EXPECT_EQ(glyph.flow, GlyphFlow::Horizontal);
+            lines[std::round(glyph.cell.CentreY() * 100)] += EncodeUtf8(glyph.text);
+        }
+        EXPECT_EQ(lines.rbegin()->second, c.last);
+        EXPECT_EQ(lines.begin()->second, c.recipient.person.given + c.recipient.person.family);
+        if (c.recipient.country == "Portugal") {
+            EXPECT_NE(TextOf(address).find("1100-053"), std::string::npos) << "the code stays with the address";
+        }
+        EXPECT_EQ(TextOf(layout, AddressPart::AirMail), "AIRMAIL/PARAVION");
+        EXPECT_NE(TextOf(layout, AddressPart::SenderAddress).find("JAPAN"), std::string::npos);
+    }
+    EXPECT_FALSE(IsForeignCountry("日本"));
+    EXPECT_FALSE(IsForeignCountry(" Japan "));
+    EXPECT_FALSE(IsForeignCountry("JP"));
+    EXPECT_FALSE(IsForeignCountry(""));
+}
+
+TEST(AddressLayout, ReplyCardsNewYearCardsAndTheirPages)
+{
+    const AddressSender sender = Sender();
+    const AddressRecipient recipient = Recipient("田中", "一郎", "東京都千代田区千代田1-1");
+    AddressLayoutOptions options;
+
+    options.cardType = AddressCardType::ReplyReturn;
+    AddressLayout layout = LayOutAddressSide(recipient, &sender, options);
+    EXPECT_EQ(TextOf(layout, AddressPart::Name), "山田一郎") << "the 返信 half goes back to the sender";
+    EXPECT_EQ(TextOf(layout, AddressPart::Honorific), "行");
+    EXPECT_EQ(TextOf(layout, AddressPart::RecipientPostal), "5300001");
+    EXPECT_TRUE(GlyphsOf(layout, AddressPart::SenderName).empty());
+    EXPECT_TRUE(HasWarning(LayOutAddressSide(recipient, nullptr, options), AddressWarningKind::NoReturnAddress));
+
+    options.cardType = AddressCardType::ReplyUnfolded;
+    layout = LayOutAddressSide(recipient, &sender, options);
+    EXPECT_EQ(layout.page.width, 200.0);
+    EXPECT_EQ(layout.page.height, 148.0);
+    ASSERT_EQ(layout.page.faces, 2);
+    std::u32string front;
+    std::u32string back;
+    for (const AddressGlyph& glyph : layout.glyphs) {
+        (glyph.face == 0 ? front : back) += glyph.text;
+        EXPECT_LE(glyph.cell.Right(), kCardWidthMm) << "each address on the left half of its face";
+    }
+    EXPECT_NE(EncodeUtf8(front).find("田中一郎様"), std::string::npos);
+    EXPECT_NE(EncodeUtf8(back).find("山田一郎行"), std::string::npos);
+
+    options.cardType = AddressCardType::NewYear;
+    layout = LayOutAddressSide(Recipient("円山", "花子", "北海道札幌市中央区大通西二十八丁目",
+                                         "グランドパレス円山公園ウエストタワー1203号室"),
+                               &sender, options);
+    for (const AddressGlyph& glyph : layout.glyphs)
+        EXPECT_LT(glyph.cell.Bottom(), kNewYearLotteryTopMm) << EncodeUtf8(glyph.text) << " over the lottery number";
+}

@@ -65,6 +65,7 @@ TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAr
     EXPECT_EQ(skipped.filter(QStringLiteral("喪中")).size(), 3) << skipped.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(skipped.filter(QStringLiteral("住所がありません")).size(), 2);
     EXPECT_TRUE(skipped[0].startsWith(QStringLiteral("宛名 太郎7")));
+    EXPECT_EQ(dialog.warningList()->count(), 0) << "the hundred friends' cards have nothing to warn of";
 
     int asked = 0;
     run_book::ConfirmWhenAsked({0, 94}, asked);

@@ -49,7 +49,7 @@ protected:
     int m_count = 0;
 };
 
-TEST_F(AddressRender, PostalDigitsInkLiesInsideTheirBoxes)
+TEST_F(AddressRender, PostalDigitsInkKeepsClearOfEveryBoxSide)
 {
     struct Case {
         BoxNudge nudge;
@@ -63,11 +63,15 @@ TEST_F(AddressRender, PostalDigitsInkLiesInsideTheirBoxes)
         {{-4, 9}, {1.5, -2.0}, AddressFace::IpaGothic},
     };
     constexpr double kTolerance = 0.3;
+    constexpr double kClearMm = 0.8;
+    constexpr double kPixelMm = 1 / kPixelsPerMm;
+    AddressRecipient recipient = Recipient("香川県高松市1-2-3");
+    recipient.postalCode = "4807239";  // the widest digits
     for (const Case& c : cases) {
         AddressLayoutOptions options;
         options.cardType = AddressCardType::NewYear;
         options.nudge = c.nudge;
-        const QImage page = Print(LayOutAddressSide(Recipient("香川県高松市1-2-3"), nullptr, options), c.offset, c.face);
+        const QImage page = Print(LayOutAddressSide(recipient, nullptr, options), c.offset, c.face);
         ASSERT_FALSE(page.isNull());
         const PostalBoxes nominal = RecipientBoxes();
         for (size_t i = 0; i < nominal.size(); ++i) {
@@ -81,10 +85,11 @@ TEST_F(AddressRender, PostalDigitsInkLiesInsideTheirBoxes)
                                       .arg(i).arg(c.nudge.rightTenths).arg(c.nudge.downTenths)
                                       .arg(c.offset.right).arg(c.offset.down).arg(ink.x()).arg(ink.y())
                                       .arg(ink.width()).arg(ink.height()).arg(box.x()).arg(box.y());
-            EXPECT_GE(ink.left(), box.left() - kTolerance) << where.toStdString();
-            EXPECT_LE(ink.right(), box.right() + kTolerance) << where.toStdString();
-            EXPECT_GE(ink.top(), box.top() - kTolerance) << where.toStdString();
-            EXPECT_LE(ink.bottom(), box.bottom() + kTolerance) << where.toStdString();
+            EXPECT_GE(ink.left(), box.left() + kClearMm - kPixelMm) << where.toStdString();
+            EXPECT_LE(ink.right(), box.right() - kClearMm + kPixelMm) << where.toStdString();
+            EXPECT_GE(ink.top(), box.top() + kClearMm - kPixelMm) << where.toStdString();
+            EXPECT_LE(ink.bottom(), box.bottom() - kClearMm + kPixelMm) << where.toStdString();
+            EXPECT_LT(ink.width(), 0.75 * ink.height()) << "a digit keeps its shape: " << where.toStdString();
             EXPECT_NEAR(ink.center().x(), box.center().x(), kTolerance) << where.toStdString();
             EXPECT_NEAR(ink.center().y(), box.center().y(), kTolerance) << where.toStdString();
         }
@@ -132,6 +137,38 @@ TEST_F(AddressRender, VerticalFormsTurnAndMoveAsInAColumn)
             EXPECT_GT(ink.width(), 2 * ink.height());
         }
     }
+}
+
+TEST_F(AddressRender, PrivateCardBoxRulesMeasureAsJapanPostAsks)
+{
+    AddressLayoutOptions options;
+    options.cardType = AddressCardType::Private;
+    const QImage page = Print(LayOutAddressSide(Recipient("香川県高松市1-2-3"), nullptr, options));
+    ASSERT_FALSE(page.isNull());
+    const PostalBoxes boxes = RecipientBoxes();
+    // The width of the box's right rule: the dark run across it at the box's middle, clear of
+    // the digit and of the hyphen mark.
+    const auto ruleWidth = [&](const RectMm& box) {
+        const int y = static_cast<int>(box.CentreY() * kPixelsPerMm);
+        const uchar* row = page.constScanLine(y);
+        int dark = 0;
+        for (int x = static_cast<int>((box.Right() - 0.4) * kPixelsPerMm);
+             x < static_cast<int>((box.Right() + 0.4) * kPixelsPerMm); ++x)
+            dark += row[x] < 128 ? 1 : 0;
+        return dark / kPixelsPerMm;
+    };
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const double width = ruleWidth(boxes[i]);
+        if (i < 3) {
+            EXPECT_TRUE(width >= 0.4 - 0.05 && width <= 0.6 + 0.05) << "box " << i + 1 << ": " << width << " mm";
+        } else {
+            EXPECT_TRUE(width >= 0.2 - 0.05 && width <= 0.4 + 0.05) << "box " << i + 1 << ": " << width << " mm";
+        }
+    }
+    // The hyphen mark between boxes 3 and 4, and 郵便はがき above the boxes.
+    EXPECT_FALSE(InkIn(page, QRectF(boxes[2].Right() + 0.3, boxes[2].y, boxes[3].x - boxes[2].Right() - 0.6,
+                                    boxes[2].height)).isEmpty());
+    EXPECT_FALSE(InkIn(page, QRectF(30, 2, 40, 8)).isEmpty());
 }
 
 } // namespace

@@ -133,9 +133,11 @@ TEST_F(AddressSideWindowTest, BoxesDrawnOnPrivateCardsAndTheSenderBoxesTheUserMe
     EXPECT_FALSE(window.drawBoxesBox()->isEnabled());
     window.cardTypeBox()->setCurrentIndex(static_cast<int>(AddressCardType::Private));
     ASSERT_TRUE(window.drawBoxesBox()->isEnabled());
+    EXPECT_EQ(window.preview()->Layout().boxes.size(), 8u) << "seven boxes and the hyphen mark, unless told";
+    window.drawBoxesBox()->setChecked(false);
     EXPECT_TRUE(window.preview()->Layout().boxes.empty());
     window.drawBoxesBox()->setChecked(true);
-    EXPECT_EQ(window.preview()->Layout().boxes.size(), 7u);
+    EXPECT_EQ(window.preview()->Layout().boxes.size(), 8u);
     window.cardTypeBox()->setCurrentIndex(static_cast<int>(AddressCardType::NewYear));
     EXPECT_FALSE(window.drawBoxesBox()->isEnabled());
     EXPECT_TRUE(window.preview()->Layout().boxes.empty()) << "the card has its own boxes";

@@ -38,24 +38,27 @@ TEST_F(SettingsTest, FirstStartAndExitWriteTheDefaults)
     EXPECT_FALSE(profile.contains("[Recent File List]"));
 }
 
-TEST_F(SettingsTest, OnlyThePostalCodeStoredRegistersAndWritesAllTen)
+TEST_F(SettingsTest, OnlyThePostalCodeStoredRegistersLeavesTheRestEmptyAndWritesAllKeys)
 {
     WriteProfile("[PSTYOU]\r\nPSTYUBAN=\x81\xa7 100-0001\r\n[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
     EXPECT_EQ(g_SenderData.bRegistered, 1);
     EXPECT_EQ(g_SenderData.szPostal, "\x81\xa7 100-0001");
-    EXPECT_EQ(g_SenderData.szFamily[5], " ");
+    // No sample name stands in for what the user did not register.
+    EXPECT_EQ(g_SenderData.szName, "");
+    EXPECT_EQ(g_SenderData.szFamily[2], "");
+    EXPECT_EQ(g_SenderData.szFamily[5], "");
     Exit();
     const QByteArray profile = Profile();
     const char* keys[] = {"PSTYUBAN=", "PSTJUUSHO=", "PSTYOUNAME=", "PSTKAZOKU1=", "PSTKAZOKU2=", "PSTKAZOKU3=",
-                          "PSTKAZOKU4=", "PSTKAZOKU5= \r\n", "PSTKAZOKU6= \r\n", "PSTTEL="};
+                          "PSTKAZOKU4=", "PSTKAZOKU5=\r\n", "PSTKAZOKU6=\r\n", "PSTTEL=", "PSTJUUSHO2="};
     qsizetype last = -1;
     for (const char* key : keys) {
         const qsizetype at = profile.indexOf(key);
         EXPECT_GT(at, last) << key;
         last = at;
     }
-    EXPECT_TRUE(profile.contains(QByteArray("PSTTEL=") + Sjis("電話 取付け申請中 ").c_str() + "\r\n"));
+    EXPECT_TRUE(profile.contains("PSTTEL=\r\n"));
 }
 
 TEST_F(SettingsTest, LongProfileValuesAreCutWithoutSplittingACharacter)

@@ -1,13 +1,27 @@
-// address-pdf: a run from a book on disk into a PDF of はがき pages, the skipped contacts listed.
+// address-pdf: a run from a book on disk into a PDF of はがき pages, the skipped contacts listed,
+// and the book of hard contacts checked from the PDF it writes (what pdftotext finds where, and
+// which fonts pdffonts lists).
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
+#include "address/CardYear.h"
+#include "address/AddressStore.h"
+#include "address/AddressText.h"
+#include "address/HardContacts.h"
 #include "addressui/RunBook.h"
+#include "support/PdfWords.h"
 
 namespace {
+
+using namespace pdf_words;
 
 struct CliRun {
     int status = -1;
@@ -49,13 +63,22 @@ TEST(AddressPdfCommand, PrintsTheRunOnHagakiPagesAndListsTheSkipped)
     EXPECT_EQ(run.out, QStringLiteral("除外\t宛名 太郎3\t喪中\n除外\t宛名 太郎5\t住所がありません\n"));
     const QString info = PdfInfo(pdf);
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           8"))) << info.toStdString();
-    // 100 x 148 mm, which Qt writes in whole points.
-    EXPECT_TRUE(info.contains(QStringLiteral("284 x 419 pts"))) << info.toStdString();
+    // Exactly 100 x 148 mm (Qt alone writes whole points, 284 x 419).
+    EXPECT_TRUE(info.contains(QStringLiteral("283.465 x 419.528 pts"))) << info.toStdString();
 
-    // Without --skip-mourning the mourning contact gets a card; another group has nobody.
+    // Mourning is skipped by default; --include-mourning gives her a card, and so does a
+    // 寒中見舞い, which goes to a household in mourning. Another group has nobody.
     run = AddressPdf(folder, {pdf, QStringLiteral("--book"), book, QStringLiteral("--year"), QStringLiteral("2026")});
     ASSERT_EQ(run.status, 0);
-    EXPECT_TRUE(PdfInfo(pdf).contains(QStringLiteral("Pages:           9")));
+    EXPECT_TRUE(PdfInfo(pdf).contains(QStringLiteral("Pages:           8")));
+    for (const QStringList& more : {QStringList{QStringLiteral("--include-mourning")},
+                                    QStringList{QStringLiteral("--kind"), QStringLiteral("寒中見舞い")},
+                                    QStringList{QStringLiteral("--kind"), QStringLiteral("kanchu-mimai")}}) {
+        run = AddressPdf(folder, QStringList{pdf, QStringLiteral("--book"), book, QStringLiteral("--year"),
+                                             QStringLiteral("2026")} + more);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(PdfInfo(pdf).contains(QStringLiteral("Pages:           9"))) << more.join(' ').toStdString();
+    }
     run = AddressPdf(folder, {pdf, QStringLiteral("--book"), book, QStringLiteral("--group"), QStringLiteral("仕事")});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("印刷する宛名がありません")));
@@ -70,6 +93,176 @@ TEST(AddressPdfCommand, PrintsTheRunOnHagakiPagesAndListsTheSkipped)
         run = AddressPdf(folder, wrong + QStringList{QStringLiteral("--book"), book});
         EXPECT_EQ(run.status, 1) << wrong.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(run.err.isEmpty());
+    }
+    // An unknown option is named as unknown, even when a value follows it; a bad word lists the
+    // accepted ones.
+    run = AddressPdf(folder, {pdf, QStringLiteral("--colour"), QStringLiteral("red"), QStringLiteral("--book"), book});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("知らないオプションです: --colour"))) << run.err.toStdString();
+    run = AddressPdf(folder, {pdf, QStringLiteral("--verbose"), QStringLiteral("--book"), book});
+    EXPECT_TRUE(run.err.contains(QStringLiteral("知らないオプションです: --verbose"))) << run.err.toStdString();
+    run = AddressPdf(folder, {pdf, QStringLiteral("--card"), QStringLiteral("square"), QStringLiteral("--book"), book});
+    EXPECT_TRUE(run.err.contains(QStringLiteral("ordinary, new-year, private, reply-out, reply-back, reply")))
+        << run.err.toStdString();
+    run = AddressPdf(folder, {pdf, QStringLiteral("--kind"), QStringLiteral("クリスマス"), QStringLiteral("--book"), book});
+    EXPECT_TRUE(run.err.contains(QStringLiteral("年賀状"))) << run.err.toStdString();
+}
+
+// The page's vertical columns below the postal boxes, right to left, each top to bottom: words
+// (one character each in vertical text) whose centres lie within half a character of the
+// column's first.
+std::vector<std::vector<PdfWord>> ColumnsOf(std::vector<PdfWord> words)
+{
+    std::erase_if(words, [](const PdfWord& word) { return word.text.size() > 2 || word.boxMm.top() <= 22; });
+    std::sort(words.begin(), words.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.boxMm.center().x() > b.boxMm.center().x(); });
+    std::vector<std::vector<PdfWord>> columns;
+    for (const PdfWord& word : words) {
+        if (columns.empty() || std::abs(columns.back().front().boxMm.center().x() - word.boxMm.center().x()) >
+                                   columns.back().front().boxMm.width() / 2)
+            columns.emplace_back();
+        columns.back().push_back(word);
+    }
+    for (std::vector<PdfWord>& column : columns) {
+        std::sort(column.begin(), column.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.boxMm.top() < b.boxMm.top(); });
+    }
+    return columns;
+}
+
+char32_t First(const QString& text)
+{
+    return text.toUcs4().value(0);
+}
+
+bool IsKatakana(const QString& text)
+{
+    return !text.isEmpty() && ClassOf(First(text)) == CharClass::Katakana;
+}
+
+TEST(AddressPdfCommand, TheBookOfHardContactsPrintsAsATypesetterWants)
+{
+    QTemporaryDir folder;
+    const int year = CurrentCardYear();
+    const std::vector<Contact> book = hard_contacts::Book(year);
+    const QString bookPath = folder.filePath(QStringLiteral("book.sqlite3"));
+    {
+        StoreStatus status;
+        std::unique_ptr<AddressStore> store = AddressStore::Open(bookPath.toStdString(), BookAccess::CreateIfMissing, status);
+        ASSERT_TRUE(store) << status.detail;
+        ImportCounts counts;
+        std::vector<Contact> contacts = book;
+        ASSERT_TRUE(store->Import(contacts, DuplicatePolicy::KeepBoth, counts).Ok());
+    }
+    const QString pdf = folder.filePath(QStringLiteral("hard.pdf"));
+    // No options but the book: this coming New Year's 年賀状, mourning left out.
+    const CliRun run = AddressPdf(folder, {pdf, QStringLiteral("--book"), bookPath});
+    ASSERT_EQ(run.status, 3) << "every card printed, some with warnings: " << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("除外\t喪中 静子\t喪中"))) << run.out.toStdString();
+    for (const QString& warned : {QStringLiteral("注意\t山本 京子\t御中"), QStringLiteral("注意\t番号 無子\t郵便番号"),
+                                  QStringLiteral("注意\t桁違 多子\t郵便番号が7桁ではありません: 123-45678"),
+                                  QStringLiteral("注意\tSmith John\t海外")}) {
+        EXPECT_TRUE(run.err.contains(warned)) << warned.toStdString() << " in " << run.err.toStdString();
+    }
+    for (const QString& line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("注意\t"))) << "not the tool's: " << line.toStdString();
+
+    const std::vector<std::vector<PdfWord>> pages = WordsByPage(pdf);
+    ASSERT_EQ(pages.size(), book.size() - 1);
+    int foreign = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<PdfWord>& words = pages[p];
+        const auto country = std::find_if(words.begin(), words.end(), [](const PdfWord& w) {
+            return w.text == QStringLiteral("STATES") || w.text == QStringLiteral("FRANCE") ||
+                   w.text == QStringLiteral("PORTUGAL");
+        });
+        if (country != words.end()) {
+            ++foreign;
+            for (const PdfWord& word : words) {
+                EXPECT_LE(word.boxMm.top(), country->boxMm.top() + 0.1) << "the country is the last line";
+                EXPECT_FALSE(word.boxMm.top() < 20 && word.boxMm.left() > 44) << "no box is filled";
+            }
+            continue;
+        }
+        const std::vector<std::vector<PdfWord>> columns = ColumnsOf(words);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            EXPECT_FALSE(MayNotStartLine(First(columns[c].front().text)))
+                << "page " << p + 1 << ": a column starts with " << columns[c].front().text.toStdString();
+            if (c > 0) {
+                EXPECT_FALSE(IsKatakana(columns[c - 1].back().text) && IsKatakana(columns[c].front().text))
+                    << "page " << p + 1 << ": a katakana word split at " << columns[c].front().text.toStdString();
+            }
+        }
+        // The honorific (or the name's last character) ends at or below every address column to
+        // its right, and the name's characters are the largest on the card.
+        const auto extent = [](const PdfWord& w) { return std::max(w.boxMm.width(), w.boxMm.height()); };
+        auto honorific = words.end();
+        for (auto w = words.begin(); w != words.end(); ++w) {
+            const bool candidate = w->text == QStringLiteral("様") || w->text == QStringLiteral("中");
+            if (candidate && (honorific == words.end() || extent(*w) > extent(*honorific)))
+                honorific = w;
+        }
+        ASSERT_NE(honorific, words.end()) << "page " << p + 1;
+        for (const PdfWord& word : words) {
+            if (word.boxMm.left() > honorific->boxMm.right() && word.boxMm.top() > 22) {
+                EXPECT_GE(honorific->boxMm.bottom(), word.boxMm.bottom() - 0.3)
+                    << "page " << p + 1 << ": 様 ends above " << word.text.toStdString();
+            }
+            if (word.text != honorific->text && word.boxMm.top() > 22) {
+                EXPECT_LE(extent(word), extent(*honorific) + 0.05)
+                    << "page " << p + 1 << ": " << word.text.toStdString() << " is larger than the name";
+            }
+        }
+    }
+    EXPECT_EQ(foreign, 3);
+
+    // One Mincho for every kanji; the rare ones from IPAmj明朝 alone.
+    const QString fonts = OutputOf(QStringLiteral("pdffonts"), {pdf});
+    QStringList families;
+    for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2))
+        if (!line.trimmed().isEmpty())
+            families << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
+    families.removeDuplicates();
+    families.sort();
+    EXPECT_EQ(families, (QStringList{QStringLiteral("IPAMincho"), QStringLiteral("IPAmjMincho")})) << fonts.toStdString();
+
+    // 寒中見舞い goes to the household in mourning too.
+    const CliRun kanchu = AddressPdf(folder, {pdf, QStringLiteral("--book"), bookPath, QStringLiteral("--kind"),
+                                           QStringLiteral("寒中見舞い"), QStringLiteral("--year"), QString::number(year)});
+    EXPECT_EQ(kanchu.status, 3);
+    EXPECT_FALSE(kanchu.out.contains(QStringLiteral("喪中")));
+    EXPECT_EQ(WordsByPage(pdf).size(), book.size());
+}
+
+TEST(AddressPdfCommand, AnUnfoldedReplyCardTakesBothFacesOfItsSheet)
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath(QStringLiteral("book.sqlite3"));
+    ASSERT_TRUE(run_book::WriteRunBook(book.toStdString(), 2, 2026, {}, {}));
+    // The sender the 返信 half is addressed to.
+    QDir(folder.path()).mkpath(QStringLiteral("hagiro"));
+    QFile profile(folder.filePath(QStringLiteral("hagiro/HAGIRO.INI")));
+    ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+    profile.write("[PSTYOU]\r\nPSTYUBAN=5300001\r\nPSTJUUSHO=Osaka\r\nPSTYOUNAME=Yamada Ichiro\r\n");
+    profile.close();
+    const QString pdf = folder.filePath(QStringLiteral("reply.pdf"));
+    const CliRun run = AddressPdf(folder, {pdf, QStringLiteral("--book"), book, QStringLiteral("--card"),
+                                           QStringLiteral("reply"), QStringLiteral("--year"), QStringLiteral("2026")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString info = PdfInfo(pdf);
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           4"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("566.929 x 419.528 pts"))) << "200 x 148 mm: " << info.toStdString();
+    const std::vector<std::vector<PdfWord>> pages = WordsByPage(pdf);
+    ASSERT_EQ(pages.size(), 4u);
+    const auto holds = [](const std::vector<PdfWord>& words, const QString& text) {
+        return std::any_of(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
+    };
+    EXPECT_TRUE(holds(pages[0], QStringLiteral("様")));
+    EXPECT_TRUE(holds(pages[1], QStringLiteral("行"))) << "the 返信 face goes back to the sender";
+    EXPECT_FALSE(holds(pages[1], QStringLiteral("様")));
+    for (const std::vector<PdfWord>& words : pages) {
+        for (const PdfWord& word : words)
+            EXPECT_LT(word.boxMm.right(), 100.5) << "the address stays on the left half of its face";
     }
 }
 

@@ -38,49 +38,17 @@
 #include "platform/CommandIds.h"
 #include "platform/MessageService.h"
 #include "platform/ProfileFile.h"
+#include "support/PdfWords.h"
 #include "support/PrivateCups.h"
 
 namespace {
 
 using namespace card_export_test;
+using namespace pdf_words;
 
 // Rendering at 254 dpi makes a pixel a tenth of a millimetre.
 constexpr int kDpi = 254;
 constexpr double kToleranceMm = 0.3;
-constexpr double kMmPerPoint = 25.4 / 72;
-
-QString OutputOf(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A word pdftotext found, its box in millimetres from the page's top-left corner.
-struct PdfWord {
-    QString text;
-    QRectF boxMm;
-};
-
-// The words of every page, in order.
-std::vector<std::vector<PdfWord>> WordsByPage(const QString& pdf)
-{
-    const QString html = OutputOf(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    std::vector<std::vector<PdfWord>> pages;
-    for (const QString& page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
-        pages.emplace_back();
-        for (auto match = word.globalMatch(page); match.hasNext();) {
-            const QRegularExpressionMatch found = match.next();
-            const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
-            const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
-            pages.back().push_back({found.captured(5), QRectF(topLeft * kMmPerPoint, bottomRight * kMmPerPoint)});
-        }
-    }
-    return pages;
-}
 
 // The private cupsd, started before the first test of the program: libcups reads CUPS_SERVER
 // once, at the first printer anything in the process asks for, and keeps that server.
@@ -256,7 +224,8 @@ TEST_F(CupsPrinting, AHundredAddressSidesPrintNinetyFivePagesShiftedByThePrinter
         for (const PdfWord& word : below)
             column += word.text;
         const QString given = QString::fromStdString(cards[page].givenName);
-        EXPECT_EQ(column, given.mid(1) + QStringLiteral("様")) << "page " << page + 1;
+        // Digits in a vertical name stand upright in their full-width forms.
+        EXPECT_EQ(column.normalized(QString::NormalizationForm_KC), given.mid(1) + QStringLiteral("様")) << "page " << page + 1;
     }
     // The postal digits' ink in the boxes of the card, moved by the printer's offset, on the
     // first and the last page.
