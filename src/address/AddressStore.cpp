@@ -8,6 +8,7 @@
 #include "address/AddressSchema.h"
 #include "address/ContactMerge.h"
 #include "address/ContactRow.h"
+#include "address/DuplicateCandidates.h"
 
 namespace {
 
@@ -330,20 +331,6 @@ StoreStatus AddressStore::Remove(ContactId id)
     return {};
 }
 
-std::optional<ContactId> AddressStore::FindDuplicate(const Contact& contact)
-{
-    SqlStatement statement = m_db->Prepare(
-        "SELECT id FROM contacts WHERE family_name = ?1 AND given_name = ?2 AND postal_code = ?3 ORDER BY id LIMIT 1");
-    if (!statement.Valid())
-        return std::nullopt;
-    statement.Bind(1, contact.familyName);
-    statement.Bind(2, contact.givenName);
-    statement.Bind(3, contact.postalCode);
-    if (statement.Step() != StepResult::Row)
-        return std::nullopt;
-    return statement.Int(0);
-}
-
 StoreStatus AddressStore::Import(std::vector<Contact>& contacts, DuplicatePolicy policy, ImportCounts& counts,
                                  const ImportProgress& progress, ImportChanges* changes)
 {
@@ -356,14 +343,30 @@ StoreStatus AddressStore::Import(std::vector<Contact>& contacts, DuplicatePolicy
     SqlTransaction transaction(*m_db);
     if (!transaction.Begun())
         return Failure(StoreError::WriteFailed);
+    // The book's duplicate candidates, the ones the import adds among them.
+    std::vector<Contact> book;
+    if (policy != DuplicatePolicy::KeepBoth && !ReadAll(book).Ok())
+        return Failure(StoreError::WriteFailed);
+    DuplicateIndex index(book);
+    std::vector<ContactId> ids;
+    for (const Contact& contact : book)
+        ids.push_back(contact.id);
+    book.clear();
+    auto findDuplicate = [&](const Contact& contact) -> std::optional<ContactId> {
+        if (policy == DuplicatePolicy::KeepBoth)
+            return std::nullopt;
+        const auto candidate = index.CandidateFor(contact);
+        return candidate ? std::optional<ContactId>(ids[candidate->first]) : std::nullopt;
+    };
     for (size_t i = 0; i < contacts.size(); ++i) {
         Contact& contact = contacts[i];
-        const std::optional<ContactId> existing =
-            policy == DuplicatePolicy::KeepBoth ? std::nullopt : FindDuplicate(contact);
+        const std::optional<ContactId> existing = findDuplicate(contact);
         if (!existing) {
             if (!Insert(contact, false))
                 return Failure(StoreError::WriteFailed);
             added.push_back(contact.id);
+            index.Add(contact);
+            ids.push_back(contact.id);
             ++done.added;
         } else if (policy == DuplicatePolicy::Skip) {
             contact.id = *existing;
@@ -378,6 +381,8 @@ StoreStatus AddressStore::Import(std::vector<Contact>& contacts, DuplicatePolicy
             if (!m_db->Exec("DELETE FROM contacts WHERE id = " + std::to_string(merged.id)) ||
                 !DeleteDetails(merged.id) || !Insert(merged, true))
                 return Failure(StoreError::WriteFailed);
+            index.Add(merged);
+            ids.push_back(merged.id);
             contact.id = merged.id;
             ++done.merged;
         }

@@ -18,7 +18,8 @@
 #include "address/SqlDatabase.h"
 #include "address/StoreStatus.h"
 
-// What to do with an imported contact whose name and postal code are already in the book.
+// What to do with an imported contact that may already be in the book (a duplicate candidate:
+// see DuplicateCandidates).
 enum class DuplicatePolicy { Skip, Merge, KeepBoth };
 
 struct ImportCounts {
@@ -107,7 +108,6 @@ private:
     bool Insert(Contact& contact, bool keepId);
     bool WriteDetails(const Contact& contact);
     bool DeleteDetails(ContactId id);
-    std::optional<ContactId> FindDuplicate(const Contact& contact);
 
     std::filesystem::path m_path;
     std::unique_ptr<SqlDatabase> m_db;

@@ -42,3 +42,13 @@ void MergeContact(Contact& into, const Contact& from)
         mine.received = Joined(mine.received, record.received);
     }
 }
+
+Contact MergedPair(const Contact& kept, const Contact& other, const std::set<std::string>& fromOther)
+{
+    Contact merged = kept;
+    for (const ContactFieldRow& field : ContactFields())
+        if (fromOther.contains(std::string(field.key)))
+            KeepFieldText(merged, field, FieldText(other, field));
+    MergeContact(merged, other);
+    return merged;
+}

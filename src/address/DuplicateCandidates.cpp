@@ -33,6 +33,7 @@ std::string JoinedKey(const std::string& a, const std::string& b)
 struct Keys {
     std::string strictReading;  // with the postal code
     std::string looseReading;   // with the postal code
+    std::string namePostal;
     std::string nameAddress;
     std::string phone;
     std::string email;
@@ -45,6 +46,7 @@ Keys KeysOf(const Contact& c)
     keys.strictReading = JoinedKey(CompactKey(reading), c.postalCode);
     keys.looseReading = JoinedKey(LooseReadingKey(reading), c.postalCode);
     const std::string name = CompactKey(c.FullName().empty() ? c.company : c.FullName());
+    keys.namePostal = JoinedKey(name, c.postalCode);
     keys.nameAddress = JoinedKey(name, CompactKey(c.address1 + c.address2));
     keys.phone = PhoneKey(c.telephone);
     keys.email = CompactKey(c.email);
@@ -57,20 +59,21 @@ using Buckets = std::unordered_map<std::string, std::vector<size_t>>;
 
 struct DuplicateIndex::Tables {
     // In the order of DuplicateReason, except that the similar reading is the last.
-    mutable Buckets strictReading, nameAddress, phone, email, looseReading;
+    mutable Buckets strictReading, namePostal, nameAddress, phone, email, looseReading;
     size_t count = 0;
 
-    std::array<std::pair<Buckets*, DuplicateReason>, 5> All() const
+    std::array<std::pair<Buckets*, DuplicateReason>, 6> All() const
     {
         return {{{&strictReading, DuplicateReason::ReadingAndPostal},
+                 {&namePostal, DuplicateReason::NameAndPostal},
                  {&nameAddress, DuplicateReason::NameAndAddress},
                  {&phone, DuplicateReason::Telephone},
                  {&email, DuplicateReason::Email},
                  {&looseReading, DuplicateReason::SimilarReading}}};
     }
-    static std::array<const std::string*, 5> KeyList(const Keys& keys)
+    static std::array<const std::string*, 6> KeyList(const Keys& keys)
     {
-        return {&keys.strictReading, &keys.nameAddress, &keys.phone, &keys.email, &keys.looseReading};
+        return {&keys.strictReading, &keys.namePostal, &keys.nameAddress, &keys.phone, &keys.email, &keys.looseReading};
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Contacts that may be the same person twice: the same reading and postal code, the same name
-// and address, the same telephone number or mail address, or readings that differ only in small
+// and postal code (as imports always matched), the same name and address, the same telephone number or mail address, or readings that differ only in small
 // kana, long vowels or ゐ/ゑ (with the same postal code). Found through keys in hash tables, so a
 // book of ten thousand costs one pass.
 
@@ -13,7 +13,7 @@
 #include "address/Contact.h"
 
 // Why two contacts look like one, in the order they are tried.
-enum class DuplicateReason { ReadingAndPostal, NameAndAddress, Telephone, Email, SimilarReading };
+enum class DuplicateReason { ReadingAndPostal, NameAndPostal, NameAndAddress, Telephone, Email, SimilarReading };
 
 struct DuplicatePair {
     size_t first = 0;   // indexes into the contacts, first < second

@@ -126,6 +126,7 @@ void AddressBookWindow::BuildLayout()
     auto* ledger = new QHBoxLayout;
     commands = ledger;
     addButton("受け取った年賀状を記録...", "recordReceived", [this] { OpenReceivedCards(); });
+    addButton("重複の候補...", "findDuplicates", [this] { OpenDuplicates(); });
     auto* printList = addButton("この一覧の宛名面を印刷...", "printList", [this] {
         emit PrintListRequested(static_cast<YearFilter>(m_yearFilter->currentData().toInt()), m_year->value());
     });

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "address/AddressFile.h"
 #include "address/AddressStore.h"
@@ -22,6 +24,7 @@ class AddressTableModel;
 class ContactForm;
 class ImportPreviewDialog;
 class QCloseEvent;
+class DuplicatesDialog;
 class ReceivedCardsDialog;
 class QComboBox;
 class QLabel;
@@ -66,6 +69,10 @@ public:
     QString MarkReceived(ContactId id, int year, CardKind kind);
     // A new contact in the form, filled with what is known, to be completed and saved.
     void NewContactFrom(const Contact& prefilled);
+    // 「重複の候補」, opened once and brought forward after.
+    DuplicatesDialog* OpenDuplicates();
+    // Makes two contacts one (one undo step), the fields named taking the other's value.
+    void MergeDuplicates(ContactId kept, ContactId other, const std::set<std::string>& fromOther);
     // Asks 「変更を保存しますか？」 when the form holds an edit; false when the user stays.
     bool MayLeaveEdit();
     // Puts the backup in place of the book (after asking), the book as it was kept.
@@ -120,6 +127,7 @@ private:
     QUndoStack* m_undo = nullptr;
     QLabel* m_bookState = nullptr;
     ReceivedCardsDialog* m_received = nullptr;
+    DuplicatesDialog* m_duplicates = nullptr;
     bool m_formDirty = false;
     StoreStatus m_lastChange;  // the outcome of the last change, done or undone
     bool m_selectingQuietly = false;

@@ -2,10 +2,12 @@
 // for a sender not in the book.
 #include "addressui/AddressBookWindow.h"
 
+#include "address/ContactMerge.h"
 #include "addressui/AddressRunTexts.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactCommands.h"
 #include "addressui/ContactForm.h"
+#include "addressui/DuplicatesDialog.h"
 #include "addressui/ReceivedCardsDialog.h"
 
 void AddressBookWindow::NewContactFrom(const Contact& prefilled)
@@ -57,4 +59,37 @@ void AddressBookWindow::ShowBookInLedger()
 {
     if (m_received)
         m_received->SetContacts(m_model->Contacts());
+    if (m_duplicates)
+        m_duplicates->SetContacts(m_model->Contacts());
+}
+
+DuplicatesDialog* AddressBookWindow::OpenDuplicates()
+{
+    if (!m_duplicates) {
+        m_duplicates = new DuplicatesDialog(
+            [this](ContactId kept, ContactId other, const std::set<std::string>& fromOther) {
+                MergeDuplicates(kept, other, fromOther);
+            },
+            this);
+        m_duplicates->setObjectName(QStringLiteral("duplicates"));
+    }
+    m_duplicates->SetContacts(m_model->Contacts());
+    m_duplicates->show();
+    m_duplicates->raise();
+    return m_duplicates;
+}
+
+void AddressBookWindow::MergeDuplicates(ContactId kept, ContactId other, const std::set<std::string>& fromOther)
+{
+    if (m_formDirty)
+        SaveForm();
+    Contact first;
+    Contact second;
+    if (!m_store || !m_store->Read(kept, first).Ok() || !m_store->Read(other, second).Ok())
+        return;
+    Contact merged = MergedPair(first, second, fromOther);
+    m_undo->push(new MergeContactsCommand(*m_store, std::move(first), std::move(second), std::move(merged),
+                                          [this](const StoreStatus& status, ContactId focus) {
+                                              OnStoreChanged(status, focus);
+                                          }));
 }

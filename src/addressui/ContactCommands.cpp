@@ -87,6 +87,25 @@ void EditContactCommand::undo()
     m_changed(RetriedWhenBusy([this] { return m_store.Update(m_before); }), m_before.id);
 }
 
+MergeContactsCommand::MergeContactsCommand(AddressStore& store, Contact kept, Contact other, Contact merged,
+                                           StoreChanged changed)
+    : QUndoCommand(QStringLiteral("%1 と %2 をまとめる").arg(NameOf(kept), NameOf(other))), m_store(store),
+      m_kept(std::move(kept)), m_other(std::move(other)), m_merged(std::move(merged)), m_changed(std::move(changed))
+{
+}
+
+void MergeContactsCommand::redo()
+{
+    const StoreStatus status = RetriedWhenBusy([this] { return m_store.Replace({m_other.id}, {m_merged}); });
+    DropWhenFailed(*this, status);
+    m_changed(status, m_merged.id);
+}
+
+void MergeContactsCommand::undo()
+{
+    m_changed(RetriedWhenBusy([this] { return m_store.Replace({}, {m_kept, m_other}); }), m_kept.id);
+}
+
 ImportContactsCommand::ImportContactsCommand(const QString& fileName, AddressStore& store, ImportChanges changes,
                                              StoreChanged changed)
     : QUndoCommand(QStringLiteral("%1 の読み込み").arg(fileName)), m_store(store), m_changes(std::move(changes)),

@@ -56,6 +56,22 @@ private:
     StoreChanged m_changed;
 };
 
+// Two contacts made one (a duplicate merged): the merged contact under the kept one's id, the
+// other taken out; undone by putting both back as they were.
+class MergeContactsCommand : public QUndoCommand {
+public:
+    MergeContactsCommand(AddressStore& store, Contact kept, Contact other, Contact merged, StoreChanged changed);
+    void redo() override;
+    void undo() override;
+
+private:
+    AddressStore& m_store;
+    Contact m_kept;
+    Contact m_other;
+    Contact m_merged;
+    StoreChanged m_changed;
+};
+
 // A whole import as one step: done when it is pushed (the import wrote the book), undone by
 // taking out what it added and putting back what it merged into.
 class ImportContactsCommand : public QUndoCommand {

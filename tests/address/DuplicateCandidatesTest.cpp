@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "TempFolder.h"
+#include "address/AddressStore.h"
 #include "address/DuplicateCandidates.h"
 #include "address/LooseReading.h"
 
@@ -87,8 +89,8 @@ TEST(DuplicateCandidates, TenPlantedAmongAThousandAndNoOtherPair)
         {mailA, mailB, DuplicateReason::Email},
         {Planted("京子", "キョウコ", "4000001"), Planted("恭子", "キヨウコ", "4000001"), DuplicateReason::SimilarReading},
         {Planted("光太郎", "コータロー", "4000002"), Planted("幸太郎", "コウタロウ", "4000002"), DuplicateReason::SimilarReading},
-        {Planted("井上", "ヰノウエ", "4000003"), Planted("井上", "イノウエ", "4000003"), DuplicateReason::SimilarReading},
-        {Planted("大野", "オーノ", "4000004"), Planted("大野", "おおの", "4000004"), DuplicateReason::SimilarReading},
+        {Planted("井上", "ヰノウエ", "4000003"), Planted("猪上", "イノウエ", "4000003"), DuplicateReason::SimilarReading},
+        {Planted("大野", "オーノ", "4000004"), Planted("大野", "おおの", "4000004"), DuplicateReason::NameAndPostal},
     };
     std::set<std::pair<size_t, size_t>> planted;
     for (const Plant& plant : plants) {
@@ -137,4 +139,31 @@ TEST(LooseReading, FoldsWhatPeopleWriteDifferently)
     };
     for (const Case& c : cases)
         EXPECT_EQ(LooseReadingKey(c.a) == LooseReadingKey(c.b), c.same) << c.a << " / " << c.b;
+}
+
+// An import asks the same: the one in the book under another spelling of the reading is found,
+// and so is one the same import brought a row earlier.
+TEST(DuplicateCandidates, ImportsFindTheSameCandidates)
+{
+    TempFolder folder;
+    StoreStatus status;
+    auto store = AddressStore::Open(folder / "book.sqlite3", BookAccess::CreateIfMissing, status);
+    ASSERT_TRUE(store) << status.detail;
+    Contact there = Planted("高橋", "タカハシ", "3000001");
+    ASSERT_TRUE(store->Add(there).Ok());
+    std::vector<Contact> incoming = {Planted("髙橋", "ﾀｶﾊｼ", "3000001"), Planted("大野", "オーノ", "4000004"),
+                                     Planted("大野", "おおの", "4000004")};
+    incoming[0].memo = "年賀状の住所";
+    ImportCounts counts;
+    ASSERT_TRUE(store->Import(incoming, DuplicatePolicy::Merge, counts).Ok());
+    EXPECT_EQ(counts.added, 1u);
+    EXPECT_EQ(counts.merged, 2u);
+    std::vector<Contact> book;
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    ASSERT_EQ(book.size(), 2u);
+    for (const Contact& contact : book)
+        if (contact.id == there.id) {
+            EXPECT_EQ(contact.familyName, "高橋") << "the book's own spelling stays";
+            EXPECT_EQ(contact.memo, "年賀状の住所");
+        }
 }

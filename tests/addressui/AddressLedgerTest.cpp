@@ -33,6 +33,7 @@
 #include "addressui/AddressPrintRunDialog.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactForm.h"
+#include "addressui/DuplicatesDialog.h"
 #include "addressui/ReceivedCardsDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ProfileFile.h"
@@ -325,6 +326,55 @@ TEST_F(AddressLedgerTest, PrintRunsAroundMourning)
     EXPECT_EQ(again.kindBox()->currentText(), QStringLiteral("喪中はがき"));
     again.yearBox()->setValue(kYear + 1);
     EXPECT_FALSE(again.ownMourningBox()->isChecked());
+}
+
+// The same person twice: side by side, merged field by field as one step, both histories and
+// every joint name kept, and undone.
+TEST_F(AddressLedgerTest, DuplicatesMergedFieldByFieldAsOneUndoStep)
+{
+    std::vector<Contact> people = LedgerBook();
+    people.resize(3);
+    people[0].history.clear();
+    people[0].history[2025].sent.nengajo = true;
+    people[0].jointNames = {{"", "花子", "", "ハナコ", Honorific::Sama}};
+    Contact twin = people[0];
+    twin.givenName = "一朗";
+    twin.familyReading = "あおき";
+    twin.givenReading = "いちろう";
+    twin.address1 = "東京都渋谷区神南2-2";
+    twin.telephone = "03-1111-2222";
+    twin.history.clear();
+    twin.history[2026].received.nengajo = true;
+    twin.jointNames = {{"", "健太", "", "ケンタ", Honorific::Kun}};
+    people.push_back(twin);
+    OpenWindow(people, QSize(1366, 768));
+    const std::vector<Contact> before = Stored();
+
+    DuplicatesDialog* dialog = m_window->OpenDuplicates();
+    ASSERT_EQ(dialog->pairList()->count(), 1);
+    EXPECT_TRUE(dialog->pairList()->item(0)->text().contains(QStringLiteral("読みと郵便番号が同じ")));
+    dialog->TakeOther("address1");
+    QTest::mouseClick(dialog->mergeButton(), Qt::LeftButton);
+
+    const std::vector<Contact> after = Stored();
+    ASSERT_EQ(after.size(), 3u);
+    const Contact& merged = *std::find_if(after.begin(), after.end(), [](const Contact& c) { return c.familyName == "青木"; });
+    EXPECT_EQ(merged.givenName, "一郎") << "the left one's, not picked otherwise";
+    EXPECT_EQ(merged.address1, "東京都渋谷区神南2-2") << "picked from the right";
+    EXPECT_EQ(merged.telephone, "03-1111-2222") << "only the right one had it";
+    EXPECT_TRUE(merged.Year(2025).sent.nengajo);
+    EXPECT_TRUE(merged.Year(2026).received.nengajo);
+    ASSERT_EQ(merged.jointNames.size(), 2u);
+    EXPECT_EQ(dialog->pairList()->count(), 0) << "the pair is gone";
+
+    m_window->UndoStack()->undo();
+    std::vector<Contact> restored = Stored();
+    auto byId = [](const Contact& a, const Contact& b) { return a.id < b.id; };
+    std::vector<Contact> expected = before;
+    std::sort(restored.begin(), restored.end(), byId);
+    std::sort(expected.begin(), expected.end(), byId);
+    EXPECT_EQ(restored, expected) << "one undo step puts both back";
+    EXPECT_EQ(dialog->pairList()->count(), 1);
 }
 
 }  // namespace
