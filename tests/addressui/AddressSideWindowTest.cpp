@@ -94,6 +94,43 @@ TEST_F(AddressSideWindowTest, BrowsesContactsAndRedrawsAsOptionsChange)
     EXPECT_EQ(kept.nudges[static_cast<size_t>(AddressCardType::Ordinary)], (BoxNudge{0, 0}));
 }
 
+TEST(AddressSideWindow, OnchuWithAPersonIsShownAndTheUserChoosesWhoTheCardIsFor)
+{
+    QTemporaryDir folder;
+    StoreStatus status;
+    std::unique_ptr<AddressStore> store =
+        AddressStore::Open(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), BookAccess::CreateIfMissing, status);
+    ASSERT_TRUE(store);
+    Contact onchu;
+    onchu.familyName = "山本";
+    onchu.givenName = "京子";
+    onchu.honorific = Honorific::Onchu;
+    onchu.company = "株式会社博多物産";
+    onchu.postalCode = "8120011";
+    onchu.address1 = "福岡県福岡市博多区博多駅前2-1-1";
+    std::vector<Contact> contacts{onchu};
+    ImportCounts counts;
+    ASSERT_TRUE(store->Import(contacts, DuplicatePolicy::KeepBoth, counts).Ok());
+    ProfileFile profile(folder.filePath(QStringLiteral("HAGIRO.INI")));
+    QPrinter printer;
+    AddressSideWindow window(*store, std::nullopt, AddressSideSettings{}, &profile, printer);
+    window.show();
+
+    const auto names = [&] {
+        std::u32string text;
+        for (const AddressGlyph& glyph : window.preview()->Layout().glyphs)
+            if (glyph.part == AddressPart::Name || glyph.part == AddressPart::Honorific)
+                text += glyph.text;
+        return text;
+    };
+    EXPECT_EQ(names(), U"株式会社博多物産御中");
+    EXPECT_TRUE(window.warningLabel()->text().contains(QStringLiteral("御中"))) << "the person is not left off silently";
+    window.onchuBox()->setCurrentIndex(static_cast<int>(OnchuChoice::Person));
+    EXPECT_EQ(names(), U"山本京子様");
+    EXPECT_TRUE(window.warningLabel()->text().contains(QStringLiteral("御中")));
+    EXPECT_EQ(LoadAddressSideSettings(profile).layout.onchu, OnchuChoice::Person);
+}
+
 TEST(AddressSideSettings, NegativeNudgesAndSenderBoxesSurviveTheProfile)
 {
     QTemporaryDir folder;
