@@ -57,7 +57,7 @@ void BM_ImportCsvIntoStore(benchmark::State& state)
         state.PauseTiming();
         RemoveBook(path);
         StoreStatus status;
-        auto store = AddressStore::Open(path, status);
+        auto store = AddressStore::Open(path, BookAccess::CreateIfMissing, status);
         state.ResumeTiming();
         AddressFileContent content = ParseAddressBytes("book.csv", csv);
         std::vector<Contact> contacts = ContactsOf(content);
@@ -81,6 +81,58 @@ void BM_ImportBaselineInMemory(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportBaselineInMemory)->Unit(benchmark::kMillisecond);
+
+// The same 10,000 contacts once with one number, e-mail address and postal address each, once
+// with three numbers, two e-mail addresses and two postal addresses each, as a vCard file read
+// and imported into the store: the lists must cost no more than twice the single values.
+std::vector<Contact> WithLists(bool many)
+{
+    std::vector<Contact> book = Book();
+    for (size_t i = 0; i < book.size(); ++i) {
+        Contact& c = book[i];
+        c.morePhones.clear();
+        c.moreEmails.clear();
+        c.moreAddresses.clear();
+        if (!many)
+            continue;
+        c.morePhones = {{"勤務先", "03-5555-" + std::to_string(1000 + i % 9000)}, {"携帯", "090-0000-0000"}};
+        c.moreEmails = {{"勤務先", "work" + std::to_string(i) + "@example.jp"}};
+        c.moreAddresses = {{"勤務先", "1500001", "東京都渋谷区神宮前" + std::to_string(i % 5 + 1) + "-1", "ビル3階", ""}};
+    }
+    return book;
+}
+
+void ImportVcard(benchmark::State& state, bool many)
+{
+    std::string vcard;
+    ExportBytes(WithLists(many), ExportFormat::Vcard, vcard);
+    const auto path = TempBook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RemoveBook(path);
+        StoreStatus status;
+        auto store = AddressStore::Open(path, BookAccess::CreateIfMissing, status);
+        state.ResumeTiming();
+        AddressFileContent content = ParseAddressBytes("book.vcf", vcard);
+        std::vector<Contact> contacts = ContactsOf(content);
+        ImportCounts counts;
+        store->Import(contacts, DuplicatePolicy::KeepBoth, counts);
+        benchmark::DoNotOptimize(counts.added);
+    }
+    RemoveBook(path);
+}
+
+void BM_ImportVcardOneValueEach(benchmark::State& state)
+{
+    ImportVcard(state, false);
+}
+BENCHMARK(BM_ImportVcardOneValueEach)->Unit(benchmark::kMillisecond);
+
+void BM_ImportVcardWithLists(benchmark::State& state)
+{
+    ImportVcard(state, true);
+}
+BENCHMARK(BM_ImportVcardWithLists)->Unit(benchmark::kMillisecond);
 
 // Per key: the filter through the window's model (search, sort of the matches, model reset).
 void BM_SearchPerKeyInTableModel(benchmark::State& state)
