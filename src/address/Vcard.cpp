@@ -80,7 +80,7 @@ void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::st
 {
     std::optional<std::vector<std::string>> parts;
     for (const ContactFieldRow& field : ContactFields()) {
-        if (field.vcard.property != property.name)
+        if (field.vcard.property.empty() || field.vcard.property != property.name)
             continue;
         if (field.vcard.component >= 0 && !parts)
             parts = SplitVcardValue(value, ';');
@@ -98,7 +98,8 @@ void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::st
     }
 }
 
-// A second or later ADR: one more address, in the same parts as the card address.
+// A second or later ADR: one more address, in the same parts as the card address (the card
+// address itself when the first ADR held nothing).
 void AddOtherAdr(Contact& c, const VcardProperty& property, const std::string& value)
 {
     const auto parts = SplitVcardValue(value, ';');
@@ -106,7 +107,9 @@ void AddOtherAdr(Contact& c, const VcardProperty& property, const std::string& v
                           Part(parts, 1).empty() ? Part(parts, 0) : Part(parts, 1),
                           NamesJapan(Part(parts, 6)) ? std::string() : Part(parts, 6)};
     address.address1 = JoinedAddress(address.country, Part(parts, 4), Part(parts, 3), Part(parts, 2));
-    c.moreAddresses.push_back(std::move(address));
+    if (!address.postalCode.empty() || !address.address1.empty() || !address.address2.empty() ||
+        !address.country.empty())
+        AddPostalAddress(c, std::move(address));
 }
 
 // False when the property is not taken into the contact's fields (see ApplyFieldProperty).

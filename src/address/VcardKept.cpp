@@ -26,7 +26,7 @@ bool IsModeledVcardProperty(const VcardProperty& property)
     if (std::find(std::begin(kModeled), std::end(kModeled), property.name) != std::end(kModeled))
         return true;
     for (const ContactFieldRow& field : ContactFields())
-        if (field.vcard.property == property.name)
+        if (!field.vcard.property.empty() && field.vcard.property == property.name)
             return true;
     return false;
 }
@@ -51,5 +51,12 @@ std::string KeptVcardLine(const VcardProperty& property, const std::string& deco
             continue;
         line += ";" + (parameter.first.empty() ? parameter.second : parameter.first + "=" + parameter.second);
     }
-    return EncodeUtf8(DecodeUtf8(line + ":" + value));
+    line += ":" + value;
+    // The line must read back as itself; where decoding changed how it splits, it is kept as
+    // read, each byte that is not UTF-8 replaced.
+    ImportProblems problems;
+    const std::vector<VcardProperty> again = SplitVcardLines(line, problems);
+    if (IsValidUtf8(line) && again.size() == 1 && again[0].name == property.name && again[0].raw == line)
+        return line;
+    return EncodeUtf8(DecodeUtf8(property.raw));
 }
