@@ -4,6 +4,8 @@
 // strings, measured in the same run: the import beside copying the contacts into a vector and a
 // hash of their duplicate keys, the search beside std::string::find over the unfolded fields,
 // the sort beside std::sort of the raw readings. A key press must stay within one 16 ms frame.
+// The first write after opening the book (its damage check and the day's backup, then the
+// write) is reported beside a later write and beside reading the whole book.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include "../tests/address/GeneratedBook.h"
 #include "address/AddressFile.h"
 #include "address/AddressStore.h"
+#include "address/BookBackups.h"
 #include "address/ContactSearch.h"
 #include "addressui/AddressTableModel.h"
 #include "support/RunBenchmarks.h"
@@ -37,9 +40,16 @@ const std::vector<std::string>& Keys()
     return keys;
 }
 
+// In a folder of its own, which holds the books' backups too.
+std::filesystem::path BenchFolder()
+{
+    return std::filesystem::temp_directory_path() / ("hagiro-bench-book-" + std::to_string(getpid()));
+}
+
 std::filesystem::path TempBook()
 {
-    return std::filesystem::temp_directory_path() / ("hagiro-bench-" + std::to_string(getpid()) + ".sqlite3");
+    std::filesystem::create_directories(BenchFolder());
+    return BenchFolder() / "import.sqlite3";
 }
 
 void RemoveBook(const std::filesystem::path& path)
@@ -206,10 +216,79 @@ void BM_SortBaselineRawReadings(benchmark::State& state)
 }
 BENCHMARK(BM_SortBaselineRawReadings)->Unit(benchmark::kMillisecond);
 
+// A book of kContacts on disk, made once, closed, without backups.
+const std::filesystem::path& StoredBook()
+{
+    static const std::filesystem::path path = [] {
+        std::filesystem::create_directories(BenchFolder());
+        const auto stored = BenchFolder() / "book.sqlite3";
+        StoreStatus status;
+        auto store = AddressStore::Open(stored, BookAccess::CreateIfMissing, status);
+        std::vector<Contact> contacts = Book();
+        ImportCounts counts;
+        store->Import(contacts, DuplicatePolicy::KeepBoth, counts);
+        store.reset();
+        std::filesystem::remove_all(BackupFolderFor(stored));
+        return stored;
+    }();
+    return path;
+}
+
+Contact OneMore()
+{
+    Contact contact = Book().front();
+    contact.id = 0;
+    contact.memo = "bench";
+    return contact;
+}
+
+// Opening, the check, the day's backup and one added contact.
+void BM_FirstWriteAfterOpening(benchmark::State& state)
+{
+    const auto& path = StoredBook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(BackupFolderFor(path));
+        state.ResumeTiming();
+        StoreStatus status;
+        auto store = AddressStore::Open(path, BookAccess::ReadWrite, status);
+        Contact contact = OneMore();
+        benchmark::DoNotOptimize(store->Add(contact).Ok());
+    }
+}
+BENCHMARK(BM_FirstWriteAfterOpening)->Unit(benchmark::kMillisecond);
+
+// Opening and one added contact, the check and the backup done before.
+void BM_LaterWriteAfterOpening(benchmark::State& state)
+{
+    StoreStatus status;
+    auto store = AddressStore::Open(StoredBook(), BookAccess::ReadWrite, status);
+    Contact first = OneMore();
+    store->Add(first);
+    for (auto _ : state) {
+        Contact contact = OneMore();
+        benchmark::DoNotOptimize(store->Add(contact).Ok());
+    }
+}
+BENCHMARK(BM_LaterWriteAfterOpening)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWholeBookBaseline(benchmark::State& state)
+{
+    StoreStatus status;
+    auto store = AddressStore::Open(StoredBook(), BookAccess::ReadOnly, status);
+    for (auto _ : state) {
+        std::vector<Contact> contacts;
+        benchmark::DoNotOptimize(store->ReadAll(contacts).Ok());
+    }
+}
+BENCHMARK(BM_ReadWholeBookBaseline)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return RunBenchmarks(argc, argv);
+    const int result = RunBenchmarks(argc, argv);
+    std::filesystem::remove_all(BenchFolder());
+    return result;
 }

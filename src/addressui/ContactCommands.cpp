@@ -1,5 +1,7 @@
 #include "addressui/ContactCommands.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QString>
 
 namespace {
@@ -21,8 +23,12 @@ void DropWhenFailed(QUndoCommand& command, const StoreStatus& status)
 StoreStatus RetriedWhenBusy(const std::function<StoreStatus()>& write)
 {
     StoreStatus status = write();
-    if (status.error == StoreError::Busy)
+    if (status.error == StoreError::Busy) {
+        // The second wait is as long as the first: the pointer says the program is waiting.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         status = write();
+        QGuiApplication::restoreOverrideCursor();
+    }
     return status;
 }
 
