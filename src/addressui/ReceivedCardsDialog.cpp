@@ -103,6 +103,7 @@ ReceivedCardsDialog::ReceivedCardsDialog(Mark mark, Create create, QWidget* pare
     connect(m_entry, &QLineEdit::returnPressed, this, &ReceivedCardsDialog::Record);
     connect(m_matches, &QListWidget::itemActivated, this, &ReceivedCardsDialog::Record);
     m_entry->setFocus();
+    resize(560, 440);
 }
 
 ReceivedCardsDialog::~ReceivedCardsDialog() = default;
