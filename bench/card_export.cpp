@@ -3,13 +3,25 @@
 // shared machine). Target: the export costs no more than twice the decoding: x_decode (processor
 // time) <= 2; x_decode_wall gives the same by the wall clock, which on a busy machine also counts
 // time the cores spent on other programs.
+// The same card opened from its records and exported as a PDF, against decoding its photos once:
+// targets x_decode <= 1.5 (time) and x_decode_peak <= 1.5 (peak resident memory, each measured
+// in a fresh run of this program), and pdf_over_photos <= 1.2 with the PDF within 1.2 times the
+// photos' bytes plus 1 MB (pdf_bytes_ok = 1).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +31,8 @@
 #include "codecs/JpegDecode.h"
 #include "model/CHagiroDoc.h"
 #include "output/CardImageExport.h"
+#include "output/CardPdfExport.h"
+#include "output/PaperSize.h"
 #include "support/Measure.h"
 #include "support/RunBenchmarks.h"
 
@@ -76,13 +90,13 @@ struct OpenCard {
     CardItems items;
     QRect rcCard = CardGeometryFor(CardOrientation::Vertical).cardArea;
 
-    OpenCard()
+    explicit OpenCard(const std::vector<std::string>& files = PhotoFiles())
     {
         card.m_nOrientation = CARD_VERTICAL;
         for (int i = 0; i < kPhotos; ++i) {
             const size_t slot = static_cast<size_t>(i);
             card.m_nImgState[slot] = IMG_PRESENT;
-            card.m_strImgPath[slot] = PhotoFiles()[slot];
+            card.m_strImgPath[slot] = files[slot];
             card.m_nImgScaleX[slot] = 7;
             card.m_nImgScaleY[slot] = 7;
             card.m_nImgX[slot] = 15 + (i % 2) * 10;
@@ -125,11 +139,91 @@ void BM_ExportPng300(benchmark::State& state)
 }
 BENCHMARK(BM_ExportPng300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// The card opened from its records (photos read and shrunk as the window does) and written as a
+// PDF on はがき paper.
+void OpenAndExportPdf()
+{
+    OpenCard open;
+    const CardItemSlots items{open.items.m_pImage, open.items.m_pText, open.items.m_pSender};
+    ExportCardPdf(items, open.card, open.rcCard, Folder().filePath(QStringLiteral("card.pdf")).toStdString(),
+                  HagakiPaper());
+}
+
+constexpr const char* kPartVariable = "HAGIRO_BENCH_PART";
+
+// Runs this program again to do only one part; the peak resident memory of that run, in kB.
+long PeakKilobytesOf(const char* part)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv(kPartVariable, part, 1);
+        setenv("HAGIRO_BENCH_FOLDER", Folder().path().toLocal8Bit().constData(), 1);
+        execl("/proc/self/exe", "bench_card_export", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+void BM_ExportPdfFromTheCard(benchmark::State& state)
+{
+    PhotoFiles();
+    Cost exported;
+    Cost baseline;
+    for (auto _ : state) {
+        state.PauseTiming();
+        baseline += Measure(DecodeAll);
+        state.ResumeTiming();
+        exported += Measure(OpenAndExportPdf);
+    }
+    qint64 photoBytes = 0;
+    for (const std::string& file : PhotoFiles())
+        photoBytes += QFileInfo(QString::fromStdString(file)).size();
+    const qint64 pdfBytes = QFileInfo(Folder().filePath(QStringLiteral("card.pdf"))).size();
+    const long decodePeak = PeakKilobytesOf("decode");
+    const long exportPeak = PeakKilobytesOf("pdf");
+    state.counters["x_decode"] = exported.cpuSeconds / baseline.cpuSeconds;
+    state.counters["x_decode_wall"] = exported.wallSeconds / baseline.wallSeconds;
+    state.counters["x_decode_peak"] = static_cast<double>(exportPeak) / static_cast<double>(decodePeak);
+    state.counters["decode_peak_kb"] = static_cast<double>(decodePeak);
+    state.counters["pdf_peak_kb"] = static_cast<double>(exportPeak);
+    state.counters["pdf_over_photos"] = static_cast<double>(pdfBytes) / static_cast<double>(photoBytes);
+    state.counters["pdf_bytes_ok"] = pdfBytes <= photoBytes * 12 / 10 + (qint64{1} << 20) ? 1 : 0;
+}
+BENCHMARK(BM_ExportPdfFromTheCard)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// One part alone, in a run of its own, for its peak memory.
+int RunPart(const char* part)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("HAGIRO_BENCH_FOLDER"));
+    std::vector<std::string> files;
+    for (int i = 0; i < kPhotos; ++i)
+        files.push_back(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i)).toStdString());
+    if (std::string(part) == "decode") {
+        std::vector<DibBlock> decoded;
+        for (const std::string& file : files)
+            decoded.push_back(JpegDecode(file).picture);
+        return decoded.size() == kPhotos && !decoded.back().IsNull() ? 0 : 1;
+    }
+    OpenCard open(files);
+    const CardItemSlots items{open.items.m_pImage, open.items.m_pText, open.items.m_pSender};
+    return ExportCardPdf(items, open.card, open.rcCard, QDir(folder).filePath(QStringLiteral("part.pdf")).toStdString(),
+                         HagakiPaper())
+                   .Ok()
+               ? 0
+               : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const char* part = std::getenv(kPartVariable))
+        return RunPart(part);
     return RunBenchmarks(argc, argv);
 }

@@ -19,5 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!std::isfinite(pair->first) || !std::isfinite(pair->second))
             std::abort();
     }
+    if (const std::optional<double> decimal = DecimalIn(text, 0, 10)) {
+        if (!(*decimal >= 0 && *decimal <= 10))
+            std::abort();
+    }
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "addressui/AddressPrintRun.h"
 #include "addressui/AddressRunTexts.h"
 #include "addressui/OwnMourning.h"
+#include "output/PrinterProblems.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -228,7 +229,7 @@ void AddressPrintRunDialog::PrintRun()
                                                   m_sender ? &*m_sender : nullptr, this);
     if (report.end == PageRunEnd::Failed) {
         const QString failure = report.fileFailure.empty()
-                                    ? QStringLiteral("プリンタ %1 に印刷できませんでした。").arg(m_printer.printerName())
+                                    ? PrintFailedText(m_printer)
                                     : QStringLiteral("ファイル %1 に書き込めませんでした。\n%2")
                                           .arg(m_printer.outputFileName(), QString::fromStdString(report.fileFailure));
         ShowMessage(failure, kCaption, MsgIcon::Error, MsgButtons::Ok, this);

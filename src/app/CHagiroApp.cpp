@@ -289,12 +289,8 @@ void CHagiroApp::OnPrintCalibration()
 {
     PrinterOffsets offsets(m_profile);
     QPrinter& printer = AppPrinter();
-    const auto printSheet = [this, &printer] {
-        std::string path;
-        std::string reason;
-        if (!PrintThroughFile(printer, [&printer] { return PrintCalibrationSheet(printer) != 0; }, path, reason))
-            ShowExportFailed(path, reason, m_pMainWnd.get());
-    };
-    CPrintOffsetDlg dialog(printer.printerName(), offsets, printSheet, m_pMainWnd.get());
+    CPrintOffsetDlg dialog(printer.printerName(), offsets, [&printer, this] {
+        OnPrintCalibrationSheet(printer, m_pMainWnd.get());
+    }, m_pMainWnd.get());
     dialog.exec();
 }

@@ -4,6 +4,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "card/AveragedDown.h"
@@ -174,6 +175,11 @@ int ClipDisplay::Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, i
     const QRect source(0, 0, static_cast<int>(sourceWidth), static_cast<int>(sourceHeight));
     const QRect destination(x0, y0, static_cast<int>(destWidth), static_cast<int>(destHeight));
     ClipDisplay& display = Of(clip);
+    const bool raster = painter.device() != nullptr && painter.device()->devType() == QInternal::Image;
+    if (!raster) {
+        PrintPaged(clip, painter, source, destination);
+        return 1;
+    }
     if (destWidth < sourceWidth || destHeight < sourceHeight) {
         display.PrintReduced(clip, painter, source, destination);
         return 1;
@@ -184,25 +190,54 @@ int ClipDisplay::Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, i
     return 1;
 }
 
-// A picture with more pixels than the paper gets is printed from all of them, smoothly: a
-// raster page (an exported picture) gets them averaged down to its own pixels; a printer or PDF
-// page gets the full-resolution pixels and places them itself.
+// A picture with more pixels than a raster page (an exported picture) gets is averaged down to
+// the page's own pixels.
 void ClipDisplay::PrintReduced(const CClipDIB2& clip, QPainter& painter, const QRect& source, const QRect& destination)
 {
-    const bool raster = painter.device() != nullptr && painter.device()->devType() == QInternal::Image;
-    if (raster) {
-        const QImage& reduced = Cached(m_reduced, clip, source, destination.size(),
-                                       [&] { return Resampled(clip, source, destination.size()); });
-        if (!reduced.isNull())
-            painter.drawImage(destination.topLeft(), reduced);
-        return;
+    const QImage& reduced = Cached(m_reduced, clip, source, destination.size(),
+                                   [&] { return Resampled(clip, source, destination.size()); });
+    if (!reduced.isNull())
+        painter.drawImage(destination.topLeft(), reduced);
+}
+
+namespace {
+
+int& PagedDpiLimit()
+{
+    static int dpi = 0;
+    return dpi;
+}
+
+}  // namespace
+
+PagedPictureLimit::PagedPictureLimit(int dpi) : m_previous(PagedDpiLimit()) { PagedDpiLimit() = dpi; }
+
+PagedPictureLimit::~PagedPictureLimit() { PagedDpiLimit() = m_previous; }
+
+// A printer or PDF page places the picture's own pixels itself: they are never enlarged (the
+// page would only grow), an enlarged picture keeps its hard pixel edges, and a shrunk one is drawn
+// smoothly from at most the limit's pixels per inch of its printed size.
+void ClipDisplay::PrintPaged(const CClipDIB2& clip, QPainter& painter, const QRect& source, const QRect& destination)
+{
+    QSize pixels = source.size();
+    const int limit = PagedDpiLimit();
+    const QPaintDevice* device = painter.device();
+    if (limit > 0 && device != nullptr && device->logicalDpiX() > 0 && device->logicalDpiY() > 0) {
+        const QRectF covered = painter.deviceTransform().mapRect(QRectF(destination));
+        const auto most = [limit](double devicePixels, int deviceDpi) {
+            return std::max(1, static_cast<int>(std::ceil(devicePixels * limit / deviceDpi)));
+        };
+        pixels = pixels.boundedTo(QSize(most(covered.width(), device->logicalDpiX()),
+                                        most(covered.height(), device->logicalDpiY())));
     }
-    const QImage full = BuildShownImage(clip, source, source.size());
-    if (full.isNull())
+    const QImage image = pixels == source.size() ? BuildShownImage(clip, source, pixels)
+                                                 : Resampled(clip, source, pixels);
+    if (image.isNull())
         return;
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(destination), full, QRectF(full.rect()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          destination.width() < source.width() || destination.height() < source.height());
+    painter.drawImage(QRectF(destination), image, QRectF(image.rect()));
     painter.restore();
 }
 

@@ -30,9 +30,10 @@ public:
     // inverting frame, one device pixel wide at any zoom, marks the rectangle.
     static int Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int limitBottom, int hideFrame);
     // Draws the clip into its rectangle scaled by (sx, sy); the part beyond limitRight and
-    // limitBottom is cut off together with the matching part of the picture. A picture printed
-    // smaller than its natural size is drawn smoothly from all its pixels (full resolution on a
-    // printer or PDF page, averaged down on a raster page); a larger one by nearest pixels.
+    // limitBottom is cut off together with the matching part of the picture. On a raster page a
+    // picture printed smaller than its natural size is averaged down to the page's pixels, a
+    // larger one stretched by nearest pixels. A printer or PDF page is given the picture's own
+    // pixels (never more), shrunk to the PagedPictureLimit while one lives.
     static int Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, int limitRight, int limitBottom);
 
     // The shown pixels of the source rectangle (picture pixels, top row 0) stretched to target;
@@ -58,12 +59,26 @@ private:
     // The whole picture resampled smoothly to target device pixels.
     const QImage& Smooth(const CClipDIB2& clip, const QSize& target);
     void PrintReduced(const CClipDIB2& clip, QPainter& painter, const QRect& source, const QRect& destination);
+    static void PrintPaged(const CClipDIB2& clip, QPainter& painter, const QRect& source, const QRect& destination);
 
     Entry m_screen;
     Entry m_printer;
     Entry m_reduced;
     Entry m_zoomed;
     uint64_t m_nBuilds = 0;
+};
+
+// While it lives, pictures on a printer or PDF page carry at most dpi pixels per inch of their
+// printed size (a PDF for a print service needs no more); 0 keeps their own pixels.
+class PagedPictureLimit {
+public:
+    explicit PagedPictureLimit(int dpi);
+    ~PagedPictureLimit();
+    PagedPictureLimit(const PagedPictureLimit&) = delete;
+    PagedPictureLimit& operator=(const PagedPictureLimit&) = delete;
+
+private:
+    int m_previous;
 };
 
 // Inverts every other pixel along the inside of rect (right and bottom exclusive), the pixels

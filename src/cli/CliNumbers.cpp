@@ -46,3 +46,11 @@ std::optional<std::pair<double, double>> NumberPair(std::string_view text)
         return std::nullopt;
     return std::pair{*first, *second};
 }
+
+std::optional<double> DecimalIn(std::string_view text, double low, double high)
+{
+    const std::optional<double> value = FiniteDecimal(text);
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return value;
+}

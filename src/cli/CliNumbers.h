@@ -13,3 +13,5 @@ std::optional<int> WholeNumber(std::string_view text);
 std::optional<int> WholeNumberIn(std::string_view text, int low, int high);
 
 std::optional<std::pair<double, double>> NumberPair(std::string_view text);
+// A finite decimal ("3", "2.5") within low..high.
+std::optional<double> DecimalIn(std::string_view text, double low, double high);

@@ -316,6 +316,39 @@ bool Decode(DecodeState& state, const JpegSource& source)
     return true;
 }
 
+// The header only: everything it changes lives outside the frame that calls setjmp.
+struct HeaderState {
+    JumpingErrorManager error;
+    jpeg_decompress_struct cinfo;
+    JpegHeader header;
+};
+
+void ReadHeader(HeaderState& state, const uint8_t* data, size_t size)
+{
+    jpeg_decompress_struct& cinfo = state.cinfo;
+    cinfo.err = jpeg_std_error(&state.error.pub);
+    state.error.pub.error_exit = ErrorExit;
+    state.error.standardEmit = state.error.pub.emit_message;
+    state.error.pub.emit_message = EmitMessage;
+    if (setjmp(state.error.context)) {
+        state.header = {};
+        jpeg_destroy_decompress(&cinfo);
+        return;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK) {
+        state.header.read = true;
+        state.header.width = cinfo.image_width;
+        state.header.height = cinfo.image_height;
+        state.header.components = cinfo.num_components;
+        state.header.ycc = cinfo.jpeg_color_space == JCS_YCbCr || cinfo.jpeg_color_space == JCS_GRAYSCALE;
+        state.header.upright = SavedOrientation(cinfo) == Orientation::Normal;
+    }
+    jpeg_destroy_decompress(&cinfo);
+}
+
 JpegPicture DecodeFrom(const JpegSource& source, JpegScaleChooser chooseScale)
 {
     auto state = std::make_unique<DecodeState>();
@@ -370,4 +403,13 @@ JpegPicture JpegDecodeScaled(const std::string& path, JpegScaleChooser chooseSca
 JpegPicture JpegDecodeScaledBytes(const uint8_t* data, size_t size, JpegScaleChooser chooseScale)
 {
     return DecodeBytes(data, size, std::move(chooseScale));
+}
+
+JpegHeader JpegReadHeader(const uint8_t* data, size_t size)
+{
+    if (data == nullptr || size == 0)
+        return {};
+    auto state = std::make_unique<HeaderState>();
+    ReadHeader(*state, data, size);
+    return state->header;
 }

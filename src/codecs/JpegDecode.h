@@ -34,3 +34,15 @@ using JpegScaleChooser = std::function<unsigned(uint32_t width, uint32_t height)
 
 JpegPicture JpegDecodeScaled(const std::string& path, JpegScaleChooser chooseScale);
 JpegPicture JpegDecodeScaledBytes(const uint8_t* data, size_t size, JpegScaleChooser chooseScale);
+
+// What a JPEG file's header says, read without decoding it: enough to know whether its data can
+// be handed on as it is (to a PDF page) and as what.
+struct JpegHeader {
+    bool read = false;       // false: not a JPEG header libjpeg could read
+    uint32_t width = 0;      // as stored, before any EXIF orientation
+    uint32_t height = 0;
+    int components = 0;      // 1 grey, 3 colour, 4 CMYK
+    bool ycc = false;        // stored as YCbCr (or grey), as PDF readers decode it by default
+    bool upright = true;     // no EXIF orientation turns it
+};
+JpegHeader JpegReadHeader(const uint8_t* data, size_t size);

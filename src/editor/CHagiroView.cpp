@@ -6,7 +6,7 @@
 #include "editor/PictureOperationApplier.h"
 #include "output/CardImageExport.h"
 #include "output/CardPdfExport.h"
-#include "output/CardPrinter.h"
+#include "output/PrintCommands.h"
 #include "output/GifExport.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"

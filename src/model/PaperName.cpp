@@ -77,8 +77,10 @@ bool IsStandardName(std::string_view text)
 std::optional<PaperName> ParsePaperName(std::string_view text)
 {
     const std::string_view name = Trimmed(text);
-    if (name == "はがき" || EqualsIgnoringCase(name, "hagaki"))
-        return PaperName{PaperName::Kind::Hagaki, 0, 0, {}};
+    for (const JapanesePaper& paper : kJapanesePapers) {
+        if (name == paper.name || EqualsIgnoringCase(name, paper.romanised))
+            return PaperName{PaperName::Kind::Japanese, paper.widthMm, paper.heightMm, paper.name};
+    }
     const size_t cross = name.find_first_of("xX");
     if (cross != std::string_view::npos && cross > 0 && IsDigit(name.front())) {
         const std::optional<double> width = Side(name.substr(0, cross));

@@ -1,8 +1,22 @@
 #include "output/CalibrationSheet.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <span>
+
+#include "model/FileBytes.h"
+#include "output/CardPrinter.h"
+#include "output/PrinterProblems.h"
+#include "output/ExportDialog.h"
+#include "output/OutputCard.h"
+#include "platform/FilePath.h"
+#include "platform/MessageService.h"
+#include "platform/PrinterFileOutput.h"
 
 namespace {
 
@@ -68,4 +82,50 @@ int PrintCalibrationSheet(QPaintDevice& device)
     painter.drawText(QRectF(textAt, QSizeF(device.width() - textAt.x(), 40 * mm.dotsPerMmY)),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, instruction);
     return 1;
+}
+
+int SaveCalibrationSheetPdf(const std::string& path, const QPageSize& paper)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPrintLayoutDpi);
+        writer.setCreator(QStringLiteral("hagiro"));
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+        if (PrintCalibrationSheet(writer) == 0)
+            return 0;
+    }
+    std::string reason;
+    return WriteFileBytesAtomically(path,
+                                    std::span(reinterpret_cast<const uint8_t*>(buffer.data().constData()),
+                                              static_cast<size_t>(buffer.size())),
+                                    reason)
+               ? 1
+               : 0;
+}
+
+void OnPrintCalibrationSheet(QPrinter& printer, QWidget* parent)
+{
+    if (HasPrinter(printer)) {
+        bool printed = false;
+        std::string path;
+        std::string reason;
+        if (!PrintThroughFile(printer, [&] { return printed = PrintCalibrationSheet(printer) != 0; }, path, reason))
+            ShowExportFailed(path, reason, parent);
+        else if (!printed || printer.printerState() == QPrinter::Error)
+            AfxMessage(PrintFailedText(printer), MsgIcon::Error, MsgButtons::Ok, parent);
+        return;
+    }
+    const MessageBoxRequest request{QString::fromUtf8(kMsgNoPrinter) +
+                                        QStringLiteral("\n調整用シートをPDFファイルとして保存し、別のパソコンから印刷できます。"),
+                                    QString::fromUtf8(kAppTitle), MsgIcon::Information, MsgButtons::OkCancel,
+                                    QStringLiteral("PDFとして保存…")};
+    if (MessageService::Instance().Show(request, parent) != MsgResult::Ok)
+        return;
+    const ExportFileKind kind{QStringLiteral("調整用シートをPDFとして保存"), QStringLiteral("PDF Files(*.pdf) | *.pdf ||"),
+                              QStringLiteral("pdf")};
+    const std::optional<QString> path = AskExportPath(kind, QStringLiteral("調整用シート"), parent);
+    if (path && SaveCalibrationSheetPdf(FilePathBytes(*path), printer.pageLayout().pageSize()) == 0)
+        AfxMessage(QString::fromUtf8(kMsgExportFailed), MsgIcon::Information, MsgButtons::Ok, parent);
 }

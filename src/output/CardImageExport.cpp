@@ -1,16 +1,17 @@
 #include "output/CardImageExport.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 
 #include <cmath>
 
-#include "codecs/PngEncode.h"
 #include "model/CHagiroDoc.h"
+#include "output/CardGround.h"
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
+#include "output/PrintServiceExport.h"
+#include "output/RasterCard.h"
 #include "platform/MessageService.h"
 #include "platform/SafeFileWrite.h"
 
@@ -28,25 +29,6 @@ ExportFileKind FileKindOf(ImageFileKind kind)
 
 }  // namespace
 
-// A PNG through our own encoder, which writes an export several times faster than Qt's writer
-// (libpng's default tries every filter on every row); a JPEG through Qt's writer.
-bool WriteCardImage(const QImage& image, ImageFileKind kind, int quality, QIODevice& file)
-{
-    if (kind == ImageFileKind::Jpeg) {
-        QImageWriter writer(&file, "jpeg");
-        writer.setQuality(quality);
-        return writer.write(image);
-    }
-    const QImage page = image.convertToFormat(QImage::Format_RGB32);
-    const std::vector<uint8_t> bytes = PngEncodePage({page.constBits(), static_cast<size_t>(page.bytesPerLine()),
-                                                      static_cast<uint32_t>(page.width()),
-                                                      static_cast<uint32_t>(page.height()),
-                                                      static_cast<uint32_t>(page.dotsPerMeterX())});
-    return !bytes.empty() &&
-           file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-               static_cast<qint64>(bytes.size());
-}
-
 int PixelsAtDpi(int mm, int dpi) { return static_cast<int>(std::floor(mm * dpi / kMmPerInch)); }
 
 QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, int dpi)
@@ -61,23 +43,13 @@ QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / kMmPerInch * 1000));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
+    // A card with a ground of its own is the whole card, not only its printable area.
+    if (!CardGroundOf(card).Empty())
+        return RenderPrintServiceImage(items, card, rcCard, {0, dpi, false}, CardGroundOf(card));
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // The picture is a page exactly the postcard's size, so printing's own layout applies. The
-    // pictures are averaged down to its pixels; the texts are laid out in printer pixels and
-    // scaled down, because printing rounds font sizes and positions to whole device pixels: in
-    // the picture's coarser pixels each text would be set a little larger or smaller than the
-    // paper shows it, the error growing along a line.
     const PrinterPage page{mm.width(), mm.height(), image.width(), image.height()};
-    if (PrintCard(painter, items, card, rcCard, page, mm.width(), mm.height(), CardLayers::Pictures) == 0)
+    if (PaintCardOnRaster(painter, items, card, rcCard, page, QSizeF(mm), dpi) == 0)
         return {};
-    const double toImage = static_cast<double>(dpi) / kPrintLayoutDpi;
-    const PrinterPage printerPage{mm.width(), mm.height(), static_cast<int>(std::lround(image.width() / toImage)),
-                                  static_cast<int>(std::lround(image.height() / toImage))};
-    painter.scale(toImage, toImage);
-    PrintCard(painter, items, card, rcCard, printerPage, mm.width(), mm.height(), CardLayers::Texts);
     return image;
 }
 
@@ -102,7 +74,7 @@ OutputResult ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card,
 
 void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent)
 {
-    if (!ConfirmPrePrintCheck(output, parent))
+    if (!ConfirmPrePrintCheck(output, parent, kind == ImageFileKind::Png ? OutputAction::SavePng : OutputAction::SaveJpeg))
         return;
     const std::optional<QString> path = AskExportPath(FileKindOf(kind), output.name, parent);
     if (!path)

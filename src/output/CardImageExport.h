@@ -13,13 +13,7 @@
 
 #include "output/OutputCard.h"
 #include "output/OutputResult.h"
-
-inline constexpr int kDefaultExportDpi = 300;
-inline constexpr int kMinExportDpi = 150;
-inline constexpr int kMaxExportDpi = 600;
-inline constexpr int kDefaultJpegQuality = 90;
-
-enum class ImageFileKind { Png, Jpeg };
+#include "output/RasterCard.h"
 
 // The pixels of a postcard of mm millimetres at dpi.
 int PixelsAtDpi(int mm, int dpi);

@@ -5,40 +5,52 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "card/ClipDisplay.h"
+#include "model/FileBytes.h"
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
+#include "output/PdfPhotoPassThrough.h"
 #include "output/PrePrintCheck.h"
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
 #include "platform/SafeFileWrite.h"
 
 OutputResult ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-                           const std::string& path, const QPageSize& paper)
+                           const std::string& path, const QPageSize& paper, int pictureDpi)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    int printed = 0;
+    PdfPhotoPassThrough photos;
     {
         QPdfWriter writer(&buffer);
         // Printer resolution, so that a page of the PDF is laid out as a printed page is.
         writer.setResolution(kPrintLayoutDpi);
         writer.setCreator(QStringLiteral("hagiro"));
         writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
-        printed = OnPrint(writer, items, card, rcCard);
+        const PagedPictureLimit limit(pictureDpi);
+        if (OnPrint(writer, items, card, rcCard, {}, &photos) == 0)
+            return OutputResult::Failed(OutputProblem::NotDrawn);
     }
-    if (printed == 0)
+    const auto page =
+        std::span(reinterpret_cast<const uint8_t*>(buffer.data().constData()), static_cast<size_t>(buffer.size()));
+    const std::optional<std::vector<uint8_t>> pdf =
+        photos.Empty() ? std::vector<uint8_t>(page.begin(), page.end()) : photos.Apply(page, std::nullopt);
+    if (!pdf)
         return OutputResult::Failed(OutputProblem::NotDrawn);
     std::string reason;
-    if (!WriteQtBytes(path, bytes, reason))
+    if (!WriteFileBytesAtomically(path, *pdf, reason))
         return OutputResult::Failed(OutputProblem::NotWritten, reason);
     return {};
 }
 
 void OnSaveAsPdf(const OutputCard& output, QWidget* parent)
 {
-    if (!ConfirmPrePrintCheck(output, parent))
-        return;
+    if (ConfirmPrePrintCheck(output, parent, OutputAction::SavePdf))
+        SaveCardAsPdf(output, parent);
+}
+
+void SaveCardAsPdf(const OutputCard& output, QWidget* parent)
+{
     const ExportFileKind kind{QStringLiteral("PDFとして保存"), QStringLiteral("PDF Files(*.pdf) | *.pdf ||"),
                               QStringLiteral("pdf")};
     const std::optional<QString> path = AskExportPath(kind, output.name, parent);

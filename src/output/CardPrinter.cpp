@@ -2,19 +2,15 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "card/ClipDisplay.h"
 #include "model/CHagiroDoc.h"
-#include "output/ExportDialog.h"
-#include "output/PrePrintCheck.h"
-#include "platform/AppPrinter.h"
+#include "output/CardGround.h"
+#include "output/PdfPhotoPassThrough.h"
 #include "platform/MessageService.h"
-#include "platform/PrinterFileOutput.h"
 #include "text/CClptext.h"
 
 namespace {
@@ -60,6 +56,13 @@ private:
     RECT m_rcShadow;
 };
 
+// Where a picture's rectangle lands in printer pixels, truncated as the picture's print truncates it.
+QRect PrintedRect(const RECT& rc, float sx, float sy)
+{
+    const auto at = [](float scale, int32_t units) { return static_cast<int>(scale * static_cast<float>(units)); };
+    return QRect(QPoint(at(sx, rc.left), at(sy, rc.top)), QPoint(at(sx, rc.right) - 1, at(sy, rc.bottom) - 1));
+}
+
 void PrintText(QPainter& painter, CClptext& text, const QRect& rcCard, float sx, float sy)
 {
     const ShiftedText shifted(text, -rcCard.x(), -rcCard.y());
@@ -73,16 +76,13 @@ bool IsHagaki(const QSizeF& paperMm)
            (near(paperMm.width(), kHagakiLongMm) && near(paperMm.height(), kHagakiShortMm));
 }
 
-// The card area's corner relative to the printable area's, in millimetres, and its size: at the
-// corner, or in the middle of a はがき sheet that holds a postcard when the placement asks so.
-struct CardPlace {
-    QPointF cornerMm;
-    QSize sizeMm;
-};
-
-CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const PrinterPage& page, const PrintPlacement& placement)
+// On a はがき sheet that holds a postcard, and when the placement asks so, the card area at
+// postcard size in the middle of the sheet rather than where the printable page puts it.
+CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const QSize& cardUnits, const PrinterPage& page,
+                    const PrintPlacement& placement)
 {
-    CardPlace place{QPointF(placement.dxMm, placement.dyMm), PrintTargetSize(vertical, page)};
+    CardPlace place = PrintTargetPlace(vertical, cardUnits, page);
+    place.cornerMm += QPointF(placement.dxMm, placement.dyMm);
     const auto* paged = dynamic_cast<const QPagedPaintDevice*>(&device);
     if (!placement.centreOnHagaki || !paged)
         return place;
@@ -93,8 +93,8 @@ CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const PrinterPage
     if (!IsHagaki(paper.size()) || postcard.width() > paper.width() || postcard.height() > paper.height())
         return place;
     place.sizeMm = postcard;
-    place.cornerMm += QPointF((paper.width() - postcard.width()) / 2 - printable.left(),
-                              (paper.height() - postcard.height()) / 2 - printable.top());
+    place.cornerMm = QPointF(placement.dxMm + (paper.width() - postcard.width()) / 2 - printable.left(),
+                             placement.dyMm + (paper.height() - postcard.height()) / 2 - printable.top());
     return place;
 }
 
@@ -110,28 +110,30 @@ QSize PostcardSizeMm(bool vertical)
     return vertical ? QSize(kPostcardShort, kPostcardLong) : QSize(kPostcardLong, kPostcardShort);
 }
 
-QSize PrintTargetSize(bool vertical, const PrinterPage& page)
+CardPlace PrintTargetPlace(bool vertical, const QSize& cardUnits, const PrinterPage& page)
 {
-    if (vertical) {
-        if (page.horzSize > kPageShortLimit && page.vertSize > kPageLongLimit)
-            return PostcardSizeMm(vertical);
-    } else if (page.horzSize > kPageLongLimit && page.vertSize > kPageShortLimit) {
-        return PostcardSizeMm(vertical);
-    }
-    return {page.horzSize, page.vertSize};
+    const bool larger = vertical ? page.horzSize > kPageShortLimit && page.vertSize > kPageLongLimit
+                                 : page.horzSize > kPageLongLimit && page.vertSize > kPageShortLimit;
+    if (larger)
+        return {QPointF(0, 0), QSizeF(PostcardSizeMm(vertical))};
+    if (cardUnits.width() <= 0 || cardUnits.height() <= 0)
+        return {QPointF(0, 0), QSizeF(page.horzSize, page.vertSize)};
+    const double mmPerUnit = std::min(static_cast<double>(page.horzSize) / cardUnits.width(),
+                                      static_cast<double>(page.vertSize) / cardUnits.height());
+    const QSizeF size(cardUnits.width() * mmPerUnit, cardUnits.height() * mmPerUnit);
+    return {QPointF((page.horzSize - size.width()) / 2, (page.vertSize - size.height()) / 2), size};
 }
 
 int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-              const PrinterPage& page, int widthMm, int heightMm, CardLayers layers)
+              const PrinterPage& page, double widthMm, double heightMm, CardLayers layers,
+              PdfPhotoPassThrough* photos)
 {
     const int cardWidth = rcCard.width();
     const int cardHeight = rcCard.height();
     if (page.horzSize <= 0 || page.vertSize <= 0 || cardWidth <= 0 || cardHeight <= 0)
         return 0;
-    const float sx = static_cast<float>(static_cast<double>(page.horzRes) * widthMm /
-                                        (static_cast<double>(page.horzSize) * cardWidth));
-    const float sy = static_cast<float>(static_cast<double>(page.vertRes) * heightMm /
-                                        (static_cast<double>(page.vertSize) * cardHeight));
+    const float sx = static_cast<float>(page.horzRes * widthMm / (static_cast<double>(page.horzSize) * cardWidth));
+    const float sy = static_cast<float>(page.vertRes * heightMm / (static_cast<double>(page.vertSize) * cardHeight));
     const int limitRight = static_cast<int>(static_cast<float>(cardWidth + 1) * sx);
     const int limitBottom = static_cast<int>(static_cast<float>(cardHeight + 1) * sy);
 
@@ -140,7 +142,9 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
         if (card.m_nImgState[slot] != IMG_PRESENT || !clip)
             continue;
         clip->OffsetBy(-rcCard.x(), -rcCard.y());
-        ClipDisplay::Print(*clip, painter, sx, sy, limitRight, limitBottom);
+        if (!photos || !photos->DrawStandIn(painter, items, card, slot, PrintedRect(clip->ImageRect(), sx, sy),
+                                            QRect(0, 0, limitRight, limitBottom), !CardGroundOf(card).Empty()))
+            ClipDisplay::Print(*clip, painter, sx, sy, limitRight, limitBottom);
         clip->OffsetBy(rcCard.x(), rcCard.y());
     }
     if (layers == CardLayers::Pictures)
@@ -158,7 +162,7 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
 }
 
 int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-            const PrintPlacement& placement)
+            const PrintPlacement& placement, PdfPhotoPassThrough* photos)
 {
     const PrinterPage page = PrinterPageOf(device);
     // Without a page size there is no scale: nothing is printed rather than a page of nonsense.
@@ -166,57 +170,12 @@ int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& 
         AfxMessage(QString::fromUtf8(kMsgNoPageSize), MsgIcon::Information);
         return 0;
     }
-    const CardPlace place = PlaceCard(device, card.IsVertical(), page, placement);
+    const CardPlace place = PlaceCard(device, card.IsVertical(), rcCard.size(), page, placement);
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
     painter.translate(place.cornerMm.x() * device.logicalDpiX() / kMmPerInch,
                       place.cornerMm.y() * device.logicalDpiY() / kMmPerInch);
-    return PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height());
-}
-
-namespace {
-
-// On paper, or to the file the print dialog named: then through memory and the one safe write,
-// and a file that could not be written is said so with the system's reason.
-void PrintOnAppPrinter(const OutputCard& output, QWidget* parent)
-{
-    QPrinter& printer = AppPrinter();
-    const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
-    std::string path;
-    std::string reason;
-    if (!PrintThroughFile(printer, [&] { return OnPrint(printer, output.items, output.card, output.rcCard, placement) != 0; },
-                          path, reason))
-        ShowExportFailed(path, reason, parent);
-}
-
-}  // namespace
-
-void OnFilePrint(const OutputCard& output, QWidget* parent)
-{
-    if (!ConfirmPrePrintCheck(output, parent))
-        return;
-    QPrintDialog dialog(&AppPrinter(), parent);
-    dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintOnAppPrinter(output, parent);
-}
-
-void OnFilePrintDirect(const OutputCard& output, QWidget* parent)
-{
-    if (!ConfirmPrePrintCheck(output, parent))
-        return;
-    PrintOnAppPrinter(output, parent);
-}
-
-void OnFilePrintPreview(const OutputCard& output, QWidget* parent)
-{
-    if (!ConfirmPrePrintCheck(output, parent))
-        return;
-    QPrintPreviewDialog preview(&AppPrinter(), parent);
-    // The preview pages are drawn by the very code that prints, shifted as that printer shifts them.
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&output](QPrinter* printer) {
-        OnPrint(*printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer->printerName()));
-    });
-    preview.exec();
+    return PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height(), CardLayers::All,
+                     photos);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Printing the card area on one page: scaled to postcard size (93 x 130 mm, or 130 x 93 mm for a
-// horizontal card) when the printable page is larger than a postcard, to the whole printable
-// page otherwise, starting at the printable area's top-left corner. Pictures, then texts, then
-// sender items; no frames, no blank card behind them.
+// horizontal card) at the printable area's top-left corner when the printable page is larger
+// than a postcard; otherwise as large as the printable page allows at one scale for both
+// directions, centred on it, so circles stay round. Pictures, then texts, then sender items; no
+// frames, no blank card behind them.
 
+#include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 
 #include "output/OutputCard.h"
 #include "output/PrinterOffsets.h"
@@ -33,27 +36,32 @@ PrinterPage PrinterPageOf(const QPaintDevice& device);
 // The card area's size on a postcard, in millimetres: 93 x 130, or 130 x 93 for a horizontal card.
 QSize PostcardSizeMm(bool vertical);
 
-// Target width and height of the card area on paper, in millimetres.
-QSize PrintTargetSize(bool vertical, const PrinterPage& page);
+// Where the card area lies on the printable page: its corner from the printable area's corner
+// and its size, in millimetres.
+struct CardPlace {
+    QPointF cornerMm;
+    QSizeF sizeMm;
+};
+
+// The card area of cardUnits view units (282 x 410 for a vertical card) on the printable page.
+CardPlace PrintTargetPlace(bool vertical, const QSize& cardUnits, const PrinterPage& page);
+
+class PdfPhotoPassThrough;
 
 // Which items a call draws: all of them, or the pictures and the texts (sender items included)
 // in two passes laid out at different resolutions.
 enum class CardLayers { All, Pictures, Texts };
 
 // Draws the items of the card into the page so that the card area covers width x height
-// millimetres; the two directions are scaled independently. 0 (nothing drawn) when the page
-// reports no size. The items are left where they were.
+// millimetres from the painter's origin; with photos, each photo that can be passed through as
+// its file is drawn as its stand-in. 0 (nothing drawn) when the page reports no size. The items
+// are left where they were.
 int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-              const PrinterPage& page, int widthMm, int heightMm, CardLayers layers = CardLayers::All);
+              const PrinterPage& page, double widthMm, double heightMm, CardLayers layers = CardLayers::All,
+              PdfPhotoPassThrough* photos = nullptr);
 
 // One page of the card on the device, shifted by the placement's offset; with centreOnHagaki a
 // card on はがき paper (100 x 148 mm either way round) is printed at postcard size in the middle
 // of the sheet. Shows kMsgNoPageSize and returns 0 when the device reports a page size of 0 mm.
 int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-            const PrintPlacement& placement = {});
-
-// Commands 57607 (print dialog), 57608 (print without a dialog) and 57609 (print preview), on
-// the program's shared printer, after the check before printing, with that printer's offsets.
-void OnFilePrint(const OutputCard& output, QWidget* parent);
-void OnFilePrintDirect(const OutputCard& output, QWidget* parent);
-void OnFilePrintPreview(const OutputCard& output, QWidget* parent);
+            const PrintPlacement& placement = {}, PdfPhotoPassThrough* photos = nullptr);

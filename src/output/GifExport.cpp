@@ -132,7 +132,7 @@ OutputResult ExportGif(const CardItemSlots& items, const CHagiroDoc& card, const
 
 void OnSaveAsGif(const OutputCard& output, QWidget* parent)
 {
-    if (!ConfirmPrePrintCheck(output, parent, CheckPurpose::Screen))
+    if (!ConfirmPrePrintCheck(output, parent, OutputAction::SaveGif))
         return;
     const ExportFileKind kind{QString::fromUtf8(kGifSaveTitle), QStringLiteral("GIF Files(*.gif) | *.gif ||"),
                               QStringLiteral("gif")};

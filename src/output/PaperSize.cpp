@@ -3,17 +3,29 @@
 #include <QSizeF>
 #include <QString>
 
+#include <string_view>
+
 #include "model/PaperName.h"
 
-namespace {
-constexpr double kHagakiWidthMm = 100;
-constexpr double kHagakiHeightMm = 148;
-}  // namespace
+// Qt's own postcard, so that the printing system is asked for its postcard media by name.
+QPageSize HagakiPaper() { return QPageSize(QPageSize::Postcard); }
 
-QPageSize HagakiPaper()
+QPageSize JapanesePaperSize(const JapanesePaper& paper)
 {
-    return QPageSize(QSizeF(kHagakiWidthMm, kHagakiHeightMm), QPageSize::Millimeter, QStringLiteral("はがき"),
-                     QPageSize::ExactMatch);
+    if (std::string_view(paper.name) == kJapanesePapers[0].name)
+        return HagakiPaper();
+    // A size Qt knows under another name is taken as that size, so the printer is asked for it.
+    return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, QString::fromUtf8(paper.name),
+                     QPageSize::FuzzyMatch);
+}
+
+std::vector<QPageSize> PrintPaperChoices()
+{
+    std::vector<QPageSize> choices;
+    for (const JapanesePaper& paper : kJapanesePapers)
+        choices.push_back(JapanesePaperSize(paper));
+    choices.insert(choices.begin() + 2, QPageSize(QPageSize::A4));
+    return choices;
 }
 
 std::optional<QPageSize> PaperNamed(const std::string& text)
@@ -22,8 +34,12 @@ std::optional<QPageSize> PaperNamed(const std::string& text)
     if (!paper)
         return std::nullopt;
     switch (paper->kind) {
-    case PaperName::Kind::Hagaki:
-        return HagakiPaper();
+    case PaperName::Kind::Japanese:
+        for (const JapanesePaper& japanese : kJapanesePapers) {
+            if (paper->standard == japanese.name)
+                return JapanesePaperSize(japanese);
+        }
+        return std::nullopt;
     case PaperName::Kind::Millimetres:
         return QPageSize(QSizeF(paper->widthMm, paper->heightMm), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);

@@ -1,14 +1,22 @@
 #pragma once
-// Paper for PDF pages, named as a user writes it: a Qt paper key (A4, A5, B5, Letter, ...), the
-// postcard "はがき" (also "hagaki", 100 x 148 mm), or a size in millimetres "WIDTHxHEIGHT".
+// Paper for printed and PDF pages, named as a user writes it: a Qt paper key (A4, A5, B5, Letter,
+// ...), a Japanese sheet (はがき 100 x 148 mm, 往復はがき, L判, 2L判, or their romanised names), or a
+// size in millimetres "WIDTHxHEIGHT". はがき is the paper of every print unless another is chosen.
 
 #include <QPageSize>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Nothing when the text names no paper (an unknown name, a size outside 10 to 2000 mm).
 std::optional<QPageSize> PaperNamed(const std::string& text);
 
-// The postcard sheet, 100 x 148 mm.
+// The postcard sheet, 100 x 148 mm (QPageSize::Postcard, CUPS's Postcard).
 QPageSize HagakiPaper();
+
+struct JapanesePaper;
+QPageSize JapanesePaperSize(const JapanesePaper& paper);
+
+// The papers offered for printing a card, the postcard first: はがき, 往復はがき, A4, L判, 2L判.
+std::vector<QPageSize> PrintPaperChoices();

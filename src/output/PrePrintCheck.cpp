@@ -6,6 +6,7 @@
 
 #include "model/CHagiroDoc.h"
 #include "model/ShiftJis.h"
+#include "output/CardGround.h"
 #include "output/CardPrinter.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
@@ -62,7 +63,7 @@ void CheckPictures(const CardItemSlots& items, const CHagiroDoc& card, const QRe
             continue;
         const QString file = Utf8Of(card.m_strImgPath[slot]);
         const int dpi = PrintedDpi(*clip, postcardMm, rcCard);
-        if (purpose == CheckPurpose::Paper && dpi < kMinPrintDpi)
+        if (purpose != CheckPurpose::Screen && dpi < kMinPrintDpi)
             problems.push_back({PrintProblemKind::LowResolution,
                                 QStringLiteral("画像の解像度が足りません（%1 dpi、%2 dpi以上が必要）：%3")
                                     .arg(dpi)
@@ -73,7 +74,21 @@ void CheckPictures(const CardItemSlots& items, const CHagiroDoc& card, const QRe
     }
 }
 
-void CheckText(const CClptext& text, const QString& name, const QRect& rcCard, std::vector<PrintProblem>& problems)
+// How near the rectangle comes to an edge of a はがき the card area is printed on, in millimetres.
+double DistanceToHagakiEdgeMm(const RECT& rect, bool vertical, const QRect& rcCard)
+{
+    const QSize paper = vertical ? QSize(100, 148) : QSize(148, 100);
+    const CardPlace place = PrintTargetPlace(vertical, rcCard.size(), {paper.width(), paper.height(), 0, 0});
+    const double mmPerUnit = place.sizeMm.width() / rcCard.width();
+    const double left = place.cornerMm.x() + (rect.left - rcCard.x()) * mmPerUnit;
+    const double top = place.cornerMm.y() + (rect.top - rcCard.y()) * mmPerUnit;
+    const double right = place.cornerMm.x() + (rect.right - rcCard.x()) * mmPerUnit;
+    const double bottom = place.cornerMm.y() + (rect.bottom - rcCard.y()) * mmPerUnit;
+    return std::min({left, top, paper.width() - right, paper.height() - bottom});
+}
+
+void CheckText(const CClptext& text, const QString& name, const CHagiroDoc& card, const QRect& rcCard,
+               std::vector<PrintProblem>& problems)
 {
     const QString content = Utf8Of(text.Text());
     const QRawFont font = QRawFont::fromFont(RealizeFont(text.m_lf));
@@ -90,35 +105,80 @@ void CheckText(const CClptext& text, const QString& name, const QRect& rcCard, s
     const RECT extent = text.m_bShadow == 1 ? Union(text.m_rcText, text.m_rcShadow) : text.m_rcText;
     if (!InsideCard(extent, rcCard))
         problems.push_back({PrintProblemKind::CutAtEdge, QStringLiteral("%1がはがきの端で切れます").arg(name)});
+    else if (DistanceToHagakiEdgeMm(extent, card.IsVertical(), rcCard) < kTextEdgeMarginMm)
+        problems.push_back({PrintProblemKind::NearCutEdge,
+                            QStringLiteral("%1がはがきの端から%2 mm以内にあり、裁断やずれで欠けることがあります")
+                                .arg(name)
+                                .arg(kTextEdgeMarginMm, 0, 'f', 0)});
 }
 
 }  // namespace
 
 std::vector<PrintProblem> CheckBeforePrinting(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-                                              CheckPurpose purpose)
+                                              CheckPurpose purpose, double bleedMm)
 {
     std::vector<PrintProblem> problems;
     CheckPictures(items, card, rcCard, purpose, problems);
     for (size_t slot = 0; slot < kTextSlotCount; ++slot) {
         const CClptext* text = items.texts[slot].get();
         if (card.m_nTextState[slot] == 1 && text)
-            CheckText(*text, QStringLiteral("テキスト「%1」").arg(Quote(Utf8Of(text->Text()))), rcCard, problems);
+            CheckText(*text, QStringLiteral("テキスト「%1」").arg(Quote(Utf8Of(text->Text()))), card, rcCard, problems);
     }
     for (size_t item = 0; item < kSenderItemCount; ++item) {
         const CClptext* sender = items.senders[item].get();
         if (card.m_nSenderShow[item] == 1 && sender)
-            CheckText(*sender, QStringLiteral("差出人の%1").arg(QString::fromUtf8(kSenderItemNames[item])), rcCard,
-                      problems);
+            CheckText(*sender, QStringLiteral("差出人の%1").arg(QString::fromUtf8(kSenderItemNames[item])), card,
+                      rcCard, problems);
     }
-    return problems;
+    if (purpose == CheckPurpose::PrintService && bleedMm <= 0 && !CardGroundOf(card).Empty())
+        problems.push_back({PrintProblemKind::GroundWithoutBleed,
+                            QStringLiteral("背景に塗り足しがありません。裁断がずれると白い線が出ます")});
+    // The same words twice (two copies of one picture) say nothing new.
+    std::vector<PrintProblem> once;
+    for (PrintProblem& problem : problems) {
+        const bool seen = std::any_of(once.begin(), once.end(),
+                                      [&](const PrintProblem& earlier) { return earlier.text == problem.text; });
+        if (!seen)
+            once.push_back(std::move(problem));
+    }
+    return once;
 }
 
-bool ConfirmPrePrintCheck(const OutputCard& output, QWidget* parent, CheckPurpose purpose)
+QString OutputActionName(OutputAction action)
 {
-    const std::vector<PrintProblem> problems = CheckBeforePrinting(output.items, output.card, output.rcCard, purpose);
+    switch (action) {
+    case OutputAction::Print:
+        return QStringLiteral("印刷");
+    case OutputAction::PrintPreview:
+        return QStringLiteral("印刷プレビュー");
+    case OutputAction::SavePdf:
+        return QStringLiteral("PDF書き出し");
+    case OutputAction::SavePng:
+        return QStringLiteral("PNG書き出し");
+    case OutputAction::SaveJpeg:
+        return QStringLiteral("JPEG書き出し");
+    case OutputAction::SaveGif:
+        return QStringLiteral("GIF書き出し");
+    case OutputAction::PrintServiceFile:
+        return QStringLiteral("印刷サービス用の書き出し");
+    }
+    return {};
+}
+
+CheckPurpose PurposeOf(OutputAction action)
+{
+    if (action == OutputAction::SaveGif)
+        return CheckPurpose::Screen;
+    return action == OutputAction::PrintServiceFile ? CheckPurpose::PrintService : CheckPurpose::Paper;
+}
+
+bool ConfirmPrePrintCheck(const OutputCard& output, QWidget* parent, OutputAction action, double bleedMm)
+{
+    const std::vector<PrintProblem> problems =
+        CheckBeforePrinting(output.items, output.card, output.rcCard, PurposeOf(action), bleedMm);
     if (problems.empty())
         return true;
-    QString text = QStringLiteral("印刷すると次の点が気になります：\n");
+    QString text = QStringLiteral("%1の前に、次の点を確かめてください：\n").arg(OutputActionName(action));
     for (const PrintProblem& problem : problems)
         text += QStringLiteral("\n・") + problem.text;
     text += QStringLiteral("\n\nこのまま続けますか？");

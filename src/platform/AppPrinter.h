@@ -1,5 +1,6 @@
 #pragma once
-// The printer the program prints to: the one printer set-up chooses and the print commands use.
+// The printer the program prints to: the one printer set-up chooses and the print commands use,
+// on はがき paper until another is chosen.
 
 class QPrinter;
 

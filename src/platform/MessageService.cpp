@@ -1,5 +1,6 @@
 #include "platform/MessageService.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -80,6 +81,8 @@ MsgResult DesktopMessageService::Show(const MessageBoxRequest& request, QWidget*
         parent = QApplication::activeWindow();
     QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons),
                     parent);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && !request.okText.isEmpty())
+        ok->setText(request.okText);
     return FromQt(box.exec(), request.buttons);
 }
 

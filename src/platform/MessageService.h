@@ -19,6 +19,7 @@ struct MessageBoxRequest {
     QString caption;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
+    QString okText;  // the OK button's own words ("PDFとして保存…"), when not the standard ones
 };
 
 class MessageService {

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <sys/wait.h>
 #include <vector>
 
@@ -138,7 +140,7 @@ TEST_F(CardCommands, AMissingPictureIsReportedAndLeftOutAndABrokenCardIsRefused)
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
 }
 
-TEST_F(CardCommands, PrintPdfPrintsThePostcardOnA4AndFillsASmallPage)
+TEST_F(CardCommands, PrintPdfPrintsOnHagakiByDefaultAtOneScaleAndThePostcardOnA4)
 {
     ASSERT_TRUE(WriteSolidBmp(folder.filePath(QStringLiteral("big.bmp")), 282, 410, 0, 0, 160));
     CHagiroDoc card;
@@ -152,9 +154,13 @@ TEST_F(CardCommands, PrintPdfPrintsThePostcardOnA4AndFillsASmallPage)
 
     struct Case {
         std::string paper;
-        QSizeF inkMm;
+        QRectF inkMm;
+        QSizeF pageMm;
     };
-    for (const Case& c : {Case{"", {93, 130}}, Case{"100x150", {100, 150}}}) {
+    const double tall = 410 * 100.0 / 282;
+    for (const Case& c : {Case{"", {0, (148 - tall) / 2, 100, tall}, {100, 148}},
+                          Case{"A4", {0, 0, 93, 130}, {210, 297}},
+                          Case{"100x150", {0, (150 - tall) / 2, 100, tall}, {100, 150}}}) {
         const CliRun run = Run("print-pdf " + Path("card.pst") + " " + Path("card.pdf") + " " + c.paper);
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const std::string render = "pdftoppm -r 254 -png -singlefile " + Path("card.pdf") + " " + Path("page");
@@ -170,10 +176,12 @@ TEST_F(CardCommands, PrintPdfPrintsThePostcardOnA4AndFillsASmallPage)
                     bottom = std::max(bottom, y);
                 }
         // 10 pixels per millimetre; the page has no margins.
-        EXPECT_LE(left, 2) << c.paper;
-        EXPECT_LE(top, 2) << c.paper;
-        EXPECT_NEAR((right + 1) / 10.0, c.inkMm.width(), 0.3) << c.paper;
-        EXPECT_NEAR((bottom + 1) / 10.0, c.inkMm.height(), 0.3) << c.paper;
+        EXPECT_NEAR(page.width() / 10.0, c.pageMm.width(), 0.3) << c.paper;
+        EXPECT_NEAR(page.height() / 10.0, c.pageMm.height(), 0.3) << c.paper;
+        EXPECT_NEAR(left / 10.0, c.inkMm.left(), 0.3) << c.paper;
+        EXPECT_NEAR(top / 10.0, c.inkMm.top(), 0.3) << c.paper;
+        EXPECT_NEAR((right + 1) / 10.0, c.inkMm.right(), 0.3) << c.paper;
+        EXPECT_NEAR((bottom + 1) / 10.0, c.inkMm.bottom(), 0.3) << c.paper;
     }
 }
 
@@ -248,7 +256,7 @@ protected:
 TEST_F(OutputCommands, PngAndJpegAtPrintResolutionMatchThePrintedPage)
 {
     WriteSampleCard();
-    ASSERT_EQ(Run("print-pdf " + Path("sample.pst") + " " + Path("print.pdf")).exitCode, 0);
+    ASSERT_EQ(Run("print-pdf " + Path("sample.pst") + " " + Path("print.pdf") + " A4").exitCode, 0);
     ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile " + Path("print.pdf") + " " + Path("print")).c_str()), 0);
     const QImage printed = QImage(folder.filePath(QStringLiteral("print.png"))).convertToFormat(QImage::Format_RGB32);
 
@@ -297,16 +305,14 @@ TEST_F(OutputCommands, PngAndJpegAtPrintResolutionMatchThePrintedPage)
 TEST_F(OutputCommands, PdfExportHasRealTextInEmbeddedFontsOnTheChosenPaper)
 {
     WriteSampleCard();
-    for (const char* paper : {"", "はがき", "120x180"}) {
+    for (const char* paper : {"", "A4", "120x180"}) {
         const CliRun run = Run("export-pdf " + Path("sample.pst") + " " + Path("card.pdf") + " " + paper);
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
-        // On はがき paper the card area fills the whole sheet, a little wider for its height than the
-        // card, and Qt writes text in a font stretched that way as outlines; elsewhere it is text.
+        // One scale both ways on every paper, so the text is real text on はがき too (the phrase
+        // runs past the card area's right edge, where a page no wider than the card cuts it).
         const QString text = OutputOf(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        if (std::string(paper) != "はがき") {
-            EXPECT_TRUE(text.contains(QStringLiteral("あけまして"))) << paper << ": " << text.toStdString();
-        }
+        EXPECT_TRUE(text.contains(QStringLiteral("あけま"))) << paper << ": " << text.toStdString();
         // pdffonts: a header naming the columns, a rule, then one line per font; "emb" says
         // whether the font is embedded.
         const QStringList fonts = OutputOf(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -320,8 +326,8 @@ TEST_F(OutputCommands, PdfExportHasRealTextInEmbeddedFontsOnTheChosenPaper)
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
         ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-        const QSizeF want = std::string(paper) == "はがき" ? QSizeF(100, 148)
-                            : std::string(paper).empty() ? QSizeF(210, 297)
+        const QSizeF want = std::string(paper).empty() ? QSizeF(100, 148)
+                            : std::string(paper) == "A4" ? QSizeF(210, 297)
                                                          : QSizeF(120, 180);
         EXPECT_NEAR(size.captured(1).toDouble() * 25.4 / 72, want.width(), 0.5) << paper;
         EXPECT_NEAR(size.captured(2).toDouble() * 25.4 / 72, want.height(), 0.5) << paper;
@@ -337,7 +343,12 @@ TEST_F(OutputCommands, ExportsRefuseBadOptionsAndNameAMissingPicture)
           "export-png " + Path("card.pst") + " " + Path("a.png") + " --quality 50",
           "export-jpeg " + Path("card.pst") + " " + Path("a.jpg") + " --quality 101",
           "export-jpeg " + Path("card.pst") + " " + Path("a.jpg") + " --dpi",
-          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " 0x148"}) {
+          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " 0x148",
+          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " A4 --print-service",
+          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " --bleed 10.5",
+          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " --bleed nan",
+          "export-png " + Path("card.pst") + " " + Path("a.png") + " --marks --bleed",
+          "export-png " + Path("card.pst") + " " + Path("a.png") + " A4"}) {
         const CliRun run = Run(command);
         EXPECT_EQ(run.exitCode, 1) << command;
     }
@@ -350,6 +361,39 @@ TEST_F(OutputCommands, ExportsRefuseBadOptionsAndNameAMissingPicture)
     // 150 dpi: half the pixels of 300.
     ASSERT_EQ(Run("export-png " + Path("card.pst") + " " + Path("small.png") + " --dpi 150").exitCode, 0);
     EXPECT_EQ(QImage(folder.filePath(QStringLiteral("small.png"))).size(), QSize(549, 767));
+}
+
+TEST_F(OutputCommands, PrintServiceFilesAreTheWholeCardWithItsBleed)
+{
+    WriteSampleCard();
+    // 106 x 154 mm at 350 dpi, or at the dpi given with a 2 mm bleed; JPEG the same.
+    ASSERT_EQ(Run("export-png " + Path("sample.pst") + " " + Path("s.png") + " --print-service").exitCode, 0);
+    EXPECT_EQ(QImage(folder.filePath(QStringLiteral("s.png"))).size(), QSize(1461, 2122));
+    ASSERT_EQ(Run("export-jpeg " + Path("sample.pst") + " " + Path("s.jpg") + " --bleed 2 --dpi 300").exitCode, 0);
+    EXPECT_EQ(QImage(folder.filePath(QStringLiteral("s.jpg"))).size(), QSize(1228, 1795));
+
+    const CliRun run = Run("export-pdf " + Path("sample.pst") + " " + Path("s.pdf") + " --print-service --marks");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString info = OutputOf(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), folder.filePath(QStringLiteral("s.pdf"))});
+    for (const auto& [box, width, height] : {std::tuple{"TrimBox", 100.0, 148.0}, std::tuple{"BleedBox", 106.0, 154.0},
+                                             std::tuple{"MediaBox", 126.0, 174.0}}) {
+        const QRegularExpressionMatch found =
+            QRegularExpression(QString::fromUtf8(box) +
+                               QStringLiteral(":\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)\\s+(-?[0-9.]+)"))
+                .match(info);
+        ASSERT_TRUE(found.hasMatch()) << box << info.toStdString();
+        EXPECT_NEAR((found.captured(3).toDouble() - found.captured(1).toDouble()) * 25.4 / 72, width, 0.05) << box;
+        EXPECT_NEAR((found.captured(4).toDouble() - found.captured(2).toDouble()) * 25.4 / 72, height, 0.05) << box;
+    }
+    // Fonts embedded, the text still text.
+    const QStringList fonts = OutputOf(QStringLiteral("pdffonts"), {folder.filePath(QStringLiteral("s.pdf"))})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    const qsizetype embedded = fonts[0].indexOf(QStringLiteral("emb"));
+    for (qsizetype i = 2; i < fonts.size(); ++i)
+        EXPECT_EQ(fonts[i].mid(embedded, 3), QStringLiteral("yes")) << fonts[i].toStdString();
+    EXPECT_TRUE(OutputOf(QStringLiteral("pdftotext"), {folder.filePath(QStringLiteral("s.pdf")), QStringLiteral("-")})
+                    .contains(QStringLiteral("あけま")));
 }
 
 TEST_F(OutputCommands, CheckListsWhatWillDisappointOnPaper)

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(PaperName, NamesSizesAndTheHagakiSheet)
+TEST(PaperName, NamesSizesAndTheJapaneseSheets)
 {
     using Kind = PaperName::Kind;
     const struct {
@@ -15,8 +15,11 @@ TEST(PaperName, NamesSizesAndTheHagakiSheet)
         double height;
         const char* standard;
     } accepted[] = {
-        {"はがき", Kind::Hagaki, 0, 0, ""},
-        {" HAGAKI\t", Kind::Hagaki, 0, 0, ""},
+        {"はがき", Kind::Japanese, 100, 148, "はがき"},
+        {" HAGAKI\t", Kind::Japanese, 100, 148, "はがき"},
+        {"往復はがき", Kind::Japanese, 148, 200, "往復はがき"},
+        {"l", Kind::Japanese, 89, 127, "L判"},
+        {"2L判", Kind::Japanese, 127, 178, "2L判"},
         {"100x148", Kind::Millimetres, 100, 148, ""},
         {"120.5X180.25", Kind::Millimetres, 120.5, 180.25, ""},
         {"10x2000", Kind::Millimetres, 10, 2000, ""},

@@ -23,23 +23,44 @@ using namespace card_export_test;
 
 constexpr int kDpi = 254;  // 10 pixels per millimetre
 
-TEST(CardPrinter, TargetSizeIsAPostcardOnPaperLargerThanOneAndTheWholePageOtherwise)
+TEST(CardPrinter, APostcardAtTheCornerOfLargerPaperAndOneScaleCentredOnSmallerPaper)
 {
     struct Case {
         bool vertical;
         int pageWidth;
         int pageHeight;
-        QSize want;
+        QRectF want;  // corner and size in millimetres
     };
+    // 282 x 410 units on 100 x 150 mm: 100 / 282 mm a unit both ways, 145.4 mm high, 2.3 mm down.
+    const double tall = 410 * 100.0 / 282;
     const Case cases[] = {
-        {true, 200, 287, {93, 130}},   {true, 101, 151, {93, 130}},    {true, 100, 150, {100, 150}},
-        {true, 101, 150, {101, 150}},  {true, 287, 200, {93, 130}},    {false, 200, 287, {130, 93}},
-        {false, 151, 101, {130, 93}},  {false, 150, 200, {150, 200}},  {false, 200, 100, {200, 100}},
+        {true, 200, 287, {0, 0, 93, 130}},
+        {true, 101, 151, {0, 0, 93, 130}},
+        {true, 287, 200, {0, 0, 93, 130}},
+        {false, 200, 287, {0, 0, 130, 93}},
+        {false, 151, 101, {0, 0, 130, 93}},
+        {true, 100, 150, {0, (150 - tall) / 2, 100, tall}},
+        {true, 100, 148, {0, (148 - tall) / 2, 100, tall}},
+        // A wide page: the height decides, the card sits in the middle.
+        {true, 200, 100, {(200 - 282 * 100.0 / 410) / 2, 0, 282 * 100.0 / 410, 100}},
+        {false, 150, 200, {0, (200 - 282 * 150.0 / 410) / 2, 150, 282 * 150.0 / 410}},
+        {false, 148, 100, {(148 - tall) / 2, 0, tall, 100}},
     };
     for (const Case& c : cases) {
         const PrinterPage page{c.pageWidth, c.pageHeight, c.pageWidth * 10, c.pageHeight * 10};
-        EXPECT_EQ(PrintTargetSize(c.vertical, page), c.want)
-            << (c.vertical ? "vertical " : "horizontal ") << c.pageWidth << " x " << c.pageHeight;
+        const QSize units = c.vertical ? QSize(282, 410) : QSize(410, 282);
+        const CardPlace place = PrintTargetPlace(c.vertical, units, page);
+        const QRectF have(place.cornerMm, place.sizeMm);
+        const std::string name = (c.vertical ? "vertical " : "horizontal ") + std::to_string(c.pageWidth) + " x " +
+                                 std::to_string(c.pageHeight);
+        EXPECT_NEAR(have.x(), c.want.x(), 1e-9) << name;
+        EXPECT_NEAR(have.y(), c.want.y(), 1e-9) << name;
+        EXPECT_NEAR(have.width(), c.want.width(), 1e-9) << name;
+        EXPECT_NEAR(have.height(), c.want.height(), 1e-9) << name;
+        // One scale for both directions whenever the card is not a fixed postcard.
+        if (c.want.width() != 93 && c.want.width() != 130) {
+            EXPECT_NEAR(have.width() / units.width(), have.height() / units.height(), 1e-9) << name;
+        }
     }
 }
 
@@ -102,11 +123,12 @@ TEST_F(PrintedPage, OnA4AHorizontalCardIsALyingPostcard)
     ExpectBox(InkMm(Print(test, {210, 297}, 10)), {10, 10, 130, 93});
 }
 
-TEST_F(PrintedPage, OnAPrintablePageOf100By150AVerticalCardFillsIt)
+TEST_F(PrintedPage, OnAPrintablePageOf100By150AVerticalCardFillsItsWidthAtOneScaleCentred)
 {
     TestCard test(CARD_VERTICAL);
     FillCardArea(test);
-    ExpectBox(InkMm(Print(test, {110, 160}, 5)), {5, 5, 100, 150});
+    const double tall = 410 * 100.0 / 282;
+    ExpectBox(InkMm(Print(test, {110, 160}, 5)), {5, 5 + (150 - tall) / 2, 100, tall});
 }
 
 TEST_F(PrintedPage, APictureReachingPastTheCardAreaIsCutAtItsEdgeAndTextsArePrintedOverIt)
@@ -156,7 +178,8 @@ TEST_F(PrintedPage, APrinterOffsetShiftsTheCardByExactlyThatAndHagakiPaperCanCen
     // The centring applies to はがき paper only, and is off unless chosen: on it the card area keeps
     // the whole printable page, as before.
     ExpectBox(InkMm(Print(test, {210, 297}, 10, {0, 0, true})), {10, 10, 93, 130});
-    ExpectBox(InkMm(Print(test, {100, 148}, 0, {0, 0, false})), {0, 0, 100, 148});
+    const double tall = 410 * 100.0 / 282;
+    ExpectBox(InkMm(Print(test, {100, 148}, 0, {0, 0, false})), {0, (148 - tall) / 2, 100, tall});
     ExpectBox(InkMm(Print(test, {100, 148}, 3, {0, 0, true})), {3.5, 9, 93, 130});
     ExpectBox(InkMm(Print(test, {100, 148}, 3, {1.5, -2.0, true})), {5, 7, 93, 130});
 }

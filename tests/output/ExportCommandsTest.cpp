@@ -93,6 +93,7 @@ TEST(ExportCommands, TheCheckBeforeOutputListsProblemsInOneBoxAndCancelStopsTheE
     ASSERT_EQ(messages.Boxes().size(), size_t{1});
     EXPECT_EQ(messages.Boxes()[0].request.buttons, MsgButtons::OkCancel);
     EXPECT_TRUE(messages.Texts()[0].contains(problems[0].text) && messages.Texts()[0].contains(problems[1].text));
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("PNG書き出しの前に"))) << messages.Texts()[0].toStdString();
     EXPECT_TRUE(dialogs.Requests().empty());
 
     messages.Answer(MsgResult::Ok);
@@ -102,6 +103,43 @@ TEST(ExportCommands, TheCheckBeforeOutputListsProblemsInOneBoxAndCancelStopsTheE
     // A clean card says nothing.
     TestCard clean(CARD_VERTICAL);
     EXPECT_TRUE(CheckBeforePrinting(clean.items, clean.card, clean.rcCard).empty());
+}
+
+TEST(ExportCommands, TheCheckWantsTwoHundredFiftyDpiKeepsTextsOffTheCutEdgeAndSaysEachThingOnce)
+{
+    // 93 mm over the card area's 282 units: a picture of 282 units shown from 900 pixels is
+    // 245 dpi, from 1000 pixels 273 dpi.
+    struct Case {
+        const char* what;
+        int pixels;
+        int textX;  // from the card area's left edge, in units
+        std::vector<PrintProblemKind> want;
+    };
+    const Case cases[] = {
+        {"245 dpi", 900, 100, {PrintProblemKind::LowResolution}},
+        {"273 dpi", 1000, 100, {}},
+        // 100 / 282 mm a unit on はがき: 5 units is 1.8 mm from the paper's edge, 12 units 4.3 mm.
+        {"text 1.8 mm from the edge", 1000, 5, {PrintProblemKind::NearCutEdge}},
+        {"text 4.3 mm from the edge", 1000, 12, {}},
+    };
+    for (const Case& c : cases) {
+        TestCard test(CARD_VERTICAL);
+        CClipDIB2& picture = test.AddPicture(0, c.pixels, c.pixels, 10, 10, 10, test.rcCard.x(), test.rcCard.y());
+        picture.SetImageRect({test.rcCard.x(), test.rcCard.y(), test.rcCard.x() + 282, test.rcCard.y() + 282});
+        test.card.m_strImgPath[0] = "/photos/a.jpg";
+        test.AddText(0, RGB(0, 0, 0), test.rcCard.x() + c.textX, test.rcCard.y() + 320);
+        std::vector<PrintProblemKind> have;
+        for (const PrintProblem& problem : CheckBeforePrinting(test.items, test.card, test.rcCard))
+            have.push_back(problem.kind);
+        EXPECT_EQ(have, c.want) << c.what;
+    }
+    // Two copies of one small picture at one place: one line.
+    TestCard twice(CARD_VERTICAL);
+    for (const int slot : {0, 1}) {
+        twice.AddPicture(slot, 100, 100, 10, 10, 10, 100, 100);
+        twice.card.m_strImgPath[static_cast<size_t>(slot)] = "/photos/same.jpg";
+    }
+    EXPECT_EQ(CheckBeforePrinting(twice.items, twice.card, twice.rcCard).size(), size_t{1});
 }
 
 TEST(ExportCommands, AnImageExportIsWholeOrAbsent)

@@ -1,0 +1,87 @@
+#include "output/PrintCommands.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <string>
+
+#include "output/CardPdfExport.h"
+#include "output/CardPrinter.h"
+#include "output/ExportDialog.h"
+#include "output/PrePrintCheck.h"
+#include "output/PrinterProblems.h"
+#include "platform/AppPrinter.h"
+#include "platform/MessageService.h"
+#include "platform/PrinterFileOutput.h"
+
+namespace {
+
+// With no printer at all: says so and offers the PDF file instead. False when there is a printer.
+bool OfferPdfWithoutPrinter(const OutputCard& output, QWidget* parent)
+{
+    if (HasPrinter(AppPrinter()))
+        return false;
+    MessageBoxRequest request{QString::fromUtf8(kMsgNoPrinter) + QStringLiteral("\nはがきをPDFファイルとして保存できます。"),
+                              QString::fromUtf8(kAppTitle), MsgIcon::Information, MsgButtons::OkCancel,
+                              QStringLiteral("PDFとして保存…")};
+    if (MessageService::Instance().Show(request, parent) == MsgResult::Ok)
+        SaveCardAsPdf(output, parent);
+    return true;
+}
+
+// On paper, or to the file the print dialog named: then through memory and the one safe write,
+// and a file that could not be written is said so with the system's reason. A job the printer
+// refused names the printer and why.
+void PrintOnAppPrinter(const OutputCard& output, QWidget* parent)
+{
+    QPrinter& printer = AppPrinter();
+    const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
+    const PrinterPage page = PrinterPageOf(printer);
+    bool printed = false;
+    std::string path;
+    std::string reason;
+    if (!PrintThroughFile(printer,
+                          [&] {
+                              printed = OnPrint(printer, output.items, output.card, output.rcCard, placement) != 0;
+                              return printed;
+                          },
+                          path, reason)) {
+        ShowExportFailed(path, reason, parent);
+        return;
+    }
+    // A page without a size has been explained already.
+    if ((!printed && page.horzSize > 0 && page.vertSize > 0) || printer.printerState() == QPrinter::Error)
+        AfxMessage(PrintFailedText(printer), MsgIcon::Error, MsgButtons::Ok, parent);
+}
+
+}  // namespace
+
+void OnFilePrint(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent, OutputAction::Print) || OfferPdfWithoutPrinter(output, parent))
+        return;
+    QPrintDialog dialog(&AppPrinter(), parent);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintOnAppPrinter(output, parent);
+}
+
+void OnFilePrintDirect(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent, OutputAction::Print) || OfferPdfWithoutPrinter(output, parent))
+        return;
+    PrintOnAppPrinter(output, parent);
+}
+
+void OnFilePrintPreview(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent, OutputAction::PrintPreview) || OfferPdfWithoutPrinter(output, parent))
+        return;
+    QPrintPreviewDialog preview(&AppPrinter(), parent);
+    // The preview pages are drawn by the very code that prints, shifted as that printer shifts them.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&output](QPrinter* printer) {
+        OnPrint(*printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer->printerName()));
+    });
+    preview.exec();
+}
