@@ -13,6 +13,7 @@
 
 #include "CardExportSupport.h"
 #include "output/CardPrinter.h"
+#include "output/PrintCommands.h"
 #include "output/GifExport.h"
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
