@@ -9,6 +9,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
 #include "cli/PictureEditWords.h"
+#include "platform/ClipMessages.h"
 
 namespace {
 
@@ -35,13 +36,13 @@ int Apply(const std::vector<std::string>& args)
         return CliFail("apply: no picture in slot " + args[2]);
 
     const PictureLimits limits{batch.rcCard.width(), batch.rcCard.height()};
-    std::string message;
-    clip->SetMessageSink([&](const std::string& text) { message = text; });
+    std::optional<ClipMessage> message;
+    clip->SetMessageSink([&](ClipMessage said) { message = said; });
     for (const PictureEdit& edit : edits) {
-        message.clear();
+        message.reset();
         if (!ApplyPictureEdit(*clip, edit, limits))
-            return CliFail(message.empty() ? "apply: " + PictureEditName(edit) + " was refused for this picture"
-                                           : message);
+            return CliFail(message ? ClipMessageText(*message)
+                                   : "apply: " + PictureEditName(edit) + " was refused for this picture");
         batch.card.RecordPictureEdit(*slot, edit);
     }
     if (!batch.card.WriteFile(args[1], error))

@@ -1,6 +1,7 @@
 // op NAME [ARGS] ... PICTURE OUT.png: loads a picture as the editor does, applies one or more
 // picture operations in order through the image clip, and writes the result like decode. With a
 // watermark the alpha is the mask AND the pattern, rows matched from the bottom.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "codecs/LoadedPicture.h"
 #include "model/CClipDIB2.h"
 #include "model/PictureEdit.h"
+#include "platform/ClipMessages.h"
 
 namespace {
 
@@ -35,15 +37,16 @@ int RunOperations(const std::vector<std::string>& args)
     if (!LoadPictureByExtension(picturePath, kColorModeTrueColor, loaded, failure))
         return CliFail(failure);
     CClipDIB2 clip;
-    std::string message;
-    clip.SetMessageSink([&](const std::string& text) { message = text; });
+    std::optional<ClipMessage> message;
+    clip.SetMessageSink([&](ClipMessage said) { message = said; });
     if (!clip.Adopt(std::move(loaded)))
-        return CliFail(kMsgOutOfMemory);
+        return CliFail(ClipMessageText(ClipMessage::OutOfMemory));
 
     for (const PictureEdit& edit : edits) {
-        message.clear();
+        message.reset();
         if (!ApplyPictureEdit(clip, edit, kVerticalCardArea))
-            return CliFail(message.empty() ? "op: " + PictureEditName(edit) + " was refused for this picture" : message);
+            return CliFail(message ? ClipMessageText(*message)
+                                   : "op: " + PictureEditName(edit) + " was refused for this picture");
     }
     const DibBlock* pattern = clip.PatternOn() ? &clip.Pattern() : nullptr;
     std::string reason;

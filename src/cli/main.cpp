@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/CliCommand.h"
+#include "platform/ClipMessages.h"
 
 namespace {
 // Qt's own diagnostics (font and platform notes) are not the tool's messages: they reach standard
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> given(argv, argv + argc);
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
+    // What pictures and texts tell the user reaches standard error as the program's messages do.
+    InstallClipMessageSink();
 
     if (given.size() < 2)
         return PrintUsage();

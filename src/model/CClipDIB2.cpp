@@ -24,12 +24,6 @@ namespace {
 constexpr int kAdoptedLeft = 20;
 constexpr int kAdoptedTop = 20;
 
-ClipMessageSink& DefaultMessageSink()
-{
-    static ClipMessageSink sink;
-    return sink;
-}
-
 // Picture and mask in the two pixel forms, of the recorded size, with the palettes they need:
 // everything the operations and the display take for granted.
 bool IsComplete(const LoadedPicture& picture)
@@ -52,16 +46,12 @@ bool IsComplete(const LoadedPicture& picture)
 CClipDIB2::CClipDIB2() = default;
 CClipDIB2::~CClipDIB2() = default;
 
-void CClipDIB2::SetDefaultMessageSink(ClipMessageSink sink)
+void CClipDIB2::ShowMessage(ClipMessage message) const
 {
-    DefaultMessageSink() = std::move(sink);
-}
-
-void CClipDIB2::ShowMessage(const char* text) const
-{
-    const ClipMessageSink& sink = m_messageSink ? m_messageSink : DefaultMessageSink();
-    if (sink)
-        sink(text);
+    if (m_messageSink)
+        m_messageSink(message);
+    else
+        ReportClipMessage(message);
 }
 
 void CClipDIB2::Clear()
@@ -205,7 +195,7 @@ int CClipDIB2::AdoptColourResult(DibBlock result)
 {
     auto palette = std::make_unique<CPalette>();
     if (!result || (!DibCreatePalette(result, *palette) && m_nColors != 0)) {
-        ShowMessage(kMsgOutOfMemory);
+        ShowMessage(ClipMessage::OutOfMemory);
         return 0;
     }
     m_hDib = std::move(result);
@@ -240,7 +230,7 @@ int CClipDIB2::Gradation(GradationDirection direction, GradationShape shape, int
 int CClipDIB2::AdoptGeometryResult(DibBlock picture, DibBlock mask)
 {
     if (!picture || !mask) {
-        ShowMessage(kMsgOutOfMemory);
+        ShowMessage(ClipMessage::OutOfMemory);
         return 0;
     }
     m_hDib = std::move(picture);
@@ -299,7 +289,7 @@ int CClipDIB2::SetPattern(int n)
         return 0;
     m_hPattern = DibWatermarkPattern(m_hDib, n);
     if (!m_hPattern) {
-        ShowMessage(kMsgOutOfMemory);
+        ShowMessage(ClipMessage::OutOfMemory);
         return 0;
     }
     m_bPattern = true;

@@ -11,8 +11,8 @@
 // as a cached image beside the clip (DisplayCache) and rebuilds it only when DisplayVersion()
 // changes, which happens exactly when picture, mask or pattern pixels change.
 //
-// Operations return 1 on success and 0 on failure, as their callers expect. Messages meant for
-// the user ("メモリー不足です！！") go to a message sink, so the clip needs no GUI.
+// Operations return 1 on success and 0 on failure, as their callers expect. What the user is
+// told (out of memory) goes to a message sink as a cause, so the clip needs no GUI.
 
 #include <cstdint>
 #include <functional>
@@ -26,13 +26,9 @@
 #include "imaging/DibWatermark.h"
 #include "imaging/Geometry.h"
 
+#include "model/ClipMessage.h"
+
 struct LoadedPicture;
-
-// What the user is told when an operation runs out of memory (UTF-8).
-inline constexpr const char* kMsgOutOfMemory = "メモリー不足です！！";
-
-// Receives the user-facing messages of clips (UTF-8 text, shown with the information icon).
-using ClipMessageSink = std::function<void(const std::string& text)>;
 
 // Whatever the GUI keeps to show a clip quickly; owned by the clip so it lives and dies with it.
 class ClipDisplayCache {
@@ -47,8 +43,7 @@ public:
     CClipDIB2(const CClipDIB2&) = delete;
     CClipDIB2& operator=(const CClipDIB2&) = delete;
 
-    // Messages of every clip without a sink of its own; an empty sink drops them.
-    static void SetDefaultMessageSink(ClipMessageSink sink);
+    // A sink of this clip's own; without one its messages go to the default sink (ClipMessage.h).
     void SetMessageSink(ClipMessageSink sink) { m_messageSink = std::move(sink); }
 
     // Adoption: each returns 1 when the clip now holds picture, mask and both palettes, placed at
@@ -143,7 +138,7 @@ private:
     void Clear();
     template <typename Loader>
     int AdoptFrom(Loader&& load);
-    void ShowMessage(const char* text) const;
+    void ShowMessage(ClipMessage message) const;
     void PixelsChanged() { ++m_nDisplayVersion; }
     // Adopts a changed picture from a colour operation; 0 (and the old picture kept) when it is
     // null or its palette cannot be made.

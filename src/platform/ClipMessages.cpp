@@ -2,11 +2,21 @@
 
 #include <QString>
 
-#include "model/CClipDIB2.h"
 #include "platform/MessageService.h"
+
+const char* ClipMessageText(ClipMessage message)
+{
+    switch (message) {
+    case ClipMessage::OutOfMemory: return "メモリー不足です！！";
+    case ClipMessage::TextTooLarge: return "寸法が大き過ぎますので調整します！！";
+    case ClipMessage::PasteNotShiftJis:
+        return "クリップボードの文字列にはシフトJISで表せない文字が含まれているため貼り付けできません";
+    }
+    return "";
+}
 
 void InstallClipMessageSink()
 {
-    CClipDIB2::SetDefaultMessageSink(
-        [](const std::string& text) { AfxMessage(QString::fromStdString(text), MsgIcon::Information); });
+    SetDefaultClipMessageSink(
+        [](ClipMessage message) { AfxMessage(QString::fromUtf8(ClipMessageText(message)), MsgIcon::Information); });
 }

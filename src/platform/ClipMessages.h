@@ -1,5 +1,10 @@
 #pragma once
-// Connects the image clips' messages (out of memory during a picture operation) to the
-// message service, as information boxes with the application title.
+// The words of the pictures' and texts' messages (model/ClipMessage), and the sink that shows
+// them through the message service as information boxes with the application title.
+
+#include "model/ClipMessage.h"
+
+// The user's words for a message (UTF-8).
+const char* ClipMessageText(ClipMessage message);
 
 void InstallClipMessageSink();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "model/ClipMessage.h"
 #include "model/ShiftJis.h"
 #include "platform/MessageService.h"
 
@@ -134,8 +135,7 @@ int CClptext::PasteFromClipboard()
     const std::optional<std::string> shiftJis = Utf8ToShiftJis(text.toStdString());
     if (!shiftJis) {
         // Never replace a character silently: the card keeps its text as it was.
-        AfxMessage(QStringLiteral("クリップボードの文字列にはシフトJISで表せない文字が含まれているため貼り付けできません"),
-                   MsgIcon::Information);
+        ReportClipMessage(ClipMessage::PasteNotShiftJis);
         return 0;
     }
     StoreText(ToProgramLineBreaks(*shiftJis));

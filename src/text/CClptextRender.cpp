@@ -5,7 +5,7 @@
 
 #include "imaging/DibPalette.h"
 #include "imaging/DibTextCanvas.h"
-#include "platform/MessageService.h"
+#include "model/ClipMessage.h"
 #include "text/CClptext.h"
 #include "text/TextPicture.h"
 
@@ -41,7 +41,7 @@ DibBlock CClptext::RenderToDib()
     int width = area.right - area.left;
     int height = area.bottom - area.top;
     if (width > kMaxPictureWidth || height > kMaxPictureHeight) {
-        AfxMessage(QStringLiteral("寸法が大き過ぎますので調整します！！"), MsgIcon::Information);
+        ReportClipMessage(ClipMessage::TextTooLarge);
         if (width > kMaxPictureWidth) {
             width = kMaxPictureWidth;
             m_rcFrameSave.right = m_rcFrameSave.left + kMaxPictureWidth;

@@ -29,10 +29,10 @@ std::vector<uint8_t> Bytes(const DibBlock& block)
 
 // Records what the clip would show the user.
 struct MessageLog {
-    std::vector<std::string> texts;
+    std::vector<ClipMessage> texts;
     void Attach(CClipDIB2& clip)
     {
-        clip.SetMessageSink([this](const std::string& text) { texts.push_back(text); });
+        clip.SetMessageSink([this](ClipMessage message) { texts.push_back(message); });
     }
 };
 

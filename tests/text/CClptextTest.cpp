@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "platform/ClipMessages.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
 
@@ -123,6 +124,7 @@ TEST(CClptext, TurnedBlockFrameTakesHits)
 TEST(CClptext, MoveByStopsShortOfTheLimit)
 {
     ScriptedMessageService messages;
+    InstallClipMessageSink();
     CClptext clip;
     clip.SetText("ABC", 100, 100);
     const RECT before = clip.m_rcText;
@@ -263,6 +265,7 @@ TEST(CClptext, ClipboardRoundTripConvertsLineBreaks)
 TEST(CClptext, PasteRefusesWhatShiftJisCannotHold)
 {
     ScriptedMessageService messages;
+    InstallClipMessageSink();
     QClipboard* clipboard = QGuiApplication::clipboard();
     CClptext clip;
     clip.SetText("kept", 10, 10);

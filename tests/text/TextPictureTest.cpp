@@ -10,6 +10,7 @@
 #include "imaging/DibPalette.h"
 #include "imaging/DibQuery.h"
 #include "imaging/DibTextCanvas.h"
+#include "platform/ClipMessages.h"
 #include "platform/MessageService.h"
 #include "text/TextPicture.h"
 
@@ -122,6 +123,7 @@ TEST(RenderToDib, WhiteInkIsKeptApartFromTheBackground)
 TEST(RenderToDib, OversizedBlockIsCutWithOneMessage)
 {
     ScriptedMessageService messages;
+    InstallClipMessageSink();
     CClptext clip;
     // 89 characters of width 10 and the spare column: 900 wide.
     MakeBlock(clip, std::string(89, 'W').c_str(), 10);
