@@ -136,7 +136,7 @@ void BM_DragStep(benchmark::State& state)
     // The topmost picture (slot 19) at (50, 185) is taken and moved back and forth by 3 pixels.
     QPoint at(60, 200);
     Send(*card.view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    if (!card.view->m_bDragging || card.view->m_nHitKind != HIT_IMAGE || card.view->m_nDragIndex != 19) {
+    if (!card.view->PressState().dragging || card.view->PressState().hitKind != HIT_IMAGE || card.view->PressState().index != 19) {
         state.SkipWithError("the press did not take the top picture");
         return;
     }

@@ -58,13 +58,12 @@ struct CardWithStep {
         view->show();
         Redraw();
 
-        CHagiroDoc before = card;
+        CardSession& session = view->Session();
         auto backup = std::make_unique<CClipDIB2>();
-        backup->CopyFrom(view->m_pImage[0].get());
+        backup->CopyFrom(session.Picture(0));
         const PictureEdit sepia{PictureEditKind::Sepia, {}};
-        ApplyPictureEdit(*view->m_pImage[0], sepia, view->PictureArea());
-        card.RecordPictureEdit(0, sepia);
-        view->PushPictureEdit(0, sepia, std::move(before), std::move(backup));
+        ApplyPictureEdit(*session.Picture(0), sepia, session.PictureArea());
+        session.RecordPictureEdit(0, sepia, std::move(backup));
         Redraw();
     }
 

@@ -58,12 +58,6 @@ bool PostcardDocument::OnSaveDocument(const QString& path)
     return true;
 }
 
-void PostcardDocument::SetModifiedAndUpdate(bool modified)
-{
-    SetModifiedFlag(modified);
-    UpdateAllViews();
-}
-
 void PostcardDocument::SetToolMode(ToolMode mode)
 {
     m_card.m_nToolMode = mode;

@@ -28,8 +28,6 @@ public:
     static std::function<bool(Document&)> NewCardMaker(CardOrientation orientation);
     bool OnSaveDocument(const QString& path) override;
 
-    // The views call this after every edit that changes the card.
-    void SetModifiedAndUpdate(bool modified);
     // Selects a tool: the mode changes and the views redraw; the card is not marked modified.
     void SetToolMode(ToolMode mode);
 

@@ -17,10 +17,6 @@
 
 namespace {
 
-// The colour of the palette swatch.
-constexpr COLORREF kSwatchColour = RGB(224, 224, 179);
-constexpr int kSwatchSize = 16;
-
 const QString kCardTitle = QStringLiteral("絵はがき");
 
 // What the Edit menu calls the imports and the sender items' changes (元に戻す: 画像取り込み).
@@ -42,6 +38,9 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     SetScrollSizes(CardGeometryFor(document->Card().Orientation()).scrollSize);
+    m_session = new CardSession(*document, this);
+    connect(m_session, &CardSession::RepaintNowRequested, this, [this] { viewport()->repaint(); });
+    connect(document, &Document::TitleChanged, this, &CHagiroView::KeepCardTitle);
     RegisterHistoryCommands();
     RegisterCommands();
     RegisterZoomCommands();
@@ -77,12 +76,13 @@ void CHagiroView::RegisterCommands()
 
 OutputCard CHagiroView::Output()
 {
-    return {{m_items.m_pImage, m_items.m_pText, m_items.m_pSender},
+    CardItems& items = m_session->Items();
+    return {{items.m_pImage, items.m_pText, items.m_pSender},
             Card(),
-            m_rcCard,
+            CardRect(),
             GetDocument()->Title(),
-            m_items.m_missingPictures,
-            m_pPalette};
+            items.m_missingPictures,
+            m_session->DisplayPalette()};
 }
 
 void CHagiroView::ImportPicture(const std::string& path)
@@ -106,31 +106,21 @@ PostcardDocument* CHagiroView::GetDocument() const { return static_cast<Postcard
 
 void CHagiroView::OnInitialUpdate()
 {
-    CHagiroDoc& card = Card();
-    const CardGeometry geometry = CardGeometryFor(card.Orientation());
-    SetScrollSizes(geometry.scrollSize);
-    m_rcCard = geometry.cardArea;
-    m_pRgnCard = QRegion(m_rcCard);
-    m_nCardWidth = m_rcCard.width();
-    m_nCardHeight = m_rcCard.height();
-
-    m_items.BuildTextBlocks(card);
-    for (int i = 0; i < kPictureSlotCount; ++i) {
-        const size_t slot = static_cast<size_t>(i);
-        if (card.m_nImgState[slot] == IMG_PRESENT && !ReloadPicture(card.m_strImgPath[slot], i))
-            card.m_nImgState[slot] = IMG_EMPTY;
-    }
-
-    m_pHaikei.CreateCanvas(kSwatchSize, kSwatchSize, kSwatchColour);
-    if (g_nDisplayBits == 8)
-        m_pPalette = &m_pHaikei.Haikei().m_pCanvasPalette;
-    // The pictures take their recorded edits now, so that drawing only reads the card.
-    m_items.ReplayPictures(card, m_pPalette, PictureArea());
+    SetScrollSizes(CardGeometryFor(Card().Orientation()).scrollSize);
+    m_session->Open();
+    KeepCardTitle();
 }
 
-int CHagiroView::ReloadPicture(const std::string& path, int slot)
+void CHagiroView::KeepCardTitle()
 {
-    return ::ReloadPicture(m_pImage.at(static_cast<size_t>(slot)), path);
+    // After the event that gave the name has run its course, as the window then shows the card.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (GetDocument()->Title() != kCardTitle)
+                GetDocument()->SetTitle(kCardTitle);
+        },
+        Qt::QueuedConnection);
 }
 
 void CHagiroView::OnUpdate() { viewport()->update(); }
@@ -144,19 +134,16 @@ void CHagiroView::OnActivateView(bool activate)
 
 void CHagiroView::OnDraw(QPainter& painter)
 {
-    PostcardDocument* document = GetDocument();
-    if (document->Title() != kCardTitle)
-        document->SetTitle(kCardTitle);
-    const bool dragStep = m_bDragging && m_bDragRepaint;
+    const bool dragStep = m_press.dragging && m_bDragRepaint;
     if (!dragStep) {
-        m_items.PaintCard(painter, document->Card());
+        m_session->Items().PaintCard(painter, Card());
         return;
     }
     // Every unit under the pixels being repainted is drawn again, also where a zoomed unit only
     // partly covers a pixel.
     const CardViewTransform view = ViewTransform();
-    const QRegion units = view.CardUnitsCovering(view.RepaintArea(m_pRgnUpdate, m_rcCard));
-    m_items.PaintCard(painter, document->Card(), &units);
+    const QRegion units = view.CardUnitsCovering(view.RepaintArea(m_press.update, CardRect()));
+    m_session->Items().PaintCard(painter, Card(), &units);
 }
 
 CardViewTransform CHagiroView::ViewTransform() const
@@ -183,8 +170,8 @@ void CHagiroView::paintEvent(QPaintEvent*)
 
 void CHagiroView::RedrawNow()
 {
-    if (m_bDragging) {
-        const QRegion area = ViewTransform().RepaintArea(m_pRgnUpdate, m_rcCard);
+    if (m_press.dragging) {
+        const QRegion area = ViewTransform().RepaintArea(m_press.update, CardRect());
         m_bDragRepaint = true;
         viewport()->repaint(area);
         m_bDragRepaint = false;

@@ -1,15 +1,14 @@
 #pragma once
 // The postcard window's view: a scrolling, zoomable view of the card, 350 x 480 view units for a
-// vertical card and 480 x 350 for a horizontal one, shown at the window's zoom. It owns the live pictures and
-// text blocks built from the document (CardItems), draws them over the blank card, handles the
-// mouse tools, the import commands and the sender items, and is the target of the browsers.
+// vertical card and 480 x 350 for a horizontal one, shown at the window's zoom. It holds the open
+// card (CardSession: the live pictures and texts, the undo history), draws it over the blank card,
+// turns the mouse tools, the import commands and the sender items into edits of it, and is the
+// target of the browsers.
 
-#include "card/CardItems.h"
-#include "card/HaikeiDisplay.h"
+#include "card/CardSession.h"
 #include "card/PictureImport.h"
 #include "card/PostcardDocument.h"
 #include "card/ToolRules.h"
-#include "editor/CardEditCommand.h"
 #include "editor/CardViewTransform.h"
 #include "output/OutputCard.h"
 #include "platform/ActiveCard.h"
@@ -26,6 +25,19 @@
 
 class QPainter;
 class CMojiStyleBar;
+
+// A press of a mouse tool: what it hit, and the work regions of a move drag in card units.
+struct ToolPress {
+    int hitKind = HIT_NONE;
+    int index = 0;
+    bool dragging = false;
+    QPoint last;
+    QRegion oldArea;
+    QRegion newArea;
+    QRegion update;
+    QRegion shadowOld;
+    QRegion shadowNew;
+};
 
 class CHagiroView : public QAbstractScrollArea, public View, public ActiveCard {
     Q_OBJECT
@@ -46,7 +58,7 @@ public:
     // The card's size in view units, whatever the zoom.
     QSize ScrollSize() const { return m_scrollSize; }
     // The card area: left, top, right, bottom, right and bottom outside.
-    const QRect& CardRect() const { return m_rcCard; }
+    const QRect& CardRect() const { return m_session->CardArea(); }
     // The view unit under a point of the viewport.
     QPoint ViewToCard(const QPoint& viewportPoint) const;
     // The viewport point of a view unit.
@@ -74,7 +86,6 @@ public:
     // Import (commands 32776, 32777) and the reload of an opened card.
     void OnInsertPicture();
     void OnInsertTextFile();
-    int ReloadPicture(const std::string& path, int slot);
     void InsertGif(const std::string& path, std::optional<QPoint> at = std::nullopt);
     // Files from the desktop (dropped, or named when the program starts): each picture and each
     // text in the next free slot, the first with its top-left corner at the card point at (the
@@ -90,56 +101,14 @@ public:
     // The font-style tool's choice of a text; the bar itself shows what it is given.
     void ShowStyleBar(int slot);
 
-    // The window's undo history; the card is modified exactly when it is away from its clean state.
-    CardUndoStack& UndoStack() const { return *m_undo; }
-    // Runs edit; when it changed the card, one undo step named text goes on the history. Steps
-    // with the same merge id (not -1) made one after another are one step.
-    void RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId = -1);
-    // Takes the picture out of its slot, kept by the undo step RecordEdit is making.
-    void ReleasePicture(int slot);
-    // A picture operation kept on the picture of slot: the card's records as they were, and the
-    // picture as it was (none for an operation that undoes itself, or when no copy could be made).
-    void PushPictureEdit(int slot, const PictureEdit& edit, CHagiroDoc before, std::unique_ptr<CClipDIB2> backup);
-    // After an undo or redo exchanged the records (previous: those it replaced) and the pictures
-    // of the swapped slots: the live items follow them.
-    void AfterHistoryStep(const CHagiroDoc& previous, const std::vector<PictureSwap>& swapped);
-    // The card's drawing area, which bounds a rotated picture.
-    PictureLimits PictureArea() const { return {m_nCardWidth, m_nCardHeight}; }
+    // The open card this window draws and edits.
+    CardSession& Session() const { return *m_session; }
+    // The window's undo history (the session's).
+    CardUndoStack& UndoStack() const { return m_session->UndoStack(); }
 
-    // The live objects, by slot.
-    CardItems m_items;
-    std::array<std::unique_ptr<CClipDIB2>, kPictureSlotCount>& m_pImage = m_items.m_pImage;
-    std::array<std::unique_ptr<CClptext>, kTextSlotCount>& m_pText = m_items.m_pText;
-    std::array<std::unique_ptr<CClptext>, kSenderItemCount>& m_pSender = m_items.m_pSender;
-
-    QRect m_rcCard;
-    int m_nCardWidth = 0;
-    int m_nCardHeight = 0;
-    QRegion m_pRgnCard;
-    // Work regions of a move drag, in view units.
-    QRegion m_pRgnOld;
-    QRegion m_pRgnNew;
-    QRegion m_pRgnUpdate;
-    QRegion m_pRgnShadowOld;
-    QRegion m_pRgnShadowNew;
-    int m_nDragIndex = 0;
-    bool m_bDragging = false;
-    QPoint m_ptLast;
-    int m_nHitKind = HIT_NONE;
-    // The palette swatch; its palette serves the pictures on an 8-bit display only.
-    HaikeiDisplay m_pHaikei;
-    const CPalette* m_pPalette = nullptr;
-    bool m_bStyleBarShown = false;
-    int m_nStyleIndex = 0;
-    // The style bar's gates: false until the bar's own refresh of the box after a pick has passed.
-    bool m_bSizeArmed = false;
-    bool m_bAngleArmed = false;
-    bool m_bShadowAngleArmed = false;
-    bool m_bShadowDistArmed = false;
-    int m_nPrnHorzSize = 0;
-    int m_nPrnVertSize = 0;
-    int m_nPrnHorzRes = 0;
-    int m_nPrnVertRes = 0;
+    // What the mouse tools keep between a press, the moves and the release.
+    ToolPress& PressState() { return m_press; }
+    const ToolPress& PressState() const { return m_press; }
 
 signals:
     // A press in a picture-operation tool mode hit the picture of this slot.
@@ -176,7 +145,7 @@ private:
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();
-    // Fills m_nHitKind (and m_nCurItem for texts and sender items); the slot hit, or -1.
+    // Fills the press's hit kind (and the card's m_nCurItem for texts and sender items); the slot hit, or -1.
     int HitTest(const QPoint& point);
     void PressMove(int slot, const QPoint& point);
     void PressRemove(int slot);
@@ -209,13 +178,19 @@ private:
     bool LoadTextIntoSlot(int slot, const QString& fileSystemPath, std::optional<QPoint> at);
     void PlaceNewText(int slot);
 
-    // Pushes one step when the card's records or picture slots differ from before.
-    void PushIfChanged(const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps, int mergeId = -1);
     void RegisterHistoryCommands();
+    // Runs edit as one step of the session's history.
+    void RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId = -1);
+    // An edit of the mouse tools, the imports or the sender items changed the card.
+    void CardChanged();
+    // The document's title is the card's own, put back after a name is given (the name itself
+    // stays the file's, for saving and the recent files).
+    void KeepCardTitle();
 
-    CardUndoStack* m_undo = nullptr;
-    // Pictures taken out of their slots while RecordEdit runs.
-    std::array<std::unique_ptr<CClipDIB2>, kPictureSlotCount> m_released;
+    CardItems& Items() const { return m_session->Items(); }
+
+    CardSession* m_session = nullptr;
+    ToolPress m_press;
     // The records when a drag began: a drag is one step.
     std::optional<CHagiroDoc> m_dragStart;
 

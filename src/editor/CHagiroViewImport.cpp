@@ -78,7 +78,7 @@ int CHagiroView::AdoptIntoFreeSlot(const std::function<int(CClipDIB2&)>& adopt)
         Tell(kMsgNoPictureSlot);
         return -1;
     }
-    std::unique_ptr<CClipDIB2>& clip = m_pImage[static_cast<size_t>(slot)];
+    std::unique_ptr<CClipDIB2>& clip = Items().m_pImage[static_cast<size_t>(slot)];
     clip = std::make_unique<CClipDIB2>();
     if (!adopt(*clip)) {
         Tell(kMsgCannotRead);
@@ -98,11 +98,11 @@ void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModi
         card.m_nImgX[i] = at->x();
         card.m_nImgY[i] = at->y();
     }
-    m_items.ReplayRecipe(card, slot, m_pPalette, PictureArea());
+    m_session->ReplayPicture(slot);
     card.m_strImgPath[i] = path;
     card.m_nToolMode = TOOL_MOVE;
     if (markModified)
-        GetDocument()->SetModifiedAndUpdate(true);
+        CardChanged();
     else
         GetDocument()->UpdateAllViews();
 }
@@ -197,7 +197,7 @@ bool CHagiroView::LoadTextIntoSlot(int slot, const QString& fileSystemPath, std:
         const std::string body = text->Text();
         text->SetText(body.c_str(), static_cast<uint16_t>(at->x()), static_cast<uint16_t>(at->y()));
     }
-    m_pText[i] = std::move(text);
+    Items().m_pText[i] = std::move(text);
     PlaceNewText(slot);
     return true;
 }
@@ -237,7 +237,7 @@ void CHagiroView::PlaceBrowserText(const std::function<bool(CClptext&, const CMo
     text->ApplyStyle(&style.m_lf, RGB(style.m_byRed, style.m_byGreen, style.m_byBlue), 0);
     if (!fill(*text, style))
         return;
-    m_pText[i] = std::move(text);
+    Items().m_pText[i] = std::move(text);
     PlaceNewText(slot);
 }
 
@@ -246,10 +246,10 @@ void CHagiroView::PlaceNewText(int slot)
     CHagiroDoc& card = Card();
     const size_t i = static_cast<size_t>(slot);
     card.m_nTextState[i] = 1;
-    card.m_strText[i] = m_pText[i]->Text();
+    card.m_strText[i] = Items().m_pText[i]->Text();
     card.m_nCurItem = slot;
     card.m_nToolMode = TOOL_MOVE;
-    GetDocument()->SetModifiedAndUpdate(true);
+    CardChanged();
 }
 
 void CHagiroView::PlaceFiles(const QStringList& pictures, const QStringList& texts, std::optional<QPoint> at)

@@ -77,12 +77,12 @@ int CHagiroView::HitTest(const QPoint& point)
     CHagiroDoc& card = Card();
     const ItemKinds kinds = HitKindsForMode(card.m_nToolMode);
     const POINT at{point.x(), point.y()};
-    m_nHitKind = HIT_NONE;
+    m_press.hitKind = HIT_NONE;
     if (kinds.texts) {
         for (int i = kTextSlotCount - 1; i >= 0; --i) {
             const size_t slot = static_cast<size_t>(i);
-            if (card.m_nTextState[slot] == 1 && m_pText[slot] && m_pText[slot]->HitTest(at)) {
-                m_nHitKind = HIT_TEXT;
+            if (card.m_nTextState[slot] == 1 && Items().m_pText[slot] && Items().m_pText[slot]->HitTest(at)) {
+                m_press.hitKind = HIT_TEXT;
                 card.m_nCurItem = i;
                 return i;
             }
@@ -91,8 +91,8 @@ int CHagiroView::HitTest(const QPoint& point)
     if (kinds.senders) {
         for (int k = kSenderItemCount - 1; k >= 0; --k) {
             const size_t item = static_cast<size_t>(k);
-            if (card.m_nSenderShow[item] == 1 && m_pSender[item] && m_pSender[item]->HitTest(at)) {
-                m_nHitKind = HIT_SENDER;
+            if (card.m_nSenderShow[item] == 1 && Items().m_pSender[item] && Items().m_pSender[item]->HitTest(at)) {
+                m_press.hitKind = HIT_SENDER;
                 card.m_nCurItem = k;
                 return k;
             }
@@ -101,8 +101,8 @@ int CHagiroView::HitTest(const QPoint& point)
     if (kinds.pictures) {
         for (int i = kPictureSlotCount - 1; i >= 0; --i) {
             const size_t slot = static_cast<size_t>(i);
-            if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot] && m_pImage[slot]->HitTest(at.x, at.y)) {
-                m_nHitKind = HIT_IMAGE;
+            if (card.m_nImgState[slot] == IMG_PRESENT && Items().m_pImage[slot] && Items().m_pImage[slot]->HitTest(at.x, at.y)) {
+                m_press.hitKind = HIT_IMAGE;
                 return i;
             }
         }
@@ -140,7 +140,7 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
         PressFontStyle(slot);
         break;
     default:
-        if (m_nHitKind == HIT_IMAGE && IsPictureOperationMode(mode))
+        if (m_press.hitKind == HIT_IMAGE && IsPictureOperationMode(mode))
             emit PictureOperationRequested(mode, slot);
         break;
     }
@@ -148,9 +148,9 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
 
 void CHagiroView::PressMove(int slot, const QPoint& point)
 {
-    m_nDragIndex = slot;
-    m_ptLast = point;
-    m_bDragging = true;
+    m_press.index = slot;
+    m_press.last = point;
+    m_press.dragging = true;
     m_dragStart = Card();
     SetToolCursor(IDC_MOVING);
 }
@@ -158,26 +158,26 @@ void CHagiroView::PressMove(int slot, const QPoint& point)
 void CHagiroView::OnMouseMove(const QPoint& point)
 {
     const ToolMode mode = Card().m_nToolMode;
-    if (!(mode == TOOL_MOVE && m_bDragging)) {
+    if (!(mode == TOOL_MOVE && m_press.dragging)) {
         if (const int cursor = CursorForMode(mode))
             SetToolCursor(cursor);
     }
-    if (mode != TOOL_FONT_STYLE && m_bStyleBarShown)
+    if (mode != TOOL_FONT_STYLE && m_session->StyleBar().shown)
         HideStyleBar();
-    if (!m_bDragging)
+    if (!m_press.dragging)
         return;
 
-    const int dx = point.x() - m_ptLast.x();
-    const int dy = point.y() - m_ptLast.y();
-    m_ptLast = point;
+    const int dx = point.x() - m_press.last.x();
+    const int dy = point.y() - m_press.last.y();
+    m_press.last = point;
     CHagiroDoc& card = Card();
-    const size_t index = static_cast<size_t>(m_nDragIndex);
-    switch (m_nHitKind) {
+    const size_t index = static_cast<size_t>(m_press.index);
+    switch (m_press.hitKind) {
     case HIT_IMAGE:
-        if (!m_pImage[index])
+        if (!Items().m_pImage[index])
             return;
         {
-            const RECT& rect = m_pImage[index]->ImageRect();
+            const RECT& rect = Items().m_pImage[index]->ImageRect();
             if (rect.left + dx < 0 || rect.top + dy < 0) {
                 MessageBeep(BeepKind::Default);
                 return;
@@ -186,33 +186,33 @@ void CHagiroView::OnMouseMove(const QPoint& point)
         DragPicture(dx, dy);
         break;
     case HIT_TEXT:
-        if (!m_pText[index])
+        if (!Items().m_pText[index])
             return;
-        DragText(*m_pText[index], card.m_TextStyle[index], true, dx, dy);
+        DragText(*Items().m_pText[index], card.m_TextStyle[index], true, dx, dy);
         break;
     case HIT_SENDER:
-        if (!m_pSender[index])
+        if (!Items().m_pSender[index])
             return;
-        DragText(*m_pSender[index], card.m_SenderStyle[index], false, dx, dy);
+        DragText(*Items().m_pSender[index], card.m_SenderStyle[index], false, dx, dy);
         break;
     default:
         return;
     }
     RedrawNow();
-    GetDocument()->SetModifiedFlag(true);
+    m_session->MarkModified();
 }
 
 void CHagiroView::DragPicture(int dx, int dy)
 {
     CHagiroDoc& card = Card();
-    const size_t index = static_cast<size_t>(m_nDragIndex);
-    CClipDIB2& clip = *m_pImage[index];
-    m_pRgnOld = QRegion(ToQRect(clip.ImageRect()));
+    const size_t index = static_cast<size_t>(m_press.index);
+    CClipDIB2& clip = *Items().m_pImage[index];
+    m_press.oldArea = QRegion(ToQRect(clip.ImageRect()));
     clip.OffsetBy(dx, dy);
     card.m_nImgX[index] = clip.ImageRect().left;
     card.m_nImgY[index] = clip.ImageRect().top;
-    m_pRgnNew = QRegion(ToQRect(clip.ImageRect()));
-    m_pRgnUpdate = m_pRgnOld.united(m_pRgnNew);
+    m_press.newArea = QRegion(ToQRect(clip.ImageRect()));
+    m_press.update = m_press.oldArea.united(m_press.newArea);
 }
 
 void CHagiroView::DragText(CClptext& text, CMojimode& style, bool withShadow, int dx, int dy)
@@ -220,17 +220,17 @@ void CHagiroView::DragText(CClptext& text, CMojimode& style, bool withShadow, in
     // A sender item is framed by its text rectangle, a text by its frame rectangle.
     const bool shadow = withShadow && text.m_bShadow == 1;
     const RECT& bounds = withShadow ? text.m_rcFrame : text.m_rcText;
-    m_pRgnOld = QRegion(ToQRect(bounds));
+    m_press.oldArea = QRegion(ToQRect(bounds));
     if (shadow)
-        m_pRgnShadowOld = QRegion(ToQRect(text.m_rcShadow));
-    text.MoveBy(dx, dy, m_rcCard.x() + m_rcCard.width(), m_rcCard.y() + m_rcCard.height());
+        m_press.shadowOld = QRegion(ToQRect(text.m_rcShadow));
+    text.MoveBy(dx, dy, CardRect().x() + CardRect().width(), CardRect().y() + CardRect().height());
     style.m_nX = text.GetAnchorX();
     style.m_nY = text.GetTop();
-    m_pRgnNew = QRegion(ToQRect(withShadow ? text.m_rcFrame : text.m_rcText));
-    m_pRgnUpdate = m_pRgnOld.united(m_pRgnNew);
+    m_press.newArea = QRegion(ToQRect(withShadow ? text.m_rcFrame : text.m_rcText));
+    m_press.update = m_press.oldArea.united(m_press.newArea);
     if (shadow) {
-        m_pRgnShadowNew = QRegion(ToQRect(text.m_rcShadow));
-        m_pRgnUpdate = m_pRgnUpdate.united(m_pRgnShadowOld).united(m_pRgnShadowNew);
+        m_press.shadowNew = QRegion(ToQRect(text.m_rcShadow));
+        m_press.update = m_press.update.united(m_press.shadowOld).united(m_press.shadowNew);
     }
 }
 
@@ -238,12 +238,12 @@ void CHagiroView::OnLButtonUp()
 {
     if (Card().m_nToolMode != TOOL_MOVE)
         return;
-    m_nDragIndex = 0;
-    m_bDragging = false;
-    m_nHitKind = HIT_NONE;
+    m_press.index = 0;
+    m_press.dragging = false;
+    m_press.hitKind = HIT_NONE;
     RedrawNow();
     if (m_dragStart) {
-        PushIfChanged(QString::fromUtf8(kUndoMove), std::move(*m_dragStart), {});
+        m_session->RecordChangeSince(QString::fromUtf8(kUndoMove), std::move(*m_dragStart));
         m_dragStart.reset();
     }
 }
@@ -258,62 +258,62 @@ void CHagiroView::PressRemove(int slot)
     SetToolCursor(IDC_REMOVED);
     CHagiroDoc& card = Card();
     const size_t index = static_cast<size_t>(slot);
-    switch (m_nHitKind) {
+    switch (m_press.hitKind) {
     case HIT_IMAGE:
         card.m_nImgState[index] = IMG_EMPTY;
         card.ClearPictureEdits(slot);
-        ReleasePicture(slot);
+        m_session->ReleasePicture(slot);
         break;
     case HIT_TEXT:
         card.m_nTextState[index] = 0;
-        m_pText[index].reset();
+        Items().m_pText[index].reset();
         break;
     case HIT_SENDER:
         card.m_nSenderShow[index] = 0;
-        m_pSender[index].reset();
+        Items().m_pSender[index].reset();
         break;
     default:
         return;
     }
-    GetDocument()->SetModifiedAndUpdate(true);
+    CardChanged();
 }
 
 void CHagiroView::PressCopy(int slot)
 {
     CHagiroDoc& card = Card();
     const size_t source = static_cast<size_t>(slot);
-    if (m_nHitKind == HIT_IMAGE) {
+    if (m_press.hitKind == HIT_IMAGE) {
         const int free = FreePictureSlot(card);
         if (free >= kPictureSlotCount) {
             Tell(kMsgNoPictureCopySlot);
         } else {
             const size_t i = static_cast<size_t>(free);
-            m_pImage[i] = std::make_unique<CClipDIB2>();
-            if (!m_pImage[i]->CopyFrom(m_pImage[source].get())) {
-                m_pImage[i].reset();
+            Items().m_pImage[i] = std::make_unique<CClipDIB2>();
+            if (!Items().m_pImage[i]->CopyFrom(Items().m_pImage[source].get())) {
+                Items().m_pImage[i].reset();
                 Tell(kMsgPictureCopyMemory);
             } else {
                 card.m_nImgState[i] = IMG_PRESENT;
                 card.CopyPictureRecord(slot, free);
                 // The copy shows where copying put it; its record says so, as a drag's does, so
                 // that the card reopens with the copy where it was seen.
-                card.m_nImgX[i] = m_pImage[i]->ImageRect().left;
-                card.m_nImgY[i] = m_pImage[i]->ImageRect().top;
+                card.m_nImgX[i] = Items().m_pImage[i]->ImageRect().left;
+                card.m_nImgY[i] = Items().m_pImage[i]->ImageRect().top;
             }
         }
-    } else if (m_nHitKind == HIT_TEXT) {
+    } else if (m_press.hitKind == HIT_TEXT) {
         const int free = FreeTextSlot(card);
         if (free >= kTextSlotCount) {
             Tell(kMsgNoTextCopySlot);
         } else {
             const size_t i = static_cast<size_t>(free);
-            m_pText[i] = std::make_unique<CClptext>();
-            if (!m_pText[i]->CopyFrom(m_pText[source].get())) {
-                m_pText[i].reset();
+            Items().m_pText[i] = std::make_unique<CClptext>();
+            if (!Items().m_pText[i]->CopyFrom(Items().m_pText[source].get())) {
+                Items().m_pText[i].reset();
                 Tell(kMsgTextCopyMemory);
             } else {
                 card.m_nTextState[i] = 1;
-                card.m_strText[i] = m_pText[i]->Text();
+                card.m_strText[i] = Items().m_pText[i]->Text();
                 card.m_TextStyle[i] = card.m_TextStyle[source];
                 card.m_bShadow[i] = card.m_bShadow[source];
                 card.m_byShadowRed[i] = card.m_byShadowRed[source];
@@ -327,18 +327,18 @@ void CHagiroView::PressCopy(int slot)
         return;
     }
     card.m_nToolMode = TOOL_MOVE;
-    GetDocument()->SetModifiedAndUpdate(true);
+    CardChanged();
 }
 
 void CHagiroView::PressTextEdit(int slot, const QPoint& point)
 {
     CHagiroDoc& card = Card();
-    const bool hit = m_nHitKind == HIT_TEXT || m_nHitKind == HIT_SENDER;
+    const bool hit = m_press.hitKind == HIT_TEXT || m_press.hitKind == HIT_SENDER;
     CClptext* item = nullptr;
-    if (m_nHitKind == HIT_TEXT)
-        item = m_pText[static_cast<size_t>(slot)].get();
-    else if (m_nHitKind == HIT_SENDER)
-        item = m_pSender[static_cast<size_t>(slot)].get();
+    if (m_press.hitKind == HIT_TEXT)
+        item = Items().m_pText[static_cast<size_t>(slot)].get();
+    else if (m_press.hitKind == HIT_SENDER)
+        item = Items().m_pSender[static_cast<size_t>(slot)].get();
     if (hit && item)
         item->CopyToClipboard();
 
@@ -348,7 +348,7 @@ void CHagiroView::PressTextEdit(int slot, const QPoint& point)
 
     if (hit && item) {
         item->PasteFromClipboard();
-        if (m_nHitKind == HIT_TEXT)
+        if (m_press.hitKind == HIT_TEXT)
             card.m_strText[static_cast<size_t>(slot)] = item->Text();
         else
             card.m_strSender[static_cast<size_t>(slot)] = item->Text();
@@ -360,23 +360,23 @@ void CHagiroView::PressTextEdit(int slot, const QPoint& point)
             Tell(kMsgNoClipboardText);
         } else {
             const size_t i = static_cast<size_t>(free);
-            m_pText[i] = std::make_unique<CClptext>();
+            Items().m_pText[i] = std::make_unique<CClptext>();
             CMojimode& style = card.m_TextStyle[i];
-            m_pText[i]->ApplyStyle(&style.m_lf, ColourOf(style), 0);
-            if (!m_pText[i]->PasteFromClipboard()) {
-                m_pText[i].reset();
+            Items().m_pText[i]->ApplyStyle(&style.m_lf, ColourOf(style), 0);
+            if (!Items().m_pText[i]->PasteFromClipboard()) {
+                Items().m_pText[i].reset();
             } else {
                 card.m_nTextState[i] = 1;
-                card.m_strText[i] = m_pText[i]->Text();
-                m_pText[i]->MoveTo(static_cast<uint16_t>(point.x()), static_cast<uint16_t>(point.y()));
-                style.m_nX = m_pText[i]->GetAnchorX();
-                style.m_nY = m_pText[i]->GetTop();
+                card.m_strText[i] = Items().m_pText[i]->Text();
+                Items().m_pText[i]->MoveTo(static_cast<uint16_t>(point.x()), static_cast<uint16_t>(point.y()));
+                style.m_nX = Items().m_pText[i]->GetAnchorX();
+                style.m_nY = Items().m_pText[i]->GetTop();
                 card.m_nCurItem = free;
                 card.m_nToolMode = TOOL_MOVE;
             }
         }
     }
-    GetDocument()->SetModifiedAndUpdate(true);
+    CardChanged();
 }
 
 void CHagiroView::PressFont(int slot)
@@ -385,11 +385,11 @@ void CHagiroView::PressFont(int slot)
     const size_t index = static_cast<size_t>(slot);
     CClptext* text = nullptr;
     CMojimode* style = nullptr;
-    if (m_nHitKind == HIT_TEXT && card.m_nTextState[index] == 1) {
-        text = m_pText[index].get();
+    if (m_press.hitKind == HIT_TEXT && card.m_nTextState[index] == 1) {
+        text = Items().m_pText[index].get();
         style = &card.m_TextStyle[index];
-    } else if (m_nHitKind == HIT_SENDER && card.m_nSenderShow[index] == 1) {
-        text = m_pSender[index].get();
+    } else if (m_press.hitKind == HIT_SENDER && card.m_nSenderShow[index] == 1) {
+        text = Items().m_pSender[index].get();
         style = &card.m_SenderStyle[index];
     }
     if (!text || !style) {
@@ -415,21 +415,18 @@ void CHagiroView::PressFont(int slot)
     StoreColour(*style, chosen->color);
 
     const int anchor = text->GetAnchorX();
-    if (anchor < m_rcCard.x() + 1 || anchor > m_rcCard.x() + m_rcCard.width() - 1)
+    if (anchor < CardRect().x() + 1 || anchor > CardRect().x() + CardRect().width() - 1)
         text->MoveTo(kFontToolFallbackX, static_cast<uint16_t>(text->GetTop()));
     style->m_nX = text->GetAnchorX();
     style->m_nY = text->GetTop();
-    GetDocument()->SetModifiedAndUpdate(true);
+    CardChanged();
 }
 
 void CHagiroView::PressFontStyle(int slot)
 {
-    if (m_nHitKind != HIT_TEXT)
+    if (m_press.hitKind != HIT_TEXT)
         return;
-    m_bSizeArmed = false;
-    m_bAngleArmed = false;
-    m_bShadowAngleArmed = false;
-    m_bShadowDistArmed = false;
+    m_session->StyleBar().CloseGates();
     ShowStyleBar(slot);
 }
 
@@ -439,10 +436,10 @@ void CHagiroView::ShowStyleBar(int slot)
         Tell(kMsgNoText);
         return;
     }
-    m_nStyleIndex = slot;
-    m_bStyleBarShown = true;
+    m_session->StyleBar().slot = slot;
+    m_session->StyleBar().shown = true;
     if (CMojiStyleBar* bar = StyleBar())
-        MojiStyleBarLink::Show(*this, *bar, slot);
+        MojiStyleBarLink::Show(*m_session, *bar, slot);
 }
 
 CMojiStyleBar* CHagiroView::StyleBar() const
@@ -455,7 +452,7 @@ CMojiStyleBar* CHagiroView::StyleBar() const
 
 void CHagiroView::HideStyleBar()
 {
-    m_bStyleBarShown = false;
+    m_session->StyleBar().shown = false;
     if (CMojiStyleBar* bar = StyleBar())
         bar->hide();
 }

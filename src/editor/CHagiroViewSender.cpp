@@ -16,7 +16,7 @@ void CHagiroView::OnToggleSender(int item)
     const size_t k = static_cast<size_t>(item);
     if (card.m_nSenderShow[k] != 0) {
         card.m_nSenderShow[k] = 0;
-        m_pSender[k].reset();
+        Items().m_pSender[k].reset();
     } else {
         card.m_nSenderShow[k] = 1;
         const CMojimode& style = card.m_SenderStyle[k];
@@ -24,9 +24,9 @@ void CHagiroView::OnToggleSender(int item)
         block->ApplyStyle(&style.m_lf, RGB(style.m_byRed, style.m_byGreen, style.m_byBlue), 0);
         const std::string text = SenderBufferText(card.m_strSender[k]);
         block->SetText(text.c_str(), static_cast<uint16_t>(style.m_nX), static_cast<uint16_t>(style.m_nY));
-        m_pSender[k] = std::move(block);
+        Items().m_pSender[k] = std::move(block);
     }
-    GetDocument()->SetModifiedAndUpdate(true);
+    CardChanged();
 }
 
 void CHagiroView::OnUpdateSender(int item, CmdUI& ui) const
@@ -40,8 +40,8 @@ void CHagiroView::OnSenderRefresh()
     for (int item = 0; item < kSenderItemCount; ++item) {
         const size_t k = static_cast<size_t>(item);
         card.m_strSender[k] = SenderDatum(g_SenderData, item);
-        if (card.m_nSenderShow[k] == 1 && m_pSender[k])
-            m_pSender[k]->ReplaceText(SenderBufferText(card.m_strSender[k]).c_str());
+        if (card.m_nSenderShow[k] == 1 && Items().m_pSender[k])
+            Items().m_pSender[k]->ReplaceText(SenderBufferText(card.m_strSender[k]).c_str());
     }
-    GetDocument()->SetModifiedAndUpdate(true);
+    CardChanged();
 }

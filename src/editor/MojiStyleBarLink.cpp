@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "editor/CHagiroView.h"
+#include "card/CardSession.h"
 #include "editor/CMojiStyleBar.h"
 #include "editor/OperationDialogService.h"
 #include "editor/UpDownControl.h"
@@ -35,13 +35,13 @@ bool PassGate(bool& gate)
 }
 } // namespace
 
-MojiStyleBarLink::MojiStyleBarLink(CHagiroView& view) : QObject(&view), m_view(view) {}
+MojiStyleBarLink::MojiStyleBarLink(CardSession& session) : QObject(&session), m_session(session) {}
 
-MojiStyleBarLink& MojiStyleBarLink::Of(CHagiroView& view)
+MojiStyleBarLink& MojiStyleBarLink::Of(CardSession& session)
 {
-    if (auto* existing = view.findChild<MojiStyleBarLink*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* existing = session.findChild<MojiStyleBarLink*>(QString(), Qt::FindDirectChildrenOnly))
         return *existing;
-    return *new MojiStyleBarLink(view);
+    return *new MojiStyleBarLink(session);
 }
 
 void MojiStyleBarLink::Attach(CMojiStyleBar& bar)
@@ -54,19 +54,19 @@ void MojiStyleBarLink::Attach(CMojiStyleBar& bar)
     // Each button is one undo step; the keystrokes and spin steps that change one box of one text,
     // one after another, are one step together.
     const QString step = QString::fromUtf8(kUndoStyle);
-    connect(&bar, &CMojiStyleBar::Clicked, this, [this, step](int id) { m_view.RecordEdit(step, [&] { OnClicked(id); }); });
+    connect(&bar, &CMojiStyleBar::Clicked, this, [this, step](int id) { m_session.RecordEdit(step, [&] { OnClicked(id); }); });
     connect(&bar, &CMojiStyleBar::EditChanged, this, [this, step](int id) {
-        m_view.RecordEdit(step, [&] { OnEditChanged(id); }, BoxMergeId(m_view.m_nStyleIndex, id));
+        m_session.RecordEdit(step, [&] { OnEditChanged(id); }, BoxMergeId(m_session.StyleBar().slot, id));
     });
 }
 
-void MojiStyleBarLink::Show(CHagiroView& view, CMojiStyleBar& bar, int slot)
+void MojiStyleBarLink::Show(CardSession& session, CMojiStyleBar& bar, int slot)
 {
-    MojiStyleBarLink& link = Of(view);
+    MojiStyleBarLink& link = Of(session);
     link.Attach(bar);
-    const CHagiroDoc& card = view.Card();
+    const CHagiroDoc& card = session.Card();
     const size_t i = static_cast<size_t>(slot);
-    CClptext* text = view.m_pText.at(i).get();
+    CClptext* text = session.Text(slot);
     if (!text)
         return;
     bar.EnableHorizontalControls(!text->IsVertical());
@@ -80,7 +80,7 @@ void MojiStyleBarLink::Show(CHagiroView& view, CMojiStyleBar& bar, int slot)
 
 void MojiStyleBarLink::OnClicked(int id)
 {
-    if (!m_view.m_pText.at(static_cast<size_t>(m_view.m_nStyleIndex)))
+    if (!m_session.Text(m_session.StyleBar().slot))
         return;
     switch (id) {
     case 1013:
@@ -106,26 +106,26 @@ void MojiStyleBarLink::OnClicked(int id)
 
 void MojiStyleBarLink::OnEditChanged(int id)
 {
-    if (!m_bar || !m_view.m_pText.at(static_cast<size_t>(m_view.m_nStyleIndex)))
+    if (!m_bar || !m_session.Text(m_session.StyleBar().slot))
         return;
     switch (id) {
     case 1000:
-        if (!PassGate(m_view.m_bSizeArmed))
+        if (!PassGate(m_session.StyleBar().sizeArmed))
             return;
         OnSize();
         break;
     case 1001:
-        if (!PassGate(m_view.m_bAngleArmed))
+        if (!PassGate(m_session.StyleBar().angleArmed))
             return;
         OnAngle();
         break;
     case 1014:
-        if (!PassGate(m_view.m_bShadowAngleArmed))
+        if (!PassGate(m_session.StyleBar().shadowAngleArmed))
             return;
         OnShadowAngle();
         break;
     case 1016:
-        if (!PassGate(m_view.m_bShadowDistArmed))
+        if (!PassGate(m_session.StyleBar().shadowDistanceArmed))
             return;
         OnShadowDistance();
         break;
@@ -137,14 +137,14 @@ void MojiStyleBarLink::OnEditChanged(int id)
 
 void MojiStyleBarLink::OnTextColour()
 {
-    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
-    CClptext& text = *m_view.m_pText[i];
-    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crText), &m_view);
+    const size_t i = static_cast<size_t>(m_session.StyleBar().slot);
+    CClptext& text = *m_session.Text(static_cast<int>(i));
+    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crText), m_bar.data());
     if (!chosen)
         return;
     const LOGFONT lf = text.m_lf;
     text.ApplyStyle(&lf, ToColorRef(*chosen), text.Tag());
-    CMojimode& record = m_view.Card().m_TextStyle[i];
+    CMojimode& record = m_session.Card().m_TextStyle[i];
     record.m_byRed = GetRValue(text.m_crText);
     record.m_byGreen = GetGValue(text.m_crText);
     record.m_byBlue = GetBValue(text.m_crText);
@@ -152,13 +152,13 @@ void MojiStyleBarLink::OnTextColour()
 
 void MojiStyleBarLink::OnShadowColour()
 {
-    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
-    CClptext& text = *m_view.m_pText[i];
-    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crShadow), &m_view);
+    const size_t i = static_cast<size_t>(m_session.StyleBar().slot);
+    CClptext& text = *m_session.Text(static_cast<int>(i));
+    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crShadow), m_bar.data());
     if (!chosen)
         return;
     text.m_crShadow = ToColorRef(*chosen);
-    CHagiroDoc& card = m_view.Card();
+    CHagiroDoc& card = m_session.Card();
     card.m_byShadowRed[i] = GetRValue(text.m_crShadow);
     card.m_byShadowGreen[i] = GetGValue(text.m_crShadow);
     card.m_byShadowBlue[i] = GetBValue(text.m_crShadow);
@@ -167,36 +167,36 @@ void MojiStyleBarLink::OnShadowColour()
 namespace {
 // Applies a changed copy of the text's font and stores it in the record.
 template <typename Change>
-void ChangeFont(CHagiroView& view, Change&& change)
+void ChangeFont(CardSession& session, Change&& change)
 {
-    const size_t i = static_cast<size_t>(view.m_nStyleIndex);
-    CClptext& text = *view.m_pText[i];
+    const size_t i = static_cast<size_t>(session.StyleBar().slot);
+    CClptext& text = *session.Text(static_cast<int>(i));
     LOGFONT lf = text.m_lf;
     change(lf);
     text.ApplyStyle(&lf, text.m_crText, text.Tag());
-    view.Card().m_TextStyle[i].m_lf = lf;
+    session.Card().m_TextStyle[i].m_lf = lf;
 }
 } // namespace
 
 void MojiStyleBarLink::OnItalic()
 {
     MessageBeep(BeepKind::Default);
-    ChangeFont(m_view, [](LOGFONT& lf) { lf.lfItalic = lf.lfItalic == 1 ? 0 : 1; });
+    ChangeFont(m_session, [](LOGFONT& lf) { lf.lfItalic = lf.lfItalic == 1 ? 0 : 1; });
 }
 
 void MojiStyleBarLink::OnBold()
 {
     MessageBeep(BeepKind::Default);
-    ChangeFont(m_view, [](LOGFONT& lf) { lf.lfWeight = lf.lfWeight <= kBoldUpTo ? kBoldWeight : kNormalWeight; });
+    ChangeFont(m_session, [](LOGFONT& lf) { lf.lfWeight = lf.lfWeight <= kBoldUpTo ? kBoldWeight : kNormalWeight; });
 }
 
 void MojiStyleBarLink::OnShadow()
 {
     MessageBeep(BeepKind::Default);
-    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
-    CClptext& text = *m_view.m_pText[i];
+    const size_t i = static_cast<size_t>(m_session.StyleBar().slot);
+    CClptext& text = *m_session.Text(static_cast<int>(i));
     text.m_bShadow = text.m_bShadow == 1 ? 0 : 1;
-    m_view.Card().m_bShadow[i] = static_cast<uint8_t>(text.m_bShadow);
+    m_session.Card().m_bShadow[i] = static_cast<uint8_t>(text.m_bShadow);
 }
 
 // A spin that cannot take the edit box's text (typing under way, or a stored value outside the
@@ -208,7 +208,7 @@ void MojiStyleBarLink::OnSize()
     if (error)
         return;
     MessageBeep(BeepKind::Default);
-    ChangeFont(m_view, [height](LOGFONT& lf) { lf.lfHeight = height; });
+    ChangeFont(m_session, [height](LOGFONT& lf) { lf.lfHeight = height; });
 }
 
 void MojiStyleBarLink::OnAngle()
@@ -220,7 +220,7 @@ void MojiStyleBarLink::OnAngle()
     // Escapements are kept from 0 to 3590: -30 degrees is 3300.
     if (degrees < 0)
         degrees += 360;
-    ChangeFont(m_view, [degrees](LOGFONT& lf) { lf.lfEscapement = degrees * 10; });
+    ChangeFont(m_session, [degrees](LOGFONT& lf) { lf.lfEscapement = degrees * 10; });
 }
 
 void MojiStyleBarLink::OnShadowAngle()
@@ -229,9 +229,9 @@ void MojiStyleBarLink::OnShadowAngle()
     const int angle = m_bar->Spin(1015)->GetPos(&error);
     if (error)
         return;
-    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
-    m_view.m_pText[i]->m_nShadowAngle = angle;
-    m_view.Card().m_nShadowAngle[i] = angle;
+    const size_t i = static_cast<size_t>(m_session.StyleBar().slot);
+    m_session.Text(static_cast<int>(i))->m_nShadowAngle = angle;
+    m_session.Card().m_nShadowAngle[i] = angle;
 }
 
 void MojiStyleBarLink::OnShadowDistance()
@@ -240,9 +240,9 @@ void MojiStyleBarLink::OnShadowDistance()
     const int distance = m_bar->Spin(1017)->GetPos(&error);
     if (error)
         return;
-    const size_t i = static_cast<size_t>(m_view.m_nStyleIndex);
-    m_view.m_pText[i]->m_nShadowDist = distance;
-    m_view.Card().m_wShadowDist[i] = static_cast<int16_t>(distance);
+    const size_t i = static_cast<size_t>(m_session.StyleBar().slot);
+    m_session.Text(static_cast<int>(i))->m_nShadowDist = distance;
+    m_session.Card().m_wShadowDist[i] = static_cast<int16_t>(distance);
 }
 
-void MojiStyleBarLink::RedrawNow() { m_view.viewport()->repaint(); }
+void MojiStyleBarLink::RedrawNow() { m_session.RepaintNow(); }

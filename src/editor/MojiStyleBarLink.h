@@ -1,29 +1,29 @@
 #pragma once
-// Joins a card view to its window's font-style bar: shows the bar for the text the font-style
+// Joins a card session to its window's font-style bar: shows the bar for the text the font-style
 // tool picked, and applies each control of the bar to that text and its record at once. The
 // changes are stored in the card but do not by themselves mark it modified.
 //
-// The view's four gates swallow the first change each edit box reports after a pick: the bar's
+// The session's four gates swallow the first change each edit box reports after a pick: the bar's
 // own refresh writes the boxes, and only what follows is the user's (or the spins' write-back).
 
 #include <QObject>
 #include <QPointer>
 
-class CHagiroView;
+class CardSession;
 class CMojiStyleBar;
 
 class MojiStyleBarLink : public QObject {
     Q_OBJECT
 public:
-    // Shows bar for the text in slot (already checked present by the view), joined to view.
-    static void Show(CHagiroView& view, CMojiStyleBar& bar, int slot);
+    // Shows bar for the text in slot (already checked present by the view), joined to session.
+    static void Show(CardSession& session, CMojiStyleBar& bar, int slot);
 
     void OnClicked(int id);
     void OnEditChanged(int id);
 
 private:
-    explicit MojiStyleBarLink(CHagiroView& view);
-    static MojiStyleBarLink& Of(CHagiroView& view);
+    explicit MojiStyleBarLink(CardSession& session);
+    static MojiStyleBarLink& Of(CardSession& session);
     void Attach(CMojiStyleBar& bar);
 
     void OnTextColour();
@@ -37,6 +37,6 @@ private:
     void OnShadowDistance();
     void RedrawNow();
 
-    CHagiroView& m_view;
+    CardSession& m_session;
     QPointer<CMojiStyleBar> m_bar;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "card/CardSession.h"
 #include "editor/CHagiroView.h"
 #include "model/CClipDIB2.h"
 #include "platform/MessageService.h"
@@ -9,22 +10,24 @@
 
 PictureOperationApplier& PictureOperationApplier::AttachTo(CHagiroView& view)
 {
-    if (auto* existing = view.findChild<PictureOperationApplier*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* existing = view.Session().findChild<PictureOperationApplier*>(QString(), Qt::FindDirectChildrenOnly))
         return *existing;
-    return *new PictureOperationApplier(view);
+    auto* applier = new PictureOperationApplier(view.Session(), &view);
+    connect(&view, &CHagiroView::PictureOperationRequested, applier, &PictureOperationApplier::Apply);
+    return *applier;
 }
 
-PictureOperationApplier::PictureOperationApplier(CHagiroView& view) : QObject(&view), m_view(view)
+PictureOperationApplier::PictureOperationApplier(CardSession& session, QWidget* owner)
+    : QObject(&session), m_session(session), m_owner(owner)
 {
-    connect(&view, &CHagiroView::PictureOperationRequested, this, &PictureOperationApplier::Apply);
 }
 
-CClipDIB2& PictureOperationApplier::Picture(int slot) { return *m_view.m_pImage.at(static_cast<size_t>(slot)); }
+CClipDIB2& PictureOperationApplier::Picture(int slot) { return *m_session.Picture(slot); }
 
 void PictureOperationApplier::Apply(ToolMode mode, int slot)
 {
     const PictureOperationTool* tool = PictureOperationToolFor(mode);
-    if (!tool || slot < 0 || slot >= kPictureSlotCount || !m_view.m_pImage.at(static_cast<size_t>(slot)))
+    if (!tool || slot < 0 || slot >= kPictureSlotCount || !m_session.Picture(slot))
         return;
     switch (tool->flow) {
     case OperationFlow::AtOnce:
@@ -45,7 +48,7 @@ std::unique_ptr<CClipDIB2> PictureOperationApplier::Backup(int slot, bool& ok)
     auto backup = std::make_unique<CClipDIB2>();
     if (backup->CopyFrom(&Picture(slot)) == 1)
         return backup;
-    ok = AfxMessage(QString::fromUtf8(kMsgNoBackupMemory), MsgIcon::Information, MsgButtons::OkCancel, &m_view) ==
+    ok = AfxMessage(QString::fromUtf8(kMsgNoBackupMemory), MsgIcon::Information, MsgButtons::OkCancel, m_owner) ==
          MsgResult::Ok;
     return nullptr;
 }
@@ -56,40 +59,31 @@ bool PictureOperationApplier::Accepted(int slot, const std::unique_ptr<CClipDIB2
     if (!backup || !caption)
         return true;
     const MsgResult answer = ShowMessage(QString::fromUtf8(kMsgConfirmResult), QString::fromUtf8(caption),
-                                         MsgIcon::Question, MsgButtons::YesNo, &m_view);
+                                         MsgIcon::Question, MsgButtons::YesNo, m_owner);
     if (answer == MsgResult::Yes)
         return true;
 
-    const size_t i = static_cast<size_t>(slot);
     auto restored = std::make_unique<CClipDIB2>();
     restored->CopyFrom(backup.get());
     if (leftTop)
         restored->MoveTo(leftTop[0], leftTop[1]);
-    m_view.m_pImage[i] = std::move(restored);
-    m_view.m_items.PlaceRestored(m_view.Card(), slot);
-    RedrawNow();
+    m_session.RestorePicture(slot, std::move(restored));
+    m_session.RepaintNow();
     return false;
 }
 
 void PictureOperationApplier::Record(int slot, const PictureEdit& edit, std::unique_ptr<CClipDIB2> backup)
 {
-    CHagiroDoc before = m_view.Card();
-    m_view.Card().RecordPictureEdit(slot, edit);
-    m_view.PushPictureEdit(slot, edit, std::move(before), std::move(backup));
-    m_view.GetDocument()->SetModifiedAndUpdate(true);
+    m_session.RecordPictureEdit(slot, edit, std::move(backup));
 }
-
-PictureLimits PictureOperationApplier::Limits() const { return {m_view.m_nCardWidth, m_view.m_nCardHeight}; }
-
-void PictureOperationApplier::RedrawNow() { m_view.viewport()->repaint(); }
 
 void PictureOperationApplier::AtOnce(int slot, const PictureOperationTool& tool)
 {
     const std::optional<PictureEdit> edit = AskPictureEdit(tool);
-    if (edit && ApplyPictureEdit(Picture(slot), *edit, Limits()))
+    if (edit && ApplyPictureEdit(Picture(slot), *edit, m_session.PictureArea()))
         Record(slot, *edit, nullptr);
     else
-        m_view.GetDocument()->UpdateAllViews();
+        m_session.RequestRepaint();
 }
 
 void PictureOperationApplier::AskThenBackUp(int slot, const PictureOperationTool& tool)
@@ -103,9 +97,9 @@ void PictureOperationApplier::AskThenBackUp(int slot, const PictureOperationTool
         return;
     {
         WaitCursor wait;
-        ApplyPictureEdit(Picture(slot), *edit, Limits());
+        ApplyPictureEdit(Picture(slot), *edit, m_session.PictureArea());
     }
-    RedrawNow();
+    m_session.RepaintNow();
     if (Accepted(slot, backup, tool.confirmCaption))
         Record(slot, *edit, std::move(backup));
 }
@@ -115,7 +109,7 @@ void PictureOperationApplier::BackUpThenAsk(int slot, const PictureOperationTool
     bool ok = false;
     std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
     if (!ok) {
-        m_view.GetDocument()->UpdateAllViews();
+        m_session.RequestRepaint();
         return;
     }
     const RECT& rect = Picture(slot).ImageRect();
@@ -125,11 +119,11 @@ void PictureOperationApplier::BackUpThenAsk(int slot, const PictureOperationTool
     int result = 0;
     if (edit) {
         WaitCursor wait;
-        result = ApplyPictureEdit(Picture(slot), *edit, Limits());
+        result = ApplyPictureEdit(Picture(slot), *edit, m_session.PictureArea());
     }
-    RedrawNow();
+    m_session.RepaintNow();
     if (result != 0 && Accepted(slot, backup, tool.confirmCaption, leftTop))
         Record(slot, *edit, std::move(backup));
     else
-        m_view.GetDocument()->UpdateAllViews();
+        m_session.RequestRepaint();
 }

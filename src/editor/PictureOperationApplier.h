@@ -5,7 +5,8 @@
 // document or the picture restored from the backup. Every edit kept is recorded in the
 // card's edit list (and in the records that keep it) and marks the card modified.
 //
-// One applier lives beside each card view and answers the view's PictureOperationRequested.
+// It works on the card session alone; one applier lives beside each card view and answers the
+// view's PictureOperationRequested, its boxes owned by the view.
 
 #include <QObject>
 
@@ -16,8 +17,10 @@
 #include "model/PictureEdit.h"
 #include "model/ToolMode.h"
 
+class CardSession;
 class CClipDIB2;
 class CHagiroView;
+class QWidget;
 
 // What a picture operation's confirmation box says (UTF-8).
 inline constexpr const char* kMsgConfirmResult = "これでよろしいですか";
@@ -26,14 +29,16 @@ inline constexpr const char* kMsgNoBackupMemory = "残念ながらメモリー�
 class PictureOperationApplier : public QObject {
     Q_OBJECT
 public:
-    // The view's applier, made on first use; it lives as long as the view.
+    // The view's applier, made on first use; it lives as long as the view's session.
     static PictureOperationApplier& AttachTo(CHagiroView& view);
 
     // The press in a picture-operation tool mode on the picture of slot.
     void Apply(ToolMode mode, int slot);
 
+    // An applier of the session's picture operations (a child of it) whose questions are owned by owner.
+    PictureOperationApplier(CardSession& session, QWidget* owner);
+
 private:
-    explicit PictureOperationApplier(CHagiroView& view);
 
     // Applied at once: mirror, flip and invert.
     void AtOnce(int slot, const PictureOperationTool& tool);
@@ -52,9 +57,8 @@ private:
     // The edit kept: into the card's records and edit list and onto the window's undo history
     // with the picture as it was; the card is modified.
     void Record(int slot, const PictureEdit& edit, std::unique_ptr<CClipDIB2> backup);
-    PictureLimits Limits() const;
-    void RedrawNow();
     CClipDIB2& Picture(int slot);
 
-    CHagiroView& m_view;
+    CardSession& m_session;
+    QWidget* m_owner;
 };

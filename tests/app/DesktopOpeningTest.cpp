@@ -132,12 +132,12 @@ TEST_F(DesktopOpeningTest, PicturesAndTextsDroppedOnACardLandAtTheDropPoint)
         EXPECT_NE(card.m_nImgState[w.slot], IMG_EMPTY) << w.slot;
         EXPECT_EQ(card.m_nImgX[w.slot], w.x) << w.slot;
         EXPECT_EQ(card.m_nImgY[w.slot], w.y) << w.slot;
-        EXPECT_EQ(view->m_pImage[w.slot]->ImageRect().left, w.x) << w.slot;
+        EXPECT_EQ(view->Session().PictureSlot(w.slot)->ImageRect().left, w.x) << w.slot;
     }
     EXPECT_EQ(card.m_nImgState[2], IMG_EMPTY);
     ASSERT_EQ(card.m_nTextState[0], 1);
     EXPECT_EQ(card.m_strText[0], "Happy New Year");
-    EXPECT_EQ(view->m_pText[0]->m_rcText.top, 120);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.top, 120);
     EXPECT_TRUE(messages.Boxes().empty());
 }
 

@@ -158,7 +158,7 @@ TEST_F(FirstStartTest, SampleSenderItemsFitTheCardWithoutOverlapOnBothOrientatio
         const QRect card = view->CardRect();
         std::vector<std::pair<int, QRect>> shown;
         for (int item = 0; item < kSenderItemCount; ++item)
-            if (const auto& text = view->m_pSender[static_cast<size_t>(item)]) {
+            if (const auto& text = view->Session().Sender(static_cast<size_t>(item))) {
                 const RECT& r = text->m_rcFrame;
                 shown.emplace_back(item, QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
             }

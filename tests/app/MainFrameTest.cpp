@@ -217,7 +217,7 @@ TEST_F(MainFrameTest, ExitAsksAboutAModifiedCardAndCancelKeepsRunning)
     other.close();
     Start();
     auto* card = qobject_cast<PostcardDocument*>(ActiveFrame()->GetDocument());
-    card->SetModifiedAndUpdate(true);
+    card->SetModifiedFlag(true);
     messages.Answer(MsgResult::Cancel);
     Frame().SendCommand(ID_APP_EXIT);
     EXPECT_TRUE(Frame().isVisible());

@@ -50,7 +50,7 @@ TEST_F(BrowserHandOff, AClickedThumbnailLandsOnTheActiveCardAsOneStep)
     Wait([&] { return !browser.Canvas().isNull() && !browser.IsLoading(); });
 
     SendMouse(browser.viewport(), QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton);
-    ASSERT_NE(view->m_pImage[0], nullptr);
+    ASSERT_NE(view->Session().PictureSlot(0), nullptr);
     EXPECT_EQ(Card().m_strImgPath[0], picture);
     EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
     EXPECT_EQ(messages.Beeps().size(), 1u) << "the card beeps as it takes the picture";

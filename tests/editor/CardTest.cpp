@@ -66,8 +66,8 @@ TEST_F(EditorFixture, EmptyCardInDisplayModeDrawsTheBlankCardOnly)
     const CardGeometry geometry = CardGeometryFor(CardOrientation::Horizontal);
     EXPECT_EQ(view->ScrollSize(), geometry.scrollSize);
     EXPECT_EQ(view->CardRect(), geometry.cardArea);
-    EXPECT_EQ(view->m_nCardWidth, 410);
-    EXPECT_EQ(view->m_nCardHeight, 282);
+    EXPECT_EQ(view->Session().PictureArea().width, 410);
+    EXPECT_EQ(view->Session().PictureArea().height, 282);
     EXPECT_EQ(CardArea(*view), CardBackground(CardOrientation::Horizontal).copy(geometry.cardArea));
     EXPECT_EQ(document->Title(), QStringLiteral("絵はがき"));
 }
@@ -87,7 +87,7 @@ TEST_F(EditorFixture, FramesShowOnlyInTheModesThatActOnTheItem)
     const Case cases[] = {{TOOL_DISPLAY, false, false},  {TOOL_MOVE, true, true},     {TOOL_COPY, true, true},
                           {TOOL_TEXT_EDIT, false, true}, {TOOL_GRAYSCALE, true, false}, {TOOL_SEPIA, true, true}};
     const QPoint pictureCorner = QPoint(100, 100) - view->CardRect().topLeft();
-    const RECT frame = view->m_pText[0]->m_rcFrame;
+    const RECT frame = view->Session().TextSlot(0)->m_rcFrame;
     const QPoint textCorner = QPoint(frame.left, frame.top) - view->CardRect().topLeft();
     for (const Case& c : cases) {
         Tool(c.mode);
@@ -209,9 +209,9 @@ TEST_F(EditorFixture, SavedCardComesBackWithItsRecipeTextsAndSenderItems)
     EXPECT_EQ(card.m_nImgAngle[2], 30);
     EXPECT_EQ(card.m_bImgAngleNeg[2], 1);
     EXPECT_EQ(card.m_wImgMirror[2], 1);
-    EXPECT_EQ(reopened->m_pImage[2]->ImageRect(), placed);
-    EXPECT_EQ(reopened->m_pText[4]->m_bShadow, 1);
-    EXPECT_EQ(reopened->m_pSender[SENDER_NAME]->Text(), "Hagiro");
+    EXPECT_EQ(reopened->Session().PictureSlot(2)->ImageRect(), placed);
+    EXPECT_EQ(reopened->Session().TextSlot(4)->m_bShadow, 1);
+    EXPECT_EQ(reopened->Session().Sender(SENDER_NAME)->Text(), "Hagiro");
     EXPECT_EQ(CardArea(*reopened), shown);
     EXPECT_TRUE(messages.Texts().empty());
 }
@@ -235,7 +235,7 @@ TEST_F(EditorFixture, PlacedPngShowsTheCardThroughItsHoleAndComesBackWithTheCard
 
     fileDialogs.Answer(Path("ring.png"));
     Run(ID_INSERT_PICTURE);
-    ASSERT_NE(view->m_pImage[1], nullptr);
+    ASSERT_NE(view->Session().PictureSlot(1), nullptr);
     EXPECT_TRUE(messages.Texts().empty());
     Paint();
     const QImage shown = CardArea(*view);
@@ -255,7 +255,7 @@ TEST_F(EditorFixture, PlacedPngShowsTheCardThroughItsHoleAndComesBackWithTheCard
         CHagiroView* reopened = cards.Open(file);
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(reopened->Card().m_strImgPath[1], Path("ring.png").toStdString());
-        ASSERT_NE(reopened->m_pImage[1], nullptr);
+        ASSERT_NE(reopened->Session().PictureSlot(1), nullptr);
         EXPECT_EQ(CardArea(*reopened), shown);
         EXPECT_TRUE(messages.Texts().empty());
     }
@@ -268,7 +268,7 @@ TEST_F(EditorFixture, PlacedPngShowsTheCardThroughItsHoleAndComesBackWithTheCard
     ManagedCards cards;
     CHagiroView* reopened = cards.Open(file);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->m_pImage[1], nullptr);
+    EXPECT_EQ(reopened->Session().PictureSlot(1), nullptr);
     EXPECT_EQ(messages.Texts(),
               std::vector<QString>{QString::fromUtf8(kMsgPngReload) + QStringLiteral("\n") +
                                    QString::fromStdString(PictureProblemText(PictureStatus::Fail(PictureFault::Corrupt),
@@ -304,7 +304,7 @@ TEST_F(EditorFixture, CardWhosePictureFileIsGoneOpensWithoutItAndSavesTheSlotEmp
     EXPECT_EQ(card.m_nImgState[0], IMG_PRESENT);
     for (size_t i = 1; i <= 4; ++i) {
         EXPECT_EQ(card.m_nImgState[i], IMG_EMPTY) << i;
-        EXPECT_EQ(reopened->m_pImage[i], nullptr) << i;
+        EXPECT_EQ(reopened->Session().PictureSlot(i), nullptr) << i;
     }
     ASSERT_TRUE(reopened->GetDocument()->OnSaveDocument(file));
     CHagiroDoc saved;

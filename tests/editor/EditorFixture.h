@@ -229,7 +229,7 @@ protected:
     void Run(int command) { ASSERT_TRUE(view->RunCommand(command)); }
     void Tool(ToolMode mode) { document->SetToolMode(mode); }
 
-    RECT PictureRect(int slot) const { return view->m_pImage.at(static_cast<size_t>(slot))->ImageRect(); }
+    RECT PictureRect(int slot) const { return view->Session().Picture(slot)->ImageRect(); }
 
     QTemporaryDir dir;
     ScriptedMessageService messages;

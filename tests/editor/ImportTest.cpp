@@ -60,13 +60,13 @@ TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
     for (const Case& c : cases) {
         FromImageBrowser(c.path);
         const size_t i = static_cast<size_t>(slot);
-        ASSERT_NE(view->m_pImage[i], nullptr) << c.name << ": " << messages.Texts().size() << " boxes";
+        ASSERT_NE(view->Session().PictureSlot(i), nullptr) << c.name << ": " << messages.Texts().size() << " boxes";
         EXPECT_EQ(Card().m_nImgState[i], IMG_PRESENT) << c.name;
         EXPECT_EQ(Card().m_strImgPath[i], c.path) << c.name;
         EXPECT_EQ(Card().m_nImgX[i], 12) << c.name;
         EXPECT_EQ(Card().m_nImgY[i], 15) << c.name;
-        EXPECT_EQ(view->m_pImage[i]->Width(), c.width) << c.name;
-        EXPECT_EQ(view->m_pImage[i]->Height(), c.height) << c.name;
+        EXPECT_EQ(view->Session().PictureSlot(i)->Width(), c.width) << c.name;
+        EXPECT_EQ(view->Session().PictureSlot(i)->Height(), c.height) << c.name;
         ++slot;
     }
     EXPECT_TRUE(messages.Texts().empty());
@@ -111,7 +111,7 @@ TEST_F(ImportCard, RefusalsAndTheirMessages)
         }
         EXPECT_EQ(messages.Texts(), std::vector<QString>{c.message}) << c.name;
         EXPECT_EQ(Card().m_nImgState[0], IMG_EMPTY) << c.name;
-        EXPECT_EQ(view->m_pImage[0], nullptr) << c.name;
+        EXPECT_EQ(view->Session().PictureSlot(0), nullptr) << c.name;
     }
     EXPECT_FALSE(document->IsModified());
 }
@@ -131,8 +131,8 @@ TEST_F(ImportCard, DamagedJpegIsPlacedAndTheUserToldWhichFile)
 
     fileDialogs.Answer(QString::fromStdString(damaged));
     Run(ID_INSERT_PICTURE);
-    ASSERT_NE(view->m_pImage[0], nullptr);
-    EXPECT_EQ(view->m_pImage[0]->Width(), 160);
+    ASSERT_NE(view->Session().PictureSlot(0), nullptr);
+    EXPECT_EQ(view->Session().PictureSlot(0)->Width(), 160);
     EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
     const std::string warning =
         PictureWarningText({.warning = PictureWarning::DamagedData}, damaged);
@@ -142,7 +142,7 @@ TEST_F(ImportCard, DamagedJpegIsPlacedAndTheUserToldWhichFile)
     messages.Clear();
     fileDialogs.Answer(Path("whole.jpg"));
     Run(ID_INSERT_PICTURE);
-    ASSERT_NE(view->m_pImage[1], nullptr);
+    ASSERT_NE(view->Session().PictureSlot(1), nullptr);
     EXPECT_TRUE(messages.Texts().empty());
 }
 
@@ -228,8 +228,8 @@ TEST_F(ImportCard, TextFileArrivesAtTheDefaultSpotAndTheLimitComesBeforeTheDialo
     ASSERT_EQ(Card().m_nTextState[0], 1);
     EXPECT_EQ(Card().m_strText[0], "Hi\r\n!");
     // A vertical card's text style is vertical: the block hangs from its right edge at 250.
-    EXPECT_EQ(view->m_pText[0]->m_rcText.right, 250);
-    EXPECT_EQ(view->m_pText[0]->m_rcText.top, 50);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.right, 250);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.top, 50);
     EXPECT_TRUE(document->IsModified());
 
     fileDialogs.Answer(Path("missing.txt"));
@@ -252,8 +252,8 @@ TEST_F(ImportCard, StockPhraseLandsAtTheSlotsAnchorWithoutReadingAFile)
     view->ImportText(phrase);
     ASSERT_EQ(Card().m_nTextState[0], 1);
     EXPECT_EQ(Card().m_strText[0], phrase);
-    EXPECT_EQ(view->m_pText[0]->m_rcText.right, 200);
-    EXPECT_EQ(view->m_pText[0]->m_rcText.top, 70);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.right, 200);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.top, 70);
     EXPECT_EQ(Card().m_nToolMode, TOOL_MOVE);
     EXPECT_EQ(Card().m_nCurItem, 0);
 

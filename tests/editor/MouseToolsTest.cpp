@@ -59,10 +59,10 @@ TEST_F(StackedCard, PressHitsTextOverSenderOverPictureAndCopySkipsSenders)
     for (const Case& c : cases) {
         Card().m_nTextState[2] = c.withText ? 1 : 0;
         Tool(c.mode);
-        view->m_nHitKind = -1;
+        view->PressState().hitKind = -1;
         // The release of a move forgets the hit, so it is read after the press.
         Press({105, 105});
-        EXPECT_EQ(view->m_nHitKind, c.wantKind) << c.name;
+        EXPECT_EQ(view->PressState().hitKind, c.wantKind) << c.name;
         Release({105, 105});
     }
 }
@@ -70,12 +70,12 @@ TEST_F(StackedCard, PressHitsTextOverSenderOverPictureAndCopySkipsSenders)
 TEST_F(StackedCard, HigherTextSlotWinsAndBecomesTheCurrentItem)
 {
     Card().m_nTextState[5] = 1;
-    view->m_pText[5] = CardItems::MakeTextBlock(Card().m_TextStyle[2], "OVER");
+    view->Session().TextSlot(5) = CardItems::MakeTextBlock(Card().m_TextStyle[2], "OVER");
     Tool(TOOL_MOVE);
     Press({105, 105});
-    EXPECT_EQ(view->m_nHitKind, HIT_TEXT);
+    EXPECT_EQ(view->PressState().hitKind, HIT_TEXT);
     EXPECT_EQ(Card().m_nCurItem, 5);
-    EXPECT_EQ(view->m_nDragIndex, 5);
+    EXPECT_EQ(view->PressState().index, 5);
     Release({105, 105});
 }
 
@@ -114,8 +114,8 @@ TEST_F(EditorFixture, PictureDragIsRefusedPastTheTopOrLeftAndTheNextStepGoesOn)
     EXPECT_EQ(Card().m_nImgY[0], 20);
     EXPECT_TRUE(document->IsModified());
     Release({8, 30});
-    EXPECT_FALSE(view->m_bDragging);
-    EXPECT_EQ(view->m_nHitKind, HIT_NONE);
+    EXPECT_FALSE(view->PressState().dragging);
+    EXPECT_EQ(view->PressState().hitKind, HIT_NONE);
 }
 
 TEST_F(StackedCard, DragRepaintsOnlyTheOldAndNewBoundsWithinTheCardArea)
@@ -146,7 +146,7 @@ TEST_F(StackedCard, DragRepaintsOnlyTheOldAndNewBoundsWithinTheCardArea)
 TEST_F(StackedCard, TextDragStoresTheAnchorAndRepaintsTheShadowToo)
 {
     Card().m_nSenderShow[SENDER_NAME] = 0;
-    CClptext& text = *view->m_pText[2];
+    CClptext& text = *view->Session().TextSlot(2);
     text.m_bShadow = 1;
     Paint();
     const QRect oldShadow(QPoint(text.m_rcShadow.left, text.m_rcShadow.top),
@@ -156,8 +156,8 @@ TEST_F(StackedCard, TextDragStoresTheAnchorAndRepaintsTheShadowToo)
     MoveTo({125, 115});
     EXPECT_EQ(Card().m_TextStyle[2].m_nX, 120);
     EXPECT_EQ(Card().m_TextStyle[2].m_nY, 110);
-    EXPECT_TRUE(view->m_pRgnUpdate.contains(oldShadow));
-    EXPECT_TRUE(view->m_pRgnUpdate.contains(oldShadow.translated(20, 10)));
+    EXPECT_TRUE(view->PressState().update.contains(oldShadow));
+    EXPECT_TRUE(view->PressState().update.contains(oldShadow.translated(20, 10)));
     Release({125, 115});
 }
 
@@ -185,7 +185,7 @@ TEST_F(StackedCard, RemoveAsksFirstAndNoKeepsTheItem)
     EXPECT_EQ(Card().m_nImgScaleX[3], 100);
     EXPECT_EQ(Card().m_nImgX[3], 12);
     EXPECT_FALSE(Card().m_strImgPath[3].empty()) << "the path stays in the slot";
-    EXPECT_EQ(view->m_pImage[3], nullptr);
+    EXPECT_EQ(view->Session().PictureSlot(3), nullptr);
     EXPECT_TRUE(document->IsModified());
 }
 
@@ -196,7 +196,7 @@ TEST_F(StackedCard, RemovedTextKeepsItsStyleForTheNextTextInTheSlot)
     Tool(TOOL_REMOVE);
     Click({105, 105});
     EXPECT_EQ(Card().m_nTextState[2], 0);
-    EXPECT_EQ(view->m_pText[2], nullptr);
+    EXPECT_EQ(view->Session().TextSlot(2), nullptr);
     EXPECT_EQ(Card().m_TextStyle[2].m_byRed, 77);
 }
 
@@ -232,8 +232,8 @@ TEST_F(StackedCard, CopyOfATextGoesToTheDefaultSpotWithTheSourceStyle)
     EXPECT_EQ(Card().m_TextStyle[0], Card().m_TextStyle[2]);
     EXPECT_EQ(Card().m_bShadow[0], 1);
     EXPECT_EQ(Card().m_nShadowAngle[0], 30);
-    EXPECT_EQ(view->m_pText[0]->m_rcText.left, 50);
-    EXPECT_EQ(view->m_pText[0]->m_rcText.top, 50);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.left, 50);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.top, 50);
 }
 
 TEST_F(StackedCard, CopyWithEveryPictureSlotUsedSaysSoAndTurnsToMove)
@@ -268,8 +268,8 @@ TEST_F(StackedCard, TextEditOnAnEmptyPlaceMakesATextFromTheClipboard)
     Click(empty);
     ASSERT_EQ(Card().m_nTextState[0], 1);
     EXPECT_EQ(Card().m_strText[0], "HELLO");
-    EXPECT_EQ(view->m_pText[0]->m_rcText.left, 300);
-    EXPECT_EQ(view->m_pText[0]->m_rcText.top, 200);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.left, 300);
+    EXPECT_EQ(view->Session().TextSlot(0)->m_rcText.top, 200);
     EXPECT_EQ(Card().m_TextStyle[0].m_nX, 300);
     EXPECT_EQ(Card().m_TextStyle[0].m_nY, 200);
     EXPECT_EQ(Card().m_nCurItem, 0);
@@ -301,7 +301,7 @@ TEST_F(StackedCard, TextEditOnAnItemEditsItThroughTheClipboard)
     };
     Click({105, 105});
     EXPECT_EQ(Card().m_strText[2], "NEW\r\nLINE");
-    EXPECT_EQ(view->m_pText[2]->Text(), "NEW\r\nLINE");
+    EXPECT_EQ(view->Session().TextSlot(2)->Text(), "NEW\r\nLINE");
 
     // Emptying the box leaves the text: the clipboard still holds what filled the dialog.
     editorDialogs.textEdit = [](CTextHenshuDlg& dialog) {
@@ -356,20 +356,20 @@ TEST_F(StackedCard, FontToolRestylesAndKeepsTheAnchorOnTheCard)
     EXPECT_EQ(style.m_lf.lfEscapement, 0) << "the old escapement stays";
     EXPECT_EQ(style.m_byRed, 10);
     EXPECT_EQ(style.m_byBlue, 30);
-    EXPECT_EQ(view->m_pText[2]->m_crText, RGB(10, 20, 30));
+    EXPECT_EQ(view->Session().TextSlot(2)->m_crText, RGB(10, 20, 30));
     EXPECT_EQ(style.m_nX, 100);
     EXPECT_TRUE(document->IsModified());
 
     // A vertical face that becomes horizontal loses its escapement.
     Card().m_TextStyle[2].m_lf.SetFaceName(kFaceMinchoVertical);
-    view->m_pText[2]->ApplyStyle(&Card().m_TextStyle[2].m_lf, 0, 0);
+    view->Session().TextSlot(2)->ApplyStyle(&Card().m_TextStyle[2].m_lf, 0, 0);
     editorDialogs.font = [](const FontChoice& initial) {
         FontChoice choice = initial;
         choice.lf.SetFaceName(kFaceMincho);
         return std::optional<FontChoice>(choice);
     };
-    const int top = view->m_pText[2]->GetTop();
-    const RECT frame = view->m_pText[2]->m_rcFrame;
+    const int top = view->Session().TextSlot(2)->GetTop();
+    const RECT frame = view->Session().TextSlot(2)->m_rcFrame;
     Click({(frame.left + frame.right) / 2, top + 2});
     EXPECT_EQ(Card().m_TextStyle[2].m_lf.lfEscapement, 0);
 }

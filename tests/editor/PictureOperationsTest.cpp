@@ -95,7 +95,7 @@ protected:
 
     std::vector<uint8_t> Pixels() const
     {
-        const DibBlock& dib = view->m_pImage[0]->Dib();
+        const DibBlock& dib = view->Session().PictureSlot(0)->Dib();
         return std::vector<uint8_t>(dib.Data(), dib.Data() + dib.Size());
     }
 
@@ -302,7 +302,7 @@ TEST_F(PictureOperations, SavedEditsReopenIdentical)
     again.show();
     DrawView(again);
     const RECT first = PictureRect(0);
-    const RECT second = again.m_pImage[0]->ImageRect();
+    const RECT second = again.Session().PictureSlot(0)->ImageRect();
     EXPECT_EQ(second.left, first.left);
     EXPECT_EQ(second.top, first.top);
     EXPECT_EQ(second.right, first.right);
@@ -310,8 +310,8 @@ TEST_F(PictureOperations, SavedEditsReopenIdentical)
     EXPECT_EQ(reopened.Card().m_nImgAngle[0], 30);
     EXPECT_EQ(reopened.Card().m_bImgAngleNeg[0], 1);
     EXPECT_EQ(reopened.Card().m_wImgMirror[0], 1);
-    const DibBlock& a = view->m_pImage[0]->Dib();
-    const DibBlock& b = again.m_pImage[0]->Dib();
+    const DibBlock& a = view->Session().PictureSlot(0)->Dib();
+    const DibBlock& b = again.Session().PictureSlot(0)->Dib();
     ASSERT_EQ(a.Size(), b.Size());
     EXPECT_EQ(std::memcmp(a.Data(), b.Data(), a.Size()), 0);
 }
@@ -346,7 +346,7 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
         again.resize(again.sizeHint());
         again.show();
         DrawView(again);
-        check(reopened, *again.m_pImage[0]);
+        check(reopened, *again.Session().PictureSlot(0));
     };
     reopen(path, [this](PostcardDocument&, CClipDIB2& clip) {
         const RECT first = PictureRect(0);
@@ -355,10 +355,10 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
         EXPECT_EQ(second.top, first.top);
         EXPECT_EQ(second.right, first.right);
         EXPECT_EQ(second.bottom, first.bottom);
-        const DibBlock& a = view->m_pImage[0]->Dib();
+        const DibBlock& a = view->Session().PictureSlot(0)->Dib();
         ASSERT_EQ(a.Size(), clip.Dib().Size());
         EXPECT_EQ(std::memcmp(a.Data(), clip.Dib().Data(), a.Size()), 0);
-        EXPECT_EQ(clip.PatternOn(), view->m_pImage[0]->PatternOn());
+        EXPECT_EQ(clip.PatternOn(), view->Session().PictureSlot(0)->PatternOn());
     });
 
     // The same card cut off after its records: the records' fixed replay, as before the block.

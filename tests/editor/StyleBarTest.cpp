@@ -22,7 +22,7 @@ namespace {
 
 QPoint Text0Centre(const CHagiroView& view)
 {
-    const RECT& frame = view.m_pText[0]->m_rcFrame;
+    const RECT& frame = view.Session().TextSlot(0)->m_rcFrame;
     return {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
 }
 
@@ -42,16 +42,14 @@ protected:
     // What the font-style tool's press does for a text: close the gates, choose, show.
     void Pick(int slot)
     {
-        view->m_bSizeArmed = false;
-        view->m_bAngleArmed = false;
-        view->m_bShadowAngleArmed = false;
-        view->m_bShadowDistArmed = false;
-        view->m_nStyleIndex = slot;
-        view->m_bStyleBarShown = true;
-        MojiStyleBarLink::Show(*view, bar, slot);
+        StyleBarState& state = view->Session().StyleBar();
+        state.CloseGates();
+        state.slot = slot;
+        state.shown = true;
+        MojiStyleBarLink::Show(view->Session(), bar, slot);
     }
 
-    CClptext& Text(int slot) { return *view->m_pText.at(static_cast<size_t>(slot)); }
+    CClptext& Text(int slot) { return *view->Session().TextSlot(slot); }
     LOGFONT& Record(int slot) { return Card().m_TextStyle.at(static_cast<size_t>(slot)).m_lf; }
 
     void TypeInto(int editId, const QString& text)
@@ -88,7 +86,7 @@ TEST_F(StyleBar, PickShowsTheTextAndWritesItBackUnchanged)
     EXPECT_EQ(Text(0).m_lf.lfEscapement, 3300);
     // The write-back of the size beeps once; every gate is open now.
     EXPECT_EQ(messages.Beeps().size(), 1u);
-    EXPECT_EQ(view->m_bSizeArmed + view->m_bAngleArmed + view->m_bShadowAngleArmed + view->m_bShadowDistArmed, 4);
+    EXPECT_EQ(view->Session().StyleBar().sizeArmed + view->Session().StyleBar().angleArmed + view->Session().StyleBar().shadowAngleArmed + view->Session().StyleBar().shadowDistanceArmed, 4);
 }
 
 TEST_F(StyleBar, VerticalFontDisablesItalicAndAngleUntilAHorizontalTextIsPicked)
@@ -266,14 +264,14 @@ TEST_F(StyleBar, FontStyleToolShowsTheWindowsBarAndAnotherToolHidesIt)
     CMojiStyleBar* shown = frame.StyleBar();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(cardView->m_nStyleIndex, 0);
+    EXPECT_EQ(cardView->Session().StyleBar().slot, 0);
     shown->Check(1021)->click();
     EXPECT_EQ(Record(0).lfWeight, 700);
 
     document->SetToolMode(TOOL_MOVE);
     mouse(QEvent::MouseMove, onText, Qt::NoButton, Qt::NoButton);
     EXPECT_FALSE(shown->isVisible());
-    EXPECT_FALSE(cardView->m_bStyleBarShown);
+    EXPECT_FALSE(cardView->Session().StyleBar().shown);
 }
 
 } // namespace

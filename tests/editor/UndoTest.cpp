@@ -230,7 +230,7 @@ TEST_F(Undo, OperationsThatUndoThemselvesKeepNoPixels)
     }
     ASSERT_EQ(History().Count(), 4u);
     // Three steps of records only, one with the picture as it was.
-    const size_t picture = ClipByteSize(view->m_pImage[0].get());
+    const size_t picture = ClipByteSize(view->Session().PictureSlot(0).get());
     EXPECT_EQ(History().ByteSize(), picture + 4 * sizeof(CardEditCommand));
 }
 

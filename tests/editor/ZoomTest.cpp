@@ -102,7 +102,7 @@ TEST_F(ZoomedCard, PressesAndDragsAtAnyZoomMoveTheItemUnderThePointerByCardUnits
         SCOPED_TRACE(c.percent);
         Card().m_nImgX[0] = 30;
         Card().m_nImgY[0] = 30;
-        view->m_pImage[0]->MoveTo(30, 30);
+        view->Session().PictureSlot(0)->MoveTo(30, 30);
         view->SetZoom(c.percent);
         ASSERT_EQ(view->ZoomPercent(), c.percent);
         view->horizontalScrollBar()->setValue(c.scroll.x());

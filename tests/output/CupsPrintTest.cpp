@@ -106,7 +106,7 @@ protected:
         view.OnInitialUpdate();
         TestCard fill(CARD_VERTICAL);
         fill.AddPicture(0, fill.rcCard.width(), fill.rcCard.height(), 0, 0, 120, fill.rcCard.x(), fill.rcCard.y());
-        view.m_pImage[0] = std::move(fill.pictures[0]);
+        view.Session().PictureSlot(0) = std::move(fill.pictures[0]);
         document.Card().m_nImgState[0] = IMG_PRESENT;
 
         QPrinter& printer = AppPrinter();

@@ -14,8 +14,6 @@
 #include "model/CHagiroDoc.h"
 #include "model/PictureEdit.h"
 
-class CHagiroView;
-
 // A picture slot the change filled, emptied or replaced, with the clip it held on the other side.
 struct PictureSwap {
     int slot;
@@ -28,11 +26,26 @@ struct RepeatedEdit {
     PictureEdit edit;
 };
 
+// What an undo step changes and tells: the card's records and picture slots, and who follows a
+// step (the card session).
+class CardEditTarget {
+public:
+    virtual CHagiroDoc& Card() const = 0;
+    virtual std::unique_ptr<CClipDIB2>& PictureSlot(int slot) = 0;
+    virtual PictureLimits PictureArea() const = 0;
+    // An undo or redo exchanged the records (previous: those it replaced) and the pictures of the
+    // swapped slots.
+    virtual void AfterHistoryStep(const CHagiroDoc& previous, const std::vector<PictureSwap>& swapped) = 0;
+
+protected:
+    ~CardEditTarget() = default;
+};
+
 class CardEditCommand : public CardCommand {
 public:
     // Made after the change: before is the card's records as they were, swaps the clips the
     // slots held before it.
-    CardEditCommand(CHagiroView& view, const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps,
+    CardEditCommand(CardEditTarget& target, const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps,
                     std::optional<RepeatedEdit> repeated = std::nullopt);
 
     void undo() override { Exchange(); }
@@ -49,7 +62,7 @@ public:
 private:
     void Exchange();
 
-    CHagiroView& m_view;
+    CardEditTarget& m_target;
     CHagiroDoc m_other;
     std::vector<PictureSwap> m_swaps;
     std::optional<RepeatedEdit> m_repeated;

@@ -1,10 +1,8 @@
-#include "editor/CardEditCommand.h"
+#include "card/CardEditCommand.h"
 
-#include "editor/CHagiroView.h"
-
-CardEditCommand::CardEditCommand(CHagiroView& view, const QString& text, CHagiroDoc before,
+CardEditCommand::CardEditCommand(CardEditTarget& target, const QString& text, CHagiroDoc before,
                                  std::vector<PictureSwap> swaps, std::optional<RepeatedEdit> repeated)
-    : CardCommand(text), m_view(view), m_other(std::move(before)), m_swaps(std::move(swaps)),
+    : CardCommand(text), m_target(target), m_other(std::move(before)), m_swaps(std::move(swaps)),
       m_repeated(std::move(repeated))
 {
 }
@@ -27,7 +25,7 @@ bool CardEditCommand::mergeWith(const QUndoCommand* other)
 
 void CardEditCommand::Exchange()
 {
-    CHagiroDoc& card = m_view.Card();
+    CHagiroDoc& card = m_target.Card();
     CHagiroDoc present = card;
     // The window's tool and current item are not part of the change.
     m_other.m_nToolMode = card.m_nToolMode;
@@ -35,17 +33,17 @@ void CardEditCommand::Exchange()
     card = std::move(m_other);
     m_other = std::move(present);
     for (PictureSwap& swap : m_swaps) {
-        std::unique_ptr<CClipDIB2>& held = m_view.m_pImage.at(static_cast<size_t>(swap.slot));
+        std::unique_ptr<CClipDIB2>& held = m_target.PictureSlot(swap.slot);
         // A picture and its kept copy stand where the picture stands now.
         if (held && swap.clip)
             swap.clip->MoveTo(held->ImageRect().left, held->ImageRect().top);
         std::swap(held, swap.clip);
     }
     if (m_repeated) {
-        if (CClipDIB2* clip = m_view.m_pImage.at(static_cast<size_t>(m_repeated->slot)).get())
-            ApplyPictureEdit(*clip, m_repeated->edit, m_view.PictureArea());
+        if (CClipDIB2* clip = m_target.PictureSlot(m_repeated->slot).get())
+            ApplyPictureEdit(*clip, m_repeated->edit, m_target.PictureArea());
     }
-    m_view.AfterHistoryStep(m_other, m_swaps);
+    m_target.AfterHistoryStep(m_other, m_swaps);
 }
 
 size_t ClipByteSize(const CClipDIB2* clip)
