@@ -286,19 +286,7 @@ void CMainFrame::ShowHelp()
 void CMainFrame::OpenNewWindow()
 {
     ChildFrame* active = m_documents.ActiveFrame();
-    Document* document = active ? active->GetDocument() : nullptr;
-    if (!document || !document->Template())
-        return;
-    ChildFrame* frame = document->Template()->CreateFrame(document);
-    frame->SetView(document->Template()->CreateView(document));
-    if (!frame->OnCreate()) {
-        delete frame;
-        return;
-    }
-    m_mdiArea->addSubWindow(frame);
-    if (View* view = frame->GetView())
-        view->OnInitialUpdate();
-    frame->show();
+    m_documents.OpenNewWindow(active ? active->GetDocument() : nullptr);
 }
 
 void CMainFrame::ArrangeIcons()

@@ -18,6 +18,11 @@ ChildFrame::ChildFrame(Document* document, QWidget* parent) : QMdiSubWindow(pare
         document->AddFrame(this);
         setWindowTitle(document->Title());
         connect(document, &Document::TitleChanged, this, &QWidget::setWindowTitle);
+        connect(document, &Document::ViewsToUpdate, this, [this] {
+            if (m_view)
+                m_view->OnUpdate();
+        });
+        connect(document, &Document::WindowsToClose, this, &QWidget::close);
     }
 }
 
@@ -47,6 +52,7 @@ void ChildFrame::DetachFromDocument()
 {
     if (Document* document = m_document.data()) {
         m_document = nullptr;
+        disconnect(document, nullptr, this, nullptr);
         document->RemoveFrame(this);
     }
 }

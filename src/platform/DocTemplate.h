@@ -9,8 +9,19 @@
 
 class ChildFrame;
 class Document;
-class DocumentManager;
 class QWidget;
+
+// What the documents of a type ask of the place that keeps them (the document manager).
+class DocumentHome {
+public:
+    // Only paths of files that were really read or written belong here.
+    virtual void AddToRecentFileList(const QString& path) = 0;
+    // Where the save dialog starts for a document that has no file yet (empty: the current folder).
+    virtual const QString& NewDocumentFolder() const = 0;
+
+protected:
+    ~DocumentHome() = default;
+};
 
 class DocTemplate {
 public:
@@ -35,8 +46,8 @@ public:
     ChildFrame* CreateFrame(Document* document) const { return m_frame(document); }
     QWidget* CreateView(Document* document) const { return m_view(document); }
 
-    DocumentManager* Manager() const { return m_manager; }
-    void SetManager(DocumentManager* manager) { m_manager = manager; }
+    DocumentHome* Home() const { return m_home; }
+    void SetHome(DocumentHome* home) { m_home = home; }
 
 private:
     int m_resourceId;
@@ -44,5 +55,5 @@ private:
     DocumentFactory m_document;
     FrameFactory m_frame;
     ViewFactory m_view;
-    DocumentManager* m_manager = nullptr;
+    DocumentHome* m_home = nullptr;
 };

@@ -1,12 +1,9 @@
 #include "platform/Document.h"
 
-#include "platform/ChildFrame.h"
 #include "platform/CommandIds.h"
 #include "platform/DocTemplate.h"
-#include "platform/DocumentManager.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
-#include "platform/View.h"
 
 #include <QFileInfo>
 
@@ -52,9 +49,7 @@ void Document::OnCloseDocument()
     if (m_closing)
         return;
     m_closing = true;
-    const QList<ChildFrame*> frames = m_frames;
-    for (ChildFrame* frame : frames)
-        frame->close();
+    emit WindowsToClose();
     deleteLater();
 }
 
@@ -70,8 +65,8 @@ void Document::SetPathName(const QString& path, bool addToRecent)
 {
     m_pathName = QFileInfo(path).absoluteFilePath();
     SetTitle(QFileInfo(m_pathName).fileName());
-    if (addToRecent && m_template && m_template->Manager())
-        m_template->Manager()->AddToRecentFileList(m_pathName);
+    if (addToRecent && m_template && m_template->Home())
+        m_template->Home()->AddToRecentFileList(m_pathName);
 }
 
 void Document::SetTitle(const QString& title)
@@ -95,9 +90,7 @@ QString Document::ProposedFileName() const
 
 void Document::UpdateAllViews()
 {
-    for (ChildFrame* frame : m_frames)
-        if (View* view = frame->GetView())
-            view->OnUpdate();
+    emit ViewsToUpdate();
     emit Updated();
 }
 
@@ -152,8 +145,8 @@ std::optional<QString> Document::AskSavePath() const
     request.initialName = ProposedFileName();
     if (!m_pathName.isEmpty())
         request.initialFolder = QFileInfo(m_pathName).absolutePath();
-    else if (m_template && m_template->Manager())
-        request.initialFolder = m_template->Manager()->NewDocumentFolder();
+    else if (m_template && m_template->Home())
+        request.initialFolder = m_template->Home()->NewDocumentFolder();
 
     for (;;) {
         auto chosen = FileDialogService::Instance().Ask(request, nullptr);

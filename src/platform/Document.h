@@ -67,7 +67,11 @@ public:
     static bool ConfirmOverwrite(const QString& path);
 
 signals:
+    // UpdateAllViews: first every window's view, then whoever else follows the document.
+    void ViewsToUpdate();
     void Updated();
+    // The document is closing: every window of it closes.
+    void WindowsToClose();
     void TitleChanged(const QString& title);
     void ModifiedChanged(bool modified);
 

@@ -16,7 +16,7 @@ DocumentManager::~DocumentManager() = default;
 
 void DocumentManager::AddTemplate(std::unique_ptr<DocTemplate> docTemplate)
 {
-    docTemplate->SetManager(this);
+    docTemplate->SetHome(this);
     m_templates.push_back(std::move(docTemplate));
 }
 
@@ -87,6 +87,12 @@ Document* DocumentManager::CreateDocumentWindow(DocTemplate* docTemplate)
     document->setParent(this);
     document->SetTemplate(docTemplate);
     m_documents.append(document);
+    return CreateWindow(document) ? document : nullptr;
+}
+
+ChildFrame* DocumentManager::CreateWindow(Document* document)
+{
+    const DocTemplate* docTemplate = document->Template();
     ChildFrame* frame = docTemplate->CreateFrame(document);
     frame->SetView(docTemplate->CreateView(document));
     if (!frame->OnCreate()) {
@@ -94,7 +100,24 @@ Document* DocumentManager::CreateDocumentWindow(DocTemplate* docTemplate)
         return nullptr;
     }
     m_area->addSubWindow(frame);
-    return document;
+    return frame;
+}
+
+void DocumentManager::ShowWindow(ChildFrame* frame)
+{
+    if (View* view = frame->GetView())
+        view->OnInitialUpdate();
+    frame->show();
+}
+
+ChildFrame* DocumentManager::OpenNewWindow(Document* document)
+{
+    if (!document || !document->Template() || !m_area)
+        return nullptr;
+    ChildFrame* frame = CreateWindow(document);
+    if (frame)
+        ShowWindow(frame);
+    return frame;
 }
 
 void DocumentManager::ActivateFirstWindow(Document* document)
@@ -106,9 +129,7 @@ void DocumentManager::ActivateFirstWindow(Document* document)
 void DocumentManager::ShowDocumentWindow(Document* document)
 {
     ChildFrame* frame = document->Frames().front();
-    if (View* view = frame->GetView())
-        view->OnInitialUpdate();
-    frame->show();
+    ShowWindow(frame);
     m_area->setActiveSubWindow(frame);
 }
 

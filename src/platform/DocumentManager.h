@@ -2,6 +2,7 @@
 // The document manager: the registered document types, the open documents, opening a path
 // (an open path activates its window), the recent files, and closing everything at exit.
 
+#include "platform/DocTemplate.h"
 #include "platform/RecentFileList.h"
 
 #include <QList>
@@ -14,11 +15,10 @@
 #include <vector>
 
 class ChildFrame;
-class DocTemplate;
 class Document;
 class QMdiArea;
 
-class DocumentManager : public QObject {
+class DocumentManager : public QObject, public DocumentHome {
     Q_OBJECT
 public:
     explicit DocumentManager(QObject* parent = nullptr);
@@ -44,7 +44,7 @@ public:
     Document* OpenNewDocument(const QString& name, const std::function<bool(Document&)>& make = {});
     // Where the save dialog starts for a document that has no file yet (empty: the current folder).
     void SetNewDocumentFolder(const QString& folder) { m_newDocumentFolder = folder; }
-    const QString& NewDocumentFolder() const { return m_newDocumentFolder; }
+    const QString& NewDocumentFolder() const override { return m_newDocumentFolder; }
 
     QList<Document*> Documents() const;
     ChildFrame* ActiveFrame() const;
@@ -54,7 +54,10 @@ public:
 
     RecentFileList& RecentFiles() { return m_recent; }
     // Only paths of files that were really read or written belong here.
-    void AddToRecentFileList(const QString& path);
+    void AddToRecentFileList(const QString& path) override;
+
+    // One more window (frame and view) of an open document, shown; null when the frame refuses.
+    ChildFrame* OpenNewWindow(Document* document);
 
 signals:
     void RecentFilesChanged();
@@ -62,6 +65,11 @@ signals:
 private:
     // A document of the type with its window and view, not shown yet; null when the window refuses.
     Document* CreateDocumentWindow(DocTemplate* docTemplate);
+    // A frame holding a new view of the document, in the MDI area and not shown yet; null when
+    // the frame refuses.
+    ChildFrame* CreateWindow(Document* document);
+    // The view's first update, then the window shown.
+    static void ShowWindow(ChildFrame* frame);
     void ShowDocumentWindow(Document* document);
     void ActivateFirstWindow(Document* document);
 
