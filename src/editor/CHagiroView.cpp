@@ -44,7 +44,8 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     RegisterHistoryCommands();
     RegisterCommands();
     RegisterZoomCommands();
-    PictureOperationApplier::AttachTo(*this);
+    connect(this, &CHagiroView::PictureOperationRequested, &PictureOperationApplier::AttachTo(*m_session, this),
+            &PictureOperationApplier::Apply);
 }
 
 CHagiroView::~CHagiroView()

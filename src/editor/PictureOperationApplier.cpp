@@ -3,18 +3,15 @@
 #include <utility>
 
 #include "card/CardSession.h"
-#include "editor/CHagiroView.h"
 #include "model/CClipDIB2.h"
 #include "platform/MessageService.h"
 #include "platform/WaitCursor.h"
 
-PictureOperationApplier& PictureOperationApplier::AttachTo(CHagiroView& view)
+PictureOperationApplier& PictureOperationApplier::AttachTo(CardSession& session, QWidget* owner)
 {
-    if (auto* existing = view.Session().findChild<PictureOperationApplier*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* existing = session.findChild<PictureOperationApplier*>(QString(), Qt::FindDirectChildrenOnly))
         return *existing;
-    auto* applier = new PictureOperationApplier(view.Session(), &view);
-    connect(&view, &CHagiroView::PictureOperationRequested, applier, &PictureOperationApplier::Apply);
-    return *applier;
+    return *new PictureOperationApplier(session, owner);
 }
 
 PictureOperationApplier::PictureOperationApplier(CardSession& session, QWidget* owner)

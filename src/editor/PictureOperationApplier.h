@@ -5,8 +5,8 @@
 // document or the picture restored from the backup. Every edit kept is recorded in the
 // card's edit list (and in the records that keep it) and marks the card modified.
 //
-// It works on the card session alone; one applier lives beside each card view and answers the
-// view's PictureOperationRequested, its boxes owned by the view.
+// It works on the card session alone; the card window makes one for its session and hands it each
+// press in a picture-operation tool mode, its boxes owned by the window.
 
 #include <QObject>
 
@@ -19,7 +19,6 @@
 
 class CardSession;
 class CClipDIB2;
-class CHagiroView;
 class QWidget;
 
 // What a picture operation's confirmation box says (UTF-8).
@@ -29,16 +28,16 @@ inline constexpr const char* kMsgNoBackupMemory = "残念ながらメモリー�
 class PictureOperationApplier : public QObject {
     Q_OBJECT
 public:
-    // The view's applier, made on first use; it lives as long as the view's session.
-    static PictureOperationApplier& AttachTo(CHagiroView& view);
+    // The session's applier, made on first use with its questions owned by owner; it lives as
+    // long as the session.
+    static PictureOperationApplier& AttachTo(CardSession& session, QWidget* owner);
 
     // The press in a picture-operation tool mode on the picture of slot.
     void Apply(ToolMode mode, int slot);
 
-    // An applier of the session's picture operations (a child of it) whose questions are owned by owner.
+private:
     PictureOperationApplier(CardSession& session, QWidget* owner);
 
-private:
 
     // Applied at once: mirror, flip and invert.
     void AtOnce(int slot, const PictureOperationTool& tool);

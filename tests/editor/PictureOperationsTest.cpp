@@ -38,7 +38,7 @@ protected:
     {
         OpenView();
         Draw();
-        PictureOperationApplier::AttachTo(*view);
+        PictureOperationApplier::AttachTo(view->Session(), view.get());
         document->SetModifiedFlag(false);
     }
 

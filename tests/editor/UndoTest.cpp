@@ -35,7 +35,7 @@ protected:
         Card().m_nSenderShow.fill(0);
         Card().m_strSender[SENDER_FAMILY1] = "Taro";
         OpenView();
-        PictureOperationApplier::AttachTo(*view);
+        PictureOperationApplier::AttachTo(view->Session(), view.get());
         // Every operation dialog is answered with OK after its scroll bars are moved off their start.
         dialogs.dialog = [](QDialog& shown) {
             for (QScrollBar* bar : shown.findChildren<QScrollBar*>()) {
