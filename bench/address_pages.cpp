@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "addressui/AddressPages.h"
+#include "output/AddressPages.h"
 #include "support/Measure.h"
 #include "support/RunBenchmarks.h"
 

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "address/CardYear.h"
-#include "addressui/AddressMessages.h"
+#include "platform/AddressMessages.h"
 #include "addressui/BackupRestoreDialog.h"
 #include "addressui/ContactLeaveQuestion.h"
 #include "addressui/AddressTableModel.h"

@@ -3,7 +3,7 @@
 #include "addressui/AddressBookWindow.h"
 
 #include "address/ContactMerge.h"
-#include "addressui/AddressRunTexts.h"
+#include "output/AddressRunTexts.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactCommands.h"
 #include "addressui/ContactForm.h"

@@ -9,7 +9,7 @@
 #include <QUndoStack>
 
 #include "address/BookHolder.h"
-#include "addressui/AddressMessages.h"
+#include "platform/AddressMessages.h"
 #include "addressui/BackupRestoreDialog.h"
 #include "addressui/ContactForm.h"
 #include "platform/MessageService.h"

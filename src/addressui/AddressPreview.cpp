@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "addressui/AddressSidePainter.h"
+#include "output/AddressSidePainter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "address/AddressLayout.h"
-#include "addressui/AddressFace.h"
+#include "output/AddressFace.h"
 
 class AddressPreview : public QWidget {
     Q_OBJECT

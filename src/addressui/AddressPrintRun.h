@@ -8,8 +8,8 @@
 
 #include "address/AddressRunSelection.h"
 #include "address/AddressStore.h"
-#include "addressui/AddressPages.h"
-#include "addressui/AddressSideSettings.h"
+#include "output/AddressPages.h"
+#include "output/AddressSideSettings.h"
 
 class QPrinter;
 class QWidget;

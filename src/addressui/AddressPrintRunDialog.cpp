@@ -18,7 +18,7 @@
 #include "address/CardYearRules.h"
 #include "address/AddressFromContact.h"
 #include "addressui/AddressPrintRun.h"
-#include "addressui/AddressRunTexts.h"
+#include "output/AddressRunTexts.h"
 #include "addressui/OwnMourning.h"
 #include "output/PrinterProblems.h"
 #include "platform/MessageService.h"

@@ -12,8 +12,8 @@
 
 #include "address/AddressRunSelection.h"
 #include "address/AddressStore.h"
-#include "addressui/AddressPages.h"
-#include "addressui/AddressSideSettings.h"
+#include "output/AddressPages.h"
+#include "output/AddressSideSettings.h"
 
 class ProfileFile;
 class QCheckBox;

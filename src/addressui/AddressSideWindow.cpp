@@ -15,7 +15,7 @@
 #include "address/AddressFromContact.h"
 #include "addressui/AddressPreview.h"
 #include "addressui/AddressPrintRunDialog.h"
-#include "addressui/AddressRunTexts.h"
+#include "output/AddressRunTexts.h"
 #include "addressui/AddressSenderBoxesDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ProfileFile.h"

@@ -12,8 +12,8 @@
 
 #include "address/AddressStore.h"
 #include "address/ContactSearch.h"
-#include "addressui/AddressPages.h"
-#include "addressui/AddressSideSettings.h"
+#include "output/AddressPages.h"
+#include "output/AddressSideSettings.h"
 
 class AddressPreview;
 class ProfileFile;

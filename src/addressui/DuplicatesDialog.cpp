@@ -11,7 +11,7 @@
 
 #include "address/ContactFields.h"
 #include "address/HistoryText.h"
-#include "addressui/AddressRunTexts.h"
+#include "output/AddressRunTexts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "address/CardYear.h"
 #include "address/CardYearRules.h"
 #include "address/ContactText.h"
-#include "addressui/AddressRunTexts.h"
+#include "output/AddressRunTexts.h"
 
 namespace {
 

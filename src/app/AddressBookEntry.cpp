@@ -10,8 +10,8 @@
 
 #include "address/AddressStore.h"
 #include "addressui/AddressBookWindow.h"
-#include "addressui/AddressMessages.h"
-#include "addressui/AddressSenderData.h"
+#include "platform/AddressMessages.h"
+#include "output/AddressSenderData.h"
 #include "addressui/AddressSideWindow.h"
 #include "platform/AppGlobals.h"
 #include "platform/AppPrinter.h"

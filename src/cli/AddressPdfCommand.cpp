@@ -25,17 +25,18 @@
 #include "address/AddressRunSelection.h"
 #include "address/AddressStore.h"
 #include "address/CardYear.h"
-#include "addressui/AddressMessages.h"
-#include "addressui/AddressPages.h"
-#include "addressui/AddressRunTexts.h"
-#include "addressui/AddressSenderData.h"
-#include "addressui/AddressSideSettings.h"
-#include "app/CHagiroApp.h"
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
+#include "output/AddressPages.h"
+#include "output/AddressRunTexts.h"
+#include "output/AddressSenderData.h"
+#include "output/AddressSideSettings.h"
+#include "platform/AddressMessages.h"
 #include "platform/AppGlobals.h"
 #include "platform/PrinterFileOutput.h"
+#include "platform/ProfileFile.h"
 #include "platform/SafeFileWrite.h"
+#include "platform/SenderProfile.h"
 
 namespace {
 
@@ -210,9 +211,9 @@ bool ReportWarnings(const Contact& contact, const AddressLayout& layout, Address
 
 int AddressPdfCommand(const std::vector<std::string>& args)
 {
-    CHagiroApp app;
+    ProfileFile profile(ProfileFile::DefaultPath());
     RunRequest request;
-    request.settings = LoadAddressSideSettings(app.Profile());
+    request.settings = LoadAddressSideSettings(profile);
     request.choice.year = CurrentCardYear();
     request.choice.skipMourning = true;
     if (const std::optional<std::string> error = ParseRequest(args, request))
@@ -237,7 +238,7 @@ int AddressPdfCommand(const std::vector<std::string>& args)
     if (request.from > static_cast<int>(selection.cards.size()))
         return CliFail("その番号の宛名はありません: " + std::to_string(request.from));
 
-    app.LoadSenderData();
+    ReadSenderData(profile, g_SenderData);
     const std::optional<AddressSender> sender = AddressSenderOf(g_SenderData);
     const AddressLayoutOptions options = request.settings.LayoutOptions();
     QPrinter printer(QPrinter::HighResolution);

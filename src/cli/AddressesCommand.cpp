@@ -15,7 +15,7 @@
 #include "address/CardYearRules.h"
 #include "address/ContactSearch.h"
 #include "address/PostalStore.h"
-#include "addressui/AddressMessages.h"
+#include "platform/AddressMessages.h"
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
 

@@ -29,7 +29,7 @@
 #include "address/CardYear.h"
 #include "address/CardYearRules.h"
 #include "addressui/AddressBookWindow.h"
-#include "addressui/AddressPages.h"
+#include "output/AddressPages.h"
 #include "addressui/AddressPrintRunDialog.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactForm.h"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "RunBook.h"
-#include "addressui/AddressPages.h"
+#include "output/AddressPages.h"
 #include "addressui/AddressPrintRunDialog.h"
 
 namespace {

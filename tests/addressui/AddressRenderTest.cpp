@@ -10,7 +10,7 @@
 #include "address/AddressLayout.h"
 #include "address/AddressText.h"
 #include "address/Utf8.h"
-#include "addressui/AddressPages.h"
+#include "output/AddressPages.h"
 
 namespace {
 

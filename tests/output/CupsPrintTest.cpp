@@ -26,7 +26,7 @@
 
 #include "CardExportSupport.h"
 #include "address/AddressFromContact.h"
-#include "addressui/AddressPages.h"
+#include "output/AddressPages.h"
 #include "addressui/AddressPrintRunDialog.h"
 #include "addressui/PdfInk.h"
 #include "addressui/RunBook.h"

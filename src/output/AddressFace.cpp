@@ -1,4 +1,4 @@
-#include "addressui/AddressFace.h"
+#include "output/AddressFace.h"
 
 QString FamilyOf(AddressFace face)
 {

@@ -6,7 +6,7 @@
 
 #include "address/AddressLayout.h"
 #include "address/AddressRunSelection.h"
-#include "addressui/AddressFace.h"
+#include "output/AddressFace.h"
 
 QString SkipReasonText(SkipReason reason);
 QString WarningText(const AddressWarning& warning);

@@ -1,4 +1,4 @@
-#include "addressui/AddressMessages.h"
+#include "platform/AddressMessages.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "addressui/AddressRunTexts.h"
+#include "output/AddressRunTexts.h"
 
-#include "addressui/AddressSidePainter.h"
+#include "output/AddressSidePainter.h"
 
 QString SkipReasonText(SkipReason reason)
 {

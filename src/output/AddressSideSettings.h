@@ -6,7 +6,7 @@
 #include <array>
 
 #include "address/AddressLayout.h"
-#include "addressui/AddressFace.h"
+#include "output/AddressFace.h"
 
 class ProfileFile;
 

@@ -1,4 +1,4 @@
-#include "addressui/AddressSenderData.h"
+#include "output/AddressSenderData.h"
 
 #include "model/ShiftJis.h"
 

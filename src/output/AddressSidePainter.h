@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "address/AddressLayout.h"
-#include "addressui/AddressFace.h"
+#include "output/AddressFace.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "addressui/AddressSideSettings.h"
+#include "output/AddressSideSettings.h"
 
 #include <sstream>
 

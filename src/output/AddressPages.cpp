@@ -1,11 +1,11 @@
-#include "addressui/AddressPages.h"
+#include "output/AddressPages.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
-#include "addressui/AddressSidePainter.h"
+#include "output/AddressSidePainter.h"
 
 void SetPostcardPaper(QPrinter& printer, AddressPage page)
 {

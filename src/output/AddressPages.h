@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "address/AddressLayout.h"
-#include "addressui/AddressFace.h"
+#include "output/AddressFace.h"
 
 class QPainter;
 class QPrinter;

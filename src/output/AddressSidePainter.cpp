@@ -1,4 +1,4 @@
-#include "addressui/AddressSidePainter.h"
+#include "output/AddressSidePainter.h"
 
 #include <QFont>
 #include <QFontDatabase>
