@@ -38,7 +38,6 @@ const std::set<std::string> kBarredFromCli = {"editor", "addressui", "app"};
 const std::set<std::string> kKnownCircles = {
     "address/AddressCells <-> address/AddressFit <-> address/AddressLayout <-> address/AddressNames <-> "
     "address/AddressNumbers <-> address/AddressPostal <-> address/AddressSenderLayout",
-    "address/AddressSchema <-> address/AddressStore <-> address/BookBackups",
     "model/CHagiroDoc <-> model/CardEditBlock",
     "output/CardPrinter <-> output/PrePrintCheck",
 };
