@@ -39,7 +39,6 @@ const std::set<std::string> kKnownCircles = {
     "address/AddressCells <-> address/AddressFit <-> address/AddressForeign <-> address/AddressLayout <-> "
     "address/AddressNames <-> address/AddressNumbers <-> address/AddressPostal <-> address/AddressSenderLayout",
     "model/CHagiroDoc <-> model/CardEditBlock",
-    "output/CardPrinter <-> output/PrePrintCheck",
 };
 
 // The benchmarks that measure the card window itself (dragging, undo through the window).
