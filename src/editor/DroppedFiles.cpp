@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "codecs/PictureFormats.h"
+#include "platform/FilePath.h"
 
 DroppedFiles SortDroppedFiles(const QStringList& paths)
 {
@@ -21,12 +22,22 @@ DroppedFiles SortDroppedFiles(const QStringList& paths)
     return sorted;
 }
 
+// The file's name from its URL's own bytes: toLocalFile() would turn the bytes of a name that is
+// not UTF-8 into U+FFFD, and the file could then not be opened.
+QString LocalFileOf(const QUrl& url)
+{
+    if (!url.host().isEmpty())
+        return url.toLocalFile();
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return FilePathText(bytes.toStdString());
+}
+
 QStringList LocalFilesOf(const QMimeData& data)
 {
     QStringList files;
     for (const QUrl& url : data.urls())
         if (url.isLocalFile())
-            files << url.toLocalFile();
+            files << LocalFileOf(url);
     return files;
 }
 

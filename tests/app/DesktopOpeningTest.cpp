@@ -67,10 +67,14 @@ protected:
     // deferred work run.
     static bool Drop(QWidget* target, const QPoint& at, const QStringList& files)
     {
-        QMimeData data;
         QList<QUrl> urls;
         for (const QString& file : files)
             urls << QUrl::fromLocalFile(file);
+        return DropUrls(target, at, urls);
+    }
+    static bool DropUrls(QWidget* target, const QPoint& at, const QList<QUrl>& urls)
+    {
+        QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
@@ -211,6 +215,14 @@ TEST_F(DesktopOpeningTest, ACardWhoseNameIsNotUtf8OpensAndSavesUnderThatName)
     ASSERT_TRUE(std::filesystem::remove(file));
     EXPECT_TRUE(ActiveFrame()->GetView()->GetDocument()->DoFileSave());
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
+
+    // Dropped from a file manager, which names the file's bytes in its URL.
+    const std::string dropped = dir.path().toStdString() + "/drop\xfe.pst";
+    std::filesystem::copy_file(file, dropped);
+    const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(dropped).toPercentEncoding("/"));
+    ASSERT_TRUE(DropUrls(Frame().MdiArea()->viewport(), QPoint(5, 5), {url}));
+    EXPECT_TRUE(EventuallyOpen(QFileInfo(FilePathText(dropped)).fileName()));
+    EXPECT_EQ(ActiveView()->Card().m_nOrientation, CARD_HORIZONTAL);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
         EXPECT_EQ(entry.path().filename().string().find("\xef\xbf\xbd"), std::string::npos) << entry.path();
 }
