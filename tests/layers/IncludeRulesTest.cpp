@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,16 +54,32 @@ const fs::path& SourceDir()
     return dir;
 }
 
+// The name in a line `#include "name"` (spaces allowed around the '#' and the word), or empty.
+// Read by hand: GCC 12 warns inside std::regex at -O2, and warnings are errors here.
+std::string QuotedInclude(const std::string& line)
+{
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#')
+        return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    static const std::string kWord = "include";
+    if (at == std::string::npos || line.compare(at, kWord.size(), kWord) != 0)
+        return {};
+    at = line.find_first_not_of(" \t", at + kWord.size());
+    if (at == std::string::npos || line[at] != '"')
+        return {};
+    const size_t end = line.find('"', at + 1);
+    return end == std::string::npos || end == at + 1 ? std::string() : line.substr(at + 1, end - at - 1);
+}
+
 std::vector<std::string> QuotedIncludes(const fs::path& file)
 {
-    static const std::regex line(R"(^\s*#\s*include\s*\"([^\"]+)\")");
     std::ifstream in(file);
     std::vector<std::string> found;
     std::string text;
-    std::smatch match;
     while (std::getline(in, text))
-        if (std::regex_search(text, match, line))
-            found.push_back(match[1]);
+        if (std::string name = QuotedInclude(text); !name.empty())
+            found.push_back(std::move(name));
     return found;
 }
 
