@@ -1,4 +1,4 @@
-// The rows of the picture operations, in Edit-menu order (the specification's sixteen first). A
+// The rows of the picture operations, in Edit-menu order (the original sixteen first). A
 // new operation is one row here, its pixel routine and, only if one value on a scroll bar does
 // not do, a dialog of the editor's own.
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // The numbers the card window's tools are known by outside the tool tables: the command that
 // selects each tool (menus, tool bar, accelerators) and the cursors shown over the card. The
-// specification's tools keep the numbers of its resources; a picture operation added later takes
-// its command from kFirstAddedToolCommand up and names it only in its own row (model/PictureEdit).
+// original sixteen picture tools and the other tools keep their long-standing numbers; a picture
+// operation added later takes its command from kFirstAddedToolCommand up and names it only in its own row (model/PictureEdit).
 
 enum ToolCommand : int {
     ID_TOOL_MOVE = 32781,
@@ -30,7 +30,7 @@ enum ToolCommand : int {
     ID_TOOL_GRADATION = 32865,
 };
 
-// Commands and modes of picture operations added after the specification's, clear of both.
+// Commands and modes of picture operations added after the original sixteen, clear of both.
 constexpr int kFirstAddedToolCommand = 32950;
 constexpr int kFirstAddedToolMode = 80;
 

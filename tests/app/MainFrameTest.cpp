@@ -107,7 +107,7 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     Start();
     QMenu* edit = Frame().CurrentMenus()[1];
     const QStringList texts = FlatTexts(edit);
-    // The specification's 42 entries, and one more for each picture operation added after its 16.
+    // The card menu's original 42 entries, and one more for each picture operation after the first 16.
     const qsizetype added = static_cast<qsizetype>(PictureEditDescriptors().size()) - 16;
     ASSERT_EQ(texts.size(), 42 + added);
     // The card window's history comes first; with nothing to take back both items are disabled.
