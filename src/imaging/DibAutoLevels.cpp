@@ -5,6 +5,7 @@
 
 #include "imaging/DibCreate.h"
 #include "imaging/DibLayout.h"
+#include "imaging/DibRecolour.h"
 
 namespace {
 
@@ -117,26 +118,13 @@ DibBlock DibAutoLevels(const DibBlock& block)
     std::array<ChannelTable, 3> tables{};
     for (size_t c = 0; c < 3; ++c)
         tables[c] = StretchTable(DibLevelPoints(histograms[c]));
-    if (layout->IsPalette()) {
-        DibBlock copy = DibDuplicate(block);
-        if (!copy)
-            return copy;
-        uint8_t* entry = copy.Data() + kColourTableOffset;
-        for (int i = 0; i < 256; ++i, entry += 4)
-            for (size_t c = 0; c < 3; ++c)
-                entry[c] = tables[c][entry[c]];
-        return copy;
-    }
     // The tables through local pointers: the byte stores could otherwise alias them.
     const uint8_t* const blue = tables[0].data();
     const uint8_t* const green = tables[1].data();
     const uint8_t* const red = tables[2].data();
-    return DibCopyRows(block, *layout, [=](uint8_t* px, int32_t) {
-        uint8_t* const end = px + layout->rowBytes;
-        for (; px != end; px += 3) {
-            px[0] = blue[px[0]];
-            px[1] = green[px[1]];
-            px[2] = red[px[2]];
-        }
+    return RecolourCopy(block, [=](uint8_t* px) {
+        px[0] = blue[px[0]];
+        px[1] = green[px[1]];
+        px[2] = red[px[2]];
     });
 }

@@ -7,6 +7,7 @@
 
 #include "imaging/DibCreate.h"
 #include "imaging/DibLayout.h"
+#include "imaging/DibRecolour.h"
 
 namespace {
 using ChannelTable = std::array<uint8_t, 256>;
@@ -14,37 +15,6 @@ using ChannelTable = std::array<uint8_t, 256>;
 uint8_t ClampToByte(int64_t v)
 {
     return static_cast<uint8_t>(std::clamp<int64_t>(v, 0, 255));
-}
-
-// Runs pixelFn over every blue-green-red triple of a true-colour copy, or tableFn over the
-// 256 table entries of a palette copy. The two differ only where the order of a floating-point
-// sum does.
-template <typename PixelFn, typename EntryFn>
-DibBlock RecolourCopy(const DibBlock& block, PixelFn pixelFn, EntryFn tableFn)
-{
-    const auto layout = DibLayoutOf(block);
-    if (!layout)
-        return DibDuplicate(block);
-    if (layout->IsPalette()) {
-        DibBlock copy = DibDuplicate(block);
-        if (!copy)
-            return copy;
-        uint8_t* entry = copy.Data() + kColourTableOffset;
-        for (int i = 0; i < 256; ++i, entry += 4)
-            tableFn(entry);
-        return copy;
-    }
-    return DibCopyRows(block, *layout, [&](uint8_t* px, int32_t) {
-        uint8_t* const end = px + layout->rowBytes;
-        for (; px != end; px += 3)
-            pixelFn(px);
-    });
-}
-
-template <typename Fn>
-DibBlock RecolourCopy(const DibBlock& block, Fn fn)
-{
-    return RecolourCopy(block, fn, fn);
 }
 
 // The same table on every channel: the pixel rows are one run of bytes each.

@@ -6,6 +6,7 @@
 
 #include "imaging/DibCreate.h"
 #include "imaging/DibLayout.h"
+#include "imaging/DibRecolour.h"
 
 namespace {
 
@@ -74,18 +75,7 @@ private:
 
 DibBlock DibSaturation(const DibBlock& block, int percent)
 {
-    const auto layout = DibLayoutOf(block);
-    if (!layout)
-        return DibDuplicate(block);
     const Saturator saturate(percent);
-    if (layout->IsPalette()) {
-        DibBlock copy = DibDuplicate(block);
-        if (!copy)
-            return copy;
-        uint8_t* entry = copy.Data() + kColourTableOffset;
-        for (int i = 0; i < 256; ++i, entry += 4)
-            saturate(entry, entry + 3);
-        return copy;
-    }
-    return DibCopyRows(block, *layout, [&](uint8_t* px, int32_t) { saturate(px, px + layout->rowBytes); });
+    return RecolourRowsCopy(
+        block, [&](uint8_t* px, uint8_t* end) { saturate(px, end); }, [&](uint8_t* entry) { saturate(entry, entry + 3); });
 }
