@@ -239,10 +239,19 @@ int CHagiroDoc::Serialize(ArchiveReader& ar)
     m_readFindings = {};
     m_imgEdits = {};
     m_editBlock = EditBlock::Absent;
+    m_extensionBlocks.Clear();
+    m_extensionBlocksWhole = true;
     if (!ReadRecords(ar))
         return 0;
-    // Our own block after the records is part of the card, not bytes left over.
+    // Our own blocks after the records are part of the card, not bytes left over.
     m_editBlock = ReadCardEditBlock(ar, *this);
+    if (AtExtensionBlock(ar.Rest())) {
+        m_extensionBlocksWhole = m_extensionBlocks.Read(ar) == CardExtensionBlocks::ReadStatus::Read;
+        // A damaged block is told of once; what follows it is not counted again as bytes left over.
+        std::span<const uint8_t> damaged;
+        if (!m_extensionBlocksWhole)
+            ar.ReadBytes(ar.Remaining(), damaged);
+    }
     m_readFindings.trailingBytes = ar.Remaining();
     return 1;
 }
@@ -377,6 +386,7 @@ void CHagiroDoc::Serialize(ArchiveWriter& ar)
         word(m_wShadowDist[slot]);
     }
     WriteCardEditBlock(*this, ar);
+    m_extensionBlocks.Write(ar);
 }
 
 bool CHagiroDoc::ReadFile(const std::string& path, std::string& error)
@@ -403,6 +413,8 @@ bool CHagiroDoc::ReadFile(const std::string& path, std::string& error)
         m_strReadWarning = WithPath(kMsgCardEditsUnknownVersion, path);
     else if (m_editBlock == EditBlock::Damaged)
         m_strReadWarning = WithPath(kMsgCardEditsDamaged, path);
+    else if (!m_extensionBlocksWhole)
+        m_strReadWarning = WithPath(kMsgCardExtensionsDamaged, path);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/CMojimode.h"
+#include "model/CardExtensionBlocks.h"
 #include "model/CardOrientation.h"
 #include "model/PictureEdit.h"
 #include "model/SenderData.h"
@@ -64,6 +65,8 @@ inline constexpr const char* kMsgCardEditsUnknownVersion =
     "画像は加工記録なしで表示します。";
 inline constexpr const char* kMsgCardEditsDamaged =
     "この絵はがきファイルの画像の加工記録が壊れているため読み込みませんでした。画像は加工記録なしで表示します。";
+inline constexpr const char* kMsgCardExtensionsDamaged =
+    "この絵はがきファイルの追加の記録（背景・スタンプなど）の一部が壊れているため、その部分は読み込みませんでした。";
 inline constexpr const char* kMsgCardCannotSave =
     "絵はがきファイルを保存できませんでした。元のファイルは変更されていません。";
 // A file read whole that still holds what no card holds; the reason follows the path.
@@ -101,6 +104,8 @@ public:
     Slots<int16_t> m_wImgPattern{};      // watermark pattern number plus 1; 0 = none
     // Every edit of each picture in order; kept in the extension block after the records.
     Slots<PictureEditList> m_imgEdits;
+    // The blocks of the card's further content after the edit block (each kind reads its own).
+    CardExtensionBlocks m_extensionBlocks;
     Slots<int> m_nTextState{};           // 1 = text block present; anything else = empty
     Slots<CMojimode> m_TextStyle;
     Slots<std::string> m_strText;        // lines separated by CR LF
@@ -147,6 +152,8 @@ public:
     // What the last Serialize found after the records.
     enum class EditBlock { Absent, Read, UnknownVersion, Damaged };
     EditBlock m_editBlock = EditBlock::Absent;
+    // False when the further blocks ended in damage (those before it were kept).
+    bool m_extensionBlocksWhole = true;
     // Writes the card to path through a temporary file in the same folder renamed over the old one;
     // false with the user's message in error, the old file untouched.
     bool WriteFile(const std::string& path, std::string& error);
