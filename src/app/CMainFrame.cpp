@@ -36,6 +36,13 @@
 
 namespace {
 
+// A window's title as its frame shows it: the modified mark's place ([*]) as * or nothing.
+QString ShownTitle(const QWidget& window)
+{
+    QString title = window.windowTitle();
+    return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 const std::string kPlacementSection = "PSTSIZE";
 constexpr int kDefaultWidth = 680;
 constexpr int kDefaultHeight = 550;
@@ -403,8 +410,10 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
         SelectMenu(IDR_OWNWINDOWS);
     else if (m_mdiArea->subWindowList().isEmpty() || !frame)
         SelectMenu(IDR_MAINFRAME);
-    if (document)
+    if (document) {
         connect(document, &Document::TitleChanged, this, &CMainFrame::UpdateTitle, Qt::UniqueConnection);
+        connect(document, &Document::ModifiedChanged, this, &CMainFrame::UpdateTitle, Qt::UniqueConnection);
+    }
     UpdateTitle();
     UpdateCommandUI();
 }
@@ -415,6 +424,7 @@ void CMainFrame::UpdateTitle()
     Document* document = frame ? frame->GetDocument() : nullptr;
     const QString app = QString::fromUtf8(kAppTitle);
     setWindowTitle(document ? app + QStringLiteral(" - ") + document->Title() : app);
+    setWindowModified(document && document->IsModified());
 }
 
 void CMainFrame::FillWindowList(QMenu* menu)
@@ -430,7 +440,7 @@ void CMainFrame::FillWindowList(QMenu* menu)
     menu->addSeparator()->setProperty(kWindowListProperty, true);
     int number = 1;
     for (QMdiSubWindow* window : windows) {
-        auto* action = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(window->windowTitle()));
+        auto* action = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(ShownTitle(*window)));
         action->setProperty(kWindowListProperty, true);
         action->setCheckable(true);
         action->setChecked(window == m_mdiArea->activeSubWindow());

@@ -1,5 +1,7 @@
 #include "card/PostcardDocument.h"
 
+#include <QFileInfo>
+
 #include "card/ToolTable.h"
 #include "platform/AppGlobals.h"
 #include "platform/FilePath.h"
@@ -62,4 +64,16 @@ void PostcardDocument::SetToolMode(ToolMode mode)
 {
     m_card.m_nToolMode = mode;
     UpdateAllViews();
+}
+
+QString PostcardDocument::CardTitle()
+{
+    static int untitledCards = 0;
+    QString name = QFileInfo(PathName()).fileName();
+    if (PathName().isEmpty()) {
+        if (m_untitledNumber == 0)
+            m_untitledNumber = ++untitledCards;
+        name = QStringLiteral("無題%1").arg(m_untitledNumber);
+    }
+    return QStringLiteral("絵はがき - %1[*]").arg(name);
 }

@@ -31,8 +31,14 @@ public:
     // Selects a tool: the mode changes and the views redraw; the card is not marked modified.
     void SetToolMode(ToolMode mode);
 
+    // The window title: 「絵はがき」 first (as every card window has always been titled), then the
+    // file's name, or 無題N for a card not yet saved (N counts the session's new cards), and the
+    // modified mark's place.
+    QString CardTitle();
+
 private:
     void RegisterToolCommands();
 
     CHagiroDoc m_card;
+    int m_untitledNumber = 0;
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kCardTitle = QStringLiteral("絵はがき");
-
 // What the Edit menu calls the imports and the sender items' changes (元に戻す: 画像取り込み).
 constexpr const char* kUndoPictureImport = "画像取り込み";
 constexpr const char* kUndoTextImport = "テキスト取り込み";
@@ -81,7 +79,7 @@ OutputCard CHagiroView::Output()
     return {{items.m_pImage, items.m_pText, items.m_pSender},
             Card(),
             CardRect(),
-            GetDocument()->Title(),
+            GetDocument()->ProposedFileName(),
             items.m_missingPictures,
             m_session->DisplayPalette()};
 }
@@ -118,8 +116,9 @@ void CHagiroView::KeepCardTitle()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (GetDocument()->Title() != kCardTitle)
-                GetDocument()->SetTitle(kCardTitle);
+            const QString title = GetDocument()->CardTitle();
+            if (GetDocument()->Title() != title)
+                GetDocument()->SetTitle(title);
         },
         Qt::QueuedConnection);
 }

@@ -17,7 +17,10 @@ ChildFrame::ChildFrame(Document* document, QWidget* parent) : QMdiSubWindow(pare
     if (document) {
         document->AddFrame(this);
         setWindowTitle(document->Title());
+        setWindowModified(document->IsModified());
         connect(document, &Document::TitleChanged, this, &QWidget::setWindowTitle);
+        // A title with the mark's place ([*]) shows * while the document is modified.
+        connect(document, &Document::ModifiedChanged, this, &QWidget::setWindowModified);
         connect(document, &Document::ViewsToUpdate, this, [this] {
             if (m_view)
                 m_view->OnUpdate();

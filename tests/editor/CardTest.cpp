@@ -69,7 +69,7 @@ TEST_F(EditorFixture, EmptyCardInDisplayModeDrawsTheBlankCardOnly)
     EXPECT_EQ(view->Session().PictureArea().width, 410);
     EXPECT_EQ(view->Session().PictureArea().height, 282);
     EXPECT_EQ(CardArea(*view), CardBackground(CardOrientation::Horizontal).copy(geometry.cardArea));
-    EXPECT_EQ(document->Title(), QStringLiteral("絵はがき"));
+    EXPECT_TRUE(document->Title().startsWith(QStringLiteral("絵はがき - 無題"))) << document->Title().toStdString();
 }
 
 TEST_F(EditorFixture, FramesShowOnlyInTheModesThatActOnTheItem)
