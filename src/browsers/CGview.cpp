@@ -137,9 +137,13 @@ std::vector<std::pair<ThumbnailKind, size_t>> CGview::ListingOrder() const
         std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return ListsBefore(name(a), name(b)); });
     if (m_order == BrowserOrder::ByDateTaken) {
         const std::string folder = FolderPath();
+        std::vector<std::string> paths;
+        for (const auto& entry : order)
+            paths.push_back(JoinFolderPath(folder, name(entry)));
+        std::vector<std::string> dates = PictureDatesTaken(paths);
         std::vector<std::pair<std::string, size_t>> dated;  // (date taken, listing position)
         for (size_t i = 0; i < order.size(); ++i)
-            dated.emplace_back(PictureDateTaken(JoinFolderPath(folder, name(order[i]))), i);
+            dated.emplace_back(std::move(dates[i]), i);
         std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::pair<ThumbnailKind, size_t>> byDate;
         for (const auto& entry : dated)

@@ -3,6 +3,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
 
 #include "codecs/ExifDateTaken.h"
 
@@ -27,4 +32,20 @@ std::string PictureDateTaken(const std::string& path)
                 return taken;
     }
     return QFileInfo(name).lastModified().toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toStdString();
+}
+
+std::vector<std::string> PictureDatesTaken(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> dates(paths.size());
+    QThreadPool readers;
+    readers.setMaxThreadCount(std::max(8, QThread::idealThreadCount()));
+    std::atomic<size_t> next{0};
+    const int count = static_cast<int>(std::min<size_t>(paths.size(), size_t(readers.maxThreadCount())));
+    for (int reader = 0; reader < count; ++reader)
+        readers.start([&] {
+            for (size_t i = next++; i < paths.size(); i = next++)
+                dates[i] = PictureDateTaken(paths[i]);
+        });
+    readers.waitForDone();
+    return dates;
 }

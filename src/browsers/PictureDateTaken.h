@@ -4,5 +4,11 @@
 // compare as text.
 
 #include <string>
+#include <vector>
 
 std::string PictureDateTaken(const std::string& path);
+
+// The dates of many pictures, in the order of paths, read side by side: each read waits on the
+// disk far more than on the processor, so a folder of a phone's photos sorts in a fraction of the
+// time one read after another takes on the window's thread.
+std::vector<std::string> PictureDatesTaken(const std::vector<std::string>& paths);

@@ -551,3 +551,23 @@ TEST(ImageBrowser, OrdersByKindByNameOrByTheDateThePhotoWasTaken)
     ASSERT_TRUE(WaitFor([&] { return browser.view.NeedsLoad() == 0 && !browser.view.IsLoading(); }));
     EXPECT_EQ(GridOrder(browser.view), (std::vector<std::string>{"c.jpg", "a.jpg", "b.gif"}));
 }
+
+TEST(ImageBrowser, ManyPhotosReadSideBySideStillSortByTheirOwnDates)
+{
+    // Named in one order, taken in the opposite one: each date must stay with its own photo.
+    const TempFolder folder("dated");
+    const std::vector<uint8_t> photo = SolidJpeg(8, 8, kRed);
+    std::vector<std::string> byDate;
+    for (int i = 0; i < 60; ++i) {
+        char name[16], taken[32];
+        std::snprintf(name, sizeof name, "p%02d.jpg", i);
+        std::snprintf(taken, sizeof taken, "2026:12:%02d %02d:00:00", 1 + (59 - i) / 24, (59 - i) % 24);
+        folder.Write(name, WithExif(photo, ExifTaken(taken)));
+        byDate.insert(byDate.begin(), name);
+    }
+    Browser browser(folder, {500, 300});
+    ASSERT_TRUE(browser.WaitUntilLoaded());
+    browser.view.SetOrder(BrowserOrder::ByDateTaken);
+    ASSERT_TRUE(WaitFor([&] { return browser.view.NeedsLoad() == 0 && !browser.view.IsLoading(); }));
+    EXPECT_EQ(GridOrder(browser.view), byDate);
+}
