@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "address/AddressLayout.h"
+#include "address/AddressLayoutTypes.h"
 
 struct LayoutCell {
     std::u32string text;

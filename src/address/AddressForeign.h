@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "address/AddressLayout.h"
+#include "address/AddressLayoutTypes.h"
 
 // False for an empty country and for 日本, Japan, JP and their spellings.
 bool IsForeignCountry(std::string_view country);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "address/AddressLayout.h"
+#include "address/AddressLayoutTypes.h"
 
 // Least ink-free room between a postal digit and every side of its box.
 inline constexpr double kDigitClearMm = 0.8;

@@ -5,6 +5,6 @@
 
 #include <vector>
 
-#include "address/AddressLayout.h"
+#include "address/AddressLayoutTypes.h"
 
 void LayOutSender(const AddressSender& sender, const AddressLayoutOptions& options, std::vector<AddressGlyph>& out);

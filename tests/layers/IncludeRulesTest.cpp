@@ -35,8 +35,6 @@ const std::set<std::string> kBarredFromCli = {"editor", "addressui", "app"};
 // names them. A circle not listed fails, and so does a listed one that is gone or has grown, so
 // this list only shrinks.
 const std::set<std::string> kKnownCircles = {
-    "address/AddressCells <-> address/AddressFit <-> address/AddressForeign <-> address/AddressLayout <-> "
-    "address/AddressNames <-> address/AddressNumbers <-> address/AddressPostal <-> address/AddressSenderLayout",
     "model/CHagiroDoc <-> model/CardEditBlock",
 };
 
