@@ -4,6 +4,7 @@
 
 #include "card/ToolTable.h"
 #include "platform/AppGlobals.h"
+#include "platform/CardFileMessages.h"
 #include "platform/FilePath.h"
 #include "platform/MessageService.h"
 
@@ -20,15 +21,10 @@ void PostcardDocument::RegisterToolCommands()
 
 bool PostcardDocument::OnOpenDocument(const QString& path)
 {
-    std::string error;
-    const std::string file = FilePathBytes(path);
-    m_card.OnOpenDocument(file, std::nullopt, g_SenderData, error);
-    if (error.empty())
-        error = CardReadWarning(m_card.m_readFindings, file);
-    if (!error.empty())
-        AfxMessage(QString::fromStdString(error), MsgIcon::Warning);
-    else if (!m_card.m_strReadWarning.empty())
-        AfxMessage(QString::fromStdString(m_card.m_strReadWarning), MsgIcon::Warning);
+    const CardFileResult read = m_card.OnOpenDocument(FilePathBytes(path), std::nullopt, g_SenderData);
+    const std::string told = CardOpenedText(read, m_card.m_readFindings);
+    if (!told.empty())
+        AfxMessage(QString::fromStdString(told), MsgIcon::Warning);
     return true;
 }
 
@@ -36,8 +32,7 @@ bool PostcardDocument::OnNewDocument() { return OnNewCard(CardOrientation::Verti
 
 bool PostcardDocument::OnNewCard(CardOrientation orientation)
 {
-    std::string unused;
-    m_card.OnOpenDocument({}, orientation, g_SenderData, unused);
+    m_card.OnOpenDocument({}, orientation, g_SenderData);
     return true;
 }
 
@@ -51,9 +46,8 @@ std::function<bool(Document&)> PostcardDocument::NewCardMaker(CardOrientation or
 
 bool PostcardDocument::OnSaveDocument(const QString& path)
 {
-    std::string error;
-    if (!m_card.WriteFile(FilePathBytes(path), error)) {
-        AfxMessage(QString::fromStdString(error), MsgIcon::Warning);
+    if (const CardFileResult written = m_card.WriteFile(FilePathBytes(path)); !written) {
+        AfxMessage(QString::fromStdString(CardFileProblemText(written)), MsgIcon::Warning);
         return false;
     }
     SetModifiedFlag(false);

@@ -5,6 +5,7 @@
 #include "card/CardBackground.h"
 #include "cli/CliCommand.h"
 #include "output/OutputCard.h"
+#include "platform/CardFileMessages.h"
 
 MsgResult StderrMessageService::Show(const MessageBoxRequest& request, QWidget*)
 {
@@ -15,13 +16,14 @@ MsgResult StderrMessageService::Show(const MessageBoxRequest& request, QWidget*)
 
 bool ReadBatchCardFile(const std::string& path, CHagiroDoc& card, std::string& error)
 {
-    if (!card.ReadFile(path, error))
+    const CardFileResult read = card.ReadFile(path);
+    if (!read) {
+        error = CardFileProblemText(read);
         return false;
-    const std::string warning = CardReadWarning(card.m_readFindings, path);
-    if (!warning.empty())
-        std::cerr << "hagiro-cli: " << warning << '\n';
-    // An extension block this program could not use: the card reads without it.
-    CliWarn(card.m_strReadWarning);
+    }
+    // A file that may not be a card, or blocks this program could not use: read all the same.
+    CliWarn(CardSuspectText(card.m_readFindings, path));
+    CliWarn(CardBlocksLostText(card.m_readFindings, path));
     return true;
 }
 

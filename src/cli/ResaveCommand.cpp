@@ -4,6 +4,7 @@
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
 #include "model/CHagiroDoc.h"
+#include "platform/CardFileMessages.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ int Resave(const std::vector<std::string>& args)
     // Only a card read whole is written: a damaged one would be saved with its losses.
     if (!ReadBatchCardFile(args[0], doc, error))
         return CliFail(error);
-    if (!doc.WriteFile(args[1], error))
-        return CliFail(error);
+    if (const CardFileResult written = doc.WriteFile(args[1]); !written)
+        return CliFail(CardFileProblemText(written));
     return 0;
 }
 

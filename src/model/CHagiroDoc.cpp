@@ -37,37 +37,15 @@ constexpr std::array<Anchor, kSenderItemCount> kHorizontalSenderAnchors{{
     {88, 270},
 }};
 
-std::string WithPath(const char* message, const std::string& path, const std::string& detail = {})
-{
-    std::string text = message;
-    text += '\n';
-    text += path;
-    if (!detail.empty())
-        text += ": " + detail;
-    return text;
-}
-
 }  // namespace
 
-std::string CardReadWarning(const CardReadFindings& findings, const std::string& path)
+CardFileResult CHagiroDoc::OnOpenDocument(const std::string& path, std::optional<CardOrientation> newCard,
+                                          const SenderData& sender)
 {
-    if (!findings.MayNotBeCard())
-        return {};
-    std::string text = WithPath(kMsgCardSuspect, path);
-    if (findings.trailingBytes != 0)
-        text += "\n最後の記録の後に " + std::to_string(findings.trailingBytes) + " バイトの余分なデータがあります。";
-    if (findings.valuesOutOfRange)
-        text += "\n絵はがきにはない値（向き、または画像・テキスト・差出人の状態）があります。";
-    return text;
-}
-
-int CHagiroDoc::OnOpenDocument(const std::string& path, std::optional<CardOrientation> newCard,
-                               const SenderData& sender, std::string& error)
-{
-    error.clear();
-    const bool readFailed = !newCard && !ReadFile(path, error);
+    const CardFileResult read = newCard ? CardFileResult{} : ReadFile(path);
+    const bool readFailed = !read;
     if (!newCard && !readFailed)
-        return 1;
+        return read;
     if (newCard)
         m_nOrientation = *newCard == CardOrientation::Vertical ? CARD_VERTICAL : CARD_HORIZONTAL;
     ResetSenderItems(sender);
@@ -83,7 +61,7 @@ int CHagiroDoc::OnOpenDocument(const std::string& path, std::optional<CardOrient
                 m_strText[slot] = std::move(readTexts[slot]);
         }
     }
-    return 1;
+    return read;
 }
 
 void CHagiroDoc::ResetSenderItems(const SenderData& sender)
@@ -238,18 +216,16 @@ int CHagiroDoc::Serialize(ArchiveReader& ar)
 {
     m_readFindings = {};
     m_imgEdits = {};
-    m_editBlock = EditBlock::Absent;
     m_extensionBlocks.Clear();
-    m_extensionBlocksWhole = true;
     if (!ReadRecords(ar))
         return 0;
     // Our own blocks after the records are part of the card, not bytes left over.
-    m_editBlock = ReadCardEditBlock(ar, *this);
+    m_readFindings.editBlock = ReadCardEditBlock(ar, m_nImgState, m_imgEdits);
     if (AtExtensionBlock(ar.Rest())) {
-        m_extensionBlocksWhole = m_extensionBlocks.Read(ar) == CardExtensionBlocks::ReadStatus::Read;
+        m_readFindings.extensionBlocksWhole = m_extensionBlocks.Read(ar) == CardExtensionBlocks::ReadStatus::Read;
         // A damaged block is told of once; what follows it is not counted again as bytes left over.
         std::span<const uint8_t> damaged;
-        if (!m_extensionBlocksWhole)
+        if (!m_readFindings.extensionBlocksWhole)
             ar.ReadBytes(ar.Remaining(), damaged);
     }
     m_readFindings.trailingBytes = ar.Remaining();
@@ -385,47 +361,40 @@ void CHagiroDoc::Serialize(ArchiveWriter& ar)
         ar.WriteLong(m_nShadowAngle[slot]);
         word(m_wShadowDist[slot]);
     }
-    WriteCardEditBlock(*this, ar);
+    std::vector<int> beyondRecords;
+    for (int slot = 0; slot < kPictureSlotCount; ++slot)
+        if (m_nImgState[static_cast<size_t>(slot)] != IMG_EMPTY && EditsBeyondRecords(slot))
+            beyondRecords.push_back(slot);
+    WriteCardEditBlock(m_imgEdits, beyondRecords, ar);
     m_extensionBlocks.Write(ar);
 }
 
-bool CHagiroDoc::ReadFile(const std::string& path, std::string& error)
+CardFileResult CHagiroDoc::ReadFile(const std::string& path)
 {
-    m_strReadWarning.clear();
     std::vector<uint8_t> bytes;
     std::string reason;
     switch (ReadFileBytes(path, kMaxCardFileBytes, bytes, reason)) {
     case FileReadResult::Ok:
         break;
     case FileReadResult::CannotOpen:
-        error = WithPath(kMsgCardCannotOpen, path, reason);
-        return false;
+        m_readFindings = {};
+        return {CardFileProblem::CannotOpen, path, reason};
     case FileReadResult::TooLarge:
-        error = WithPath(kMsgCardIncomplete, path);
-        return false;
+        m_readFindings = {};
+        return {CardFileProblem::NotWholeCard, path, {}};
     }
     ArchiveReader ar(bytes);
-    if (!Serialize(ar)) {
-        error = WithPath(kMsgCardIncomplete, path);
-        return false;
-    }
-    if (m_editBlock == EditBlock::UnknownVersion)
-        m_strReadWarning = WithPath(kMsgCardEditsUnknownVersion, path);
-    else if (m_editBlock == EditBlock::Damaged)
-        m_strReadWarning = WithPath(kMsgCardEditsDamaged, path);
-    else if (!m_extensionBlocksWhole)
-        m_strReadWarning = WithPath(kMsgCardExtensionsDamaged, path);
-    return true;
+    if (!Serialize(ar))
+        return {CardFileProblem::NotWholeCard, path, {}};
+    return {CardFileProblem::None, path, {}};
 }
 
-bool CHagiroDoc::WriteFile(const std::string& path, std::string& error)
+CardFileResult CHagiroDoc::WriteFile(const std::string& path)
 {
     ArchiveWriter ar;
     Serialize(ar);
     std::string reason;
-    if (ar.Failed() || !WriteFileBytesAtomically(path, ar.Bytes(), reason)) {
-        error = WithPath(kMsgCardCannotSave, path, reason);
-        return false;
-    }
-    return true;
+    if (ar.Failed() || !WriteFileBytesAtomically(path, ar.Bytes(), reason))
+        return {CardFileProblem::CannotSave, path, reason};
+    return {CardFileProblem::None, path, {}};
 }

@@ -6,7 +6,6 @@
 // system's own (UTF-8).
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -14,7 +13,9 @@
 
 #include "model/CMojimode.h"
 #include "model/CardExtensionBlocks.h"
+#include "model/CardFileResult.h"
 #include "model/CardOrientation.h"
+#include "model/CardSlots.h"
 #include "model/PictureEdit.h"
 #include "model/SenderData.h"
 #include "model/ToolMode.h"
@@ -26,23 +27,10 @@ class ArchiveWriter;
 constexpr int CARD_VERTICAL = 1;
 constexpr int CARD_HORIZONTAL = 2;
 
-// Picture slot states.
-constexpr int IMG_EMPTY = 0;
-constexpr int IMG_PRESENT = 1;     // the view holds and draws a built picture
-// Older programs could store these two passing states of a picture being built; read as present.
-constexpr int IMG_RELOADED = 77;
-constexpr int IMG_COPIED = 777;
-
 // Where and how a picture first shows in its slot: natural size, unturned, at (12, 15).
 constexpr int kNewPictureScale = 100;
 constexpr int kNewPictureX = 12;
 constexpr int kNewPictureY = 15;
-
-constexpr int kPictureSlotCount = 20;
-constexpr int kTextSlotCount = 20;
-constexpr int kSenderItemCount = 10;
-// The picture and text arrays have one slot more than is ever used; it keeps its constructor value.
-constexpr int kSlotArraySize = 21;
 
 // Index into the sender arrays.
 enum SenderItem : int {
@@ -55,39 +43,10 @@ enum SenderItem : int {
 
 constexpr uint16_t kCardFileVersion = 21;
 
-// What the user is told when a card file cannot be read or written (UTF-8); the path follows on a
-// line of its own.
-inline constexpr const char* kMsgCardCannotOpen = "絵はがきファイルを開けません。";
-inline constexpr const char* kMsgCardIncomplete =
-    "絵はがきファイルが途中で終わっているか、絵はがきファイルではありません。";
-inline constexpr const char* kMsgCardEditsUnknownVersion =
-    "この絵はがきファイルの画像の加工記録は、このプログラムの知らない形式のため読み込みませんでした。"
-    "画像は加工記録なしで表示します。";
-inline constexpr const char* kMsgCardEditsDamaged =
-    "この絵はがきファイルの画像の加工記録が壊れているため読み込みませんでした。画像は加工記録なしで表示します。";
-inline constexpr const char* kMsgCardExtensionsDamaged =
-    "この絵はがきファイルの追加の記録（背景・スタンプなど）の一部が壊れているため、その部分は読み込みませんでした。";
-inline constexpr const char* kMsgCardCannotSave =
-    "絵はがきファイルを保存できませんでした。元のファイルは変更されていません。";
-// A file read whole that still holds what no card holds; the reason follows the path.
-inline constexpr const char* kMsgCardSuspect = "絵はがきファイルではないかもしれません。内容を確かめてください。";
-
-// What a whole read noticed that no card written by this program holds. Such a file still opens
-// as before, but it may not be a card file at all, and the user is told so.
-struct CardReadFindings {
-    size_t trailingBytes = 0;       // bytes left after the last record
-    bool valuesOutOfRange = false;  // an orientation or a slot state that no card holds
-
-    bool MayNotBeCard() const { return trailingBytes != 0 || valuesOutOfRange; }
-};
-
-// The user's warning about a card file read from path, or empty when the read noticed nothing.
-std::string CardReadWarning(const CardReadFindings& findings, const std::string& path);
-
 class CHagiroDoc {
 public:
     template <typename T>
-    using Slots = std::array<T, kSlotArraySize>;
+    using Slots = CardSlots<T>;
 
     uint16_t m_wVersion = kCardFileVersion;
     int m_nOrientation = 0;
@@ -134,29 +93,23 @@ public:
     // Opens a card: without newCard the file at path is read; if that succeeds the card is exactly
     // what the file holds. Otherwise (a new card of that orientation, or a read that failed, which
     // keeps the orientation read) the sender items and text styles are laid out as for a new card;
-    // a failed read keeps whatever it read (the texts of present text slots included) and leaves the
-    // user's message in error. Always returns 1: the window opens either way.
-    int OnOpenDocument(const std::string& path, std::optional<CardOrientation> newCard, const SenderData& sender,
-                       std::string& error);
+    // a failed read keeps whatever it read (the texts of present text slots included) and returns
+    // why it failed. The window opens either way.
+    CardFileResult OnOpenDocument(const std::string& path, std::optional<CardOrientation> newCard,
+                                  const SenderData& sender);
 
     // The whole card file. Reading returns 1 when every record was read, 0 when the data ended early
     // (the fields read until then are kept); m_readFindings says what a whole read noticed.
     int Serialize(ArchiveReader& ar);
     void Serialize(ArchiveWriter& ar);
 
-    // Reads the card file at path; false with the user's message in error when it cannot be opened
-    // or does not hold a whole card (the fields read are kept). A card read whole whose edit block
-    // could not be used leaves the user's message in m_strReadWarning (and replays as without it).
-    bool ReadFile(const std::string& path, std::string& error);
-    std::string m_strReadWarning;
-    // What the last Serialize found after the records.
-    enum class EditBlock { Absent, Read, UnknownVersion, Damaged };
-    EditBlock m_editBlock = EditBlock::Absent;
-    // False when the further blocks ended in damage (those before it were kept).
-    bool m_extensionBlocksWhole = true;
+    // Reads the card file at path; fails when it cannot be opened or does not hold a whole card
+    // (the fields read are kept). What a whole read noticed (an edit block that could not be used,
+    // replayed as without it) is in m_readFindings.
+    CardFileResult ReadFile(const std::string& path);
     // Writes the card to path through a temporary file in the same folder renamed over the old one;
-    // false with the user's message in error, the old file untouched.
-    bool WriteFile(const std::string& path, std::string& error);
+    // on failure the old file is untouched.
+    CardFileResult WriteFile(const std::string& path);
 
     // Shows, styles, places and fills the ten sender items as on a new card.
     void ResetSenderItems(const SenderData& sender);

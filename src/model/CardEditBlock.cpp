@@ -10,16 +10,12 @@ namespace {
 // Far more than any user makes; a larger count is damage, not a card.
 constexpr uint16_t kMaxEditsPerPicture = 10000;
 
-std::vector<uint8_t> EncodeVersion1(const CHagiroDoc& card)
+std::vector<uint8_t> EncodeVersion1(const CardSlots<PictureEditList>& edits, const std::vector<int>& slots)
 {
     ArchiveWriter payload;
-    std::vector<int> slots;
-    for (int slot = 0; slot < kPictureSlotCount; ++slot)
-        if (card.m_nImgState[static_cast<size_t>(slot)] != IMG_EMPTY && card.EditsBeyondRecords(slot))
-            slots.push_back(slot);
     payload.WriteWord(static_cast<uint32_t>(slots.size()));
     for (int slot : slots) {
-        const PictureEditList& list = card.m_imgEdits[static_cast<size_t>(slot)];
+        const PictureEditList& list = edits[static_cast<size_t>(slot)];
         payload.WriteWord(static_cast<uint32_t>(slot));
         payload.WriteWord(static_cast<uint32_t>(list.baseScaleX));
         payload.WriteWord(static_cast<uint32_t>(list.baseScaleY));
@@ -53,11 +49,11 @@ std::optional<PictureEdit> ReadEdit(ArchiveReader& ar)
 }
 
 // The version 1 payload into lists, or nothing when any part of it is wrong.
-std::optional<CHagiroDoc::Slots<PictureEditList>> DecodeVersion1(std::span<const uint8_t> bytes,
-                                                                 const CHagiroDoc& card)
+std::optional<CardSlots<PictureEditList>> DecodeVersion1(std::span<const uint8_t> bytes,
+                                                         const CardSlots<int>& pictureStates)
 {
     ArchiveReader ar(bytes);
-    CHagiroDoc::Slots<PictureEditList> lists;
+    CardSlots<PictureEditList> lists;
     uint16_t pictures = 0;
     if (!ar.ReadWord(pictures) || pictures > kPictureSlotCount)
         return std::nullopt;
@@ -65,7 +61,7 @@ std::optional<CHagiroDoc::Slots<PictureEditList>> DecodeVersion1(std::span<const
         uint16_t slot = 0, scaleX = 0, scaleY = 0, count = 0;
         if (!ar.ReadWord(slot) || !ar.ReadWord(scaleX) || !ar.ReadWord(scaleY) || !ar.ReadWord(count))
             return std::nullopt;
-        if (slot >= kPictureSlotCount || card.m_nImgState[slot] != IMG_PRESENT || lists[slot].active ||
+        if (slot >= kPictureSlotCount || pictureStates[slot] != IMG_PRESENT || lists[slot].active ||
             count > kMaxEditsPerPicture)
             return std::nullopt;
         PictureEditList& list = lists[slot];
@@ -86,9 +82,9 @@ std::optional<CHagiroDoc::Slots<PictureEditList>> DecodeVersion1(std::span<const
 
 }  // namespace
 
-void WriteCardEditBlock(const CHagiroDoc& card, ArchiveWriter& ar)
+void WriteCardEditBlock(const CardSlots<PictureEditList>& edits, const std::vector<int>& slots, ArchiveWriter& ar)
 {
-    const std::vector<uint8_t> payload = EncodeVersion1(card);
+    const std::vector<uint8_t> payload = EncodeVersion1(edits, slots);
     if (payload.empty())
         return;
     ar.WriteBytes(kEditBlockMarker);
@@ -97,23 +93,24 @@ void WriteCardEditBlock(const CHagiroDoc& card, ArchiveWriter& ar)
     ar.WriteBytes(payload);
 }
 
-CHagiroDoc::EditBlock ReadCardEditBlock(ArchiveReader& ar, CHagiroDoc& card)
+EditBlockStatus ReadCardEditBlock(ArchiveReader& ar, const CardSlots<int>& pictureStates,
+                                  CardSlots<PictureEditList>& edits)
 {
     const std::span<const uint8_t> rest = ar.Rest();
     if (rest.size() < kEditBlockMarker.size() || !std::equal(kEditBlockMarker.begin(), kEditBlockMarker.end(), rest.begin()))
-        return CHagiroDoc::EditBlock::Absent;
+        return EditBlockStatus::Absent;
     std::span<const uint8_t> marker;
     uint16_t version = 0;
     int32_t length = 0;
     std::span<const uint8_t> payload;
     if (!ar.ReadBytes(kEditBlockMarker.size(), marker) || !ar.ReadWord(version) || !ar.ReadLong(length) ||
         length < 0 || !ar.ReadBytes(static_cast<size_t>(length), payload))
-        return CHagiroDoc::EditBlock::Damaged;
+        return EditBlockStatus::Damaged;
     if (version != kEditBlockVersion)
-        return CHagiroDoc::EditBlock::UnknownVersion;
-    std::optional<CHagiroDoc::Slots<PictureEditList>> lists = DecodeVersion1(payload, card);
+        return EditBlockStatus::UnknownVersion;
+    std::optional<CardSlots<PictureEditList>> lists = DecodeVersion1(payload, pictureStates);
     if (!lists)
-        return CHagiroDoc::EditBlock::Damaged;
-    card.m_imgEdits = std::move(*lists);
-    return CHagiroDoc::EditBlock::Read;
+        return EditBlockStatus::Damaged;
+    edits = std::move(*lists);
+    return EditBlockStatus::Read;
 }

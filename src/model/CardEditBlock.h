@@ -8,8 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
-#include "model/CHagiroDoc.h"
+#include "model/CardFileResult.h"
+#include "model/CardSlots.h"
+#include "model/PictureEdit.h"
 
 class ArchiveReader;
 class ArchiveWriter;
@@ -17,11 +20,14 @@ class ArchiveWriter;
 inline constexpr std::array<uint8_t, 8> kEditBlockMarker{'H', 'G', 'R', 'E', 'D', 'I', 'T', 'S'};
 inline constexpr uint16_t kEditBlockVersion = 1;
 
-// Writes the block when some present picture's edits go beyond its records; nothing otherwise,
-// so such a card is written exactly as without the block.
-void WriteCardEditBlock(const CHagiroDoc& card, ArchiveWriter& ar);
+// Writes the block with the edit lists of the slots given (the present pictures whose edits go
+// beyond their records); nothing when there are none, so such a card is written exactly as
+// without the block.
+void WriteCardEditBlock(const CardSlots<PictureEditList>& edits, const std::vector<int>& slots, ArchiveWriter& ar);
 
-// Reads a block of ours at the reader's position into the pictures' edit lists. Bytes that do
-// not start with the marker are left unread (Absent). A block of another version is passed over
-// whole, and a damaged one is read no further; neither changes the card.
-CHagiroDoc::EditBlock ReadCardEditBlock(ArchiveReader& ar, CHagiroDoc& card);
+// Reads a block of ours at the reader's position into the edit lists; a list is only taken for a
+// slot whose picture is present. Bytes that do not start with the marker are left unread
+// (Absent). A block of another version is passed over whole, and a damaged one is read no
+// further; neither changes the lists.
+EditBlockStatus ReadCardEditBlock(ArchiveReader& ar, const CardSlots<int>& pictureStates,
+                                  CardSlots<PictureEditList>& edits);

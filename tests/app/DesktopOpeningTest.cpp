@@ -57,9 +57,8 @@ protected:
         CHagiroDoc card;
         card.m_nOrientation = CARD_HORIZONTAL;
         card.ResetTextStyles();
-        std::string error;
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(card.WriteFile(path.toStdString(), error)) << error;
+        EXPECT_TRUE(card.WriteFile(path.toStdString()));
         return path;
     }
     CHagiroView* ActiveView() { return qobject_cast<CHagiroView*>(ActiveFrame()->GetViewWidget()); }
@@ -203,8 +202,7 @@ TEST_F(DesktopOpeningTest, ACardWhoseNameIsNotUtf8OpensAndSavesUnderThatName)
         CHagiroDoc written;
         written.m_nOrientation = CARD_HORIZONTAL;
         written.ResetTextStyles();
-        std::string error;
-        ASSERT_TRUE(written.WriteFile(file, error)) << error;
+        ASSERT_TRUE(written.WriteFile(file));
     }
     const QString name = FilePathText(file);
     app->OpenFromDesktop({name});
@@ -299,8 +297,7 @@ TEST(SecondStart, HandsItsFileToTheRunningProgramAndEnds)
     {
         CHagiroDoc written;
         written.m_nOrientation = CARD_VERTICAL;
-        std::string error;
-        ASSERT_TRUE(written.WriteFile(card.toStdString(), error)) << error;
+        ASSERT_TRUE(written.WriteFile(card.toStdString()));
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

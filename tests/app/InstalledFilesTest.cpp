@@ -63,8 +63,7 @@ TEST(InstalledFiles, TheDesktopTellsOurCardFromAnotherProgramsPstFile)
     CHagiroDoc card;
     card.m_nOrientation = CARD_VERTICAL;
     card.ResetTextStyles();
-    std::string error;
-    ASSERT_TRUE(card.WriteFile(files.filePath(QStringLiteral("card.pst")).toStdString(), error)) << error;
+    ASSERT_TRUE(card.WriteFile(files.filePath(QStringLiteral("card.pst")).toStdString()));
     QFile outlook(files.filePath(QStringLiteral("mail.pst")));
     ASSERT_TRUE(outlook.open(QIODevice::WriteOnly));
     outlook.write(QByteArray("!BDN") + QByteArray(508, '\x01'));

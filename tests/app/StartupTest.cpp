@@ -7,6 +7,7 @@
 #include "card/ToolTable.h"
 #include "editor/CHagiroView.h"
 #include "platform/AppGlobals.h"
+#include "platform/CardFileMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/MdiArrangement.h"
 
@@ -178,8 +179,7 @@ TEST_F(StartupTest, OpeningACardUsesTheDialogAndAnUnreadableFileIsReported)
     CHagiroDoc written;
     written.m_nOrientation = CARD_VERTICAL;
     const QString odd = dir.path() + QStringLiteral("/odd.pst");
-    std::string error;
-    ASSERT_TRUE(written.WriteFile(odd.toStdString(), error)) << error;
+    ASSERT_TRUE(written.WriteFile(odd.toStdString()));
     QFile file(odd);
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("PK\x03\x04");

@@ -86,8 +86,7 @@ protected:
         card.m_SenderStyle[SENDER_NAME].m_byBlue = 255;
         card.m_SenderStyle[SENDER_NAME].m_nX = 150;
         card.m_SenderStyle[SENDER_NAME].m_nY = 300;
-        std::string error;
-        ASSERT_TRUE(card.WriteFile(folder.filePath(QString::fromUtf8(name)).toStdString(), error)) << error;
+        ASSERT_TRUE(card.WriteFile(folder.filePath(QString::fromUtf8(name)).toStdString()));
     }
 
     QTemporaryDir folder;
@@ -149,8 +148,7 @@ TEST_F(CardCommands, PrintPdfPrintsOnHagakiByDefaultAtOneScaleAndThePostcardOnA4
     card.m_strImgPath[0] = folder.filePath(QStringLiteral("big.bmp")).toStdString();
     card.m_nImgX[0] = 15;
     card.m_nImgY[0] = 20;
-    std::string error;
-    ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("card.pst")).toStdString(), error));
+    ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("card.pst")).toStdString()));
 
     struct Case {
         std::string paper;
@@ -248,8 +246,7 @@ protected:
         card.m_strSender[SENDER_POSTAL] = "123-4567";
         card.m_SenderStyle[SENDER_POSTAL].m_nX = 160;
         card.m_SenderStyle[SENDER_POSTAL].m_nY = 400;
-        std::string error;
-        ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("sample.pst")).toStdString(), error)) << error;
+        ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("sample.pst")).toStdString()));
     }
 };
 
@@ -423,8 +420,7 @@ TEST_F(OutputCommands, CheckListsWhatWillDisappointOnPaper)
     card.m_TextStyle[0].m_lf.SetFaceName("DejaVu Sans");
     card.m_TextStyle[0].m_nX = 100;
     card.m_TextStyle[0].m_nY = 100;
-    std::string error;
-    ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("poor.pst")).toStdString(), error)) << error;
+    ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("poor.pst")).toStdString()));
 
     QProcess process;
     process.start(QString::fromUtf8(HAGIRO_CLI_PATH), {QStringLiteral("check"), folder.filePath(QStringLiteral("poor.pst"))});
@@ -443,7 +439,7 @@ TEST_F(OutputCommands, CheckListsWhatWillDisappointOnPaper)
     card.m_nImgState[0] = IMG_EMPTY;
     card.m_nImgX[1] = 100;
     card.m_TextStyle[0].m_lf = card.m_SenderStyle[0].m_lf;
-    ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("clean.pst")).toStdString(), error)) << error;
+    ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("clean.pst")).toStdString()));
     process.start(QString::fromUtf8(HAGIRO_CLI_PATH), {QStringLiteral("check"), folder.filePath(QStringLiteral("clean.pst"))});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
@@ -459,9 +455,8 @@ TEST_F(CardCommands, ApplyEditsAPictureAsTheWindowKeepsItAndRenderShowsIt)
     EXPECT_FALSE(run.errors.contains(QStringLiteral("hagiro-cli:"))) << run.errors.toStdString();
 
     CHagiroDoc edited;
-    std::string error;
-    ASSERT_TRUE(edited.ReadFile(folder.filePath(QStringLiteral("edited.pst")).toStdString(), error)) << error;
-    EXPECT_EQ(edited.m_editBlock, CHagiroDoc::EditBlock::Read);
+    ASSERT_TRUE(edited.ReadFile(folder.filePath(QStringLiteral("edited.pst")).toStdString()));
+    EXPECT_EQ(edited.m_readFindings.editBlock, EditBlockStatus::Read);
     EXPECT_EQ(edited.m_nImgAngle[0], 30);
     EXPECT_EQ(edited.m_wImgMirror[0], 1);
     using K = PictureEditKind;

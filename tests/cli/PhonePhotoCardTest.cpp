@@ -91,8 +91,7 @@ TEST_F(PhonePhotoCard, ACardWithBothIsSavedReopenedAndExported)
     };
     place(0, Path("red.heic"), 20, 20);
     place(1, Path("blue.webp"), 120, 200);
-    std::string error;
-    ASSERT_TRUE(card.WriteFile(Path("card.pst"), error)) << error;
+    ASSERT_TRUE(card.WriteFile(Path("card.pst")));
 
     CliOutput resaved = RunCli({QStringLiteral("resave"), QPath("card.pst"), QPath("again.pst")});
     ASSERT_EQ(resaved.exitCode, 0) << resaved.err.toStdString();

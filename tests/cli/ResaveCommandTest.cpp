@@ -9,6 +9,7 @@
 
 #include "model/CHagiroDoc.h"
 #include "model/CardBytes.h"
+#include "platform/CardFileMessages.h"
 
 namespace {
 

@@ -71,8 +71,7 @@ public:
         card.m_TextStyle[0].m_lf = card.m_SenderStyle[0].m_lf;
         // A text not shown, so that the card file itself is larger than the room left.
         card.m_strText[1] = std::string(12000, 'x');
-        std::string error;
-        EXPECT_TRUE(card.WriteFile(Card(), error)) << error;
+        EXPECT_TRUE(card.WriteFile(Card()));
 
         std::string csv = "姓,名,郵便番号,住所1\r\n";
         for (int i = 0; i < 200; ++i)

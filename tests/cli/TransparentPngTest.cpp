@@ -49,8 +49,7 @@ protected:
         place(0, square, 110, 160);
         if (!ring.isEmpty())
             place(1, ring, 100, 150);
-        std::string error;
-        ASSERT_TRUE(card.WriteFile(Path(name).toStdString(), error)) << error;
+        ASSERT_TRUE(card.WriteFile(Path(name).toStdString()));
     }
 
     // Runs one hagiro-cli command that writes out from the card, then reads the result as a picture.

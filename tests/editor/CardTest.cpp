@@ -308,8 +308,7 @@ TEST_F(EditorFixture, CardWhosePictureFileIsGoneOpensWithoutItAndSavesTheSlotEmp
     }
     ASSERT_TRUE(reopened->GetDocument()->OnSaveDocument(file));
     CHagiroDoc saved;
-    std::string error;
-    ASSERT_TRUE(saved.ReadFile(file.toStdString(), error)) << error;
+    ASSERT_TRUE(saved.ReadFile(file.toStdString()));
     EXPECT_EQ(saved.m_nImgState[0], IMG_PRESENT);
     EXPECT_EQ(saved.m_nImgState[1], IMG_EMPTY);
 }

@@ -34,9 +34,7 @@ const std::set<std::string> kBarredFromCli = {"editor", "addressui", "app"};
 // Circles that were there before this check and are being taken apart, named as FindCircles
 // names them. A circle not listed fails, and so does a listed one that is gone or has grown, so
 // this list only shrinks.
-const std::set<std::string> kKnownCircles = {
-    "model/CHagiroDoc <-> model/CardEditBlock",
-};
+const std::set<std::string> kKnownCircles = {};
 
 // The benchmarks that measure the card window itself (dragging, undo through the window).
 const std::set<std::string> kCardWindowBenchmarks = {"editor_drag.cpp", "undo_redo.cpp"};

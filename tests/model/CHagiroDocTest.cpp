@@ -125,9 +125,7 @@ TEST(CHagiroDoc, NewCardLayoutAndItsSavedLength)
         const bool vertical = c.kind == CARD_VERTICAL;
         const SenderData sender = Sender(c.registered);
         CHagiroDoc doc;
-        std::string error = "stale";
-        EXPECT_EQ(doc.OnOpenDocument("/nonexistent/Newpost.pst", c.orientation, sender, error), 1);
-        EXPECT_EQ(error, "");
+        EXPECT_TRUE(doc.OnOpenDocument("/nonexistent/Newpost.pst", c.orientation, sender));
         EXPECT_EQ(doc.m_nOrientation, c.kind);
 
         size_t senderBytes = 0;
@@ -169,9 +167,7 @@ TEST(CHagiroDoc, ANewCardNeverReadsTheNamedFile)
     const fs::path path = folder.path / "NewTpst.pst";
     WriteBytes(path, SimpleCard(21).bytes);
     CHagiroDoc doc;
-    std::string error;
-    EXPECT_EQ(doc.OnOpenDocument(path.string(), CardOrientation::Vertical, Sender(1), error), 1);
-    EXPECT_EQ(error, "");
+    EXPECT_TRUE(doc.OnOpenDocument(path.string(), CardOrientation::Vertical, Sender(1)));
     EXPECT_EQ(doc.m_nImgState[0], IMG_EMPTY);
     EXPECT_EQ(doc.m_nTextState[0], 0);
 }
@@ -323,16 +319,8 @@ TEST(CHagiroDoc, AWholeReadNotesTrailingBytesAndValuesNoCardHolds)
     EXPECT_EQ(doc.m_readFindings.trailingBytes, 1u);
 }
 
-TEST(CHagiroDoc, TheWarningNamesTheFileAndWhatWasFound)
+TEST(CHagiroDoc, ReadingAgainStartsWithNothingNoted)
 {
-    EXPECT_EQ(CardReadWarning({}, "/c/a.pst"), "");
-    EXPECT_EQ(CardReadWarning({12, false}, "/c/a.pst"),
-              std::string(kMsgCardSuspect) + "\n/c/a.pst\n最後の記録の後に 12 バイトの余分なデータがあります。");
-    const std::string both = CardReadWarning({1, true}, "/c/a.pst");
-    EXPECT_EQ(both.rfind(std::string(kMsgCardSuspect) + "\n/c/a.pst\n", 0), 0u) << both;
-    EXPECT_NE(both.find("絵はがきにはない値"), std::string::npos) << both;
-
-    // Reading the file again starts with nothing noted.
     TempFolder folder;
     CHagiroDoc written;
     std::vector<uint8_t> bytes = Save(written);
@@ -340,10 +328,9 @@ TEST(CHagiroDoc, TheWarningNamesTheFileAndWhatWasFound)
     WriteBytes(folder.path / "a.pst", bytes);
     WriteBytes(folder.path / "b.pst", Save(written));
     CHagiroDoc doc;
-    std::string error;
-    ASSERT_TRUE(doc.ReadFile((folder.path / "a.pst").string(), error)) << error;
+    ASSERT_TRUE(doc.ReadFile((folder.path / "a.pst").string()));
     EXPECT_EQ(doc.m_readFindings.trailingBytes, 1u);
-    ASSERT_TRUE(doc.ReadFile((folder.path / "b.pst").string(), error)) << error;
+    ASSERT_TRUE(doc.ReadFile((folder.path / "b.pst").string()));
     EXPECT_FALSE(doc.m_readFindings.MayNotBeCard());
 }
 
@@ -367,11 +354,10 @@ TEST(CHagiroDoc, APictureRecipeComesBackThroughTheFile)
     doc.m_bShadow[0] = 1;
     doc.m_nShadowAngle[0] = 135;
 
-    std::string error;
-    ASSERT_TRUE(doc.WriteFile(path.string(), error)) << error;
+    const CardFileResult written = doc.WriteFile(path.string());
+    ASSERT_TRUE(written) << written.reason;
     CHagiroDoc back;
-    ASSERT_EQ(back.OnOpenDocument(path.string(), std::nullopt, Sender(1), error), 1);
-    EXPECT_EQ(error, "");
+    ASSERT_TRUE(back.OnOpenDocument(path.string(), std::nullopt, Sender(1)));
     EXPECT_EQ(back.m_nOrientation, CARD_VERTICAL);
     EXPECT_EQ(back.m_nImgState[4], IMG_PRESENT);
     EXPECT_EQ(back.m_nImgScaleX[4], 50);
@@ -460,9 +446,9 @@ TEST(CHagiroDoc, AValidCardIsWrittenBackByteForByte)
         const fs::path out = folder.path / "out.pst";
         WriteBytes(in, files[i]);
         CHagiroDoc doc;
-        std::string error;
-        ASSERT_TRUE(doc.ReadFile(in.string(), error)) << error;
-        ASSERT_TRUE(doc.WriteFile(out.string(), error)) << error;
+        ASSERT_TRUE(doc.ReadFile(in.string()));
+        const CardFileResult written = doc.WriteFile(out.string());
+        ASSERT_TRUE(written) << written.reason;
         EXPECT_TRUE(ReadBytes(out) == files[i]);
     }
 }
@@ -497,9 +483,10 @@ TEST(CHagiroDoc, AFileThatEndsEarlyStillOpensWithWhatWasRead)
         WriteBytes(path, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.length)));
         const SenderData sender = Sender(1);
         CHagiroDoc doc;
-        std::string error;
-        EXPECT_EQ(doc.OnOpenDocument(path.string(), std::nullopt, sender, error), 1);
-        EXPECT_EQ(error, std::string(kMsgCardIncomplete) + "\n" + path.string());
+        const CardFileResult read = doc.OnOpenDocument(path.string(), std::nullopt, sender);
+        EXPECT_EQ(read.problem, CardFileProblem::NotWholeCard);
+        EXPECT_EQ(read.path, path.string());
+        EXPECT_EQ(read.reason, "");
         EXPECT_EQ(doc.m_nOrientation, c.wantOrientation);
         EXPECT_EQ(doc.m_nImgState[0], c.wantPictureState);
         EXPECT_EQ(doc.m_nTextState[0], c.wantTextState);
@@ -530,9 +517,10 @@ TEST(CHagiroDoc, AFileThatCannotBeOpenedOpensAnEmptyCardWithTheReason)
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         CHagiroDoc doc;
-        std::string error;
-        EXPECT_EQ(doc.OnOpenDocument(path.string(), std::nullopt, Sender(0), error), 1);
-        EXPECT_EQ(error, std::string(kMsgCardCannotOpen) + "\n" + path.string() + ": " + reason);
+        const CardFileResult read = doc.OnOpenDocument(path.string(), std::nullopt, Sender(0));
+        EXPECT_EQ(read.problem, CardFileProblem::CannotOpen);
+        EXPECT_EQ(read.path, path.string());
+        EXPECT_EQ(read.reason, reason);
         EXPECT_EQ(doc.m_nOrientation, 0);
         EXPECT_EQ(doc.m_nSenderShow[9], 1);
         EXPECT_EQ(doc.m_SenderStyle[9].m_nX, 88);
@@ -549,7 +537,6 @@ TEST(CHagiroDoc, SavingReplacesTheOldFileWholeOrNotAtAll)
 
     CHagiroDoc doc;
     doc.m_strText[0] = std::string(4000, 'x');
-    std::string error;
 
     {
         SCOPED_TRACE("the file system refuses the write part way");
@@ -559,31 +546,32 @@ TEST(CHagiroDoc, SavingReplacesTheOldFileWholeOrNotAtAll)
         small.rlim_cur = 1000;
         auto previous = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
-        const bool written = doc.WriteFile(path.string(), error);
+        const CardFileResult written = doc.WriteFile(path.string());
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previous);
-        EXPECT_FALSE(written);
-        EXPECT_EQ(error.rfind(std::string(kMsgCardCannotSave) + "\n" + path.string() + ": ", 0), 0u) << error;
+        EXPECT_EQ(written.problem, CardFileProblem::CannotSave);
+        EXPECT_EQ(written.path, path.string());
+        EXPECT_NE(written.reason, "");
         EXPECT_TRUE(ReadBytes(path) == old);
         EXPECT_EQ(folder.EntryCount(), 1u);
     }
     {
         SCOPED_TRACE("the folder does not exist");
-        EXPECT_FALSE(doc.WriteFile((folder.path / "no" / "card.pst").string(), error));
-        EXPECT_EQ(error.rfind(kMsgCardCannotSave, 0), 0u);
+        EXPECT_EQ(doc.WriteFile((folder.path / "no" / "card.pst").string()).problem, CardFileProblem::CannotSave);
     }
     {
         SCOPED_TRACE("a folder stands where the file should be");
         fs::create_directory(folder.path / "taken.pst");
         fs::create_directory(folder.path / "taken.pst" / "inside");
-        EXPECT_FALSE(doc.WriteFile((folder.path / "taken.pst").string(), error));
+        EXPECT_FALSE(doc.WriteFile((folder.path / "taken.pst").string()));
         EXPECT_TRUE(fs::is_directory(folder.path / "taken.pst" / "inside"));
         EXPECT_EQ(folder.EntryCount(), 2u);
     }
     {
         SCOPED_TRACE("a good save keeps the permissions and follows a link");
         fs::create_symlink(path, folder.path / "link.pst");
-        ASSERT_TRUE(doc.WriteFile((folder.path / "link.pst").string(), error)) << error;
+        const CardFileResult written = doc.WriteFile((folder.path / "link.pst").string());
+        ASSERT_TRUE(written) << written.reason;
         EXPECT_TRUE(fs::is_symlink(folder.path / "link.pst"));
         EXPECT_TRUE(ReadBytes(path) == Save(doc));
         EXPECT_EQ(fs::status(path).permissions(),

@@ -42,14 +42,14 @@ CardBytes Block(uint16_t version, const CardBytes& payload)
     return block;
 }
 
-CHagiroDoc ReadWithTail(const CardBytes& tail, CHagiroDoc::EditBlock& found, size_t& left)
+CHagiroDoc ReadWithTail(const CardBytes& tail, EditBlockStatus& found, size_t& left)
 {
     std::vector<uint8_t> bytes = SimpleCard(21).bytes;
     bytes.insert(bytes.end(), tail.bytes.begin(), tail.bytes.end());
     CHagiroDoc doc;
     ArchiveReader reader(bytes);
     EXPECT_EQ(doc.Serialize(reader), 1);
-    found = doc.m_editBlock;
+    found = doc.m_readFindings.editBlock;
     left = reader.Rest().size();
     return doc;
 }
@@ -102,7 +102,7 @@ TEST(CardEditBlock, EditsBeyondTheRecordsTravelInOrderAfterThem)
     CHagiroDoc back;
     ArchiveReader reader(bytes);
     ASSERT_EQ(back.Serialize(reader), 1);
-    EXPECT_EQ(back.m_editBlock, CHagiroDoc::EditBlock::Read);
+    EXPECT_EQ(back.m_readFindings.editBlock, EditBlockStatus::Read);
     EXPECT_EQ(reader.Rest().size(), 0u);
     const PictureEditList& list = back.m_imgEdits[0];
     EXPECT_EQ(list, doc.m_imgEdits[0]);
@@ -120,7 +120,7 @@ TEST(CardEditBlock, EditsBeyondTheRecordsTravelInOrderAfterThem)
     CHagiroDoc cut;
     ArchiveReader cutReader{std::span<const uint8_t>(bytes).first(records.size())};
     ASSERT_EQ(cut.Serialize(cutReader), 1);
-    EXPECT_EQ(cut.m_editBlock, CHagiroDoc::EditBlock::Absent);
+    EXPECT_EQ(cut.m_readFindings.editBlock, EditBlockStatus::Absent);
     EXPECT_FALSE(cut.m_imgEdits[0].active);
     EXPECT_EQ(Written(cut), std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(records.size())));
 }
@@ -136,20 +136,20 @@ TEST(CardEditBlock, EveryOperationOfTheTableTravelsInTheBlock)
         CHagiroDoc back;
         ArchiveReader reader(bytes);
         ASSERT_EQ(back.Serialize(reader), 1) << row.name;
-        EXPECT_EQ(back.m_editBlock, CHagiroDoc::EditBlock::Read) << row.name;
+        EXPECT_EQ(back.m_readFindings.editBlock, EditBlockStatus::Read) << row.name;
         EXPECT_EQ(back.m_imgEdits[0], doc.m_imgEdits[0]) << row.name;
     }
 }
 
 TEST(CardEditBlock, OtherBytesAfterTheRecordsAreNotTaken)
 {
-    CHagiroDoc::EditBlock found{};
+    EditBlockStatus found{};
     size_t left = 0;
     ReadWithTail(CardBytes().Raw("HGRED"), found, left);
-    EXPECT_EQ(found, CHagiroDoc::EditBlock::Absent);
+    EXPECT_EQ(found, EditBlockStatus::Absent);
     EXPECT_EQ(left, 5u);
     ReadWithTail(CardBytes().Raw("garbage after the card"), found, left);
-    EXPECT_EQ(found, CHagiroDoc::EditBlock::Absent);
+    EXPECT_EQ(found, EditBlockStatus::Absent);
     EXPECT_EQ(left, 22u);
 }
 
@@ -157,10 +157,10 @@ TEST(CardEditBlock, AnotherVersionIsPassedOverWithAWarning)
 {
     CardBytes payload;
     payload.Word(1).Word(0).Word(100).Word(100).Word(1).Word(99).Byte(0);
-    CHagiroDoc::EditBlock found{};
+    EditBlockStatus found{};
     size_t left = 0;
     const CHagiroDoc doc = ReadWithTail(Block(2, payload).Raw("tail"), found, left);
-    EXPECT_EQ(found, CHagiroDoc::EditBlock::UnknownVersion);
+    EXPECT_EQ(found, EditBlockStatus::UnknownVersion);
     EXPECT_EQ(left, 4u);
     EXPECT_FALSE(doc.m_imgEdits[0].active);
 
@@ -171,9 +171,9 @@ TEST(CardEditBlock, AnotherVersionIsPassedOverWithAWarning)
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<std::streamsize>(bytes.size()));
     CHagiroDoc read;
-    std::string error;
-    ASSERT_TRUE(read.ReadFile(path, error));
-    EXPECT_EQ(read.m_strReadWarning, std::string(kMsgCardEditsUnknownVersion) + "\n" + path);
+    ASSERT_TRUE(read.ReadFile(path));
+    EXPECT_EQ(read.m_readFindings.editBlock, EditBlockStatus::UnknownVersion);
+    EXPECT_TRUE(read.m_readFindings.BlocksLost());
     std::remove(path.c_str());
 }
 
@@ -215,10 +215,10 @@ TEST(CardEditBlock, ADamagedBlockIsReadNoFurtherAndChangesNothing)
         {"more pictures than slots", Block(1, CardBytes().Word(21))},
     };
     for (const Case& c : cases) {
-        CHagiroDoc::EditBlock found{};
+        EditBlockStatus found{};
         size_t left = 0;
         const CHagiroDoc doc = ReadWithTail(c.tail, found, left);
-        EXPECT_EQ(found, CHagiroDoc::EditBlock::Damaged) << c.what;
+        EXPECT_EQ(found, EditBlockStatus::Damaged) << c.what;
         for (const PictureEditList& list : doc.m_imgEdits)
             EXPECT_FALSE(list.active) << c.what;
         EXPECT_EQ(Written(doc), SimpleCard(21).bytes) << c.what;

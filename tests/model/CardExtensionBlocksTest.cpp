@@ -56,7 +56,7 @@ TEST(CardExtensionBlocks, BlocksOfAnyKindAreReadAndWrittenBackAsTheyCame)
         ArchiveReader reader(bytes);
         ASSERT_EQ(doc.Serialize(reader), 1);
         EXPECT_EQ(doc.m_readFindings.trailingBytes, 0u);
-        EXPECT_TRUE(doc.m_extensionBlocksWhole);
+        EXPECT_TRUE(doc.m_readFindings.extensionBlocksWhole);
         EXPECT_EQ(PayloadOf(doc, "HGRGROUN"), "ground");
         EXPECT_EQ(PayloadOf(doc, "HGRLATER"), std::string("x\0y", 3));
         EXPECT_EQ(doc.m_extensionBlocks.Find(BlockMarkerOf("HGRLATER"))->version, 7);
@@ -105,7 +105,7 @@ TEST(CardExtensionBlocks, DamageEndsTheReadingAndKeepsWhatCameBefore)
         CHagiroDoc doc;
         ArchiveReader reader(bytes);
         ASSERT_EQ(doc.Serialize(reader), 1);
-        EXPECT_FALSE(doc.m_extensionBlocksWhole);
+        EXPECT_FALSE(doc.m_readFindings.extensionBlocksWhole);
         EXPECT_EQ(PayloadOf(doc, "HGRGROUN"), "ground");
         EXPECT_EQ(doc.m_readFindings.trailingBytes, 0u);
     }
