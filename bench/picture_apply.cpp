@@ -40,7 +40,7 @@ std::unique_ptr<CClipDIB2> Photograph()
     return clip;
 }
 
-void ApplyAndRedraw(benchmark::State& state, const std::function<int(CClipDIB2&)>& operation)
+void ApplyAndRedraw(benchmark::State& state, const std::function<ClipResult(CClipDIB2&)>& operation)
 {
     const std::unique_ptr<CClipDIB2> original = Photograph();
     QImage card(480, 350, QImage::Format_RGB32);

@@ -66,10 +66,10 @@ void RunRow(benchmark::State& state, PictureEdit edit)
         picture->CopyFrom(&photograph);
         baseline += MemcpySeconds(photograph.Dib());
         state.ResumeTiming();
-        int done = 0;
+        ClipResult done;
         operation += Measure([&] { done = ApplyPictureEdit(*picture, edit, kCardArea); }).cpuSeconds;
         state.PauseTiming();
-        if (done != 1)
+        if (!done)
             state.SkipWithError("the operation did not change the picture");
         picture.reset();
         state.ResumeTiming();

@@ -9,6 +9,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
 #include "cli/PictureEditWords.h"
+#include "platform/CardFileMessages.h"
 #include "platform/ClipMessages.h"
 
 namespace {
@@ -40,13 +41,12 @@ int Apply(const std::vector<std::string>& args)
     clip->SetMessageSink([&](ClipMessage said) { message = said; });
     for (const PictureEdit& edit : edits) {
         message.reset();
-        if (!ApplyPictureEdit(*clip, edit, limits))
-            return CliFail(message ? ClipMessageText(*message)
-                                   : "apply: " + PictureEditName(edit) + " was refused for this picture");
+        if (const ClipResult result = ApplyPictureEdit(*clip, edit, limits); !result)
+            return CliFail(message ? ClipMessageText(*message) : PictureEditRefusal("apply", edit, result));
         batch.card.RecordPictureEdit(*slot, edit);
     }
-    if (!batch.card.WriteFile(args[1], error))
-        return CliFail(error);
+    if (const CardFileResult written = batch.card.WriteFile(args[1]); !written)
+        return CliFail(CardFileProblemText(written));
     return 0;
 }
 

@@ -44,9 +44,8 @@ int RunOperations(const std::vector<std::string>& args)
 
     for (const PictureEdit& edit : edits) {
         message.reset();
-        if (!ApplyPictureEdit(clip, edit, kVerticalCardArea))
-            return CliFail(message ? ClipMessageText(*message)
-                                   : "op: " + PictureEditName(edit) + " was refused for this picture");
+        if (const ClipResult result = ApplyPictureEdit(clip, edit, kVerticalCardArea); !result)
+            return CliFail(message ? ClipMessageText(*message) : PictureEditRefusal("op", edit, result));
     }
     const DibBlock* pattern = clip.PatternOn() ? &clip.Pattern() : nullptr;
     std::string reason;

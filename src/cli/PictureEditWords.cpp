@@ -54,3 +54,16 @@ std::string PictureEditName(const PictureEdit& edit)
     const PictureEditDescriptor* op = FindPictureEdit(edit.kind);
     return op ? op->name : "?";
 }
+
+std::string PictureEditRefusal(const std::string& command, const PictureEdit& edit, ClipResult result)
+{
+    std::string text = command + ": " + PictureEditName(edit) + " was refused for this picture";
+    switch (result.problem) {
+    case ClipProblem::NoPicture: return text + " (no picture)";
+    case ClipProblem::ArgumentRefused: return text + " (an argument out of range)";
+    case ClipProblem::NeedsTrueColour: return text + " (a palette picture; it needs a true-colour one)";
+    case ClipProblem::OutOfMemory: return text + " (out of memory)";
+    case ClipProblem::None: break;
+    }
+    return text;
+}

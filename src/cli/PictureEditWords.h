@@ -18,3 +18,7 @@ std::string PictureEditSynopsis();
 
 // The batch name of the edit's operation.
 std::string PictureEditName(const PictureEdit& edit);
+
+// Why the edit was not done, for standard error: "op: gradation was refused for this picture
+// (a palette picture)".
+std::string PictureEditRefusal(const std::string& command, const PictureEdit& edit, ClipResult result);

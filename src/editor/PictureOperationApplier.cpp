@@ -113,13 +113,13 @@ void PictureOperationApplier::BackUpThenAsk(int slot, const PictureOperationTool
     const int leftTop[2] = {rect.left, rect.top};
 
     const std::optional<PictureEdit> edit = AskPictureEdit(tool);
-    int result = 0;
+    ClipResult result = ClipProblem::NoPicture;
     if (edit) {
         WaitCursor wait;
         result = ApplyPictureEdit(Picture(slot), *edit, m_session.PictureArea());
     }
     m_session.RepaintNow();
-    if (result != 0 && Accepted(slot, backup, tool.confirmCaption, leftTop))
+    if (result && Accepted(slot, backup, tool.confirmCaption, leftTop))
         Record(slot, *edit, std::move(backup));
     else
         m_session.RequestRepaint();

@@ -180,94 +180,115 @@ void CClipDIB2::MoveTo(int x, int y)
     OffsetBy(x - m_rcImage.left, y - m_rcImage.top);
 }
 
-int CClipDIB2::SetScale(int px, int py)
+ClipResult CClipDIB2::SetScale(int px, int py)
 {
     if (px <= 0 || px > 100 || py <= 0 || py > 100)
-        return 0;
+        return ClipProblem::ArgumentRefused;
     m_rcImage.right = m_rcImage.left + static_cast<int32_t>(int64_t{px} * m_nWidth / 100);
     m_rcImage.bottom = m_rcImage.top + static_cast<int32_t>(int64_t{py} * m_nHeight / 100);
-    return 1;
+    return {};
 }
 
 // The colour operations and the mirrors keep the watermark pattern as it is (it is not rebuilt from
 // the changed picture); the shown pixels are the new picture's, still restricted by it.
-int CClipDIB2::AdoptColourResult(DibBlock result)
+ClipResult CClipDIB2::AdoptColourResult(DibBlock result)
 {
     auto palette = std::make_unique<CPalette>();
     if (!result || (!DibCreatePalette(result, *palette) && m_nColors != 0)) {
         ShowMessage(ClipMessage::OutOfMemory);
-        return 0;
+        return ClipProblem::OutOfMemory;
     }
     m_hDib = std::move(result);
     m_pDibPalette = std::move(palette);
     PixelsChanged();
-    return 1;
+    return {};
 }
 
-int CClipDIB2::ToGrayscale() { return HasPicture() ? AdoptColourResult(DibGrayscale(m_hDib)) : 0; }
-int CClipDIB2::Brightness(int percent) { return HasPicture() ? AdoptColourResult(DibBrightness(m_hDib, percent)) : 0; }
-int CClipDIB2::Contrast(int percent) { return HasPicture() ? AdoptColourResult(DibContrast(m_hDib, percent)) : 0; }
-int CClipDIB2::Colorize(int hue) { return HasPicture() ? AdoptColourResult(DibColorize(m_hDib, hue)) : 0; }
-int CClipDIB2::Invert() { return HasPicture() ? AdoptColourResult(DibInvert(m_hDib)) : 0; }
-int CClipDIB2::RgbShift() { return HasPicture() ? AdoptColourResult(DibShiftRGB(m_hDib)) : 0; }
-int CClipDIB2::Sepia() { return HasPicture() ? AdoptColourResult(DibSepia(m_hDib)) : 0; }
-int CClipDIB2::Gold() { return HasPicture() ? AdoptColourResult(DibGold(m_hDib)) : 0; }
-int CClipDIB2::Copper() { return HasPicture() ? AdoptColourResult(DibCopper(m_hDib)) : 0; }
-
-int CClipDIB2::Recolour(const std::function<DibBlock(const DibBlock&)>& operation)
+ClipResult CClipDIB2::Recolour(const std::function<DibBlock(const DibBlock&)>& operation)
 {
-    return HasPicture() ? AdoptColourResult(operation(m_hDib)) : 0;
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
+    return AdoptColourResult(operation(m_hDib));
 }
 
-int CClipDIB2::Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
-                         GradationChannels channels)
+ClipResult CClipDIB2::ToGrayscale() { return Recolour(DibGrayscale); }
+ClipResult CClipDIB2::Brightness(int percent)
 {
-    if (!HasPicture() || m_nColors != 0 || pitch < 1)
-        return 0;
+    return Recolour([percent](const DibBlock& dib) { return DibBrightness(dib, percent); });
+}
+ClipResult CClipDIB2::Contrast(int percent)
+{
+    return Recolour([percent](const DibBlock& dib) { return DibContrast(dib, percent); });
+}
+ClipResult CClipDIB2::Colorize(int hue)
+{
+    return Recolour([hue](const DibBlock& dib) { return DibColorize(dib, hue); });
+}
+ClipResult CClipDIB2::Invert() { return Recolour(DibInvert); }
+ClipResult CClipDIB2::RgbShift() { return Recolour(DibShiftRGB); }
+ClipResult CClipDIB2::Sepia() { return Recolour(DibSepia); }
+ClipResult CClipDIB2::Gold() { return Recolour(DibGold); }
+ClipResult CClipDIB2::Copper() { return Recolour(DibCopper); }
+
+ClipResult CClipDIB2::Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
+                                GradationChannels channels)
+{
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
+    if (m_nColors != 0)
+        return ClipProblem::NeedsTrueColour;
+    if (pitch < 1)
+        return ClipProblem::ArgumentRefused;
     return AdoptColourResult(DibGradation(m_hDib, direction, shape, max, min, pitch, channels));
 }
 
-int CClipDIB2::AdoptGeometryResult(DibBlock picture, DibBlock mask)
+ClipResult CClipDIB2::AdoptGeometryResult(DibBlock picture, DibBlock mask)
 {
     if (!picture || !mask) {
         ShowMessage(ClipMessage::OutOfMemory);
-        return 0;
+        return ClipProblem::OutOfMemory;
     }
     m_hDib = std::move(picture);
     m_hMask = std::move(mask);
     PixelsChanged();
-    return 1;
+    return {};
 }
 
-int CClipDIB2::MirrorLeftRight()
-{
-    return HasPicture() ? AdoptGeometryResult(DibMirrorLR(m_hDib), DibMirrorLR(m_hMask)) : 0;
-}
-
-int CClipDIB2::FlipUpDown()
-{
-    return HasPicture() ? AdoptGeometryResult(DibMirrorUD(m_hDib), DibMirrorUD(m_hMask)) : 0;
-}
-
-int CClipDIB2::Trapezoid(int rate, TrapezoidEdge side)
-{
-    if (!HasPicture() || rate <= 0 || rate >= 100)
-        return 0;
-    if (!AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side), DibTrapezoid(m_hMask, rate, side)))
-        return 0;
-    RebuildPatternIfSet();
-    return 1;
-}
-
-int CClipDIB2::Rotate(int sizePercent, int angle, bool fill, int limitWidth, int limitHeight)
+ClipResult CClipDIB2::MirrorLeftRight()
 {
     if (!HasPicture())
-        return 0;
+        return ClipProblem::NoPicture;
+    return AdoptGeometryResult(DibMirrorLR(m_hDib), DibMirrorLR(m_hMask));
+}
+
+ClipResult CClipDIB2::FlipUpDown()
+{
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
+    return AdoptGeometryResult(DibMirrorUD(m_hDib), DibMirrorUD(m_hMask));
+}
+
+ClipResult CClipDIB2::Trapezoid(int rate, TrapezoidEdge side)
+{
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
+    if (rate <= 0 || rate >= 100)
+        return ClipProblem::ArgumentRefused;
+    const ClipResult adopted = AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side), DibTrapezoid(m_hMask, rate, side));
+    if (adopted)
+        RebuildPatternIfSet();
+    return adopted;
+}
+
+ClipResult CClipDIB2::Rotate(int sizePercent, int angle, bool fill, int limitWidth, int limitHeight)
+{
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
     const int32_t displayWidth = m_rcImage.right - m_rcImage.left;
     MaskedPicture rotated = DibRotateMasked(m_hDib, m_hMask, *m_pDibPalette, sizePercent, angle, fill);
     const int32_t naturalWidth = m_nWidth;
-    if (!AdoptGeometryResult(std::move(rotated.picture), std::move(rotated.mask)))
-        return 0;
+    if (const ClipResult adopted = AdoptGeometryResult(std::move(rotated.picture), std::move(rotated.mask)); !adopted)
+        return adopted;
     m_nWidth = DibGetWidth(m_hDib.Data());
     m_nHeight = DibGetHeight(m_hDib.Data());
     const DisplaySize shown =
@@ -275,26 +296,28 @@ int CClipDIB2::Rotate(int sizePercent, int angle, bool fill, int limitWidth, int
     m_rcImage.right = m_rcImage.left + shown.width;
     m_rcImage.bottom = m_rcImage.top + shown.height;
     RebuildPatternIfSet();
-    return 1;
+    return {};
 }
 
-int CClipDIB2::SetPattern(int n)
+ClipResult CClipDIB2::SetPattern(int n)
 {
     m_nPattern = n;
     if (m_hPattern || m_bPattern)
         PixelsChanged();
     m_hPattern.Reset();
     m_bPattern = false;
-    if (n == kNoWatermark || !HasPicture())
-        return 0;
+    if (n == kNoWatermark)
+        return {};
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
     m_hPattern = DibWatermarkPattern(m_hDib, n);
     if (!m_hPattern) {
         ShowMessage(ClipMessage::OutOfMemory);
-        return 0;
+        return ClipProblem::OutOfMemory;
     }
     m_bPattern = true;
     PixelsChanged();
-    return 1;
+    return {};
 }
 
 // Trapezoid and rotation move pixels, so the pattern is made again for the new picture.

@@ -11,8 +11,9 @@
 // as a cached image beside the clip (DisplayCache) and rebuilds it only when DisplayVersion()
 // changes, which happens exactly when picture, mask or pattern pixels change.
 //
-// Operations return 1 on success and 0 on failure, as their callers expect. What the user is
-// told (out of memory) goes to a message sink as a cause, so the clip needs no GUI.
+// Adoption returns 1 on success and 0 on failure; the picture operations return a ClipResult,
+// done or the cause they were not. What the user is told (out of memory) goes to a message sink
+// as a cause, so the clip needs no GUI.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "imaging/Geometry.h"
 
 #include "model/ClipMessage.h"
+#include "model/ClipResult.h"
 
 struct LoadedPicture;
 
@@ -67,40 +69,40 @@ public:
     bool HitTest(int x, int y) const;
     void OffsetBy(int dx, int dy);
     void MoveTo(int x, int y);
-    // 0 and nothing changed unless 0 < px <= 100 and 0 < py <= 100.
-    int SetScale(int px, int py);
+    // Refused (nothing changed) unless 0 < px <= 100 and 0 < py <= 100.
+    ClipResult SetScale(int px, int py);
     // Picture, mask, size and watermark of source, placed at (20, 20) with its displayed size;
     // 0 and the clip empty when source is empty or memory runs out (no message: the callers
     // word that failure themselves).
     int CopyFrom(const CClipDIB2* source);
 
     // Colour operations: the picture changes, mask and pattern stay.
-    int ToGrayscale();
-    int Brightness(int percent);
-    int Contrast(int percent);
-    int Colorize(int hue);
-    int Invert();
-    int RgbShift();
-    int Sepia();
-    int Gold();
-    int Copper();
+    ClipResult ToGrayscale();
+    ClipResult Brightness(int percent);
+    ClipResult Contrast(int percent);
+    ClipResult Colorize(int hue);
+    ClipResult Invert();
+    ClipResult RgbShift();
+    ClipResult Sepia();
+    ClipResult Gold();
+    ClipResult Copper();
     // Any other colour operation: the picture replaced by what operation makes of it.
-    int Recolour(const std::function<DibBlock(const DibBlock&)>& operation);
+    ClipResult Recolour(const std::function<DibBlock(const DibBlock&)>& operation);
 
     // A true-colour picture only: a palette picture, or a pitch below 1, is refused without a
     // message.
-    int Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
+    ClipResult Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
                   GradationChannels channels);
 
     // Geometric operations on picture and mask together.
-    int MirrorLeftRight();
-    int FlipUpDown();
+    ClipResult MirrorLeftRight();
+    ClipResult FlipUpDown();
     // rate 1..99 percent; any other rate is refused without a message.
-    int Trapezoid(int rate, TrapezoidEdge side);
+    ClipResult Trapezoid(int rate, TrapezoidEdge side);
 
     // sizePercent as DibRotateMasked takes it; the displayed scale is kept but shrunk to fit
     // limitWidth x limitHeight (the card's drawing area); a watermark is made again.
-    int Rotate(int sizePercent, int angle, bool fill, int limitWidth, int limitHeight);
+    ClipResult Rotate(int sizePercent, int angle, bool fill, int limitWidth, int limitHeight);
 
     // Paints the shown pixels into the export canvas at the picture's natural size, anchored at
     // the bottom-left corner of the rectangle (the displayed scale is not applied), with the
@@ -108,8 +110,8 @@ public:
     // 0 when the canvas is of neither pixel form.
     int Composite(const CPalette& canvasPalette, DibBlock& canvas) const;
 
-    // Watermark: n 0..6 sets a pattern, 7 removes it (and returns 0).
-    int SetPattern(int n);
+    // Watermark: n 0..6 sets a pattern, 7 removes it (done whether there was one or not).
+    ClipResult SetPattern(int n);
 
     const DibBlock& Dib() const { return m_hDib; }
     const DibBlock& Mask() const { return m_hMask; }
@@ -140,11 +142,11 @@ private:
     int AdoptFrom(Loader&& load);
     void ShowMessage(ClipMessage message) const;
     void PixelsChanged() { ++m_nDisplayVersion; }
-    // Adopts a changed picture from a colour operation; 0 (and the old picture kept) when it is
-    // null or its palette cannot be made.
-    int AdoptColourResult(DibBlock result);
+    // Adopts a changed picture from a colour operation; out of memory (and the old picture kept)
+    // when it is null or its palette cannot be made.
+    ClipResult AdoptColourResult(DibBlock result);
     // Adopts a new picture and mask of the current natural size from a geometric operation.
-    int AdoptGeometryResult(DibBlock picture, DibBlock mask);
+    ClipResult AdoptGeometryResult(DibBlock picture, DibBlock mask);
     void RebuildPatternIfSet();
 
     DibBlock m_hDib;

@@ -50,11 +50,11 @@ PictureEdit InitialPictureEdit(const PictureEditDescriptor& descriptor)
     return edit;
 }
 
-int ApplyPictureEdit(CClipDIB2& clip, const PictureEdit& edit, PictureLimits limits)
+ClipResult ApplyPictureEdit(CClipDIB2& clip, const PictureEdit& edit, PictureLimits limits)
 {
     const PictureEditDescriptor* descriptor = FindPictureEdit(edit.kind);
     if (!descriptor || descriptor->arguments.size() != edit.arguments.size())
-        return 0;
+        return ClipProblem::ArgumentRefused;
     return descriptor->apply(clip, edit.arguments, limits);
 }
 

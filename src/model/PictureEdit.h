@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ClipResult.h"
 #include "model/ToolMode.h"
 
 class CClipDIB2;
@@ -109,8 +110,8 @@ struct PictureEditDescriptor {
     const ValueDialogText* valueDialog;
     // The tool-bar image; null where the tool bar draws the command's picture itself.
     const ToolIcon* icon;
-    // The clip method with the arguments; 1 when the picture changed as asked.
-    int (*apply)(CClipDIB2& clip, std::span<const int> arguments, PictureLimits limits);
+    // The clip method with the arguments: done when the picture changed as asked.
+    ClipResult (*apply)(CClipDIB2& clip, std::span<const int> arguments, PictureLimits limits);
 };
 
 struct PictureEdit {
@@ -145,8 +146,9 @@ bool IsValidPictureEdit(const PictureEdit& edit);
 // The edit with the row's starting arguments.
 PictureEdit InitialPictureEdit(const PictureEditDescriptor& descriptor);
 
-// Runs the edit on the clip; 1 when the picture changed as asked.
-int ApplyPictureEdit(CClipDIB2& clip, const PictureEdit& edit, PictureLimits limits);
+// Runs the edit on the clip: done when the picture changed as asked; an edit of no row, or with
+// another number of arguments than its row takes, is refused.
+ClipResult ApplyPictureEdit(CClipDIB2& clip, const PictureEdit& edit, PictureLimits limits);
 
 // Operations that are their own inverse: running them again takes them back.
 bool IsSelfInverse(PictureEditKind kind);

@@ -22,7 +22,7 @@ constexpr int kRotateAtNaturalSize = 100;
 const PictureEditArgument kPercent{.name = "P", .low = 0, .high = 200, .initial = 100};
 
 // Percentages of the bitmap that make the present display size X % and Y % of what it is.
-int ScaleShown(CClipDIB2& clip, int percentX, int percentY)
+ClipResult ScaleShown(CClipDIB2& clip, int percentX, int percentY)
 {
     const RECT& shown = clip.ImageRect();
     const int width = clip.Width() > 0 ? clip.Width() : 1;
@@ -31,20 +31,20 @@ int ScaleShown(CClipDIB2& clip, int percentX, int percentY)
 }
 
 // The stored edge number becomes an edge here; an edge no card can have is refused like a bad rate.
-int Trapezoid(CClipDIB2& clip, Args a)
+ClipResult Trapezoid(CClipDIB2& clip, Args a)
 {
     const std::optional<TrapezoidEdge> edge = TrapezoidEdgeFromNumber(a[1]);
-    return edge ? clip.Trapezoid(a[0], *edge) : 0;
+    return edge ? clip.Trapezoid(a[0], *edge) : ClipProblem::ArgumentRefused;
 }
 
 // Direction and shape numbers become enumerators here and are refused when no card can have them;
 // a channel changes only when its flag is 1.
-int Gradation(CClipDIB2& clip, Args a)
+ClipResult Gradation(CClipDIB2& clip, Args a)
 {
     const std::optional<GradationDirection> direction = GradationDirectionFromNumber(a[0]);
     const std::optional<GradationShape> shape = GradationShapeFromNumber(a[1]);
     if (!direction || !shape)
-        return 0;
+        return ClipProblem::ArgumentRefused;
     return clip.Gradation(*direction, *shape, a[2], a[3], a[4], {a[5] == 1, a[6] == 1, a[7] == 1});
 }
 
@@ -124,15 +124,13 @@ const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
          .framesEveryItem = false, .flow = F::AskThenBackUp, .confirmCaption = "グレースケール確認",
          .undoesItself = false, .offeredInBatch = true, .arguments = {}, .valueDialog = nullptr, .icon = nullptr,
          .apply = [](CClipDIB2& c, Args, PictureLimits) { return c.ToGrayscale(); }},
-        // Type 7 removes the watermark, which the clip reports as 0 without failing.
         {.kind = K::Watermark, .name = "watermark", .title = "透かし", .mode = TOOL_WATERMARK,
          .commandId = ID_TOOL_WATERMARK, .menuText = "画像 透かし", .prompt = "画像を透かし処理\n画像を透かし",
          .cursor = IDC_WATERMARK, .framesEveryItem = false, .flow = F::AskThenBackUp,
          .confirmCaption = "透明処理確認", .undoesItself = false, .offeredInBatch = true,
          .arguments = {{.name = "TYPE", .low = 0, .high = 7, .initial = 0, .recordLow = -32769, .recordHigh = 32766}},
          .valueDialog = nullptr, .icon = nullptr,
-         .apply = [](CClipDIB2& c, Args a,
-                     PictureLimits) { return c.SetPattern(a[0]) == 1 || a[0] == kNoWatermark ? 1 : 0; }},
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return c.SetPattern(a[0]); }},
         {.kind = K::Brightness, .name = "brightness", .title = "明るさ変換", .mode = TOOL_BRIGHTNESS,
          .commandId = ID_TOOL_BRIGHTNESS, .menuText = "画像 明るさ変換",
          .prompt = "画像の明度変換（領域内でクリックﾞ）\n画像 明度変換", .cursor = IDC_COLOUR,

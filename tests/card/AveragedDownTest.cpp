@@ -104,7 +104,7 @@ TEST(AveragedDown, EveryPixelIsTheMeanOfItsRunWhateverHidesPartsOfThePicture)
         CClipDIB2 clip;
         ASSERT_EQ(clip.Adopt(GridPicture(RandomRows(37, 23, c.hiddenRowChance, random), c.form)), 1);
         if (c.watermark) {
-            ASSERT_EQ(clip.SetPattern(1), 1);
+            ASSERT_TRUE(clip.SetPattern(1));
         }
         const auto sources = SourcesCovering(clip, c.source);
         ASSERT_TRUE(sources);

@@ -80,7 +80,7 @@ TEST(ClipDisplayDraw, HalfSizeTakesWholePixelsWithoutBlending)
         CClipDIB2 clip;
         ASSERT_EQ(clip.Adopt(GridPicture(picture, form)), 1);
         clip.MoveTo(0, 0);
-        ASSERT_EQ(clip.SetScale(50, 50), 1);
+        ASSERT_TRUE(clip.SetScale(50, 50));
         QImage canvas = Canvas();
         ASSERT_EQ(Draw(clip, canvas), 1);
         EXPECT_EQ(Read(canvas, 0, 0, 3, 3, "abcdefghijklmnop"), (std::vector<std::string>{"ac_", "ik_", "___"}));
@@ -92,7 +92,7 @@ TEST(ClipDisplayDraw, StretchesOnlyAlongTheScaledAxis)
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(GridPicture({"abcd", "efgh"})), 1);
     clip.MoveTo(0, 0);
-    ASSERT_EQ(clip.SetScale(75, 100), 1);
+    ASSERT_TRUE(clip.SetScale(75, 100));
     QImage canvas = Canvas();
     ASSERT_EQ(Draw(clip, canvas), 1);
     EXPECT_EQ(Read(canvas, 0, 0, 4, 2, "abcdefgh"), (std::vector<std::string>{"abc_", "efg_"}));
@@ -104,13 +104,13 @@ TEST(ClipDisplayDraw, WatermarkRowsLineUpWithThePicturesTopRow)
     // of a 5-row picture is 8 rows high, so the picture's top line meets tile row 3: hidden.
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(SolidPicture(4, 5, 'r')), 1);
-    ASSERT_EQ(clip.SetPattern(0), 1);
+    ASSERT_TRUE(clip.SetPattern(0));
     clip.MoveTo(0, 0);
     QImage canvas = Canvas();
     ASSERT_EQ(Draw(clip, canvas), 1);
     EXPECT_EQ(Read(canvas, 0, 0, 4, 5, "r"), (std::vector<std::string>{"____", "rrrr", "____", "rrrr", "____"}));
 
-    ASSERT_EQ(clip.SetPattern(kNoWatermark), 0);
+    ASSERT_TRUE(clip.SetPattern(kNoWatermark));
     QImage plain = Canvas();
     ASSERT_EQ(Draw(clip, plain), 1);
     EXPECT_EQ(Read(plain, 0, 0, 4, 5, "r"), std::vector<std::string>(5, "rrrr"));
@@ -120,7 +120,7 @@ TEST(ClipDisplayDraw, WatermarkAndMaskBothHide)
 {
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(GridPicture({"r.rr", "rrr.", "r.rr", "rrrr"})), 1);
-    ASSERT_EQ(clip.SetPattern(1), 1);  // every tile row 1010
+    ASSERT_TRUE(clip.SetPattern(1));  // every tile row 1010
     clip.MoveTo(0, 0);
     QImage canvas = Canvas();
     ASSERT_EQ(Draw(clip, canvas), 1);
@@ -182,13 +182,13 @@ TEST(ClipDisplayCache, RebuiltOnlyWhenPixelsOrDrawnSizeChange)
     Draw(clip, canvas);
     EXPECT_EQ(display.Builds(), 1u) << "repaints and moves reuse the shown image";
 
-    ASSERT_EQ(clip.SetScale(50, 50), 1);
+    ASSERT_TRUE(clip.SetScale(50, 50));
     Draw(clip, canvas);
     EXPECT_EQ(display.Builds(), 2u);
-    ASSERT_EQ(clip.Invert(), 1);
+    ASSERT_TRUE(clip.Invert());
     Draw(clip, canvas);
     EXPECT_EQ(display.Builds(), 3u);
-    ASSERT_EQ(clip.SetPattern(2), 1);
+    ASSERT_TRUE(clip.SetPattern(2));
     Draw(clip, canvas);
     EXPECT_EQ(display.Builds(), 4u);
     EXPECT_EQ(&ClipDisplay::Of(clip), &display);

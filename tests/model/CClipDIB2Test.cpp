@@ -126,7 +126,7 @@ TEST(CClipDIB2Geometry, SetScaleResults)
 {
     struct Case {
         int px, py;
-        int result;
+        bool done;
         RECT rect;
     };
     // A 200 x 100 picture at (20, 20).
@@ -138,7 +138,8 @@ TEST(CClipDIB2Geometry, SetScaleResults)
     for (const Case& c : cases) {
         CClipDIB2 clip;
         ASSERT_EQ(clip.Adopt(SolidPicture(200, 100)), 1);
-        EXPECT_EQ(clip.SetScale(c.px, c.py), c.result) << c.px << " x " << c.py;
+        EXPECT_EQ(clip.SetScale(c.px, c.py), c.done ? ClipResult{} : ClipProblem::ArgumentRefused)
+            << c.px << " x " << c.py;
         EXPECT_EQ(clip.ImageRect(), c.rect) << c.px << " x " << c.py << ": have " << Describe(clip.ImageRect())
                                             << ", want " << Describe(c.rect);
     }
@@ -149,8 +150,8 @@ TEST(CClipDIB2Geometry, ScaleIsTakenFromTheNaturalSizeAndKeepsTheCorner)
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(SolidPicture(200, 100)), 1);
     clip.MoveTo(7, 9);
-    ASSERT_EQ(clip.SetScale(50, 50), 1);
-    ASSERT_EQ(clip.SetScale(50, 50), 1);
+    ASSERT_TRUE(clip.SetScale(50, 50));
+    ASSERT_TRUE(clip.SetScale(50, 50));
     EXPECT_EQ(clip.ImageRect(), (RECT{7, 9, 107, 59}));
 }
 
@@ -170,7 +171,7 @@ TEST(CClipDIB2Geometry, MovesKeepTheSizeAndLeaveTheDisplayAlone)
 {
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(SolidPicture(10, 5)), 1);
-    ASSERT_EQ(clip.SetScale(50, 100), 1);
+    ASSERT_TRUE(clip.SetScale(50, 100));
     const uint64_t version = clip.DisplayVersion();
     clip.OffsetBy(-30, 4);
     EXPECT_EQ(clip.ImageRect(), (RECT{-10, 24, -5, 29}));
@@ -185,7 +186,7 @@ TEST(CClipDIB2Pattern, SevenWithoutAPatternChangesNothing)
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(SolidPicture(5, 5)), 1);
     const uint64_t version = clip.DisplayVersion();
-    EXPECT_EQ(clip.SetPattern(kNoWatermark), 0);
+    EXPECT_TRUE(clip.SetPattern(kNoWatermark));
     EXPECT_FALSE(clip.PatternOn());
     EXPECT_EQ(clip.PatternNumber(), kNoWatermark);
     EXPECT_EQ(clip.DisplayVersion(), version);
@@ -198,7 +199,7 @@ TEST(CClipDIB2Pattern, SettingAndRemovingAPatternChangesTheDisplayEachTime)
     const std::vector<uint8_t> picture = Bytes(clip.Dib());
     const uint64_t plain = clip.DisplayVersion();
 
-    ASSERT_EQ(clip.SetPattern(3), 1);
+    ASSERT_TRUE(clip.SetPattern(3));
     EXPECT_TRUE(clip.PatternOn());
     EXPECT_EQ(clip.PatternNumber(), 3);
     ASSERT_FALSE(clip.Pattern().IsNull());
@@ -207,7 +208,7 @@ TEST(CClipDIB2Pattern, SettingAndRemovingAPatternChangesTheDisplayEachTime)
     const uint64_t patterned = clip.DisplayVersion();
     EXPECT_NE(patterned, plain);
 
-    EXPECT_EQ(clip.SetPattern(kNoWatermark), 0);
+    EXPECT_TRUE(clip.SetPattern(kNoWatermark));
     EXPECT_FALSE(clip.PatternOn());
     EXPECT_TRUE(clip.Pattern().IsNull());
     EXPECT_NE(clip.DisplayVersion(), patterned);
@@ -232,7 +233,7 @@ TEST(CClipDIB2Copy, PlacementSizeAndWatermarkFollowTheSource)
         CClipDIB2 source;
         ASSERT_EQ(source.Adopt(SolidPicture(40, 20)), 1);
         source.MoveTo(c.moveX, c.moveY);
-        ASSERT_EQ(source.SetScale(c.scaleX, c.scaleY), 1);
+        ASSERT_TRUE(source.SetScale(c.scaleX, c.scaleY));
         source.SetPattern(c.pattern);
         CPalette screen;
 
@@ -256,8 +257,8 @@ TEST(CClipDIB2Copy, TheCopyOwnsItsPixels)
     const std::vector<uint8_t> before = Bytes(source.Dib());
     CClipDIB2 copy;
     ASSERT_EQ(copy.CopyFrom(&source), 1);
-    ASSERT_EQ(copy.Invert(), 1);
-    ASSERT_EQ(copy.MirrorLeftRight(), 1);
+    ASSERT_TRUE(copy.Invert());
+    ASSERT_TRUE(copy.MirrorLeftRight());
     EXPECT_EQ(Bytes(source.Dib()), before);
     EXPECT_NE(Bytes(copy.Dib()), before);
 }
@@ -277,13 +278,13 @@ TEST(CClipDIB2Operations, ColourOperationsChangeThePictureAndKeepMaskAndPattern)
     for (Form form : {Form::TrueColour, Form::Palette}) {
         CClipDIB2 clip;
         ASSERT_EQ(clip.Adopt(GridPicture({"r.", "gb"}, form)), 1);
-        ASSERT_EQ(clip.SetPattern(1), 1);
+        ASSERT_TRUE(clip.SetPattern(1));
         const std::vector<uint8_t> mask = Bytes(clip.Mask());
         const std::vector<uint8_t> pattern = Bytes(clip.Pattern());
         const std::vector<uint8_t> picture = Bytes(clip.Dib());
         const uint64_t version = clip.DisplayVersion();
 
-        ASSERT_EQ(clip.Invert(), 1);
+        ASSERT_TRUE(clip.Invert());
         EXPECT_NE(Bytes(clip.Dib()), picture);
         EXPECT_EQ(Bytes(clip.Mask()), mask);
         EXPECT_EQ(Bytes(clip.Pattern()), pattern);
@@ -303,7 +304,8 @@ TEST(CClipDIB2Operations, GradationWorksOnTrueColourOnlyAndRefusesQuietly)
     MessageLog log;
     log.Attach(palette);
     ASSERT_EQ(palette.Adopt(SolidPicture(4, 4, 'r', Form::Palette)), 1);
-    EXPECT_EQ(palette.Gradation(GradationDirection::Columns, GradationShape::Rising, 150, 50, 1, {}), 0);
+    EXPECT_EQ(palette.Gradation(GradationDirection::Columns, GradationShape::Rising, 150, 50, 1, {}),
+              ClipProblem::NeedsTrueColour);
 
     CClipDIB2 clip;
     log.Attach(clip);
@@ -311,14 +313,17 @@ TEST(CClipDIB2Operations, GradationWorksOnTrueColourOnlyAndRefusesQuietly)
     const uint64_t version = clip.DisplayVersion();
     // A direction or shape number no card holds is refused where the stored numbers are read.
     const PictureLimits limits{282, 410};
-    EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {4, 0, 150, 50, 1, 1, 1, 1}}, limits), 0);
-    EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {0, -1, 150, 50, 1, 1, 1, 1}}, limits), 0);
-    EXPECT_EQ(clip.Gradation(GradationDirection::Columns, GradationShape::Rising, 150, 50, 0, {}), 0);
+    EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {4, 0, 150, 50, 1, 1, 1, 1}}, limits),
+              ClipProblem::ArgumentRefused);
+    EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {0, -1, 150, 50, 1, 1, 1, 1}}, limits),
+              ClipProblem::ArgumentRefused);
+    EXPECT_EQ(clip.Gradation(GradationDirection::Columns, GradationShape::Rising, 150, 50, 0, {}),
+              ClipProblem::ArgumentRefused);
     EXPECT_EQ(clip.DisplayVersion(), version);
     EXPECT_TRUE(log.texts.empty());
 
     // A constant factor of 50 % halves the red channel.
-    ASSERT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {0, 0, 50, 50, 1, 1, 1, 1}}, limits), 1);
+    ASSERT_TRUE(ApplyPictureEdit(clip, {PictureEditKind::Gradation, {0, 0, 50, 50, 1, 1, 1, 1}}, limits));
     EXPECT_EQ(DibGetBits(clip.Dib().Data())[2], 127);
     EXPECT_NE(clip.DisplayVersion(), version);
 }
@@ -329,11 +334,11 @@ TEST(CClipDIB2Operations, MirrorTwiceRestoresPictureAndMask)
     ASSERT_EQ(clip.Adopt(GridPicture({"rg.", "b.y"})), 1);
     const std::vector<uint8_t> picture = Bytes(clip.Dib());
     const std::vector<uint8_t> mask = Bytes(clip.Mask());
-    ASSERT_EQ(clip.MirrorLeftRight(), 1);
+    ASSERT_TRUE(clip.MirrorLeftRight());
     EXPECT_NE(Bytes(clip.Mask()), mask);
-    ASSERT_EQ(clip.FlipUpDown(), 1);
-    ASSERT_EQ(clip.FlipUpDown(), 1);
-    ASSERT_EQ(clip.MirrorLeftRight(), 1);
+    ASSERT_TRUE(clip.FlipUpDown());
+    ASSERT_TRUE(clip.FlipUpDown());
+    ASSERT_TRUE(clip.MirrorLeftRight());
     EXPECT_EQ(Bytes(clip.Dib()), picture);
     EXPECT_EQ(Bytes(clip.Mask()), mask);
 }
@@ -350,7 +355,8 @@ TEST(CClipDIB2Operations, TrapezoidRefusalsChangeNothingAndSayNothing)
         ASSERT_EQ(clip.Adopt(SolidPicture(8, 8)), 1);
         const uint64_t version = clip.DisplayVersion();
         // The edge arrives as the number a card stores, refused where it is read.
-        EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Trapezoid, {c.rate, c.side}}, {282, 410}), 0)
+        EXPECT_EQ(ApplyPictureEdit(clip, {PictureEditKind::Trapezoid, {c.rate, c.side}}, {282, 410}),
+                  ClipProblem::ArgumentRefused)
             << c.rate << ", " << c.side;
         EXPECT_EQ(clip.DisplayVersion(), version);
         EXPECT_TRUE(log.texts.empty());
@@ -361,8 +367,8 @@ TEST(CClipDIB2Operations, TrapezoidHidesTheCutCornersAndMakesThePatternAgain)
 {
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(SolidPicture(8, 8)), 1);
-    ASSERT_EQ(clip.SetPattern(6), 1);
-    ASSERT_EQ(clip.Trapezoid(50, TrapezoidEdge::Top), 1);
+    ASSERT_TRUE(clip.SetPattern(6));
+    ASSERT_TRUE(clip.Trapezoid(50, TrapezoidEdge::Top));
     EXPECT_EQ(clip.ImageRect(), (RECT{20, 20, 28, 28}));
     EXPECT_TRUE(clip.PatternOn());
     EXPECT_EQ(clip.PatternNumber(), 6);
@@ -389,8 +395,8 @@ TEST(CClipDIB2Operations, RotationKeepsTheDisplayWithinTheLimits)
         CClipDIB2 clip;
         ASSERT_EQ(clip.Adopt(SolidPicture(c.width, c.height)), 1);
         clip.MoveTo(15, 25);
-        ASSERT_EQ(clip.SetScale(c.scale, c.scale), 1);
-        ASSERT_EQ(clip.Rotate(100, c.angle, true, c.limitWidth, c.limitHeight), 1) << c.name;
+        ASSERT_TRUE(clip.SetScale(c.scale, c.scale));
+        ASSERT_TRUE(clip.Rotate(100, c.angle, true, c.limitWidth, c.limitHeight)) << c.name;
         const RECT& rc = clip.ImageRect();
         EXPECT_EQ(rc.left, 15) << c.name;
         EXPECT_EQ(rc.top, 25) << c.name;
@@ -407,12 +413,10 @@ TEST(CClipDIB2Operations, AnEmptyClipRefusesEveryOperationQuietly)
     CClipDIB2 clip;
     MessageLog log;
     log.Attach(clip);
-    EXPECT_EQ(clip.ToGrayscale(), 0);
-    EXPECT_EQ(clip.Brightness(120), 0);
-    EXPECT_EQ(clip.MirrorLeftRight(), 0);
-    EXPECT_EQ(clip.Trapezoid(50, TrapezoidEdge::Top), 0);
-    EXPECT_EQ(clip.Rotate(100, 30, true, 282, 410), 0);
-    EXPECT_EQ(clip.SetPattern(2), 0);
+    for (const ClipResult result : {clip.ToGrayscale(), clip.Brightness(120), clip.MirrorLeftRight(),
+                                    clip.Trapezoid(50, TrapezoidEdge::Top), clip.Rotate(100, 30, true, 282, 410),
+                                    clip.SetPattern(2)})
+        EXPECT_EQ(result, ClipProblem::NoPicture);
     EXPECT_EQ(clip.Realize(nullptr), 0);
     EXPECT_TRUE(log.texts.empty());
 }
@@ -474,7 +478,7 @@ TEST(CClipDIB2Composite, PaintsIntoItsRectangleScaledAsTheScreenShowsIt)
             CClipDIB2 clip;
             ASSERT_EQ(clip.Adopt(GridPicture(picture, form)), 1);
             clip.MoveTo(c.x, c.y);
-            ASSERT_EQ(clip.SetScale(c.scale, c.scale), 1);
+            ASSERT_TRUE(clip.SetScale(c.scale, c.scale));
             DibBlock canvas = WhiteCanvas(6, 5);
             EXPECT_EQ(clip.Composite(CPalette{}, canvas), 1) << c.name;
             EXPECT_EQ(ReadCanvas(canvas, alphabet), c.want) << c.name;
@@ -487,13 +491,13 @@ TEST(CClipDIB2Composite, WatermarkRowsCountFromTheBottom)
     // the same clip shows the other rows, being matched from the top).
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(SolidPicture(4, 5, 'r')), 1);
-    ASSERT_EQ(clip.SetPattern(0), 1);
+    ASSERT_TRUE(clip.SetPattern(0));
     clip.MoveTo(0, 0);
     DibBlock canvas = WhiteCanvas(4, 5);
     ASSERT_EQ(clip.Composite(CPalette{}, canvas), 1);
     EXPECT_EQ(ReadCanvas(canvas, "r"), (std::vector<std::string>{"rrrr", "____", "rrrr", "____", "rrrr"}));
 
-    ASSERT_EQ(clip.SetPattern(kNoWatermark), 0);
+    ASSERT_TRUE(clip.SetPattern(kNoWatermark));
     DibBlock plain = WhiteCanvas(4, 5);
     ASSERT_EQ(clip.Composite(CPalette{}, plain), 1);
     EXPECT_EQ(ReadCanvas(plain, "r"), std::vector<std::string>(5, "rrrr"));

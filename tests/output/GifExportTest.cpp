@@ -130,7 +130,7 @@ TEST(GifExport, APictureShownSmallerIsComposedPixelForPixelAsTheWindowShowsIt)
     ASSERT_EQ(clip->SetFromJpegDib(GradientPicture(640, 480), 0), 1);
     clip->MoveTo(test.rcCard.x() + 5, test.rcCard.y() + 30);
     // Shrunk to fit the card's width, as the automatic size correction does: 43 %.
-    ASSERT_EQ(clip->SetScale(43, 43), 1);
+    ASSERT_TRUE(clip->SetScale(43, 43));
     test.pictures[0] = std::move(clip);
     test.card.m_nImgState[0] = IMG_PRESENT;
 
@@ -149,11 +149,11 @@ TEST(GifExport, ARotatedWatermarkedPictureShownSmallerStaysOnTheCard)
 {
     TestCard test(CARD_VERTICAL);
     CClipDIB2& clip = test.AddPicture(0, 400, 300, 0, 0, 200, test.rcCard.x() + 10, test.rcCard.y() + 10);
-    ASSERT_EQ(clip.SetScale(50, 50), 1);
-    ASSERT_EQ(clip.Rotate(100, 30, true, test.rcCard.width(), test.rcCard.height()), 1);
+    ASSERT_TRUE(clip.SetScale(50, 50));
+    ASSERT_TRUE(clip.Rotate(100, 30, true, test.rcCard.width(), test.rcCard.height()));
     // Pattern 4 shows half of every row and column whatever their phase, so the count does not
     // depend on which rows the scaling picks.
-    ASSERT_EQ(clip.SetPattern(4), 1);
+    ASSERT_TRUE(clip.SetPattern(4));
 
     const DibBlock canvas = ComposeCard(test.items, test.card, test.rcCard, nullptr);
     const QImage screen = ScreenOfCard(test);
