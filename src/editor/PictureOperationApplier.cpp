@@ -43,7 +43,7 @@ std::unique_ptr<CClipDIB2> PictureOperationApplier::Backup(int slot, bool& ok)
 {
     ok = true;
     auto backup = std::make_unique<CClipDIB2>();
-    if (backup->CopyFrom(&Picture(slot)) == 1)
+    if (backup->CopyFrom(&Picture(slot)))
         return backup;
     ok = AfxMessage(QString::fromUtf8(kMsgNoBackupMemory), MsgIcon::Information, MsgButtons::OkCancel, m_owner) ==
          MsgResult::Ok;

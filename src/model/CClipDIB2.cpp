@@ -154,12 +154,12 @@ int CClipDIB2::SetFromDib(const DibBlock& dib)
     return Adopt(std::move(loaded));
 }
 
-int CClipDIB2::Realize(const CPalette* pDisplayPalette)
+ClipResult CClipDIB2::Realize(const CPalette* pDisplayPalette)
 {
     if (!HasPicture())
-        return 0;
+        return ClipProblem::NoPicture;
     m_pDisplayPalette = pDisplayPalette;
-    return 1;
+    return {};
 }
 
 bool CClipDIB2::HitTest(int x, int y) const
@@ -327,13 +327,13 @@ void CClipDIB2::RebuildPatternIfSet()
         SetPattern(m_nPattern);
 }
 
-int CClipDIB2::CopyFrom(const CClipDIB2* source)
+ClipResult CClipDIB2::CopyFrom(const CClipDIB2* source)
 {
     if (source == this)
-        return source->HasPicture() ? 1 : 0;
+        return source->HasPicture() ? ClipResult{} : ClipProblem::NoPicture;
     Clear();
     if (source == nullptr || !source->HasPicture())
-        return 0;
+        return ClipProblem::NoPicture;
     m_rcImage = source->m_rcImage;
     m_nWidth = source->m_nWidth;
     m_nHeight = source->m_nHeight;
@@ -348,14 +348,14 @@ int CClipDIB2::CopyFrom(const CClipDIB2* source)
     if (!m_hDib || !m_hMask || paletteMissing || !DibCreatePalette(m_hMask, *maskPalette)) {
         // The callers word this failure themselves (no copy, or no backup to undo with).
         Clear();
-        return 0;
+        return ClipProblem::OutOfMemory;
     }
     m_pDibPalette = std::move(dibPalette);
     m_pMaskPalette = std::move(maskPalette);
     PixelsChanged();
     Realize(source->m_pDisplayPalette);
     SetPattern(source->m_nPattern);
-    return 1;
+    return {};
 }
 
 int CClipDIB2::Composite(const CPalette& canvasPalette, DibBlock& canvas) const

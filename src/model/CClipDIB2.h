@@ -61,9 +61,8 @@ public:
     // Takes what a loader produced; 0 (and the clip empty) unless it is complete.
     int Adopt(LoadedPicture&& picture);
 
-    // Records the display palette (the screen's palette on an 8-bit display, else null); 0 when
-    // there is no picture.
-    int Realize(const CPalette* pDisplayPalette);
+    // Records the display palette (the screen's palette on an 8-bit display, else null).
+    ClipResult Realize(const CPalette* pDisplayPalette);
 
     // Geometry. The rectangle's right and bottom edges are exclusive.
     bool HitTest(int x, int y) const;
@@ -72,9 +71,9 @@ public:
     // Refused (nothing changed) unless 0 < px <= 100 and 0 < py <= 100.
     ClipResult SetScale(int px, int py);
     // Picture, mask, size and watermark of source, placed at (20, 20) with its displayed size;
-    // 0 and the clip empty when source is empty or memory runs out (no message: the callers
+    // the clip is left empty when source is empty or memory runs out (no message: the callers
     // word that failure themselves).
-    int CopyFrom(const CClipDIB2* source);
+    ClipResult CopyFrom(const CClipDIB2* source);
 
     // Colour operations: the picture changes, mask and pattern stay.
     ClipResult ToGrayscale();

@@ -177,7 +177,7 @@ TEST(CClipDIB2Geometry, MovesKeepTheSizeAndLeaveTheDisplayAlone)
     EXPECT_EQ(clip.ImageRect(), (RECT{-10, 24, -5, 29}));
     clip.MoveTo(100, 200);
     EXPECT_EQ(clip.ImageRect(), (RECT{100, 200, 105, 205}));
-    EXPECT_EQ(clip.Realize(nullptr), 1);
+    EXPECT_TRUE(clip.Realize(nullptr));
     EXPECT_EQ(clip.DisplayVersion(), version);
 }
 
@@ -237,9 +237,9 @@ TEST(CClipDIB2Copy, PlacementSizeAndWatermarkFollowTheSource)
         source.SetPattern(c.pattern);
         CPalette screen;
 
-        ASSERT_EQ(source.Realize(&screen), 1);
+        ASSERT_TRUE(source.Realize(&screen));
         CClipDIB2 copy;
-        ASSERT_EQ(copy.CopyFrom(&source), 1) << c.name;
+        ASSERT_TRUE(copy.CopyFrom(&source)) << c.name;
         EXPECT_EQ(copy.ImageRect(), c.want) << c.name << ": have " << Describe(copy.ImageRect());
         EXPECT_EQ(copy.PatternNumber(), c.pattern) << c.name;
         EXPECT_EQ(copy.PatternOn(), c.pattern != kNoWatermark) << c.name;
@@ -256,7 +256,7 @@ TEST(CClipDIB2Copy, TheCopyOwnsItsPixels)
     ASSERT_EQ(source.Adopt(GridPicture({"rg", "b."}, Form::Palette)), 1);
     const std::vector<uint8_t> before = Bytes(source.Dib());
     CClipDIB2 copy;
-    ASSERT_EQ(copy.CopyFrom(&source), 1);
+    ASSERT_TRUE(copy.CopyFrom(&source));
     ASSERT_TRUE(copy.Invert());
     ASSERT_TRUE(copy.MirrorLeftRight());
     EXPECT_EQ(Bytes(source.Dib()), before);
@@ -268,9 +268,9 @@ TEST(CClipDIB2Copy, AnEmptySourceGivesAnEmptyCopy)
     CClipDIB2 empty;
     CClipDIB2 copy;
     ASSERT_EQ(copy.Adopt(SolidPicture(3, 3)), 1);
-    EXPECT_EQ(copy.CopyFrom(&empty), 0);
+    EXPECT_EQ(copy.CopyFrom(&empty), ClipProblem::NoPicture);
     EXPECT_FALSE(copy.HasPicture());
-    EXPECT_EQ(copy.CopyFrom(nullptr), 0);
+    EXPECT_EQ(copy.CopyFrom(nullptr), ClipProblem::NoPicture);
 }
 
 TEST(CClipDIB2Operations, ColourOperationsChangeThePictureAndKeepMaskAndPattern)
@@ -417,7 +417,7 @@ TEST(CClipDIB2Operations, AnEmptyClipRefusesEveryOperationQuietly)
                                     clip.Trapezoid(50, TrapezoidEdge::Top), clip.Rotate(100, 30, true, 282, 410),
                                     clip.SetPattern(2)})
         EXPECT_EQ(result, ClipProblem::NoPicture);
-    EXPECT_EQ(clip.Realize(nullptr), 0);
+    EXPECT_EQ(clip.Realize(nullptr), ClipProblem::NoPicture);
     EXPECT_TRUE(log.texts.empty());
 }
 
