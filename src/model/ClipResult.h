@@ -16,7 +16,7 @@ struct ClipResult {
 
     ClipResult() = default;
     // So that an operation can return its cause as it is.
-    ClipResult(ClipProblem cause) : problem(cause) {}  // NOLINT(google-explicit-constructor)
+    ClipResult(ClipProblem cause) : problem(cause) {}
 
     bool Done() const { return problem == ClipProblem::None; }
     explicit operator bool() const { return Done(); }
