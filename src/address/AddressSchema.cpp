@@ -108,6 +108,7 @@ constexpr SchemaStep kLaterSteps[] = {
     {""},  // 4: the birthday
     {kSchema5},
     {kSchema6},
+    {""},  // 7: the nickname and the web address
 };
 
 // A contact from a row selected with the columns the book had at version.

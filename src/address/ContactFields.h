@@ -63,6 +63,11 @@ struct ContactFieldRow {
     bool searched = true;
     FieldCsvNames csv;
     FieldVcard vcard;
+    // Where the field sits in a ContactXMLItem: the path of local names, "@attribute" for a value
+    // held in an attribute. The parts of the postal addresses, phones and mail are read and
+    // written by ContactXml with their items. Empty: our application part, ExtensionItem
+    // name="hagiro:<key>".
+    std::string_view contactXml;
     std::string_view labelKey;  // the field holding this value's label (a vCard's TYPE)
     std::vector<LabeledValue> Contact::*more = nullptr;  // FirstOfMany: the others
 };

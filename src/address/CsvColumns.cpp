@@ -28,9 +28,9 @@ constexpr std::pair<std::string_view, ContactField> kHeaders[] = {
     // Outlook in English, and Thunderbird.
     {"Home Street", F::AddressStreet}, {"Home City", F::AddressCity}, {"Home State", F::AddressRegion},
     {"Home Address", F::AddressStreet}, {"Display Name", F::FullName},
-    // Outlook in Japanese: the current names and those of older versions.
-    {"自宅の番地", F::AddressStreet}, {"番地 (自宅)", F::AddressStreet}, {"自宅の市区町村", F::AddressCity},
-    {"市町村 (自宅)", F::AddressCity}, {"自宅の都道府県", F::AddressRegion}, {"都道府県 (自宅)", F::AddressRegion},
+    // Outlook in Japanese ("番地 (自宅)"), and Windows Live Mail and Windows Contacts ("自宅の番地").
+    {"番地 (自宅)", F::AddressStreet}, {"自宅の番地", F::AddressStreet}, {"市町村 (自宅)", F::AddressCity},
+    {"自宅の市区町村", F::AddressCity}, {"都道府県 (自宅)", F::AddressRegion}, {"自宅の都道府県", F::AddressRegion},
 };
 
 // The fields of one numbered joint name ("連名1", "連名1姓", ...), by what follows the number.
@@ -67,7 +67,9 @@ constexpr LabeledColumn kLabeledColumns[] = {
     {"Mobile Phone", F::Phone, kMobileLabel}, {"Business Phone", F::Phone, kWorkLabel},
     {"Business Phone 2", F::Phone, kWorkLabel}, {"Other Phone", F::Phone, kOtherLabel},
     {"Business Fax", F::Phone, "FAX"}, {"Home Fax", F::Phone, "FAX"},
-    {"自宅電話", F::Phone, kHomeLabel}, {"携帯電話", F::Phone, kMobileLabel}, {"会社電話", F::Phone, kWorkLabel},
+    {"自宅電話", F::Phone, kHomeLabel}, {"自宅電話 2", F::Phone, kHomeLabel}, {"携帯電話", F::Phone, kMobileLabel},
+    {"会社電話", F::Phone, kWorkLabel}, {"会社電話 2", F::Phone, kWorkLabel}, {"その他の電話", F::Phone, kOtherLabel},
+    {"会社 FAX", F::Phone, "FAX"}, {"自宅 FAX", F::Phone, "FAX"},
     {"Mobile Number", F::Phone, kMobileLabel}, {"Work Phone", F::Phone, kWorkLabel}, {"Fax Number", F::Phone, "FAX"},
     {"Business Street", F::OtherAddressStreet, kWorkLabel}, {"Business City", F::OtherAddressCity, kWorkLabel},
     {"Business State", F::OtherAddressRegion, kWorkLabel},
@@ -77,7 +79,8 @@ constexpr LabeledColumn kLabeledColumns[] = {
     {"会社の市区町村", F::OtherAddressCity, kWorkLabel}, {"市町村 (会社)", F::OtherAddressCity, kWorkLabel},
     {"会社の都道府県", F::OtherAddressRegion, kWorkLabel}, {"都道府県 (会社)", F::OtherAddressRegion, kWorkLabel},
     {"会社の郵便番号", F::OtherAddressPostalCode, kWorkLabel}, {"郵便番号 (会社)", F::OtherAddressPostalCode, kWorkLabel},
-    {"会社の国/地域", F::OtherAddressCountry, kWorkLabel}, {"国/地域 (会社)", F::OtherAddressCountry, kWorkLabel},
+    {"会社の国/地域", F::OtherAddressCountry, kWorkLabel}, {"国 (会社)/地域", F::OtherAddressCountry, kWorkLabel},
+    {"住所 2 (会社)", F::OtherAddressLine2, kWorkLabel}, {"Business Street 2", F::OtherAddressLine2, kWorkLabel},
     {"Work Address", F::OtherAddressStreet, kWorkLabel}, {"Work Address 2", F::OtherAddressLine2, kWorkLabel},
     {"Work City", F::OtherAddressCity, kWorkLabel}, {"Work State", F::OtherAddressRegion, kWorkLabel},
     {"Work ZipCode", F::OtherAddressPostalCode, kWorkLabel}, {"Work Country", F::OtherAddressCountry, kWorkLabel},

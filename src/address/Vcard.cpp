@@ -39,12 +39,25 @@ struct CardInProgress {
     std::string fullName;
     bool haveAddress = false;
     std::vector<std::string> notKept;  // properties too large to keep, by name
+    std::vector<std::string> singleValued;  // the properties of one-value fields already read
     size_t line = 0;
 };
 
-// The fields of the table that the property holds.
-// False when the property only repeats a field that takes one value (a second number):
-// the property is then kept as it came.
+// True for a property whose every field takes the whole value and only one (NOTE, URL,
+// NICKNAME, TITLE): a second one would replace the first.
+bool FillsOneValueFields(const std::string& name)
+{
+    bool any = false;
+    for (const ContactFieldRow& field : ContactFields()) {
+        if (field.vcard.property != name)
+            continue;
+        if (field.vcard.component >= 0 || field.value == FieldValue::FirstOfMany)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 // The TYPE parameters of a property (TYPE=home,voice, or a vCard 2.1 bare HOME;VOICE) as one list.
 std::string TypesOf(const VcardProperty& property)
 {
@@ -112,12 +125,18 @@ void AddOtherAdr(Contact& c, const VcardProperty& property, const std::string& v
         AddPostalAddress(c, std::move(address));
 }
 
-// False when the property is not taken into the contact's fields (see ApplyFieldProperty).
+// False when the property is not taken into the contact's fields: a second NOTE or URL, kept
+// as it came.
 bool ApplyProperty(CardInProgress& card, const VcardProperty& property, const std::string& value,
                    const VcardFileText& file, ImportProblems& problems)
 {
     Contact& c = card.contact;
     const std::string& name = property.name;
+    if (FillsOneValueFields(name)) {
+        if (std::find(card.singleValued.begin(), card.singleValued.end(), name) != card.singleValued.end())
+            return false;
+        card.singleValued.push_back(name);
+    }
     if (name == "ADR") {
         if (card.haveAddress) {
             AddOtherAdr(c, property, value);

@@ -100,10 +100,17 @@ std::vector<FileCase> Cases()
         c.telephone = "03-1234-5678";
         SetLabel(c, "telephoneLabel", "自宅");
         c.email = "misaki@example.jp";
-        const std::string csv = "姓,名,姓 (ふりがな),名 (ふりがな),会社名,自宅の郵便番号,自宅の都道府県,"
-                                "自宅の市区町村,自宅の番地,自宅電話,電子メール アドレス\r\n"
-                                "高橋,美咲,たかはし,みさき,表参道ソフト,100-0001,東京都,千代田区,千代田1-1,"
-                                "03-1234-5678,misaki@example.jp\r\n";
+        c.address2 = "メゾン千代田101";
+        c.fields["url"] = "https://example.jp/misaki";
+        c.moreAddresses.push_back({"勤務先", "1500001", "東京都渋谷区神宮前1-1", "表参道ビル3F", ""});
+        // The header names as Outlook writes them in Japanese, in its order (the columns we do not
+        // read left out).
+        const std::string csv = "名,姓,会社名,番地 (会社),住所 2 (会社),市町村 (会社),都道府県 (会社),郵便番号 (会社),"
+                                "番地 (自宅),住所 2 (自宅),市町村 (自宅),都道府県 (自宅),郵便番号 (自宅),国 (自宅)/地域,"
+                                "自宅電話,Web ページ,姓フリガナ,電子メール アドレス,名前フリガナ\r\n"
+                                "美咲,高橋,表参道ソフト,神宮前1-1,表参道ビル3F,渋谷区,東京都,150-0001,"
+                                "千代田1-1,メゾン千代田101,千代田区,東京都,100-0001,日本,"
+                                "03-1234-5678,https://example.jp/misaki,たかはし,misaki@example.jp,みさき\r\n";
         cases.push_back({"Outlook in Japanese: CP932", "outlook.csv", FromUtf8(csv, TextEncoding::Cp932).value_or(""), c});
     }
     {
@@ -148,7 +155,7 @@ TEST(ContactFiles, EachProgramsShapeReadsWholeAndComesBackTheSame)
 // exactly, also after the book has stored the contact.
 const char* const kIphoneExtras[] = {
     "PRODID:-//Apple Inc.//iPhone OS 17.0//EN",
-    "URL:https://example.jp/taro",
+    "URL;TYPE=WORK:https://example.jp/office",  // a second web address: the book holds one
     "IMPP;X-SERVICE-TYPE=Skype:skype:taro",
     "X-SOCIALPROFILE;type=twitter:https://twitter.com/taro",
     "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8UHRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgyPC4zNDL/",
@@ -163,7 +170,7 @@ std::string IphoneCard(const std::string& photo = {})
     std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;太郎;;;\r\nFN:山田 太郎\r\nTEL;TYPE=CELL:090-1111-2222\r\n"
                        "EMAIL;TYPE=HOME:taro@example.jp\r\nADR;TYPE=WORK:;;1 Main St;Springfield;;12345;USA\r\n"
                        "ADR;TYPE=HOME:;;千代田1-1;千代田区;東京都;100-0001;\r\nTEL;TYPE=WORK:03-0000-0000\r\n"
-                       "EMAIL;TYPE=WORK:taro.work@example.jp\r\n";
+                       "EMAIL;TYPE=WORK:taro.work@example.jp\r\nURL:https://example.jp/taro\r\n";
     for (const char* line : kIphoneExtras)
         card += std::string(line) + "\r\n";
     return card + photo + "END:VCARD\r\n";
@@ -188,6 +195,7 @@ TEST(ContactFiles, PropertiesWeDoNotModelComeBackUnchangedThroughTheBook)
     EXPECT_EQ(contacts[0].moreAddresses,
               (std::vector<PostalAddress>{{"勤務先", "12345", "1 Main St, Springfield", "", "USA"}}));
     EXPECT_EQ(FieldText(contacts[0], *FindContactField("addressLabel")), "自宅");
+    EXPECT_EQ(FieldText(contacts[0], *FindContactField("url")), "https://example.jp/taro");
 
     TempFolder folder;
     StoreStatus status;
@@ -245,9 +253,8 @@ TEST(ContactFiles, EveryNumberMailAndAddressOfARowIsKeptWithItsLabel)
     EXPECT_EQ(c.address1, "東京都千代田区千代田1-1") << "the home address goes on the cards";
     EXPECT_EQ(c.postalCode, "1000001");
     EXPECT_EQ(c.moreAddresses, (std::vector<PostalAddress>{{"勤務先", "1500001", "東京都渋谷区神宮前1-1", "", ""}}));
-    ASSERT_EQ(content.problems.size(), 1u) << "the web address has no field";
-    EXPECT_EQ(content.problems[0].issue, ImportIssue::NotKept);
-    EXPECT_EQ(content.problems[0].detail, "山田 太郎: Website 1 - Value");
+    EXPECT_EQ(FieldText(c, *FindContactField("url")), "https://example.jp");
+    EXPECT_TRUE(content.problems.empty());
 
     const std::string outlook = "First Name,Last Name,Home Phone,Mobile Phone,Business Phone,Business Street,"
                                 "Business City,Business Postal Code\r\n"
