@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libsqlite3-dev
+  qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libsqlite3-dev libexpat1-dev
   skkdic-extra
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
   fonts-ipamj-mincho fonts-noto-cjk

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <span>
 
+#include "address/ContactXml.h"
 #include "address/CsvContacts.h"
 #include "address/Vcard.h"
 #include "model/FileBytes.h"
@@ -36,8 +37,12 @@ AddressFileKind KindOfAddressFile(const std::filesystem::path& path, std::string
     const std::string extension = LowerExtension(path);
     if (extension == ".vcf" || extension == ".vcard")
         return AddressFileKind::Vcard;
+    if (extension == ".xml")
+        return AddressFileKind::ContactXml;
     if (extension == ".csv" || extension == ".tsv")
         return AddressFileKind::Csv;
+    if (LooksLikeContactXml(bytes))
+        return AddressFileKind::ContactXml;
     return LooksLikeVcard(bytes) ? AddressFileKind::Vcard : AddressFileKind::Csv;
 }
 
@@ -62,6 +67,10 @@ AddressFileContent ParseAddressBytes(const std::filesystem::path& path, std::str
         content.contacts = ContactsFromVcard(bytes, content.problems);
         return content;
     }
+    if (content.kind == AddressFileKind::ContactXml) {
+        content.contacts = ContactsFromContactXml(bytes, content.problems);
+        return content;
+    }
     const std::optional<std::string> text = content.encoding ? ToUtf8(bytes, *content.encoding) : std::nullopt;
     if (!text) {
         content.error = FileError::UnknownEncoding;
@@ -81,7 +90,7 @@ AddressFileContent ParseAddressBytes(const std::filesystem::path& path, std::str
 
 std::vector<Contact> ContactsOf(AddressFileContent& content)
 {
-    if (content.kind == AddressFileKind::Vcard)
+    if (content.kind != AddressFileKind::Csv)
         return content.contacts;
     if (!LooksLikeHeader(content.roles)) {
         content.problems.push_back({1, ImportIssue::NoColumns, {}});
@@ -93,6 +102,8 @@ std::vector<Contact> ContactsOf(AddressFileContent& content)
 ExportFormat ExportFormatOf(const std::filesystem::path& path)
 {
     const std::string extension = LowerExtension(path);
+    if (extension == ".xml")
+        return ExportFormat::ContactXml;
     return extension == ".vcf" || extension == ".vcard" ? ExportFormat::Vcard : ExportFormat::CsvUtf8;
 }
 
@@ -100,6 +111,7 @@ ExportResult ExportBytes(const std::vector<Contact>& contacts, ExportFormat form
 {
     switch (format) {
     case ExportFormat::Vcard: bytes = VcardFromContacts(contacts); return {};
+    case ExportFormat::ContactXml: bytes = ContactXmlFromContacts(contacts); return {};
     case ExportFormat::CsvUtf8: bytes = std::string(kUtf8Bom) + CsvFromContacts(contacts); return {};
     case ExportFormat::CsvCp932: {
         std::string unmappable;

@@ -1,7 +1,7 @@
 #pragma once
-// Address files as a whole: reading one (CSV or vCard, told by its name and its content),
-// and writing the book as CSV (UTF-8 with a byte order mark, or CP932 for older spreadsheet
-// programs) or vCard 4.0.
+// Address files as a whole: reading one (CSV, vCard or ContactXML, told by its name and its
+// content), and writing the book as CSV (UTF-8 with a byte order mark, or CP932 for older
+// spreadsheet programs), vCard 4.0 or ContactXML 1.1.
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,7 @@
 #include "address/ImportProblem.h"
 #include "address/TextEncoding.h"
 
-enum class AddressFileKind { Csv, Vcard };
+enum class AddressFileKind { Csv, Vcard, ContactXml };
 
 // The largest address file read: far beyond any real book, small enough to hold in memory.
 inline constexpr size_t kMaxAddressFileBytes = 64u << 20;
@@ -31,7 +31,7 @@ struct AddressFileContent {
     CsvTable table;
     std::vector<ColumnRole> roles;
     bool firstRowIsHeader = false;
-    std::vector<Contact> contacts;  // a vCard file's contacts, at once
+    std::vector<Contact> contacts;  // a vCard or ContactXML file's contacts, at once
     ImportProblems problems;
 };
 
@@ -43,9 +43,10 @@ AddressFileContent ParseAddressBytes(const std::filesystem::path& path, std::str
 // The contacts of a read file, with its current roles; adds their problems to content.problems.
 std::vector<Contact> ContactsOf(AddressFileContent& content);
 
-enum class ExportFormat { CsvUtf8, CsvCp932, Vcard };
+enum class ExportFormat { CsvUtf8, CsvCp932, Vcard, ContactXml };
 
-// The format for a file name: .vcf and .vcard give vCard, anything else CSV in UTF-8.
+// The format for a file name: .vcf and .vcard give vCard, .xml ContactXML, anything else CSV in
+// UTF-8.
 ExportFormat ExportFormatOf(const std::filesystem::path& path);
 
 struct ExportResult {

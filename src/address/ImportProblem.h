@@ -22,6 +22,8 @@ enum class ImportIssue {
     BadQuotedPrintable,    // a broken =XX escape (kept as written)
     BadValue,              // a value of our own properties that does not read (ignored)
     EmptyContact,          // a row or card with nothing in it (skipped)
+    BadXml,                // not well-formed XML: nothing read (detail: what is wrong)
+    NotContactXml,         // well-formed XML of another kind (detail: its first element)
     NotKept,               // a value the book cannot keep: "<contact>: <field>", a column without a
                            // header as "#<its number>" (the rest of the contact was imported)
 };

@@ -482,7 +482,7 @@ bool AddressBookWindow::ImportPostalFile(const std::filesystem::path& path)
 void AddressBookWindow::AskImport()
 {
     const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("住所録の読み込み"), QString(),
-                                                      QStringLiteral("住所録 (*.csv *.vcf *.vcard *.txt);;すべてのファイル (*)"));
+                                                      QStringLiteral("住所録 (*.csv *.vcf *.vcard *.xml *.txt);;すべてのファイル (*)"));
     if (!file.isEmpty())
         ImportFile(file.toStdString());
 }
@@ -492,14 +492,17 @@ void AddressBookWindow::AskExport()
     const QString csvUtf8 = QStringLiteral("CSV UTF-8 (*.csv)");
     const QString csvSjis = QStringLiteral("CSV Shift-JIS 古い表計算ソフト用 (*.csv)");
     const QString vcard = QStringLiteral("vCard 4.0 (*.vcf)");
+    const QString contactXml = QStringLiteral("ContactXML 1.1 (*.xml)");
     QString filter = csvUtf8;
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("住所録の書き出し"), QString(),
-                                                      csvUtf8 + ";;" + csvSjis + ";;" + vcard, &filter);
+                                                      csvUtf8 + ";;" + csvSjis + ";;" + vcard + ";;" + contactXml,
+                                                      &filter);
     if (file.isEmpty())
         return;
-    const ExportFormat format = filter == vcard     ? ExportFormat::Vcard
-                                : filter == csvSjis ? ExportFormat::CsvCp932
-                                                    : ExportFormat::CsvUtf8;
+    const ExportFormat format = filter == vcard        ? ExportFormat::Vcard
+                                : filter == contactXml ? ExportFormat::ContactXml
+                                : filter == csvSjis    ? ExportFormat::CsvCp932
+                                                       : ExportFormat::CsvUtf8;
     ExportFile(file.toStdString(), format);
 }
 

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -27,6 +29,7 @@ struct Options {
     std::filesystem::path dictionary = kPackagedPostalDictionary;
     DuplicatePolicy duplicates = DuplicatePolicy::Skip;
     bool cp932 = false;
+    std::optional<ExportFormat> format;
     std::optional<int> year;
     CardKind kind = CardKind::Nengajo;
 };
@@ -47,13 +50,30 @@ std::optional<DuplicatePolicy> PolicyNamed(const std::string& name)
     return std::nullopt;
 }
 
+// The formats of --format, by the names scripts give them.
+constexpr std::pair<std::string_view, ExportFormat> kFormatNames[] = {
+    {"csv", ExportFormat::CsvUtf8},
+    {"csv-cp932", ExportFormat::CsvCp932},
+    {"vcard", ExportFormat::Vcard},
+    {"contactxml", ExportFormat::ContactXml},
+};
+
+std::optional<ExportFormat> FormatNamed(const std::string& name)
+{
+    for (const auto& [word, format] : kFormatNames)
+        if (name == word)
+            return format;
+    return std::nullopt;
+}
+
 // Reads the options; returns an error text, empty on success.
 std::string ParseOptions(const std::vector<std::string>& args, Options& options)
 {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--book" || arg == "--dictionary" || arg == "--duplicates" || arg == "--year" || arg == "--kind") {
+        if (arg == "--book" || arg == "--dictionary" || arg == "--duplicates" || arg == "--year" || arg == "--kind" ||
+            arg == "--format") {
             if (!hasValue)
                 return arg + " needs a value";
             const std::string& value = args[++i];
@@ -66,6 +86,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
                 if (!kind)
                     return "--kind takes 年賀状, 暑中見舞い, 寒中見舞い, 喪中はがき or 年賀状じまい";
                 options.kind = *kind;
+            } else if (arg == "--format") {
+                options.format = FormatNamed(value);
+                if (!options.format)
+                    return "--format takes csv, csv-cp932, vcard or contactxml";
             } else if (arg == "--book") {
                 options.book = value;
             } else if (arg == "--dictionary") {
@@ -150,7 +174,7 @@ int Export(const Options& options, const std::string& file)
     const std::optional<std::vector<Contact>> contacts = ReadBook(options);
     if (!contacts)
         return 1;
-    ExportFormat format = ExportFormatOf(file);
+    ExportFormat format = options.format.value_or(ExportFormatOf(file));
     if (options.cp932 && format == ExportFormat::CsvUtf8)
         format = ExportFormat::CsvCp932;
     const ExportResult result = WriteAddressFile(file, *contacts, format);
@@ -309,12 +333,13 @@ int RunAddresses(const std::vector<std::string>& args)
         return Replies(options);
     return CliFail("usage: addresses import FILE | export FILE | list | lookup CODE | postal-import FILE "
                    "| mark-received NAME|CODE | replies "
-                   "[--book PATH] [--duplicates skip|merge|keep] [--cp932] [--dictionary PATH] [--year Y] [--kind KIND]");
+                   "[--book PATH] [--duplicates skip|merge|keep] [--cp932] [--format csv|csv-cp932|vcard|contactxml] "
+                   "[--dictionary PATH] [--year Y] [--kind KIND]");
 }
 
 const bool registered = RegisterCliCommand(
-    "addresses", {"import FILE | export FILE | list | lookup CODE | postal-import FILE | mark-received NAME|CODE "
-                  "| replies [--book PATH] [--year Y] [--kind KIND]",
+    "addresses", {"import FILE | export FILE [--format csv|csv-cp932|vcard|contactxml] | list | lookup CODE "
+                  "| postal-import FILE | mark-received NAME|CODE | replies [--book PATH] [--year Y] [--kind KIND]",
                   RunAddresses});
 
 }  // namespace

@@ -45,6 +45,10 @@ QString IssueText(const ImportProblem& problem)
     }
     case ImportIssue::EmptyContact:
         return QStringLiteral("何も書かれていないため読み飛ばしました。");
+    case ImportIssue::BadXml:
+        return QStringLiteral("XML として壊れているため読み込めません（%1）。").arg(detail);
+    case ImportIssue::NotContactXml:
+        return QStringLiteral("ContactXML のファイルではありません（最初の要素が %1 です）。").arg(detail);
     }
     return {};
 }

@@ -34,9 +34,11 @@ TEST(AddressFile, OwnExportsReadBackToTheSameBook)
     book[1] = Contact{};
     book[1].company = "会社だけ,\"株\"";
     TempFolder folder;
-    for (ExportFormat format : {ExportFormat::CsvUtf8, ExportFormat::Vcard}) {
+    for (ExportFormat format : {ExportFormat::CsvUtf8, ExportFormat::Vcard, ExportFormat::ContactXml}) {
         SCOPED_TRACE(static_cast<int>(format));
-        const auto path = folder / (format == ExportFormat::Vcard ? "book.vcf" : "book.csv");
+        const auto path = folder / (format == ExportFormat::Vcard        ? "book.vcf"
+                                    : format == ExportFormat::ContactXml ? "book.xml"
+                                                                         : "book.csv");
         ASSERT_EQ(WriteAddressFile(path, book, format).error, FileError::None);
         AddressFileContent content = ReadAddressFile(path);
         ASSERT_EQ(content.error, FileError::None);
