@@ -309,12 +309,13 @@ void KeepOthers(XmlElement& element, const std::string& path, std::string_view t
             continue;
         std::string xml(text.substr(child.begin, child.end - child.begin));
         std::string added;
-        for (const auto& [key, value] : declarations) {
+        for (const auto& declaration : declarations) {
+            const std::string& key = declaration.first;
             const std::string prefix = key.substr(6) + ":";  // after "xmlns:"
             const bool declaredHere = std::any_of(child.attributes.begin(), child.attributes.end(),
                                                   [&key](const auto& a) { return a.first == key; });
             if (!declaredHere && xml.find(prefix) != std::string::npos)
-                added += " " + key + "=\"" + XmlAttribute(value) + "\"";
+                added += " " + key + "=\"" + XmlAttribute(declaration.second) + "\"";
         }
         xml.insert(1 + child.name.size(), added);
         kept.push_back(KeptElementLine({path, xml}));
