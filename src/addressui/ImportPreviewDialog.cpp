@@ -64,6 +64,16 @@ QString EncodingName(const std::optional<TextEncoding>& encoding)
     return {};
 }
 
+QString KindName(AddressFileKind kind)
+{
+    switch (kind) {
+    case AddressFileKind::Csv: return QStringLiteral("CSV");
+    case AddressFileKind::Vcard: return QStringLiteral("vCard");
+    case AddressFileKind::ContactXml: return QStringLiteral("ContactXML");
+    }
+    return {};
+}
+
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, AddressFileContent& content, QWidget* parent)
@@ -73,7 +83,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, AddressFileCon
     auto* layout = new QVBoxLayout(this);
     const bool csv = content.kind == AddressFileKind::Csv;
     layout->addWidget(new QLabel(QStringLiteral("%1 (%2、文字コード %3)")
-                                     .arg(fileName, csv ? QStringLiteral("CSV") : QStringLiteral("vCard"),
+                                     .arg(fileName, KindName(content.kind),
                                           EncodingName(content.encoding)),
                                  this));
 

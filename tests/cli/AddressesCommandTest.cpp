@@ -57,9 +57,12 @@ TEST(AddressesCommand, ImportListExportAndImportAgain)
     EXPECT_TRUE(lines[0].endsWith("\t青木 一郎\tアオキ イチロウ\t4980000\t愛知県弥富市")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains("\t渡辺 花子\t")) << "gojūon order";
 
-    for (const QString name : {"out.vcf", "out.csv"}) {
+    // ContactXML by its extension, and by --format under any name (read back by its content).
+    for (const QStringList& export_ : {QStringList{"out.vcf"}, QStringList{"out.csv"}, QStringList{"out.xml"},
+                                       QStringList{"out.dat", "--format", "contactxml"}}) {
+        const QString name = export_[0];
         const QString exported = folder.filePath(name);
-        ASSERT_EQ(RunCli({"addresses", "export", exported, "--book", book}).exitCode, 0);
+        ASSERT_EQ(RunCli(QStringList{"addresses", "export", exported, "--book", book} + export_.mid(1)).exitCode, 0);
         const QString other = folder.filePath(name + ".sqlite3");
         ASSERT_EQ(RunCli({"addresses", "import", exported, "--book", other}).exitCode, 0);
         EXPECT_EQ(WithoutIds(RunCli({"addresses", "list", "--book", other}).out), WithoutIds(list.out))
@@ -84,6 +87,7 @@ TEST(AddressesCommand, LookupAndFailures)
         QString message;
     };
     WriteText(folder.filePath("one.csv"), "姓,名\r\n青木,一郎\r\n");
+    WriteText(folder.filePath("damaged.xml"), "<?xml version=\"1.0\"?>\n<ContactXML>\n<ContactXMLItem>\n</ContactXML>\n");
     ASSERT_EQ(RunCli({"addresses", "import", folder.filePath("one.csv"), "--book", book}).exitCode, 0);
     const Case cases[] = {
         {{"lookup", "9999999"}, "郵便番号 9999999 は見つかりません。"},
@@ -91,6 +95,8 @@ TEST(AddressesCommand, LookupAndFailures)
         {{"export", folder.filePath("no/such/folder/out.csv")}, "に書き込めません。"},
         {{"list", "extra"}, "usage:"},
         {{"import", "x.csv", "--duplicates", "sometimes"}, "--duplicates"},
+        {{"export", "x.xml", "--format", "pdf"}, "--format takes csv, csv-cp932, vcard or contactxml"},
+        {{"import", folder.filePath("damaged.xml")}, "damaged.xml の 4 行目: XML として壊れているため読み込めません（mismatched tag）。"},
     };
     for (const Case& test : cases) {
         run = RunCli(QStringList{"addresses"} + test.arguments + QStringList{"--book", book, "--dictionary", kDictionary});
