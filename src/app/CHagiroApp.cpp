@@ -15,8 +15,10 @@
 #include "app/ProgramIcon.h"
 #include "app/TextBrowserHost.h"
 #include "browsers/CGview.h"
+#include "browsers/DateInsertDialog.h"
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
+#include "model/ShiftJis.h"
 #include "output/CalibrationSheet.h"
 #include "output/ExportDialog.h"
 #include "output/PrinterOffsets.h"
@@ -159,6 +161,7 @@ void CHagiroApp::RegisterCommands()
     OnCommand(ID_IMAGE_BROWSER_FOLDER, [this] { OnImageBrowserFolder(); });
     OnCommand(ID_TEXT_BROWSER_FOLDER, [this] { OnTextBrowserFolder(); });
     OnCommand(ID_SENDER_REGISTER, [this] { OnSenderRegister(); });
+    OnCommand(ID_INSERT_DATE, [this] { OnInsertDate(); });
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommand(ID_IMAGE_BROWSER_AT_START, [] { g_bImageBrowserAtStart = g_bImageBrowserAtStart == 1 ? 0 : 1; },
               [](CmdUI& ui) { ui.SetCheck(g_bImageBrowserAtStart == 1); });
@@ -271,6 +274,18 @@ void CHagiroApp::OnSenderRegister()
     dialog.exec();
     if (g_pActiveEditView)
         g_pActiveEditView->RefreshSender();
+}
+
+void CHagiroApp::OnInsertDate()
+{
+    if (!g_pActiveEditView)
+        return;
+    DateInsertDialog dialog(Today(), m_pMainWnd.get());
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenText().isEmpty())
+        return;
+    // Every form is made of characters Shift-JIS holds.
+    if (const std::optional<std::string> text = Utf8ToShiftJis(dialog.ChosenText().toStdString()))
+        g_pActiveEditView->ImportText(*text);
 }
 
 void CHagiroApp::OnAppAbout()

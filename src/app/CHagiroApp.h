@@ -71,6 +71,8 @@ private:
     // Closes a browser (when open) and opens it again on its folder, in the same place among the windows.
     Document* ReopenBrowser(Document* open, const QString& pattern);
     void OnSenderRegister();
+    // 「日付の挿入」: the chosen date placed on the active card as a new text.
+    void OnInsertDate();
     void OnAppAbout();
     void OnFilePrintSetup();
     // The printer offsets dialog, for the printer chosen in the set-up.

@@ -103,6 +103,21 @@ std::vector<std::string> NewYearPhrases(const CalendarDate& today)
     return phrases;
 }
 
+std::vector<std::string> DateForms(const CalendarDate& date, bool newYearsDay)
+{
+    const EraYear era = EraOf(date);
+    const std::string eraYear = era.year == 1 ? "元" : std::to_string(era.year);
+    const std::string monthDay = KanjiCount(date.month) + "月" + KanjiCount(date.day) + "日";
+    std::vector<std::string> forms;
+    if (!era.name.empty())
+        forms.push_back(EraYearText(era, true, false) + " " + (newYearsDay ? "元旦" : monthDay));
+    forms.push_back(KanjiDigits(date.year) + "年 " + monthDay);
+    forms.push_back(std::to_string(date.year) + "." + std::to_string(date.month) + "." + std::to_string(date.day));
+    if (!era.name.empty())
+        forms.push_back(era.name + eraYear + "年" + std::to_string(date.month) + "月" + std::to_string(date.day) + "日");
+    return forms;
+}
+
 std::vector<std::string> SummerPhrases(const CalendarDate& today)
 {
     const EraYear era = EraOf({today.year, 7, 1});
@@ -193,4 +208,11 @@ std::vector<std::string> DatePhrasesFor(DatePhrases kind, const CalendarDate& to
     case DatePhrases::None: break;
     }
     return {};
+}
+
+std::vector<std::string> InsertableDates(DateInsertion which, const CalendarDate& today)
+{
+    if (which == DateInsertion::NewYear)
+        return DateForms({NewYearCardYear(today), 1, 1}, true);
+    return DateForms(today, false);
 }

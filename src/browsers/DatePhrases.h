@@ -30,3 +30,9 @@ std::string ZodiacAnimalYear(int year);
 
 // The phrases a date node offers for the card's year, after its fixed ones.
 std::vector<std::string> DatePhrasesFor(DatePhrases kind, const CalendarDate& today);
+
+// 「日付の挿入」's forms of one date, for 2027-01-01 as the New Year's date: 令和九年 元旦,
+// 二〇二七年 一月一日, 2027.1.1, 令和9年1月1日 (元旦 only for the New Year's day; a date before the
+// eras gives no era forms).
+enum class DateInsertion { NewYear, Today };
+std::vector<std::string> InsertableDates(DateInsertion which, const CalendarDate& today);

@@ -9,6 +9,7 @@
 #include "card/PictureImport.h"
 #include "card/ToolRules.h"
 #include "model/ShiftJis.h"
+#include "model/TextExtras.h"
 #include "platform/AppGlobals.h"
 
 namespace {
@@ -36,12 +37,14 @@ void CardItems::BuildTextBlocks(const CHagiroDoc& card)
         if (card.m_nSenderShow[item] == 1)
             m_pSender[item] = MakeTextBlock(card.m_SenderStyle[item], card.m_strSender[item]);
     }
+    const TextExtrasTable extras = TextExtrasOf(card);
     for (int i = 0; i < kTextSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
         m_pText[slot].reset();
         if (card.m_nTextState[slot] != 1)
             continue;
         m_pText[slot] = MakeTextBlock(card.m_TextStyle[slot], card.m_strText[slot]);
+        m_pText[slot]->SetExtras(extras[slot]);
         if (card.m_bShadow[slot] == 1) {
             CClptext& text = *m_pText[slot];
             text.m_bShadow = 1;

@@ -42,6 +42,8 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     RegisterHistoryCommands();
     RegisterCommands();
     RegisterZoomCommands();
+    RegisterTextCommands();
+    RegisterAlignCommands();
     connect(this, &CHagiroView::PictureOperationRequested, &PictureOperationApplier::AttachTo(*m_session, this),
             &PictureOperationApplier::Apply);
 }
@@ -137,6 +139,7 @@ void CHagiroView::OnDraw(QPainter& painter)
     const bool dragStep = m_press.dragging && m_bDragRepaint;
     if (!dragStep) {
         m_session->Items().PaintCard(painter, Card());
+        DrawOverlays(painter);
         return;
     }
     // Every unit under the pixels being repainted is drawn again, also where a zoomed unit only
@@ -144,6 +147,9 @@ void CHagiroView::OnDraw(QPainter& painter)
     const CardViewTransform view = ViewTransform();
     const QRegion units = view.CardUnitsCovering(view.RepaintArea(m_press.update, CardRect()));
     m_session->Items().PaintCard(painter, Card(), &units);
+    painter.setClipRegion(units);
+    DrawOverlays(painter);
+    painter.setClipping(false);
 }
 
 CardViewTransform CHagiroView::ViewTransform() const

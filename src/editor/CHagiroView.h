@@ -8,6 +8,8 @@
 #include "card/CardSession.h"
 #include "card/PictureImport.h"
 #include "card/PostcardDocument.h"
+#include "card/ItemAlignment.h"
+#include "card/SnapGuides.h"
 #include "card/ToolRules.h"
 #include "editor/CardViewTransform.h"
 #include "output/OutputCard.h"
@@ -37,6 +39,19 @@ struct ToolPress {
     QRegion update;
     QRegion shadowOld;
     QRegion shadowNew;
+    // Where the drag began and what the dragged item covered then; whether it snaps (Alt: no)
+    // and the guides it snapped to at the last step.
+    QPoint pressPoint;
+    // Where the dragged item's top-left corner would be without snapping: the press position
+    // moved by every step the card took (a step refused at the card's edge is not taken).
+    QPoint intended;
+    // The step under way: where the item stood and where it would be without snapping.
+    QPoint stepFrom;
+    QPoint stepIntended;
+    bool snap = true;
+    std::vector<SnapGuide> guides;
+    // A drag of a text's wrap handle.
+    bool wrapping = false;
 };
 
 class CHagiroView : public QAbstractScrollArea, public View, public ActiveCard {
@@ -100,6 +115,20 @@ public:
 
     // The font-style tool's choice of a text; the bar itself shows what it is given.
     void ShowStyleBar(int slot);
+    // The text the text commands act on: the style bar's, else the text last picked; -1 for none.
+    int CurrentTextSlot() const;
+    // 「文字の飾り」 for the current text: one undo step when the dialog is confirmed.
+    void OnTextExtras();
+    // The items 整列 and the arrow keys move: the item last pressed in the move tool, while shown.
+    std::vector<SnapItem> PickedItems() const;
+    // 整列: the picked items lined up or spread, on the card (always for a single item) or on
+    // their common bounds; one undo step.
+    void OnAlign(Alignment alignment);
+    // The picked items moved by delta card units; one undo step.
+    void MovePickedBy(QPoint delta);
+    // The wrap handle of the picked text (the middle of the edge its lines grow towards), in card
+    // units; empty when no text is picked.
+    QRect WrapHandle() const;
 
     // The open card this window draws and edits.
     CardSession& Session() const { return *m_session; }
@@ -122,6 +151,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -130,6 +160,8 @@ protected:
 private:
     void RegisterCommands();
     void RegisterZoomCommands();
+    void RegisterTextCommands();
+    void RegisterAlignCommands();
     void ApplyZoom(int percent, QPoint anchor);
     // Tells the user the zoom just chosen, in the main window's status bar.
     void ShowZoomInStatusBar();
@@ -153,6 +185,20 @@ private:
     void PressTextEdit(int slot, const QPoint& point);
     void PressFont(int slot);
     void PressFontStyle(int slot);
+    // The item a move drag carries, and how far it moves at this step (snapped unless Alt).
+    SnapItem DraggedItem() const;
+    QPoint DragStep(const QPoint& point);
+    // After the step was tried: it is taken when the item moved by step.
+    void TakeDragStep(QPoint step);
+    // Snapping reaches this many card units: four pixels of the screen at the present zoom.
+    int SnapTolerance() const;
+    // What the window draws over the card: the drag's guides, and a mark around every text that
+    // leaves the card area.
+    void DrawOverlays(QPainter& painter) const;
+    QRegion GuideArea(const std::vector<SnapGuide>& guides) const;
+    // A press on the wrap handle starts a drag that sets the width the text wraps in.
+    bool PressWrapHandle(const QPoint& point);
+    void DragWrapHandle(const QPoint& point);
     void DragPicture(int dx, int dy);
     void DragText(CClptext& text, CMojimode& style, bool withShadow, int dx, int dy);
     void SetToolCursor(int resourceId);
@@ -191,6 +237,9 @@ private:
 
     CardSession* m_session = nullptr;
     ToolPress m_press;
+    // The item last pressed in the move tool, and whether 整列 lines items up on the card.
+    std::optional<SnapItem> m_picked;
+    bool m_alignToCard = false;
     // The records when a drag began: a drag is one step.
     std::optional<CHagiroDoc> m_dragStart;
 

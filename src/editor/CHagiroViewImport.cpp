@@ -3,6 +3,8 @@
 // tool becomes move, so it can be dragged at once.
 #include "editor/CHagiroView.h"
 
+#include "card/TextExtrasEdit.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -247,6 +249,7 @@ void CHagiroView::PlaceNewText(int slot)
     const size_t i = static_cast<size_t>(slot);
     card.m_nTextState[i] = 1;
     card.m_strText[i] = Items().m_pText[i]->Text();
+    StartNewText(card, Items(), slot);
     card.m_nCurItem = slot;
     card.m_nToolMode = TOOL_MOVE;
     CardChanged();

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "card/ClipDisplay.h"
+#include "card/TextExtrasEdit.h"
 #include "editor/CMojiStyleBar.h"
 #include "editor/CTextHenshuDlg.h"
 #include "editor/EditorDialogs.h"
@@ -33,6 +34,7 @@ constexpr const char* kUndoRemove = "除去";
 constexpr const char* kUndoCopy = "複写";
 constexpr const char* kUndoTextEdit = "テキスト 編集";
 constexpr const char* kUndoFont = "フォント設定";
+constexpr const char* kUndoWrap = "折り返し";
 
 // Where the font tool puts a text whose anchor left the card.
 constexpr int kFontToolFallbackX = 200;
@@ -62,6 +64,7 @@ void CHagiroView::mousePressEvent(QMouseEvent* event)
 void CHagiroView::mouseMoveEvent(QMouseEvent* event)
 {
     QAbstractScrollArea::mouseMoveEvent(event);
+    m_press.snap = !event->modifiers().testFlag(Qt::AltModifier);
     OnMouseMove(ViewToCard(event->position().toPoint()));
 }
 
@@ -115,6 +118,8 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
     const ToolMode mode = Card().m_nToolMode;
     if (mode == TOOL_DISPLAY)
         return;
+    if (mode == TOOL_MOVE && PressWrapHandle(point))
+        return;
     const int slot = HitTest(point);
     if (mode == TOOL_TEXT_EDIT) {
         // The text tool also makes a new text where nothing is hit.
@@ -150,7 +155,11 @@ void CHagiroView::PressMove(int slot, const QPoint& point)
 {
     m_press.index = slot;
     m_press.last = point;
+    m_press.pressPoint = point;
     m_press.dragging = true;
+    m_press.intended = ItemBounds(Card(), Items(), DraggedItem()).topLeft();
+    m_picked = DraggedItem();
+    m_press.guides.clear();
     m_dragStart = Card();
     SetToolCursor(IDC_MOVING);
 }
@@ -164,11 +173,17 @@ void CHagiroView::OnMouseMove(const QPoint& point)
     }
     if (mode != TOOL_FONT_STYLE && m_session->StyleBar().shown)
         HideStyleBar();
+    if (m_press.wrapping) {
+        DragWrapHandle(point);
+        return;
+    }
     if (!m_press.dragging)
         return;
 
-    const int dx = point.x() - m_press.last.x();
-    const int dy = point.y() - m_press.last.y();
+    const std::vector<SnapGuide> oldGuides = m_press.guides;
+    const QPoint step = DragStep(point);
+    const int dx = step.x();
+    const int dy = step.y();
     m_press.last = point;
     CHagiroDoc& card = Card();
     const size_t index = static_cast<size_t>(m_press.index);
@@ -198,6 +213,8 @@ void CHagiroView::OnMouseMove(const QPoint& point)
     default:
         return;
     }
+    TakeDragStep(step);
+    m_press.update = m_press.update.united(GuideArea(oldGuides)).united(GuideArea(m_press.guides));
     RedrawNow();
     m_session->MarkModified();
 }
@@ -238,12 +255,15 @@ void CHagiroView::OnLButtonUp()
 {
     if (Card().m_nToolMode != TOOL_MOVE)
         return;
+    const bool wrapped = m_press.wrapping;
     m_press.index = 0;
     m_press.dragging = false;
+    m_press.wrapping = false;
     m_press.hitKind = HIT_NONE;
+    m_press.guides.clear();
     RedrawNow();
     if (m_dragStart) {
-        m_session->RecordChangeSince(QString::fromUtf8(kUndoMove), std::move(*m_dragStart));
+        m_session->RecordChangeSince(QString::fromUtf8(wrapped ? kUndoWrap : kUndoMove), std::move(*m_dragStart));
         m_dragStart.reset();
     }
 }
@@ -266,6 +286,7 @@ void CHagiroView::PressRemove(int slot)
         break;
     case HIT_TEXT:
         card.m_nTextState[index] = 0;
+        StoreTextExtras(card, slot, TextExtras{});
         Items().m_pText[index].reset();
         break;
     case HIT_SENDER:
@@ -321,6 +342,7 @@ void CHagiroView::PressCopy(int slot)
                 card.m_byShadowBlue[i] = card.m_byShadowBlue[source];
                 card.m_nShadowAngle[i] = card.m_nShadowAngle[source];
                 card.m_wShadowDist[i] = card.m_wShadowDist[source];
+                CopyTextExtras(card, Items(), slot, free);
             }
         }
     } else {
@@ -368,6 +390,7 @@ void CHagiroView::PressTextEdit(int slot, const QPoint& point)
             } else {
                 card.m_nTextState[i] = 1;
                 card.m_strText[i] = Items().m_pText[i]->Text();
+                StartNewText(card, Items(), free);
                 Items().m_pText[i]->MoveTo(static_cast<uint16_t>(point.x()), static_cast<uint16_t>(point.y()));
                 style.m_nX = Items().m_pText[i]->GetAnchorX();
                 style.m_nY = Items().m_pText[i]->GetTop();

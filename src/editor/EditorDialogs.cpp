@@ -1,6 +1,7 @@
 #include "editor/EditorDialogs.h"
 
 #include "editor/CTextHenshuDlg.h"
+#include "editor/TextExtrasDialog.h"
 
 namespace {
 EditorDialogService*& Installed()
@@ -28,6 +29,8 @@ std::optional<FontChoice> DesktopEditorDialogs::ChooseFont(const FontChoice& ini
     return dialog.Choice();
 }
 
+int DesktopEditorDialogs::RunTextExtras(TextExtrasDialog& dialog) { return dialog.exec(); }
+
 ScriptedEditorDialogs::ScriptedEditorDialogs() { Install(this); }
 
 ScriptedEditorDialogs::~ScriptedEditorDialogs() { Install(nullptr); }
@@ -42,4 +45,9 @@ std::optional<FontChoice> ScriptedEditorDialogs::ChooseFont(const FontChoice& in
 {
     m_fontRequests.push_back(initial);
     return font ? font(initial) : std::nullopt;
+}
+
+int ScriptedEditorDialogs::RunTextExtras(TextExtrasDialog& dialog)
+{
+    return textExtras ? textExtras(dialog) : int{QDialog::Rejected};
 }

@@ -11,6 +11,7 @@
 #include "editor/TextFontDialog.h"
 
 class CTextHenshuDlg;
+class TextExtrasDialog;
 
 class EditorDialogService {
 public:
@@ -20,6 +21,8 @@ public:
     virtual int RunTextEdit(CTextHenshuDlg& dialog) = 0;
     // The font dialog; nothing when the user cancelled.
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial, QWidget* parent) = 0;
+    // Runs 「文字の飾り」; QDialog::Accepted or QDialog::Rejected.
+    virtual int RunTextExtras(TextExtrasDialog& dialog) = 0;
 
     static EditorDialogService& Instance();
     // Puts a service in place (tests); null restores the desktop one.
@@ -30,6 +33,7 @@ class DesktopEditorDialogs final : public EditorDialogService {
 public:
     int RunTextEdit(CTextHenshuDlg& dialog) override;
     std::optional<FontChoice> ChooseFont(const FontChoice& initial, QWidget* parent) override;
+    int RunTextExtras(TextExtrasDialog& dialog) override;
 };
 
 // A test double: each dialog is answered by a function the test sets (without one, the text edit
@@ -45,12 +49,15 @@ public:
     std::function<int(CTextHenshuDlg&)> textEdit;
     // Gets the dialog's starting values.
     std::function<std::optional<FontChoice>(const FontChoice&)> font;
+    // Gets 「文字の飾り」 set to the text's styles (cancelled without one).
+    std::function<int(TextExtrasDialog&)> textExtras;
 
     int TextEditRuns() const { return m_textEditRuns; }
     const std::vector<FontChoice>& FontRequests() const { return m_fontRequests; }
 
     int RunTextEdit(CTextHenshuDlg& dialog) override;
     std::optional<FontChoice> ChooseFont(const FontChoice& initial, QWidget* parent) override;
+    int RunTextExtras(TextExtrasDialog& dialog) override;
 
 private:
     int m_textEditRuns = 0;

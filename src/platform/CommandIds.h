@@ -78,6 +78,19 @@ enum CommandId : int {
     ID_VIEW_ZOOM_OUT = 32881,
     ID_VIEW_ZOOM_ACTUAL = 32882,
     ID_VIEW_ZOOM_FIT = 32883,
+    // The texts' further styles and the date (after the range the added picture tools take).
+    ID_TEXT_EXTRAS = 33100,
+    ID_INSERT_DATE = 33101,
+    // 整列: lining up and spreading the picked items, and whether they line up on the card.
+    ID_ALIGN_LEFT = 33102,
+    ID_ALIGN_CENTRE = 33103,
+    ID_ALIGN_RIGHT = 33104,
+    ID_ALIGN_TOP = 33105,
+    ID_ALIGN_MIDDLE = 33106,
+    ID_ALIGN_BOTTOM = 33107,
+    ID_DISTRIBUTE_ACROSS = 33108,
+    ID_DISTRIBUTE_DOWN = 33109,
+    ID_ALIGN_TO_CARD = 33110,
 };
 
 constexpr int kRecentFileCount = 8;

@@ -72,7 +72,14 @@ void CClptext::StoreText(std::string_view text)
 {
     // The block is zero-terminated: whatever follows a zero byte is not text.
     m_hText.assign(text.substr(0, text.find('\0')));
-    CountLines(m_hText.c_str());
+    Rewrap();
+}
+
+void CClptext::Rewrap()
+{
+    const int columns = m_extras.wrapExtent == 0 ? 0 : ColumnsWithin(m_extras.wrapExtent, m_lf.lfHeight, m_lf.lfWidth);
+    m_hShown = WrapText(m_hText, columns);
+    CountLines(m_hShown.c_str());
 }
 
 void CClptext::PlaceAtDefaultSpot()
@@ -167,6 +174,8 @@ int CClptext::CopyFrom(const CClptext* source)
     m_nColumns = source->m_nColumns;
     m_lf = source->m_lf;
     m_hText = source->m_hText;
+    m_hShown = source->m_hShown;
+    m_extras = source->m_extras;
     PlaceAtDefaultSpot();
     m_pFont = std::make_unique<QFont>(RealizeFont(m_lf));
     Relayout();
@@ -205,9 +214,16 @@ void CClptext::CountLines(const char* text)
 
 void CClptext::Relayout()
 {
+    Rewrap();
     const bool vertical = IsVertical();
     GrowFromAnchor(m_rcText, vertical, m_lf.lfHeight, m_lf.lfWidth, {m_nLines, m_nColumns});
     m_rcFrame = vertical ? m_rcText : FrameForEscapement(m_rcText, m_lf.lfEscapement, m_lf.lfHeight);
+}
+
+void CClptext::SetExtras(const TextExtras& extras)
+{
+    m_extras = extras;
+    Relayout();
 }
 
 bool CClptext::HitTest(POINT point) const

@@ -16,6 +16,7 @@
 #include "imaging/Geometry.h"
 #include "model/CWaku.h"
 #include "model/LogFont.h"
+#include "model/TextExtras.h"
 #include "text/FontRealization.h"
 #include "text/TextBlockPainter.h"
 #include "text/TextLayout.h"
@@ -55,6 +56,8 @@ public:
     void ApplyStyle(const LOGFONT* lf, COLORREF color, int tag);
     void CountLines(const char* text);
     void Relayout();
+    // Outline, 縦中横 and wrap width; the block is laid out again.
+    void SetExtras(const TextExtras& extras);
     bool HitTest(POINT point) const;
     void MoveBy(int dx, int dy, int limitX, int limitY);
     void MoveTo(uint16_t x, uint16_t y);
@@ -77,6 +80,8 @@ public:
     int Tag() const { return m_nTag; }
 
     std::string m_hText;
+    // The text as it is laid out: m_hText with the line breaks its wrap extent adds.
+    std::string m_hShown;
     std::unique_ptr<QFont> m_pFont;
     LOGFONT m_lf = DefaultFont();
     COLORREF m_crText = RGB(0, 0, 0);
@@ -95,6 +100,8 @@ public:
     int m_nLines = 1;
     int m_nColumns = 1;
     std::unique_ptr<CWaku> m_pWaku;
+    // Outline, 縦中横 and wrap width, from the card's text styles block.
+    TextExtras m_extras;
 
     // 18-pixel bold "ＭＳ 明朝", character set 128.
     static LOGFONT DefaultFont();
@@ -113,8 +120,13 @@ private:
     };
 
     void StoreText(std::string_view text);
+    // m_hShown and the line and column counts from the text, the font and the wrap extent.
+    void Rewrap();
     void PlaceAtDefaultSpot();
-    void DrawBlock(QPainter& painter, const DrawTarget& target, const RECT& rect, COLORREF color) const;
+    void DrawBlock(QPainter& painter, const DrawTarget& target, const RECT& rect, COLORREF color, const GlyphInk& ink,
+                   bool withBackground) const;
+    // The pen of the outline pass for characters of that height; none without an outline.
+    std::optional<QPen> OutlinePen(qreal characterHeight) const;
     void DrawPasses(QPainter& painter, const DrawTarget& target, RECT* shadowRect) const;
     QString TextForScreen() const;
 

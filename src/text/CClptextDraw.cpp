@@ -68,14 +68,15 @@ LOGFONT ScaledFont(const LOGFONT& lf, float xScale, float yScale)
 
 QString CClptext::TextForScreen() const
 {
-    return QString::fromStdString(ShiftJisToUtf8Lossy(m_hText));
+    return QString::fromStdString(ShiftJisToUtf8Lossy(m_hShown));
 }
 
-void CClptext::DrawBlock(QPainter& painter, const DrawTarget& target, const RECT& rect, COLORREF color) const
+void CClptext::DrawBlock(QPainter& painter, const DrawTarget& target, const RECT& rect, COLORREF color,
+                         const GlyphInk& ink, bool withBackground) const
 {
     painter.setPen(ToQColor(color));
     const std::optional<QColor> cellBackground =
-        m_bOpaque != 0 ? std::optional<QColor>(ToQColor(m_crBack)) : std::nullopt;
+        m_bOpaque != 0 && withBackground ? std::optional<QColor>(ToQColor(m_crBack)) : std::nullopt;
     const QStringList lines = TextForScreen().split(QLatin1Char('\n'));
 
     if (!IsVertical()) {
@@ -84,7 +85,7 @@ void CClptext::DrawBlock(QPainter& painter, const DrawTarget& target, const RECT
         for (QString line : lines)
             shown << line.remove(QLatin1Char('\r'));
         PaintHorizontalBlock(painter, target.font, shown, QPointF(rect.left, rect.top), target.lineHeight,
-                             m_lf.lfEscapement, TabStops::Expanded, cellBackground);
+                             m_lf.lfEscapement, TabStops::Expanded, cellBackground, ink);
         return;
     }
 
@@ -99,8 +100,22 @@ void CClptext::DrawBlock(QPainter& painter, const DrawTarget& target, const RECT
             x = shiftedRight - static_cast<int>(target.columnPitch * static_cast<float>(k + 1) * xs);
         }
         PaintVerticalColumn(painter, target.font, line, QPointF(x, rect.top), target.lineHeight, target.verticalTabs,
-                            cellBackground);
+                            cellBackground, ink, m_extras.uprightRun);
     }
+}
+
+std::optional<QPen> CClptext::OutlinePen(qreal characterHeight) const
+{
+    if (m_extras.outline == TextOutline::None)
+        return std::nullopt;
+    const qreal width = characterHeight * m_extras.outlinePermille / 1000.0;
+    // Under the fill only the outer half of an edge's stroke shows, so it is twice as wide.
+    const qreal stroke = m_extras.outline == TextOutline::Edged ? 2 * width : width;
+    QPen pen(QColor(m_extras.outlineRed, m_extras.outlineGreen, m_extras.outlineBlue));
+    pen.setWidthF(stroke);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
 }
 
 void CClptext::DrawPasses(QPainter& painter, const DrawTarget& target, RECT* shadowRect) const
@@ -109,9 +124,14 @@ void CClptext::DrawPasses(QPainter& painter, const DrawTarget& target, RECT* sha
         const RECT shadow = OffsetBy(target.rect, target.shadowOffset);
         if (shadowRect != nullptr)
             *shadowRect = shadow;
-        DrawBlock(painter, target, shadow, m_crShadow);
+        DrawBlock(painter, target, shadow, m_crShadow, {}, true);
     }
-    DrawBlock(painter, target, target.rect, m_crText);
+    // The outline lies under the characters' fill, and the cell background under the outline.
+    const std::optional<QPen> outline = OutlinePen(target.lineHeight);
+    if (outline)
+        DrawBlock(painter, target, target.rect, m_crText, GlyphInk{outline}, true);
+    if (m_extras.outline != TextOutline::Hollow)
+        DrawBlock(painter, target, target.rect, m_crText, {}, !outline);
 }
 
 void CClptext::Draw(QPainter& painter, int nFrameStyle)

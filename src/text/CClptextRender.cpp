@@ -14,6 +14,7 @@ namespace {
 // The signal colours the block is drawn in before its pixels are classified.
 constexpr COLORREF kSignalText = RGB(0, 0, 0);
 constexpr COLORREF kSignalShadow = RGB(255, 0, 0);
+constexpr COLORREF kSignalOutline = RGB(0, 0, 255);
 
 // Grows the frame by the shadow offset on the side the shadow falls.
 RECT GrowByShadow(RECT frame, POINT offset)
@@ -71,16 +72,22 @@ DibBlock CClptext::RenderToDib()
                   m_rcText.bottom - area.top};
     const COLORREF textColor = m_crText;
     const COLORREF shadowColor = m_crShadow;
+    const TextExtras extras = m_extras;
     m_crText = kSignalText;
     m_crShadow = kSignalShadow;
+    m_extras.outlineRed = GetRValue(kSignalOutline);
+    m_extras.outlineGreen = GetGValue(kSignalOutline);
+    m_extras.outlineBlue = GetBValue(kSignalOutline);
     {
         QPainter painter(&rendered);
         DrawToBitmap(painter);
     }
     m_crText = textColor;
     m_crShadow = shadowColor;
+    m_extras = extras;
 
-    MapRenderedPixels(rendered, picture, m_crText, m_crShadow);
+    MapRenderedPixels(rendered, picture, {m_crText, m_crShadow, RGB(extras.outlineRed, extras.outlineGreen,
+                                                                    extras.outlineBlue)});
     if (m_pWaku->m_nType != 0)
         PaintFrameIntoDib(picture, m_pWaku->m_nType, m_pWaku->m_nBevelWidth, m_pWaku->m_byRed, m_pWaku->m_byGreen,
                           m_pWaku->m_byBlue, palette);

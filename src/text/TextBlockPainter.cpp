@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -42,11 +43,43 @@ qreal StretchFactor(const QFont& font)
     return stretch > 0 ? stretch / 100.0 : 1.0;
 }
 
+// The glyphs of text at baseline point in the painter's font, filled or outlined.
+void Ink(QPainter& painter, QPointF point, const QString& text, const GlyphInk& ink)
+{
+    if (!ink.stroke) {
+        painter.drawText(point, text);
+        return;
+    }
+    QPainterPath outline;
+    outline.addText(point, painter.font(), text);
+    painter.strokePath(outline, *ink.stroke);
+}
+
+bool TakesUprightRun(char32_t ch)
+{
+    return (ch >= U'0' && ch <= U'9') || (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z');
+}
+
+// How many characters from start form a run that 縦中横 sets upright; 0 when none does.
+qsizetype UprightRunAt(const QList<uint>& chars, qsizetype start, int uprightRun)
+{
+    if (uprightRun <= 0 || !TakesUprightRun(chars[start]))
+        return 0;
+    qsizetype end = start;
+    while (end < chars.size() && TakesUprightRun(chars[end]))
+        ++end;
+    const qsizetype length = end - start;
+    // Only a run that starts here counts: the middle of a long run stays turned.
+    if (start > 0 && TakesUprightRun(chars[start - 1]))
+        return 0;
+    return length <= uprightRun ? length : 0;
+}
+
 }  // namespace
 
 void PaintHorizontalBlock(QPainter& painter, const QFont& font, const QStringList& lines, QPointF topLeft,
                           qreal lineHeight, int escapementTenths, TabStops tabs,
-                          const std::optional<QColor>& cellBackground)
+                          const std::optional<QColor>& cellBackground, const GlyphInk& ink)
 {
     PainterState state(painter);
     painter.setFont(font);
@@ -67,14 +100,15 @@ void PaintHorizontalBlock(QPainter& painter, const QFont& font, const QStringLis
             const qreal width = metrics.horizontalAdvance(segments[s]);
             if (cellBackground && width > 0)
                 painter.fillRect(QRectF(x, top, width, lineHeight), *cellBackground);
-            painter.drawText(QPointF(x, baseline), segments[s]);
+            Ink(painter, QPointF(x, baseline), segments[s], ink);
             x += width;
         }
     }
 }
 
 void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& line, QPointF reference,
-                         qreal cellHeight, TabStops tabs, const std::optional<QColor>& cellBackground)
+                         qreal cellHeight, TabStops tabs, const std::optional<QColor>& cellBackground,
+                         const GlyphInk& ink, int uprightRun)
 {
     PainterState state(painter);
     // Work in the column's own frame: x runs down the column, y runs to the left across it,
@@ -92,9 +126,28 @@ void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& li
     const qreal tabWidth = kTabColumns * AverageCellWidth(turnedMetrics);
 
     qreal x = 0;
-    for (const char32_t ch : line.toUcs4()) {
+    const QList<uint> chars = line.toUcs4();
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const char32_t ch = chars[i];
         if (ch == U'\t') {
             x = tabs == TabStops::Expanded ? NextTabStop(x, tabWidth) : x + AverageCellWidth(turnedMetrics);
+            continue;
+        }
+        if (const qsizetype run = UprightRunAt(chars, i, uprightRun)) {
+            if (cellBackground)
+                painter.fillRect(QRectF(x, 0, fullAdvance, cellHeight), *cellBackground);
+            const QString across = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), run);
+            PainterState cell(painter);
+            painter.translate(x + fullAdvance / 2, cellHeight / 2);
+            painter.rotate(-90);
+            // Upright now, the cell's centre at the origin; a run wider than the cell is narrowed.
+            const qreal width = uprightMetrics.horizontalAdvance(across);
+            if (width > cellHeight && width > 0)
+                painter.scale(cellHeight / width, 1);
+            painter.setFont(upright);
+            Ink(painter, QPointF(-width / 2, uprightMetrics.ascent() - em / 2), across, ink);
+            x += fullAdvance;
+            i += run - 1;
             continue;
         }
         const QString glyph = QString::fromUcs4(&ch, 1);
@@ -108,7 +161,7 @@ void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& li
             // Centre a full-width turned glyph across the column like its upright neighbours.
             const qreal glyphWidth = turnedMetrics.horizontalAdvance(glyph);
             const qreal offset = IsHalfWidth(ch) ? 0 : (advance - glyphWidth) / 2;
-            painter.drawText(QPointF(x + offset, turnedMetrics.ascent()), glyph);
+            Ink(painter, QPointF(x + offset, turnedMetrics.ascent()), glyph, ink);
         } else {
             PainterState cell(painter);
             painter.translate(x + advance / 2, cellHeight / 2);
@@ -121,7 +174,7 @@ void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& li
                 painter.translate(kSmallKanaShiftX * em, -kSmallKanaShiftY * em);
             painter.setFont(upright);
             const qreal glyphWidth = uprightMetrics.horizontalAdvance(glyph);
-            painter.drawText(QPointF(-glyphWidth / 2, uprightMetrics.ascent() - em / 2), glyph);
+            Ink(painter, QPointF(-glyphWidth / 2, uprightMetrics.ascent() - em / 2), glyph, ink);
         }
         x += advance;
     }

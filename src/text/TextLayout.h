@@ -4,6 +4,7 @@
 // Angles use pi as 3.14 and every real product is truncated toward zero, so stored cards lay
 // out to the same pixels as they always have.
 
+#include <string>
 #include <string_view>
 
 #include "imaging/Geometry.h"
@@ -28,6 +29,14 @@ struct TextCounts {
 // two-byte character included) one. A single-line text gets one extra column. The text ends at
 // its first zero byte.
 TextCounts CountTextLines(std::string_view text);
+
+// The text with a line break (LF alone) put before the character that would make a line longer
+// than maxColumns columns, counted as CountTextLines counts them; a character that may not begin a
+// line (、。」 small kana and the like) stays at the end of the line instead. 0 or less: as it is.
+std::string WrapText(std::string_view text, int maxColumns);
+
+// How many character columns fit in extent: the inverse of ColumnExtent, at least one.
+int ColumnsWithin(int extent, int height, int width);
 
 // Extent of c character columns: w x c with a fixed width w, else (h + 1) x c / 2.
 int ColumnExtent(int height, int width, int columns);

@@ -45,6 +45,8 @@ uint8_t ClassifyRendered(QRgb pixel)
         return kTextIndex;
     case 0xFF0000:
         return kShadowIndex;
+    case 0x0000FF:
+        return kOutlineIndex;
     default:
         return kBackgroundIndex;
     }
@@ -52,7 +54,7 @@ uint8_t ClassifyRendered(QRgb pixel)
 
 }  // namespace
 
-void MapRenderedPixels(const QImage& rendered, DibBlock& picture, COLORREF textColor, COLORREF shadowColor)
+void MapRenderedPixels(const QImage& rendered, DibBlock& picture, const TextInks& inks)
 {
     if (!IsTextPicture(picture))
         return;
@@ -70,8 +72,9 @@ void MapRenderedPixels(const QImage& rendered, DibBlock& picture, COLORREF textC
             target[j] = ClassifyRendered(source[j]);
     }
     SetTableEntry(picture, kBackgroundIndex, RGB(255, 255, 255));
-    SetTableEntry(picture, kTextIndex, AsInk(textColor));
-    SetTableEntry(picture, kShadowIndex, AsInk(shadowColor));
+    SetTableEntry(picture, kTextIndex, AsInk(inks.text));
+    SetTableEntry(picture, kShadowIndex, AsInk(inks.shadow));
+    SetTableEntry(picture, kOutlineIndex, AsInk(inks.outline));
 }
 
 void PaintFrameIntoDib(DibBlock& picture, int frameType, int width, uint8_t red, uint8_t green, uint8_t blue,

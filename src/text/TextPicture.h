@@ -13,6 +13,7 @@ class QImage;
 // Indexes of the text picture's colour table.
 constexpr uint8_t kTextIndex = 153;
 constexpr uint8_t kShadowIndex = 151;
+constexpr uint8_t kOutlineIndex = 152;
 constexpr uint8_t kBackgroundIndex = 255;
 constexpr uint8_t kFrameIndex = 100;
 constexpr uint8_t kFrameDarkIndex = 101;
@@ -21,11 +22,17 @@ constexpr uint8_t kFrameLightIndex = 102;
 // What text or shadow drawn in white is stored as, so it is not taken for background.
 constexpr COLORREF kWhiteInk = RGB(254, 255, 255);
 
-// Reads a rendering made in black text and red shadow on white (the image's row 0 is the
-// picture's top row) into the picture: black becomes 153, red 151, everything else 255. Then
-// entries 255, 153 and 151 of the table get white, the text colour and the shadow colour.
+struct TextInks {
+    COLORREF text;
+    COLORREF shadow;
+    COLORREF outline;
+};
+
+// Reads a rendering made in black text, red shadow and blue outline on white (the image's row 0
+// is the picture's top row) into the picture: black becomes 153, red 151, blue 152, everything
+// else 255. Then entries 255, 153, 151 and 152 of the table get white and the three inks.
 // The image must be the picture's size.
-void MapRenderedPixels(const QImage& rendered, DibBlock& picture, COLORREF textColor, COLORREF shadowColor);
+void MapRenderedPixels(const QImage& rendered, DibBlock& picture, const TextInks& inks);
 
 // Paints a frame box of the given type (1 raised, 2 sunken) and band width into every
 // background pixel: the band along the bottom and right edges, the band along the top and

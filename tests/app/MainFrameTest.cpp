@@ -80,8 +80,8 @@ TEST_F(MainFrameTest, DisplayDepthWarnings)
 TEST_F(MainFrameTest, MenuFollowsTheActiveWindowType)
 {
     Start();
-    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "登録", "画像ブラウザ",
-                                                 "テキストブラウザ", "ﾍﾙﾌﾟ(&H)", "印刷設定"}));
+    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "文字", "整列", "ｳｨﾝﾄﾞｳ(&W)", "登録",
+                                                 "画像ブラウザ", "テキストブラウザ", "ﾍﾙﾌﾟ(&H)", "印刷設定"}));
     Frame().MdiArea()->setActiveSubWindow(Windows()[0]);
     EXPECT_EQ(Frame().CurrentMenuId(), IDR_GRAPHICSTYPE);
     EXPECT_EQ(MenuAction(ID_IMAGE_BROWSER_FOLDER)->text(), QStringLiteral("ブラウザフォルダーの変更..."));

@@ -53,3 +53,23 @@ TEST(DatePhrases, ParsesOnlyRealCalendarDates)
 }
 
 } // namespace
+
+TEST(DatePhrases, InsertableDatesInEachForm)
+{
+    using Forms = std::vector<std::string>;
+    struct Case {
+        DateInsertion which;
+        CalendarDate today;
+        Forms want;
+    };
+    const Case cases[] = {
+        {DateInsertion::NewYear, {2026, 12, 19}, Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},
+        // Before September the cards are for the year that has begun.
+        {DateInsertion::NewYear, {2027, 8, 31}, Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},
+        {DateInsertion::Today, {2026, 12, 19}, Forms{"令和八年 十二月十九日", "二〇二六年 十二月十九日", "2026.12.19", "令和8年12月19日"}},
+        {DateInsertion::Today, {2019, 5, 1}, Forms{"令和元年 五月一日", "二〇一九年 五月一日", "2019.5.1", "令和元年5月1日"}},
+        {DateInsertion::Today, {1900, 1, 2}, Forms{"一九〇〇年 一月二日", "1900.1.2"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsertableDates(c.which, c.today), c.want) << c.today.year << "-" << c.today.month;
+}

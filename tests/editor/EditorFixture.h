@@ -211,14 +211,17 @@ protected:
         Card().m_SenderStyle[k].m_nY = y;
     }
 
-    void Mouse(QEvent::Type type, QPoint cardPoint, Qt::MouseButton button, Qt::MouseButtons buttons)
+    void Mouse(QEvent::Type type, QPoint cardPoint, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPointF at(view->CardToView(cardPoint));
-        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, buttons, modifiers);
         QApplication::sendEvent(view->viewport(), &event);
     }
     void Press(QPoint at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
     void MoveTo(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+    // Alt held: the dragged item follows the mouse exactly, snapping to no guide.
+    void MoveFreelyTo(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::AltModifier); }
     void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
     void Click(QPoint at)
     {

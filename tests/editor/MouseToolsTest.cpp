@@ -100,14 +100,14 @@ TEST_F(EditorFixture, PictureDragIsRefusedPastTheTopOrLeftAndTheNextStepGoesOn)
     OpenView();
     Tool(TOOL_MOVE);
     Press({40, 40});
-    MoveTo({20, 45});
+    MoveFreelyTo({20, 45});
     EXPECT_EQ(PictureRect(0).left, 10);
     EXPECT_EQ(PictureRect(0).top, 35);
     EXPECT_TRUE(messages.Beeps().empty());
-    MoveTo({5, 45});  // left edge would be -5: refused, but the mouse position is taken
+    MoveFreelyTo({5, 45});  // left edge would be -5: refused, but the mouse position is taken
     EXPECT_EQ(PictureRect(0).left, 10);
     EXPECT_EQ(messages.Beeps().size(), 1u);
-    MoveTo({8, 30});  // from (5, 45): right 3, up 15
+    MoveFreelyTo({8, 30});  // from (5, 45): right 3, up 15
     EXPECT_EQ(PictureRect(0).left, 13);
     EXPECT_EQ(PictureRect(0).top, 20);
     EXPECT_EQ(Card().m_nImgX[0], 13);
@@ -153,7 +153,7 @@ TEST_F(StackedCard, TextDragStoresTheAnchorAndRepaintsTheShadowToo)
                           QPoint(text.m_rcShadow.right - 1, text.m_rcShadow.bottom - 1));
     Tool(TOOL_MOVE);
     Press({105, 105});
-    MoveTo({125, 115});
+    MoveFreelyTo({125, 115});
     EXPECT_EQ(Card().m_TextStyle[2].m_nX, 120);
     EXPECT_EQ(Card().m_TextStyle[2].m_nY, 110);
     EXPECT_TRUE(view->PressState().update.contains(oldShadow));

@@ -78,9 +78,9 @@ protected:
     {
         Tool(TOOL_MOVE);
         Press(from);
-        MoveTo(from + (to - from) / 3);
-        MoveTo(from + 2 * (to - from) / 3);
-        MoveTo(to);
+        MoveFreelyTo(from + (to - from) / 3);
+        MoveFreelyTo(from + 2 * (to - from) / 3);
+        MoveFreelyTo(to);
         Release(to);
     }
     CmdUI Update(int id) const
