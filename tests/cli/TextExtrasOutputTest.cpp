@@ -59,8 +59,7 @@ protected:
         hollow.outlineBlue = 255;
         StoreTextExtras(card, 0, edged);
         StoreTextExtras(card, 1, hollow);
-        std::string error;
-        ASSERT_TRUE(card.WriteFile(File("card.pst").toStdString(), error)) << error;
+        ASSERT_TRUE(card.WriteFile(File("card.pst").toStdString()));
     }
 
     QTemporaryDir folder;
