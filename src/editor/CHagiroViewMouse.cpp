@@ -57,6 +57,8 @@ void StoreColour(CMojimode& style, COLORREF colour)
 void CHagiroView::mousePressEvent(QMouseEvent* event)
 {
     QAbstractScrollArea::mousePressEvent(event);
+    // The arrow keys move what was pressed, so the card takes the keyboard.
+    setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(ViewToCard(event->position().toPoint()));
 }
