@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf fonts-dejavu-core
+  qtkeychain-qt6-dev radicale
   desktop-file-utils appstream xdg-utils shared-mime-info libglib2.0-bin dpkg-dev
 )
 

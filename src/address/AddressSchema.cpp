@@ -96,6 +96,28 @@ CREATE TABLE contact_addresses (
 );
 )sql";
 
+// Version 8: what two-way sync with a CardDAV server keeps: each card the book and the server
+// last agreed on (by the contact's UID, which the contact keeps itself), the server and the
+// state of the last sync, and the contacts kept twice after a conflict.
+constexpr const char* kSchema8 = R"sql(
+CREATE TABLE sync_items (
+    uid TEXT PRIMARY KEY,
+    href TEXT NOT NULL,
+    etag TEXT NOT NULL DEFAULT '',
+    base TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE sync_settings (
+    key TEXT PRIMARY KEY,
+    value TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE sync_conflicts (
+    uid TEXT NOT NULL,
+    copy_uid TEXT NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (uid, copy_uid)
+);
+)sql";
+
 // The changes of each version after the first, in order: the version is the place in this list
 // plus two. The columns of the field table's rows of that version are added by the step itself.
 struct SchemaStep {
@@ -109,6 +131,7 @@ constexpr SchemaStep kLaterSteps[] = {
     {kSchema5},
     {kSchema6},
     {""},  // 7: the nickname and the web address
+    {kSchema8},
 };
 
 // A contact from a row selected with the columns the book had at version.

@@ -270,6 +270,11 @@ bool AddressStore::WriteDetails(const Contact& contact)
     return true;
 }
 
+bool AddressStore::TakeOut(ContactId id)
+{
+    return DeleteDetails(id) && m_db->Exec("DELETE FROM contacts WHERE id = " + std::to_string(id));
+}
+
 bool AddressStore::DeleteDetails(ContactId id)
 {
     const std::string where = " WHERE contact_id = " + std::to_string(id);
@@ -426,15 +431,12 @@ StoreStatus AddressStore::Replace(const std::vector<ContactId>& remove, const st
     SqlTransaction transaction(*m_db);
     if (!transaction.Begun())
         return Failure(StoreError::WriteFailed);
-    auto take = [this](ContactId id) {
-        return DeleteDetails(id) && m_db->Exec("DELETE FROM contacts WHERE id = " + std::to_string(id));
-    };
     for (const ContactId id : remove)
-        if (!take(id))
+        if (!TakeOut(id))
             return Failure(StoreError::WriteFailed);
     for (const Contact& contact : put) {
         Contact copy = contact;
-        if (!take(contact.id) || !Insert(copy, true))
+        if (!TakeOut(contact.id) || !Insert(copy, true))
             return Failure(StoreError::WriteFailed);
     }
     if (!transaction.Commit())

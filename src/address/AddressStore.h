@@ -17,6 +17,7 @@
 #include "address/Contact.h"
 #include "address/SqlDatabase.h"
 #include "address/StoreStatus.h"
+#include "address/SyncPlan.h"
 
 // What to do with an imported contact that may already be in the book (a duplicate candidate:
 // see DuplicateCandidates).
@@ -90,6 +91,21 @@ public:
     // contact of put under its id (replacing the one there). Undoes and redoes an import.
     StoreStatus Replace(const std::vector<ContactId>& remove, const std::vector<Contact>& put);
 
+    // What two-way sync keeps in the book (AddressStoreSync.cpp).
+    StoreStatus ReadSyncItems(std::vector<SyncItem>& items);
+    StoreStatus SetSyncItem(const SyncItem& item);
+    StoreStatus ForgetSyncItem(const std::string& uid);
+    // Forgets every item and the server's sync token: the next sync compares everything anew.
+    StoreStatus ForgetSyncState();
+    // A setting of the sync (server, user, collection, token, last sync); "" when not set.
+    StoreStatus ReadSyncSetting(const std::string& key, std::string& value);
+    StoreStatus WriteSyncSetting(const std::string& key, const std::string& value);
+    // The book's side of a plan in one transaction: the contacts added (their ids set),
+    // changed and removed, the items set and forgotten, the conflicts recorded (and those whose
+    // two contacts are no longer both in the book forgotten).
+    StoreStatus ApplySyncPlan(SyncPlan& plan);
+    StoreStatus ReadSyncConflicts(std::vector<SyncConflict>& conflicts);
+
 private:
     AddressStore(std::filesystem::path path, std::unique_ptr<SqlDatabase> db);
 
@@ -108,6 +124,8 @@ private:
     bool Insert(Contact& contact, bool keepId);
     bool WriteDetails(const Contact& contact);
     bool DeleteDetails(ContactId id);
+    // The contact and its details, inside the caller's transaction.
+    bool TakeOut(ContactId id);
 
     std::filesystem::path m_path;
     std::unique_ptr<SqlDatabase> m_db;

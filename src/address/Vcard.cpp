@@ -33,6 +33,22 @@ void SetIfEmpty(std::string& field, const std::string& value)
         field = value;
 }
 
+// value with each escaped separator "\\;" made a plain one (other escapes kept).
+std::string UnescapedSeparators(const std::string& value)
+{
+    std::string plain;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            if (value[i + 1] != ';')
+                plain.push_back('\\');
+            plain.push_back(value[++i]);
+        } else {
+            plain.push_back(value[i]);
+        }
+    }
+    return plain;
+}
+
 // One card being read: the contact and what only the end of the card decides.
 struct CardInProgress {
     Contact contact;
@@ -175,7 +191,11 @@ bool ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
             if (!group.empty() && !c.InGroup(group))
                 c.groups.push_back(std::move(group));
     } else if (name == "X-HAGIRO-JOINT") {
-        const auto parts = SplitVcardValue(value, ';');
+        auto parts = SplitVcardValue(value, ';');
+        // Written with five parts; a server that does not know the property may have escaped
+        // its separators (Radicale does).
+        if (parts.size() == 1 && value.find("\\;") != std::string::npos)
+            parts = SplitVcardValue(UnescapedSeparators(value), ';');
         const auto honorific = HonorificFromText(Part(parts, 4));
         if (!honorific)
             problems.push_back({property.line, ImportIssue::BadValue, value});

@@ -23,6 +23,7 @@
 #include "addressui/BackupRestoreDialog.h"
 #include "addressui/ContactLeaveQuestion.h"
 #include "addressui/AddressTableModel.h"
+#include "addressui/SyncBar.h"
 #include "addressui/ContactCommands.h"
 #include "addressui/ContactForm.h"
 #include "addressui/ImportPreviewDialog.h"
@@ -133,6 +134,17 @@ void AddressBookWindow::BuildLayout()
     printList->setToolTip(QStringLiteral("「返信が必要な人」や「寒中見舞いを送る人」の宛名面を印刷します"));
     ledger->addStretch();
     layout->addLayout(ledger);
+
+    m_syncBar = new SyncBar(this);
+    m_syncBar->setObjectName(QStringLiteral("syncBar"));
+    m_syncBar->SetMayStart([this] { return MayLeaveEdit(); });
+    // The steps recorded before belong to the book as it was before the sync.
+    connect(m_syncBar, &SyncBar::Synced, this, [this] {
+        m_undo->clear();
+        Reload(0);
+        emit BookChanged();
+    });
+    layout->addWidget(m_syncBar);
 
     auto* filters = new QHBoxLayout;
     m_search = new QLineEdit(this);

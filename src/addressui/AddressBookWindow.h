@@ -2,9 +2,9 @@
 // The 住所録 window: the book as a table sorted by reading, a search over every field as one
 // types, filters by group and by year, the edit form, and the commands new, delete (undoable),
 // import and export (an import is one undoable step), 「バックアップから戻す…」, and the year's ledger
-// (received cards recorded by typing, the print run of a list of the year). An edited
-// contact is never left without asking; a read-only book is shown read-only; a damaged one is
-// not written, and its latest backup is offered.
+// (received cards recorded by typing, the print run of a list of the year), and two-way sync with
+// a CardDAV server (SyncBar). An edited contact is never left without asking; a read-only book
+// is shown read-only; a damaged one is not written, and its latest backup is offered.
 
 #include <QWidget>
 
@@ -26,6 +26,7 @@ class ImportPreviewDialog;
 class QCloseEvent;
 class DuplicatesDialog;
 class ReceivedCardsDialog;
+class SyncBar;
 class QComboBox;
 class QLabel;
 class QModelIndex;
@@ -45,6 +46,8 @@ public:
     AddressTableModel* Model() const { return m_model; }
     ContactForm* Form() const { return m_form; }
     QTableView* Table() const { return m_table; }
+    // 「今すぐ同期」 and the last sync's state.
+    SyncBar* Sync() const { return m_syncBar; }
 
     // Runs the import preview; the desktop shows it modally, tests answer it themselves.
     using PreviewRunner = std::function<bool(ImportPreviewDialog& dialog)>;
@@ -128,6 +131,7 @@ private:
     QLabel* m_bookState = nullptr;
     ReceivedCardsDialog* m_received = nullptr;
     DuplicatesDialog* m_duplicates = nullptr;
+    SyncBar* m_syncBar = nullptr;
     bool m_formDirty = false;
     StoreStatus m_lastChange;  // the outcome of the last change, done or undone
     bool m_selectingQuietly = false;

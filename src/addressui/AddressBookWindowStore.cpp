@@ -12,6 +12,7 @@
 #include "platform/AddressMessages.h"
 #include "addressui/BackupRestoreDialog.h"
 #include "addressui/ContactForm.h"
+#include "addressui/SyncBar.h"
 #include "platform/MessageService.h"
 
 void AddressBookWindow::OpenStore()
@@ -38,6 +39,7 @@ void AddressBookWindow::ShowBookState()
             button->setEnabled(m_store && !readOnly);
     m_form->setEnabled(m_store && !readOnly);
     m_table->setEnabled(m_store != nullptr);
+    m_syncBar->SetStore(m_store.get());
     // Restoring needs no sound book: it is how a damaged one is brought back.
     if (auto* restore = findChild<QPushButton*>(QStringLiteral("restoreBackup")))
         restore->setEnabled(!readOnly);

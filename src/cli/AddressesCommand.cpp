@@ -1,4 +1,4 @@
-// hagiro-cli addresses import|export|list|lookup|postal-import|mark-received|replies: the address
+// hagiro-cli addresses import|export|list|lookup|postal-import|mark-received|replies|sync: the address
 // book from scripts, through the same store, readers, writers and year rules as the address book
 // window.
 #include <iostream>
@@ -18,6 +18,7 @@
 #include "address/ContactSearch.h"
 #include "address/PostalStore.h"
 #include "platform/AddressMessages.h"
+#include "cli/AddressSyncCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
 
@@ -312,6 +313,8 @@ int PostalImport(const Options& options, const std::string& file)
 
 int RunAddresses(const std::vector<std::string>& args)
 {
+    if (!args.empty() && args.front() == "sync")
+        return RunAddressSync({args.begin() + 1, args.end()});
     Options options;
     if (const std::string error = ParseOptions(args, options); !error.empty())
         return CliFail(error);
@@ -332,14 +335,15 @@ int RunAddresses(const std::vector<std::string>& args)
     if (verb == "replies" && p.size() == 1)
         return Replies(options);
     return CliFail("usage: addresses import FILE | export FILE | list | lookup CODE | postal-import FILE "
-                   "| mark-received NAME|CODE | replies "
+                   "| mark-received NAME|CODE | replies | sync --server URL --user NAME "
                    "[--book PATH] [--duplicates skip|merge|keep] [--cp932] [--format csv|csv-cp932|vcard|contactxml] "
                    "[--dictionary PATH] [--year Y] [--kind KIND]");
 }
 
 const bool registered = RegisterCliCommand(
     "addresses", {"import FILE | export FILE [--format csv|csv-cp932|vcard|contactxml] | list | lookup CODE "
-                  "| postal-import FILE | mark-received NAME|CODE | replies [--book PATH] [--year Y] [--kind KIND]",
+                  "| postal-import FILE | mark-received NAME|CODE | replies | sync --server URL --user NAME "
+                  "[--book PATH] [--year Y] [--kind KIND]",
                   RunAddresses});
 
 }  // namespace

@@ -11,9 +11,11 @@ struct CliOutput {
     QString err;
 };
 
-inline CliOutput RunProgram(const QString& program, const QStringList& arguments)
+inline CliOutput RunProgram(const QString& program, const QStringList& arguments,
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     CliOutput result;
     if (!process.waitForFinished(60000))

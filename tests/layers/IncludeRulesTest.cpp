@@ -24,7 +24,7 @@ namespace {
 // folders of the same rank are neighbours that do not include each other.
 const std::map<std::string, int> kLayerRank = {
     {"imaging", 0}, {"codecs", 1},   {"model", 2},    {"address", 3},   {"platform", 4},
-    {"text", 5},    {"design", 5},   {"card", 6},     {"output", 7},    {"editor", 8},
+    {"text", 5},    {"design", 5},   {"carddav", 5},   {"card", 6},     {"output", 7},    {"editor", 8},
     {"browsers", 8}, {"addressui", 8}, {"cli", 9},    {"app", 10},      {"", 11},  // src/main.cpp
 };
 
