@@ -8,7 +8,7 @@ packages=(
   skkdic-extra
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
   fonts-ipamj-mincho fonts-noto-cjk
-  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t fonts-aoyagi-soseki fonts-klee
+  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t fonts-aoyagi-soseki fonts-klee fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libpng-dev libheif-dev libwebp-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils

@@ -14,8 +14,10 @@
 #include "app/MenuResources.h"
 #include "app/ProgramIcon.h"
 #include "app/TextBrowserHost.h"
+#include "address/CardYear.h"
 #include "browsers/CGview.h"
 #include "browsers/DateInsertDialog.h"
+#include "browsers/TemplateGalleryDialog.h"
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "model/ShiftJis.h"
@@ -158,6 +160,7 @@ void CHagiroApp::RegisterCommands()
     OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
     OnCommand(ID_NEW_VERTICAL_CARD, [this] { OnNewCard(CardOrientation::Vertical); });
     OnCommand(ID_NEW_HORIZONTAL_CARD, [this] { OnNewCard(CardOrientation::Horizontal); });
+    OnCommand(ID_NEW_FROM_TEMPLATE, [this] { OnNewFromTemplate(); });
     OnCommand(ID_IMAGE_BROWSER_FOLDER, [this] { OnImageBrowserFolder(); });
     OnCommand(ID_TEXT_BROWSER_FOLDER, [this] { OnTextBrowserFolder(); });
     OnCommand(ID_SENDER_REGISTER, [this] { OnSenderRegister(); });
@@ -194,6 +197,26 @@ void CHagiroApp::OnNewCard(CardOrientation orientation)
                                  PostcardDocument::NewCardMaker(orientation));
     // The new window joins the others as the user placed them; they are arranged only at start
     // and on the user's command.
+}
+
+void CHagiroApp::OnNewFromTemplate()
+{
+    TemplateGalleryDialog gallery(g_SenderData, CurrentCardYear(), m_pMainWnd.get());
+    if (gallery.exec() != QDialog::Accepted)
+        return;
+    std::optional<CHagiroDoc> made = CardFromGallery(gallery, g_SenderData, m_pMainWnd.get());
+    if (!made)
+        return;
+    // A name of its own each time, so a second card from the same template opens beside the first.
+    static int cardsMade = 0;
+    const QString name = QStringLiteral("%1-%2.pst").arg(QString::fromStdString(gallery.Chosen()->name)).arg(++cardsMade);
+    m_documents->OpenNewDocument(name, [card = std::move(*made)](Document& document) {
+                                     auto* postcard = qobject_cast<PostcardDocument*>(&document);
+                                     if (postcard == nullptr)
+                                         return false;
+                                     postcard->Card() = card;
+                                     return true;
+                                 });
 }
 
 std::optional<QString> CHagiroApp::AskToOpen(const QString& title, const QString& filter, const QString& initialName)

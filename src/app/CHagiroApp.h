@@ -66,6 +66,7 @@ private:
     std::optional<QString> AskToOpen(const QString& title, const QString& filter, const QString& initialName);
     void OnFileOpen();
     void OnNewCard(CardOrientation orientation);
+    void OnNewFromTemplate();
     void OnImageBrowserFolder();
     void OnTextBrowserFolder();
     // Closes a browser (when open) and opens it again on its folder, in the same place among the windows.

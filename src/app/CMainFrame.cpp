@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -80,6 +81,7 @@ bool CMainFrame::LoadFrame()
     CreateMenus();
     CreateToolBar();
     InstallAddressEntries(*this, *m_mdiArea, m_menus, m_profile);
+    AddTemplateButton();
     CreateStatusBar();
     CreateAccelerators();
     SelectMenu(IDR_MAINFRAME);
@@ -234,6 +236,20 @@ void CMainFrame::CreateToolBar()
         m_toolActions.insert(id, action);
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+}
+
+// テンプレートから新規作成 beside 住所録 and 宛名面, on their tool bar.
+void CMainFrame::AddTemplateButton()
+{
+    auto* bar = findChild<QToolBar*>(QStringLiteral("addressBookToolBar"));
+    if (bar == nullptr)
+        return;
+    QAction* fromTemplate = MakeCommandAction(ID_NEW_FROM_TEMPLATE, QStringLiteral("テンプレート"), bar);
+    fromTemplate->setObjectName(QStringLiteral("newFromTemplate"));
+    fromTemplate->setToolTip(PromptFor(ID_NEW_FROM_TEMPLATE).toolTip);
+    fromTemplate->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    const QList<QAction*> actions = bar->actions();
+    bar->insertAction(actions.isEmpty() ? nullptr : actions.front(), fromTemplate);
 }
 
 void CMainFrame::CreateStatusBar()

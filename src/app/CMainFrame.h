@@ -69,6 +69,7 @@ private:
     void CreateAccelerators();
     void RegisterFrameCommands();
     QAction* MakeCommandAction(int id, const QString& text, QObject* parent);
+    void AddTemplateButton();
     void SelectMenu(int menuId);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void FillWindowList(QMenu* menu);

@@ -45,6 +45,7 @@ std::vector<MenuItem> NewAndOpenItems()
 {
     return {{ID_NEW_VERTICAL_CARD, "縦型の絵はがき新規作成"},
             {ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成"},
+            {ID_NEW_FROM_TEMPLATE, "テンプレートから新規作成..."},
             {ID_FILE_OPEN, "既存の絵はがきファイルを開く(&O)...\tCtrl+O"}};
 }
 
@@ -75,7 +76,9 @@ PopupMenu CardViewPopup()
                                          {ID_VIEW_ZOOM_IN, "拡大(&I)\tCtrl++"},
                                          {ID_VIEW_ZOOM_OUT, "縮小(&O)\tCtrl+-"},
                                          {ID_VIEW_ZOOM_ACTUAL, "等倍(100%)(&A)\tCtrl+0"},
-                                         {ID_VIEW_ZOOM_FIT, "ウィンドウに合わせる(&W)"}});
+                                         {ID_VIEW_ZOOM_FIT, "ウィンドウに合わせる(&W)"},
+                                         kSeparator,
+                                         {ID_STAMP_PALETTE, "スタンプ..."}});
     return view;
 }
 
@@ -140,6 +143,7 @@ std::vector<PopupMenu> PostcardMenu()
                         {ID_FILE_CLOSE, "閉じる(&C)"},
                         {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},
                         {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+                        {ID_SAVE_AS_TEMPLATE, "テンプレートとして保存..."},
                         kSeparator,
                         {ID_EXPORT_GIF, "GIF画像として保存(インターネット用)..."},
                         {ID_EXPORT_PNG, "PNG画像として保存..."},
@@ -230,6 +234,7 @@ std::vector<PopupMenu> PsbMenu()
          true,
          false,
          {{ID_FILE_NEW, "新規作成(&N)\tCtrl+N"},
+          {ID_NEW_FROM_TEMPLATE, "テンプレートから新規作成..."},
           {ID_FILE_OPEN, "開く(&O)...\tCtrl+O"},
           {ID_FILE_CLOSE, "閉じる(&C)"},
           {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},

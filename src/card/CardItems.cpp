@@ -8,6 +8,8 @@
 #include "card/ClipDisplay.h"
 #include "card/PictureImport.h"
 #include "card/ToolRules.h"
+#include "design/CardStamps.h"
+#include "design/StampPainter.h"
 #include "model/ShiftJis.h"
 #include "model/TextExtras.h"
 #include "platform/AppGlobals.h"
@@ -139,6 +141,7 @@ void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcC
         if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot])
             ClipDisplay::Draw(*m_pImage[slot], painter, limitRight, limitBottom, frames.pictures ? 0 : 1);
     }
+    PaintCardStamps(painter, CardStampsOf(card));
     for (int i = 0; i < kTextSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
         if (card.m_nTextState[slot] == 1 && m_pText[slot])

@@ -1,14 +1,18 @@
 #include "editor/CHagiroView.h"
 
+#include "address/CardYear.h"
 #include "card/CardBackground.h"
 #include "card/PostcardDocument.h"
 #include "card/SenderBlock.h"
 #include "editor/PictureOperationApplier.h"
+#include "editor/StampPalette.h"
+#include "editor/TemplateSaving.h"
 #include "output/CardImageExport.h"
 #include "output/CardPdfExport.h"
 #include "output/PrintCommands.h"
 #include "output/GifExport.h"
 #include "platform/AppGlobals.h"
+#include "platform/MessageService.h"
 #include "platform/CommandIds.h"
 
 #include <QPaintEvent>
@@ -21,6 +25,16 @@ namespace {
 constexpr const char* kUndoPictureImport = "画像取り込み";
 constexpr const char* kUndoTextImport = "テキスト取り込み";
 constexpr const char* kUndoSender = "差出人";
+constexpr const char* kMsgNoCardForStamp = "スタンプを置く「絵はがき」のウィンドウがありません。";
+
+// The palette's stamp on the card window activated last (the palette outlives the window that opened it).
+void PlaceOnActiveCard(const CardStamp& stamp)
+{
+    if (auto* card = dynamic_cast<CHagiroView*>(g_pActiveEditView))
+        card->ImportStamp(stamp);
+    else
+        AfxMessage(QString::fromUtf8(kMsgNoCardForStamp), MsgIcon::Information);
+}
 
 } // namespace
 
@@ -73,6 +87,8 @@ void CHagiroView::RegisterCommands()
     OnCommand(ID_EXPORT_PNG, [this] { OnSaveAsImage(Output(), ImageFileKind::Png, this); });
     OnCommand(ID_EXPORT_JPEG, [this] { OnSaveAsImage(Output(), ImageFileKind::Jpeg, this); });
     OnCommand(ID_EXPORT_PDF, [this] { OnSaveAsPdf(Output(), this); });
+    OnCommand(ID_SAVE_AS_TEMPLATE, [this] { OnSaveAsTemplate(Card(), this); });
+    OnCommand(ID_STAMP_PALETTE, [this] { ShowStampPalette(CurrentCardYear(), PlaceOnActiveCard, this); });
 }
 
 OutputCard CHagiroView::Output()

@@ -11,6 +11,7 @@
 #include "card/ItemAlignment.h"
 #include "card/SnapGuides.h"
 #include "card/ToolRules.h"
+#include "design/CardStamps.h"
 #include "editor/CardViewTransform.h"
 #include "output/OutputCard.h"
 #include "platform/ActiveCard.h"
@@ -97,6 +98,8 @@ public:
     void ImportTextFile(const std::string& path) override;
     void ImportText(const std::string& text) override;
     void RefreshSender() override;
+    // A stamp put in the middle of the card area, above the others, as one step.
+    void ImportStamp(CardStamp stamp);
 
     // Import (commands 32776, 32777) and the reload of an opened card.
     void OnInsertPicture();

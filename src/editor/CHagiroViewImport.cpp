@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "card/HandOff.h"
+#include "card/TemplateCard.h"
 #include "codecs/LoadedPicture.h"
 #include "editor/DroppedFiles.h"
 #include "platform/FileDialogs.h"
@@ -18,6 +19,9 @@
 #include "platform/WaitCursor.h"
 
 namespace {
+
+constexpr const char* kUndoStamp = "スタンプ";
+constexpr const char* kMsgNoStampSlot = "残念ながらこれ以上スタンプは置けません！！";
 
 constexpr const char* kTextFilter = "TXT Files(*.txt) | *.txt ||";
 constexpr const char* kTextInitialName = "*.TXT";
@@ -100,6 +104,10 @@ void CHagiroView::RecordPicture(int slot, const std::string& path, bool markModi
         card.m_nImgX[i] = at->x();
         card.m_nImgY[i] = at->y();
     }
+    // A template's empty photo place takes the picture: the one it was dropped on, else the first.
+    const std::optional<size_t> place = at ? PhotoPlaceAt(card, at->x(), at->y()) : FirstPhotoPlace(card);
+    if (place && Items().m_pImage[i])
+        FitIntoPhotoPlace(card, *place, slot, Items().m_pImage[i]->Width(), Items().m_pImage[i]->Height());
     m_session->ReplayPicture(slot);
     card.m_strImgPath[i] = path;
     card.m_nToolMode = TOOL_MOVE;
@@ -157,6 +165,24 @@ void CHagiroView::PlacePicture(const std::string& path, std::optional<QPoint> at
         return;
     RecordPicture(slot, path, true, at);
     TellPictureWarning(read.status, path);
+}
+
+void CHagiroView::ImportStamp(CardStamp stamp)
+{
+    RecordEdit(QString::fromUtf8(kUndoStamp), [this, &stamp] {
+        CHagiroDoc& card = Card();
+        std::vector<CardStamp> stamps = CardStampsOf(card);
+        if (stamps.size() >= kMaxCardStamps) {
+            Tell(kMsgNoStampSlot);
+            return;
+        }
+        const QPoint centre = CardRect().center();
+        stamp.x = static_cast<int16_t>(centre.x());
+        stamp.y = static_cast<int16_t>(centre.y());
+        stamps.push_back(std::move(stamp));
+        SetCardStamps(card, stamps);
+        CardChanged();
+    });
 }
 
 void CHagiroView::InsertGif(const std::string& path, std::optional<QPoint> at)

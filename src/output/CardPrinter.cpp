@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "card/ClipDisplay.h"
+#include "design/CardStamps.h"
+#include "design/StampPainter.h"
 #include "model/CHagiroDoc.h"
 #include "output/CardGround.h"
 #include "output/PdfPhotoPassThrough.h"
@@ -98,6 +100,21 @@ CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const QSize& card
     return place;
 }
 
+// The stamps in the printer's pixels, over the pictures and clipped as they are.
+void PrintStamps(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard, float sx, float sy,
+                 const QRect& limits)
+{
+    const std::vector<CardStamp> stamps = CardStampsOf(card);
+    if (stamps.empty())
+        return;
+    painter.save();
+    painter.setClipRect(limits, Qt::IntersectClip);
+    painter.scale(sx, sy);
+    painter.translate(-rcCard.x(), -rcCard.y());
+    PaintCardStamps(painter, stamps);
+    painter.restore();
+}
+
 } // namespace
 
 PrinterPage PrinterPageOf(const QPaintDevice& device)
@@ -147,6 +164,8 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
             ClipDisplay::Print(*clip, painter, sx, sy, limitRight, limitBottom);
         clip->OffsetBy(rcCard.x(), rcCard.y());
     }
+    if (layers != CardLayers::Texts)
+        PrintStamps(painter, card, rcCard, sx, sy, QRect(0, 0, limitRight, limitBottom));
     if (layers == CardLayers::Pictures)
         return 1;
     for (size_t slot = 0; slot < kTextSlotCount; ++slot) {

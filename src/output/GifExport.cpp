@@ -11,6 +11,7 @@
 #include "model/FileBytes.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
+#include "output/StampLayer.h"
 #include "platform/MessageService.h"
 #include "platform/SafeFileWrite.h"
 #include "text/CClptext.h"
@@ -102,6 +103,7 @@ DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const Q
         if (composed == 0)
             return {};
     }
+    ComposeStamps(card, rcCard, canvas);
     for (size_t slot = 0; slot < kTextSlotCount; ++slot) {
         if (card.m_nTextState[slot] == 1 && items.texts[slot] &&
             ComposeText(*items.texts[slot], rcCard, canvasPalette, canvas) == 0)

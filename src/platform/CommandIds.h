@@ -91,6 +91,11 @@ enum CommandId : int {
     ID_DISTRIBUTE_ACROSS = 33108,
     ID_DISTRIBUTE_DOWN = 33109,
     ID_ALIGN_TO_CARD = 33110,
+    // The template gallery: a new card from a template, a card kept as a template.
+    ID_NEW_FROM_TEMPLATE = 32890,
+    ID_SAVE_AS_TEMPLATE = 32891,
+    // The stamp palette of the card window.
+    ID_STAMP_PALETTE = 32892,
 };
 
 constexpr int kRecentFileCount = 8;

@@ -142,7 +142,7 @@ TEST_F(MainFrameTest, TheCardsViewMenuZoomsTheActiveCardFromTheMenuAndTheKeyboar
     for (QAction* action : Frame().CurrentMenus()[2]->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(texts, (QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "-", "拡大(&I)\tCtrl++", "縮小(&O)\tCtrl+-",
-                                  "等倍(100%)(&A)\tCtrl+0", "ウィンドウに合わせる(&W)"}));
+                                  "等倍(100%)(&A)\tCtrl+0", "ウィンドウに合わせる(&W)", "-", "スタンプ..."}));
     auto* view = static_cast<CHagiroView*>(ActiveFrame()->GetViewWidget());
     const auto press = [&](QKeyCombination key) {
         for (QAction* action : Frame().actions())

@@ -8,6 +8,7 @@
 #include "platform/CommandIds.h"
 
 #include <QMenu>
+#include <QToolBar>
 
 namespace {
 
@@ -81,8 +82,13 @@ TEST_F(WindowMenusTest, RecentCardsInEveryFileMenuAndAMissingOneLeavesTheList)
     EXPECT_EQ(PopupTitles(Frame()).back(), kFile);
     ASSERT_NE(Popup(Frame(), kFile), nullptr);
     EXPECT_EQ(RecentEntries(Popup(Frame(), kFile)), QStringList{entry});
-    for (int id : {ID_NEW_VERTICAL_CARD, ID_NEW_HORIZONTAL_CARD, ID_FILE_OPEN, ID_APP_EXIT})
+    for (int id : {ID_NEW_VERTICAL_CARD, ID_NEW_HORIZONTAL_CARD, ID_NEW_FROM_TEMPLATE, ID_FILE_OPEN, ID_APP_EXIT})
         EXPECT_TRUE(MenuAction(id)->isEnabled()) << id;
+    // The gallery is also a button, the first on the address book's tool bar.
+    auto* addressBar = Frame().findChild<QToolBar*>(QStringLiteral("addressBookToolBar"));
+    ASSERT_NE(addressBar, nullptr);
+    ASSERT_FALSE(addressBar->actions().isEmpty());
+    EXPECT_EQ(addressBar->actions().front()->objectName(), QStringLiteral("newFromTemplate"));
 
     // A card deleted since: choosing it says so and takes it off the list.
     ASSERT_TRUE(QFile::remove(saved));

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -26,6 +27,7 @@
 #include "imaging/ByteOrder.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
+#include "model/Archive.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"
 #include "platform/FileDialogs.h"
@@ -170,6 +172,27 @@ protected:
     }
 
     void Paint() { view->viewport()->repaint(); }
+
+    // The card's pixels without the tool's selection frames, and the bytes it would be saved as.
+    struct CardSnapshot {
+        QImage pixels;
+        std::vector<uint8_t> bytes;
+    };
+    CardSnapshot Snapshot()
+    {
+        QImage image(view->ScrollSize(), QImage::Format_RGB32);
+        const ToolMode mode = Card().m_nToolMode;
+        Card().m_nToolMode = TOOL_DISPLAY;
+        {
+            QPainter painter(&image);
+            view->OnDraw(painter);
+        }
+        Card().m_nToolMode = mode;
+        CHagiroDoc copy = Card();
+        ArchiveWriter writer;
+        copy.Serialize(writer);
+        return {image, writer.Bytes()};
+    }
 
     QString Path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
     std::string WritePicture(const QString& name, const std::vector<uint8_t>& bytes)

@@ -48,26 +48,8 @@ protected:
         };
     }
 
-    struct State {
-        QImage pixels;
-        std::vector<uint8_t> bytes;
-    };
-    // The card's pixels without the tool's selection frames, and the bytes it would be saved as.
-    State Now()
-    {
-        QImage image(view->ScrollSize(), QImage::Format_RGB32);
-        const ToolMode mode = Card().m_nToolMode;
-        Card().m_nToolMode = TOOL_DISPLAY;
-        {
-            QPainter painter(&image);
-            view->OnDraw(painter);
-        }
-        Card().m_nToolMode = mode;
-        CHagiroDoc copy = Card();
-        ArchiveWriter writer;
-        copy.Serialize(writer);
-        return {image, writer.Bytes()};
-    }
+    using State = CardSnapshot;
+    State Now() { return Snapshot(); }
 
     QPoint Centre(int slot = 0) const
     {

@@ -1,0 +1,56 @@
+// The 「スタンプ」 palette on a real card window: a click puts the stamp in the middle of the card
+// as one undoable step; the seal page makes the year's character by default.
+#include <QListWidget>
+#include <QPushButton>
+
+#include "EditorFixture.h"
+#include "editor/StampPalette.h"
+
+namespace {
+
+using namespace editor_test;
+
+class StampPaletteTest : public EditorFixture {};
+
+TEST_F(StampPaletteTest, AClickPutsTheStampInTheMiddleAsOneStep)
+{
+    NewCard(CARD_HORIZONTAL);
+    OpenView();
+    StampPalette palette(2027, [this](const CardStamp& stamp) { view->ImportStamp(stamp); });
+    ASSERT_GE(palette.Ornaments()->count(), 15 + 12);
+    ASSERT_GE(palette.Emoji()->count(), 7);
+
+    palette.Ornaments()->itemClicked(palette.Ornaments()->item(1));  // 富士山
+    palette.Emoji()->itemClicked(palette.Emoji()->item(0));          // 🐑
+    std::vector<CardStamp> stamps = CardStampsOf(Card());
+    ASSERT_EQ(stamps.size(), 2u);
+    EXPECT_EQ(stamps[0].kind, StampKind::Fuji);
+    EXPECT_EQ(stamps[1].kind, StampKind::Emoji);
+    EXPECT_EQ(stamps[1].text, "🐑");
+    const QPoint centre = view->CardRect().center();
+    EXPECT_EQ(QPoint(stamps[0].x, stamps[0].y), centre);
+    EXPECT_TRUE(document->IsModified());
+
+    view->UndoStack().Undo();
+    ASSERT_EQ(CardStampsOf(Card()).size(), 1u);
+    view->UndoStack().Undo();
+    EXPECT_TRUE(CardStampsOf(Card()).empty());
+    EXPECT_EQ(Card().m_extensionBlocks.Find(kStampBlockMarker), nullptr);
+}
+
+TEST_F(StampPaletteTest, TheSealIsTheYearsAnimalUntilOtherCharactersAreGiven)
+{
+    NewCard();
+    OpenView();
+    StampPalette palette(2028, [this](const CardStamp& stamp) { view->ImportStamp(stamp); });
+    EXPECT_EQ(palette.Seal().text, "申");
+    const uint32_t first = palette.Seal().seed;
+    palette.findChild<QPushButton*>()->click();
+    EXPECT_NE(palette.Seal().seed, first);  // each seal pressed wears its own way
+    const std::vector<CardStamp> stamps = CardStampsOf(Card());
+    ASSERT_EQ(stamps.size(), 1u);
+    EXPECT_EQ(stamps[0].kind, StampKind::Seal);
+    EXPECT_EQ(stamps[0].text, "申");
+}
+
+} // namespace
