@@ -559,9 +559,9 @@ TEST(ImageBrowser, ManyPhotosReadSideBySideStillSortByTheirOwnDates)
     const std::vector<uint8_t> photo = SolidJpeg(8, 8, kRed);
     std::vector<std::string> byDate;
     for (int i = 0; i < 60; ++i) {
-        char name[16], taken[32];
-        std::snprintf(name, sizeof name, "p%02d.jpg", i);
-        std::snprintf(taken, sizeof taken, "2026:12:%02d %02d:00:00", 1 + (59 - i) / 24, (59 - i) % 24);
+        const auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+        const std::string name = "p" + twoDigits(i) + ".jpg";
+        const std::string taken = "2026:12:" + twoDigits(1 + (59 - i) / 24) + " " + twoDigits((59 - i) % 24) + ":00:00";
         folder.Write(name, WithExif(photo, ExifTaken(taken)));
         byDate.insert(byDate.begin(), name);
     }
