@@ -53,6 +53,8 @@ struct ToolPress {
     std::vector<SnapGuide> guides;
     // A drag of a text's wrap handle.
     bool wrapping = false;
+    // A drag of a stamp: its place among the card's stamps.
+    std::optional<size_t> stamp;
 };
 
 class CHagiroView : public QAbstractScrollArea, public View, public ActiveCard {
@@ -183,6 +185,10 @@ private:
     // Fills the press's hit kind (and the card's m_nCurItem for texts and sender items); the slot hit, or -1.
     int HitTest(const QPoint& point);
     void PressMove(int slot, const QPoint& point);
+    // The move and remove tools on the stamp under point (below texts, above pictures); false
+    // when there is none.
+    bool PressStamp(const QPoint& point, ToolMode mode);
+    void DragStamp(const QPoint& point);
     void PressRemove(int slot);
     void PressCopy(int slot);
     void PressTextEdit(int slot, const QPoint& point);

@@ -128,6 +128,9 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
         RecordEdit(QString::fromUtf8(kUndoTextEdit), [&] { PressTextEdit(slot, point); });
         return;
     }
+    const bool textHit = slot >= 0 && (m_press.hitKind == HIT_TEXT || m_press.hitKind == HIT_SENDER);
+    if ((mode == TOOL_MOVE || mode == TOOL_REMOVE) && !textHit && PressStamp(point, mode))
+        return;
     if (slot < 0)
         return;
     switch (mode) {
@@ -177,6 +180,10 @@ void CHagiroView::OnMouseMove(const QPoint& point)
         HideStyleBar();
     if (m_press.wrapping) {
         DragWrapHandle(point);
+        return;
+    }
+    if (m_press.stamp) {
+        DragStamp(point);
         return;
     }
     if (!m_press.dragging)
@@ -261,6 +268,7 @@ void CHagiroView::OnLButtonUp()
     m_press.index = 0;
     m_press.dragging = false;
     m_press.wrapping = false;
+    m_press.stamp.reset();
     m_press.hitKind = HIT_NONE;
     m_press.guides.clear();
     RedrawNow();

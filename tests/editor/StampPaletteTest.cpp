@@ -53,4 +53,40 @@ TEST_F(StampPaletteTest, TheSealIsTheYearsAnimalUntilOtherCharactersAreGiven)
     EXPECT_EQ(stamps[0].text, "申");
 }
 
+TEST_F(StampPaletteTest, TheMoveToolDragsAStampAndTheRemoveToolTakesItOff)
+{
+    NewCard();
+    OpenView();
+    CardStamp sheep;
+    sheep.kind = StampKind::Eto;
+    sheep.variant = 7;
+    view->ImportStamp(sheep);
+    const CardStamp placed = CardStampsOf(Card()).at(0);
+    const QPoint from(placed.x + 5, placed.y + 5);
+
+    Tool(TOOL_MOVE);
+    Press(from);
+    MoveTo(from + QPoint(20, 10));
+    MoveTo(from + QPoint(40, 30));
+    Release(from + QPoint(40, 30));
+    const CardStamp moved = CardStampsOf(Card()).at(0);
+    EXPECT_EQ(QPoint(moved.x, moved.y), QPoint(placed.x + 40, placed.y + 30));
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("移動"));
+    view->UndoStack().Undo();
+    EXPECT_EQ(CardStampsOf(Card()).at(0), placed);
+
+    // A drag never takes the stamp's centre off the card.
+    Press(from);
+    MoveTo(from + QPoint(-400, 0));
+    Release(from + QPoint(-400, 0));
+    EXPECT_EQ(CardStampsOf(Card()).at(0).x, view->CardRect().left());
+
+    Tool(TOOL_REMOVE);
+    const CardStamp edge = CardStampsOf(Card()).at(0);
+    Press(QPoint(edge.x + 3, edge.y));
+    EXPECT_TRUE(CardStampsOf(Card()).empty());
+    view->UndoStack().Undo();
+    EXPECT_EQ(CardStampsOf(Card()).size(), 1u);
+}
+
 } // namespace
