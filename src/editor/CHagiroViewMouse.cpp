@@ -246,13 +246,13 @@ void CHagiroView::DragText(CClptext& text, CMojimode& style, bool withShadow, in
     // A sender item is framed by its text rectangle, a text by its frame rectangle.
     const bool shadow = withShadow && text.m_bShadow == 1;
     const RECT& bounds = withShadow ? text.m_rcFrame : text.m_rcText;
-    m_press.oldArea = QRegion(ToQRect(bounds));
+    m_press.oldArea = QRegion(ToQRect(text.WithOutline(bounds)));
     if (shadow)
         m_press.shadowOld = QRegion(ToQRect(text.m_rcShadow));
     text.MoveBy(dx, dy, CardRect().x() + CardRect().width(), CardRect().y() + CardRect().height());
     style.m_nX = text.GetAnchorX();
     style.m_nY = text.GetTop();
-    m_press.newArea = QRegion(ToQRect(withShadow ? text.m_rcFrame : text.m_rcText));
+    m_press.newArea = QRegion(ToQRect(text.WithOutline(withShadow ? text.m_rcFrame : text.m_rcText)));
     m_press.update = m_press.oldArea.united(m_press.newArea);
     if (shadow) {
         m_press.shadowNew = QRegion(ToQRect(text.m_rcShadow));

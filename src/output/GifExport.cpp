@@ -29,13 +29,13 @@ int CardBottom(const QRect& rcCard) { return rcCard.y() + rcCard.height(); }
 
 RECT Offset(RECT rect, int dx, int dy) { return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
 
-// Where the text picture lies on the card: it starts at the frame rectangle grown by the shadow
+// Where the text picture lies on the card: it starts at the frame rectangle grown by the outline and the shadow
 // (the text sits at the same spot in the picture as on the card) and is as large as the picture.
 // The frame rectangle alone would lift a text with a shadow falling down by the shadow's height,
 // since the picture is anchored at the rectangle's bottom.
 RECT TextPictureRect(const CClptext& text, const DibBlock& picture)
 {
-    RECT origin = text.m_rcFrameSave;
+    RECT origin = text.PictureFrame(text.m_rcFrameSave);
     if (text.m_bShadow == 1) {
         const POINT offset = ShadowOffset(text.m_nShadowAngle, text.m_nShadowDist);
         if (offset.x < 0)

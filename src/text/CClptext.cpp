@@ -226,6 +226,26 @@ void CClptext::SetExtras(const TextExtras& extras)
     Relayout();
 }
 
+int CClptext::OutlineMargin() const
+{
+    if (m_extras.outline == TextOutline::None)
+        return 0;
+    // Half an edge's stroke reaches outwards from the glyph (the whole width of 縁取り's), and
+    // a glyph may touch its cell: rounded up, and one more for the pixels the edge smooths.
+    return m_lf.lfHeight * m_extras.outlinePermille / 1000 + 2;
+}
+
+RECT CClptext::WithOutline(const RECT& r) const
+{
+    const int m = OutlineMargin();
+    return {r.left - m, r.top - m, r.right + m, r.bottom + m};
+}
+
+RECT CClptext::PictureFrame(const RECT& frame) const
+{
+    return m_pWaku->m_nType != 0 ? frame : WithOutline(frame);
+}
+
 bool CClptext::HitTest(POINT point) const
 {
     return PointInRect(m_rcFrame, point);

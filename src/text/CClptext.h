@@ -58,6 +58,13 @@ public:
     void Relayout();
     // Outline, 縦中横 and wrap width; the block is laid out again.
     void SetExtras(const TextExtras& extras);
+    // How far the outline may reach past the characters' cells, in whole card units (0 without one).
+    int OutlineMargin() const;
+    // r grown by the outline's margin on every side.
+    RECT WithOutline(const RECT& r) const;
+    // Where the text picture starts before its shadow: the frame grown by the outline's margin,
+    // or the frame alone when a frame box fills the picture (the box's bands keep their place).
+    RECT PictureFrame(const RECT& frame) const;
     bool HitTest(POINT point) const;
     void MoveBy(int dx, int dy, int limitX, int limitY);
     void MoveTo(uint16_t x, uint16_t y);

@@ -35,7 +35,8 @@ RECT GrowByShadow(RECT frame, POINT offset)
 DibBlock CClptext::RenderToDib()
 {
     m_rcFrameSave = m_rcFrame;
-    RECT area = m_rcFrame;
+    // The outline may reach past the cells: the picture takes it in around the frame.
+    RECT area = PictureFrame(m_rcFrame);
     if (m_bShadow == 1)
         area = GrowByShadow(area, ShadowOffset(m_nShadowAngle, m_nShadowDist));
 

@@ -72,6 +72,19 @@ struct Inks {
     int green = 0;  // a 袋文字 fill, which must not be there
 };
 
+bool IsRed(QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }
+
+QRect RedBox(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsRed(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 Inks CountInks(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
@@ -80,7 +93,7 @@ Inks CountInks(const QImage& picture)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-            inks.red += r > 180 && g < 80 && b < 80;
+            inks.red += IsRed(p);
             inks.black += r < 60 && g < 60 && b < 60;
             inks.blue += b > 180 && r < 80 && g < 80;
             inks.green += g > 120 && r < 80 && b < 80;
@@ -110,6 +123,13 @@ TEST_F(TextExtrasOutput, OutlinesShowInPrintPngGifAndRender)
         EXPECT_GT(inks.blue, 60);
         EXPECT_EQ(inks.green, 0);
     }
+    // The GIF's text pictures take the outline in whole and lie where the screen shows the text.
+    const QRect gifBox = RedBox(QImage(File("card.gif")));
+    const QRect screenBox = RedBox(QImage(File("render.png")));
+    EXPECT_NEAR(gifBox.left(), screenBox.left(), 1);
+    EXPECT_NEAR(gifBox.top(), screenBox.top(), 1);
+    EXPECT_NEAR(gifBox.right(), screenBox.right(), 1);
+    EXPECT_NEAR(gifBox.bottom(), screenBox.bottom(), 1);
 }
 
 }  // namespace

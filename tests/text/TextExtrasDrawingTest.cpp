@@ -88,9 +88,21 @@ TEST(TextOutline, EdgeLiesUnderTheFillAndHollowDrawsOnlyTheEdge)
 
         // The fill is drawn last: every character pixel stays where it was, the outline only
         // around it, and 袋文字 keeps the outline without any fill.
-        const PixelSet fill = IndexPixels(plainPicture, kTextIndex);
+        // The outlined picture is larger by the outline's margin on every side.
+        const int margin = edged->OutlineMargin();
+        EXPECT_GT(margin, 0);
+        EXPECT_EQ(DibGetWidth(edgedPicture.Data()), DibGetWidth(plainPicture.Data()) + 2 * margin);
+        PixelSet fill;
+        for (const auto& [x, y] : IndexPixels(plainPicture, kTextIndex))
+            fill.insert({x + margin, y + margin});
         ASSERT_FALSE(fill.empty());
-        EXPECT_EQ(IndexPixels(edgedPicture, kTextIndex), fill);
+        // (Where the plain picture ends a glyph may go on into the margin.)
+        const QRect plainArea(margin, margin, DibGetWidth(plainPicture.Data()), DibGetHeight(plainPicture.Data()));
+        PixelSet edgedFill;
+        for (const auto& [x, y] : IndexPixels(edgedPicture, kTextIndex))
+            if (plainArea.contains(x, y))
+                edgedFill.insert({x, y});
+        EXPECT_EQ(edgedFill, fill);
         const PixelSet edge = IndexPixels(edgedPicture, kOutlineIndex);
         EXPECT_GT(edge.size(), fill.size() / 4);
         EXPECT_TRUE(IndexPixels(plainPicture, kOutlineIndex).empty());
