@@ -168,5 +168,8 @@ std::optional<std::string> IsoDate(std::string_view text)
     const auto [year, month, day] = std::tuple(numbers[0].first, numbers[1].first, numbers[2].first);
     if (year < 1 || !RealDay(year, month, day))
         return std::nullopt;
-    return std::to_string(year) + "-" + TwoDigits(month) + "-" + TwoDigits(day);
+    // Four digits always: "990-01-02" would not read back.
+    std::string digits = std::to_string(year);
+    digits.insert(0, 4 - std::min<size_t>(4, digits.size()), '0');
+    return digits + "-" + TwoDigits(month) + "-" + TwoDigits(day);
 }
