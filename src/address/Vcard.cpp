@@ -55,23 +55,23 @@ struct CardInProgress {
     std::string fullName;
     bool haveAddress = false;
     std::vector<std::string> notKept;  // properties too large to keep, by name
-    std::vector<std::string> singleValued;  // the properties of one-value fields already read
+    std::vector<std::string> singleValued;  // the properties already read
     size_t line = 0;
 };
 
 // True for a property whose every field takes the whole value and only one (NOTE, URL,
-// NICKNAME, TITLE): a second one would replace the first.
-bool FillsOneValueFields(const std::string& name)
+// NICKNAME, TITLE) and already holds one: a second such property would replace it.
+bool FillsHeldOneValueFields(const Contact& c, const std::string& name)
 {
-    bool any = false;
+    bool held = false;
     for (const ContactFieldRow& field : ContactFields()) {
         if (field.vcard.property != name)
             continue;
         if (field.vcard.component >= 0 || field.value == FieldValue::FirstOfMany)
             return false;
-        any = true;
+        held = held || !FieldText(c, field).empty();
     }
-    return any;
+    return held;
 }
 
 // The TYPE parameters of a property (TYPE=home,voice, or a vCard 2.1 bare HOME;VOICE) as one list.
@@ -148,11 +148,11 @@ bool ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
 {
     Contact& c = card.contact;
     const std::string& name = property.name;
-    if (FillsOneValueFields(name)) {
-        if (std::find(card.singleValued.begin(), card.singleValued.end(), name) != card.singleValued.end())
-            return false;
+    const bool seen = std::find(card.singleValued.begin(), card.singleValued.end(), name) != card.singleValued.end();
+    if (seen && FillsHeldOneValueFields(c, name))
+        return false;
+    if (!seen)
         card.singleValued.push_back(name);
-    }
     if (name == "ADR") {
         if (card.haveAddress) {
             AddOtherAdr(c, property, value);

@@ -33,6 +33,12 @@ bool IsModeledVcardProperty(const VcardProperty& property)
 
 std::string KeptVcardLine(const VcardProperty& property, const std::string& decodedValue)
 {
+    // A line that begins with a space or a tab would be read again as the end of the line before it.
+    if (property.raw.starts_with(' ') || property.raw.starts_with('\t')) {
+        VcardProperty trimmed = property;
+        trimmed.raw.erase(0, trimmed.raw.find_first_not_of(" \t"));
+        return KeptVcardLine(trimmed, decodedValue);
+    }
     if (IsValidUtf8(property.raw))
         return property.raw;
     std::string value;
@@ -58,5 +64,10 @@ std::string KeptVcardLine(const VcardProperty& property, const std::string& deco
     const std::vector<VcardProperty> again = SplitVcardLines(line, problems);
     if (IsValidUtf8(line) && again.size() == 1 && again[0].name == property.name && again[0].raw == line)
         return line;
-    return EncodeUtf8(DecodeUtf8(property.raw));
+    // A quoted-printable line that ends in "=" would take the line after it (END:VCARD) for its
+    // continuation when read again; such an ending says nothing and is left out.
+    std::string kept = EncodeUtf8(DecodeUtf8(property.raw));
+    while (kept.ends_with('=') && SplitVcardLines(kept + "\r\nEND:VCARD", problems).size() < 2)
+        kept.pop_back();
+    return kept;
 }
