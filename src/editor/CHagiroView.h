@@ -185,10 +185,11 @@ private:
     // Fills the press's hit kind (and the card's m_nCurItem for texts and sender items); the slot hit, or -1.
     int HitTest(const QPoint& point);
     void PressMove(int slot, const QPoint& point);
-    // The move and remove tools on the stamp under point (below texts, above pictures); false
-    // when there is none.
+    // The move, remove, scale and rotate tools on the stamp under point (below texts, above
+    // pictures); false when there is none.
     bool PressStamp(const QPoint& point, ToolMode mode);
     void DragStamp(const QPoint& point);
+    void AskStampChange(size_t index, ToolMode mode);
     void PressRemove(int slot);
     void PressCopy(int slot);
     void PressTextEdit(int slot, const QPoint& point);

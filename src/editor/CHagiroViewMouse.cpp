@@ -129,7 +129,8 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
         return;
     }
     const bool textHit = slot >= 0 && (m_press.hitKind == HIT_TEXT || m_press.hitKind == HIT_SENDER);
-    if ((mode == TOOL_MOVE || mode == TOOL_REMOVE) && !textHit && PressStamp(point, mode))
+    if ((mode == TOOL_MOVE || mode == TOOL_REMOVE || mode == TOOL_SCALE || mode == TOOL_ROTATE) && !textHit &&
+        PressStamp(point, mode))
         return;
     if (slot < 0)
         return;

@@ -1,6 +1,8 @@
 // The 「スタンプ」 palette on a real card window: a click puts the stamp in the middle of the card
 // as one undoable step; the seal page makes the year's character by default.
+#include <QInputDialog>
 #include <QListWidget>
+#include <QTimer>
 #include <QPushButton>
 
 #include "EditorFixture.h"
@@ -87,6 +89,58 @@ TEST_F(StampPaletteTest, TheMoveToolDragsAStampAndTheRemoveToolTakesItOff)
     EXPECT_TRUE(CardStampsOf(Card()).empty());
     view->UndoStack().Undo();
     EXPECT_EQ(CardStampsOf(Card()).size(), 1u);
+}
+
+// Answers the next input dialog with value, or cancels it.
+void AnswerNextInput(std::optional<int> value)
+{
+    QTimer::singleShot(0, [value] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QInputDialog*>(widget);
+            if (dialog == nullptr || !dialog->isVisible())
+                continue;
+            if (value) {
+                dialog->setIntValue(*value);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        }
+    });
+}
+
+TEST_F(StampPaletteTest, TheScaleAndRotateToolsAskForTheStampsSizeAndAngle)
+{
+    NewCard();
+    OpenView();
+    CardStamp fuji;
+    fuji.kind = StampKind::Fuji;
+    fuji.width = 80;
+    fuji.height = 60;
+    view->ImportStamp(fuji);
+    const CardStamp placed = CardStampsOf(Card()).at(0);
+    const QPoint on(placed.x, placed.y);
+
+    Tool(TOOL_SCALE);
+    AnswerNextInput(150);
+    Press(on);
+    CardStamp now = CardStampsOf(Card()).at(0);
+    EXPECT_EQ(now.width, 120);
+    EXPECT_EQ(now.height, 90);
+    EXPECT_EQ(QPoint(now.x, now.y), on);  // about its centre
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("変形"));
+
+    Tool(TOOL_ROTATE);
+    AnswerNextInput(-30);
+    Press(on);
+    EXPECT_EQ(CardStampsOf(Card()).at(0).angle, -300);
+    AnswerNextInput(std::nullopt);  // cancelled: nothing changes and no step is added
+    Press(on);
+    EXPECT_EQ(CardStampsOf(Card()).at(0).angle, -300);
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("回転"));
+    view->UndoStack().Undo();
+    view->UndoStack().Undo();
+    EXPECT_EQ(CardStampsOf(Card()).at(0), placed);
 }
 
 } // namespace
