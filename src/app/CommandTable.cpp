@@ -65,6 +65,7 @@ constexpr std::array kPrompts = {
     PromptEntry{ID_VIEW_ZOOM_IN, "絵はがきを拡大して表示\n拡大"},
     PromptEntry{ID_VIEW_ZOOM_OUT, "絵はがきを縮小して表示\n縮小"},
     PromptEntry{ID_VIEW_ZOOM_ACTUAL, "絵はがきを等倍(100%)で表示\n等倍"},
+    PromptEntry{ID_CARD_BACKGROUND, "はがきの端まで届く背景（色、グラデーション、和柄、画像）を選びます\n背景"},
     PromptEntry{ID_VIEW_ZOOM_FIT, "絵はがき全体がウィンドウに収まるように表示\nウィンドウに合わせる"},
     PromptEntry{ID_BROWSER_PICTURE, "画像を左右反転（領域内でクリックﾞ）\n画像 左右反転"},
     PromptEntry{ID_WINDOW_NEW, "作業中のｳｨﾝﾄﾞｳを複写して表示\n新しいｳｨﾝﾄﾞｳ"},

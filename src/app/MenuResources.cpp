@@ -167,6 +167,8 @@ std::vector<PopupMenu> PostcardMenu()
                         kSeparator},
                        ToolItems(),
                        {kSeparator,
+                        {ID_CARD_BACKGROUND, "背景…"},
+                        kSeparator,
                         {ID_SENDER_POSTAL, "郵便番号表示"},
                         {ID_SENDER_ADDRESS, "住所"},
                         {ID_SENDER_NAME, "氏名"},

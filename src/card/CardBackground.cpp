@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kShadowWidth = 10;
 
+void DotCardArea(QImage& image, const QRect& card);
+
 QImage DrawBackground(const CardGeometry& geometry)
 {
     QImage image(geometry.scrollSize, QImage::Format_RGB32);
@@ -28,8 +30,46 @@ QImage DrawBackground(const CardGeometry& geometry)
         image.setPixel(outline.left(), y, 0xFF000000);
         image.setPixel(outline.right(), y, 0xFF000000);
     }
+    DotCardArea(image, geometry.cardArea);
+    return image;
+}
+
+QImage DrawDots(const CardGeometry& geometry)
+{
+    QImage image(geometry.scrollSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    DotCardArea(image, geometry.cardArea);
+    return image;
+}
+
+// Draws image at the painter's origin; a painter that shrinks it gets it averaged down from all
+// its pixels (kept once per kind of image), so one-pixel lines stay.
+void DrawShrinkable(QPainter& painter, const QImage& image, int which)
+{
+    const QTransform& toDevice = painter.deviceTransform();
+    if (toDevice.m11() >= 1.0 && toDevice.m22() >= 1.0) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    const QRectF covered = toDevice.mapRect(QRectF(image.rect()));
+    const QSize target(std::max(1, qRound(covered.width())), std::max(1, qRound(covered.height())));
+    // One shrunk image of each kind is kept: the view asks for the same size at every repaint.
+    static QImage reduced[2];
+    static qint64 reducedFrom[2] = {0, 0};
+    QImage& kept = reduced[which];
+    if (reducedFrom[which] != image.cacheKey() || kept.size() != target) {
+        kept = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reducedFrom[which] = image.cacheKey();
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(image.rect()), kept);
+    painter.restore();
+}
+
+void DotCardArea(QImage& image, const QRect& card)
+{
     // Every other pixel along the card area's edges (right and bottom edges are its last pixels).
-    const QRect& card = geometry.cardArea;
     const int right = card.left() + card.width() - 1;
     const int bottom = card.top() + card.height() - 1;
     for (int x = card.left(); x <= right; x += 2) {
@@ -40,7 +80,6 @@ QImage DrawBackground(const CardGeometry& geometry)
         image.setPixel(card.left(), y, kCardDotColor);
         image.setPixel(right, y, kCardDotColor);
     }
-    return image;
 }
 
 } // namespace
@@ -61,24 +100,12 @@ const QImage& CardBackground(CardOrientation orientation)
 
 void DrawCardBackground(QPainter& painter, CardOrientation orientation)
 {
-    const QImage& background = CardBackground(orientation);
-    const QTransform& toDevice = painter.deviceTransform();
-    if (toDevice.m11() >= 1.0 && toDevice.m22() >= 1.0) {
-        painter.drawImage(0, 0, background);
-        return;
-    }
-    const QRectF covered = toDevice.mapRect(QRectF(background.rect()));
-    const QSize target(std::max(1, qRound(covered.width())), std::max(1, qRound(covered.height())));
-    // One shrunk card is kept: the view asks for the same size at every repaint.
-    struct Reduced {
-        CardOrientation orientation;
-        QImage image;
-    };
-    static Reduced reduced{CardOrientation::Vertical, QImage()};
-    if (reduced.orientation != orientation || reduced.image.size() != target)
-        reduced = {orientation, background.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(background.rect()), reduced.image);
-    painter.restore();
+    DrawShrinkable(painter, CardBackground(orientation), 0);
+}
+
+void DrawCardAreaDots(QPainter& painter, CardOrientation orientation)
+{
+    static const QImage vertical = DrawDots(CardGeometryFor(CardOrientation::Vertical));
+    static const QImage horizontal = DrawDots(CardGeometryFor(CardOrientation::Horizontal));
+    DrawShrinkable(painter, orientation == CardOrientation::Vertical ? vertical : horizontal, 1);
 }

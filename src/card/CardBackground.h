@@ -22,6 +22,8 @@ const QImage& CardBackground(CardOrientation orientation);
 // Draws the blank card at the painter's origin. A painter that shrinks it (a card window zoomed
 // out) gets it averaged down from all its pixels, so the one-pixel outline and dotted line stay.
 void DrawCardBackground(QPainter& painter, CardOrientation orientation);
+// The card area's dotted rectangle alone, drawn again over a ground that covers the card.
+void DrawCardAreaDots(QPainter& painter, CardOrientation orientation);
 
 inline constexpr QRgb kCardShadowColor = 0xFFC0C0C0;
 inline constexpr QRgb kCardDotColor = 0xFF808080;

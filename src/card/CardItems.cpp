@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "card/CardBackground.h"
+#include "card/CardGround.h"
 #include "card/ClipDisplay.h"
 #include "card/PictureImport.h"
 #include "card/ToolRules.h"
@@ -164,6 +165,11 @@ void CardItems::PaintCard(QPainter& painter, const CHagiroDoc& card, const QRegi
     else
         painter.setClipping(false);
     DrawCardBackground(painter, orientation);
+    const CardGround ground = CardGroundOf(card);
+    if (!ground.Empty()) {
+        PaintScreenGround(painter, ground, orientation);
+        DrawCardAreaDots(painter, orientation);
+    }
     if (!dragRegion)
         painter.setClipRegion(cardRegion);
     Draw(painter, card, rcCard);

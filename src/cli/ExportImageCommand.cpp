@@ -10,7 +10,7 @@
 #include "cli/CliCommand.h"
 #include "cli/ExportOptions.h"
 #include "output/CardImageExport.h"
-#include "output/CardGround.h"
+#include "card/CardGround.h"
 #include "output/PrintServiceExport.h"
 #include "platform/SafeFileWrite.h"
 

@@ -20,7 +20,7 @@
 #include "output/CardPdfExport.h"
 #include "output/CardPrinter.h"
 #include "output/PaperSize.h"
-#include "output/CardGround.h"
+#include "card/CardGround.h"
 #include "output/PrintServiceExport.h"
 #include "platform/PrinterFileOutput.h"
 #include "platform/SafeFileWrite.h"

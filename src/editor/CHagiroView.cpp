@@ -4,6 +4,9 @@
 #include "card/CardBackground.h"
 #include "card/PostcardDocument.h"
 #include "card/SenderBlock.h"
+#include "design/GroundBlock.h"
+#include "editor/CardBackgroundDlg.h"
+#include "editor/OperationDialogService.h"
 #include "editor/PictureOperationApplier.h"
 #include "editor/StampPalette.h"
 #include "editor/TemplateSaving.h"
@@ -23,6 +26,7 @@ namespace {
 
 // What the Edit menu calls the imports and the sender items' changes (元に戻す: 画像取り込み).
 constexpr const char* kUndoPictureImport = "画像取り込み";
+constexpr const char* kUndoBackground = "背景";
 constexpr const char* kUndoTextImport = "テキスト取り込み";
 constexpr const char* kUndoSender = "差出人";
 constexpr const char* kMsgNoCardForStamp = "スタンプを置く「絵はがき」のウィンドウがありません。";
@@ -80,6 +84,7 @@ void CHagiroView::RegisterCommands()
                   [this, k, sender] { RecordEdit(sender, [this, k] { OnToggleSender(k); }); },
                   [this, k](CmdUI& ui) { OnUpdateSender(k, ui); });
     OnCommand(ID_SENDER_REFRESH, [this, sender] { RecordEdit(sender, [this] { OnSenderRefresh(); }); });
+    OnCommand(ID_CARD_BACKGROUND, [this] { OnCardBackground(); });
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(Output(), this); });
     OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(Output(), this); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(Output(), this); });
@@ -89,6 +94,17 @@ void CHagiroView::RegisterCommands()
     OnCommand(ID_EXPORT_PDF, [this] { OnSaveAsPdf(Output(), this); });
     OnCommand(ID_SAVE_AS_TEMPLATE, [this] { OnSaveAsTemplate(Card(), this); });
     OnCommand(ID_STAMP_PALETTE, [this] { ShowStampPalette(CurrentCardYear(), PlaceOnActiveCard, this); });
+}
+
+void CHagiroView::OnCardBackground()
+{
+    CardBackgroundDlg dialog(Card(), m_session->Items(), this);
+    if (OperationDialogService::Instance().RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const GroundSpec ground = dialog.Ground();
+    // RecordEdit pushes a step only when the card changed.
+    RecordEdit(QString::fromUtf8(kUndoBackground), [this, &ground] { WriteCardGround(Card(), ground); });
+    m_session->RequestRepaint();
 }
 
 OutputCard CHagiroView::Output()

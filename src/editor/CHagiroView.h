@@ -117,6 +117,8 @@ public:
     void OnToggleSender(int item);
     void OnUpdateSender(int item, CmdUI& ui) const;
     void OnSenderRefresh();
+    // 「背景…」: the dialog, then the chosen ground as one step.
+    void OnCardBackground();
 
     // The font-style tool's choice of a text; the bar itself shows what it is given.
     void ShowStyleBar(int slot);

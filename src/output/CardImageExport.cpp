@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/CHagiroDoc.h"
-#include "output/CardGround.h"
+#include "card/CardGround.h"
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"

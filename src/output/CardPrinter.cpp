@@ -10,7 +10,7 @@
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
 #include "model/CHagiroDoc.h"
-#include "output/CardGround.h"
+#include "card/CardGround.h"
 #include "output/PdfPhotoPassThrough.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
@@ -27,6 +27,8 @@ constexpr double kHagakiShortMm = 100;
 constexpr double kHagakiLongMm = 148;
 constexpr double kPaperToleranceMm = 1;
 constexpr double kMmPerInch = 25.4;
+// How far a ground reaches past the card's edges on paper (a borderless print's overspray).
+constexpr double kPrintBleedMm = 3;
 
 RECT Offset(RECT rect, int dx, int dy) { return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
 
@@ -122,6 +124,14 @@ PrinterPage PrinterPageOf(const QPaintDevice& device)
     return {device.widthMM(), device.heightMM(), device.width(), device.height()};
 }
 
+QRectF CardRectAround(const QRectF& cardArea, bool vertical)
+{
+    const QSize area = PostcardSizeMm(vertical);
+    const QSizeF card = vertical ? QSizeF(kHagakiShortMm, kHagakiLongMm) : QSizeF(kHagakiLongMm, kHagakiShortMm);
+    const QSizeF size(cardArea.width() * card.width() / area.width(), cardArea.height() * card.height() / area.height());
+    return QRectF(cardArea.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
 QSize PostcardSizeMm(bool vertical)
 {
     return vertical ? QSize(kPostcardShort, kPostcardLong) : QSize(kPostcardLong, kPostcardShort);
@@ -193,8 +203,17 @@ int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& 
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    painter.translate(place.cornerMm.x() * device.logicalDpiX() / kMmPerInch,
-                      place.cornerMm.y() * device.logicalDpiY() / kMmPerInch);
+    const double dotsX = device.logicalDpiX() / kMmPerInch;
+    const double dotsY = device.logicalDpiY() / kMmPerInch;
+    painter.translate(place.cornerMm.x() * dotsX, place.cornerMm.y() * dotsY);
+    // The ground to the card's edges and a bleed beyond; the page cuts it where the printer cannot print.
+    const CardGround ground = CardGroundOf(card);
+    if (!ground.Empty()) {
+        const QRectF cardRect =
+            CardRectAround(QRectF(0, 0, place.sizeMm.width() * dotsX, place.sizeMm.height() * dotsY), card.IsVertical());
+        const double bleed = kPrintBleedMm * cardRect.width() / (card.IsVertical() ? kHagakiShortMm : kHagakiLongMm);
+        PaintCardGround(painter, ground, cardRect, cardRect.adjusted(-bleed, -bleed, bleed, bleed));
+    }
     return PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height(), CardLayers::All,
                      photos);
 }

@@ -7,6 +7,7 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
@@ -35,6 +36,9 @@ PrinterPage PrinterPageOf(const QPaintDevice& device);
 
 // The card area's size on a postcard, in millimetres: 93 x 130, or 130 x 93 for a horizontal card.
 QSize PostcardSizeMm(bool vertical);
+// The whole card (100 x 148 mm, or lying) around its card area, in the units the area is given in:
+// the area lies in the middle of the card, as a postcard prints it.
+QRectF CardRectAround(const QRectF& cardArea, bool vertical);
 
 // Where the card area lies on the printable page: its corner from the printable area's corner
 // and its size, in millimetres.

@@ -1,8 +1,12 @@
 #include "output/GifExport.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <vector>
 
+#include "card/CardGround.h"
 #include "codecs/GifEncode.h"
 #include "imaging/CPalette.h"
 #include "imaging/DibCreate.h"
@@ -69,6 +73,38 @@ int ComposeText(CClptext& text, const QRect& rcCard, const CPalette& palette, Di
     return clip.Composite(palette, canvas);
 }
 
+// The card's ground over the white canvas, laid as the screen lays it over the card's outline.
+int PaintGroundOnCanvas(const CHagiroDoc& card, const QRect& rcCard, DibBlock& canvas)
+{
+    const CardGround ground = CardGroundOf(card);
+    if (ground.Empty())
+        return 1;
+    const int width = DibGetWidth(canvas.Data());
+    const int height = DibGetHeight(canvas.Data());
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return 0;
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const QRectF outline = ScreenCardRect(card.Orientation()).translated(-rcCard.x(), -rcCard.y());
+        PaintCardGround(painter, ground, outline, QRectF(image.rect()));
+    }
+    // The canvas's rows run from the bottom up, three bytes a pixel in blue, green, red.
+    uint8_t* bits = DibGetBits(canvas.Data());
+    const size_t stride = DibRowStride(static_cast<size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uint8_t* out = bits + static_cast<size_t>(height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            out[3 * x] = static_cast<uint8_t>(qBlue(row[x]));
+            out[3 * x + 1] = static_cast<uint8_t>(qGreen(row[x]));
+            out[3 * x + 2] = static_cast<uint8_t>(qRed(row[x]));
+        }
+    }
+    return 1;
+}
+
 const CPalette& CanvasPalette(const CPalette* palette)
 {
     static const CPalette none;
@@ -90,8 +126,8 @@ DibBlock MakeCanvas(const QRect& rcCard)
 DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, const CPalette* palette)
 {
     DibBlock canvas = MakeCanvas(rcCard);
-    if (!canvas)
-        return canvas;
+    if (!canvas || PaintGroundOnCanvas(card, rcCard, canvas) == 0)
+        return {};
     const CPalette& canvasPalette = CanvasPalette(palette);
     for (size_t slot = 0; slot < kPictureSlotCount; ++slot) {
         CClipDIB2* clip = items.pictures[slot].get();

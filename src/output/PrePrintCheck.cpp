@@ -6,7 +6,7 @@
 
 #include "model/CHagiroDoc.h"
 #include "model/ShiftJis.h"
-#include "output/CardGround.h"
+#include "card/CardGround.h"
 #include "output/CardPrinter.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"

@@ -9,7 +9,7 @@
 
 #include "model/CHagiroDoc.h"
 #include "model/FileBytes.h"
-#include "output/CardGround.h"
+#include "card/CardGround.h"
 #include "output/CardPrinter.h"
 #include "output/PdfPhotoPassThrough.h"
 #include "card/ClipDisplay.h"
@@ -83,9 +83,8 @@ void PaintCropMarks(QPainter& painter, const PrintServiceSheet& sheet, double do
 void PaintGroundAndMarks(QPainter& painter, const PrintServiceSheet& sheet, const PrintServiceOptions& options,
                          const CardGround& ground, double dotsPerMm)
 {
-    const QRectF& bleed = sheet.bleedMm;
-    PaintCardGround(painter, ground,
-                    QRectF(bleed.topLeft() * dotsPerMm, bleed.size() * dotsPerMm));
+    const auto units = [dotsPerMm](const QRectF& mm) { return QRectF(mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm); };
+    PaintCardGround(painter, ground, units(sheet.cardMm), units(sheet.bleedMm));
     if (options.marks)
         PaintCropMarks(painter, sheet, dotsPerMm);
 }

@@ -78,6 +78,8 @@ enum CommandId : int {
     ID_VIEW_ZOOM_OUT = 32881,
     ID_VIEW_ZOOM_ACTUAL = 32882,
     ID_VIEW_ZOOM_FIT = 32883,
+    // The card's ground to its edges.
+    ID_CARD_BACKGROUND = 32895,
     // The texts' further styles and the date (after the range the added picture tools take).
     ID_TEXT_EXTRAS = 33100,
     ID_INSERT_DATE = 33101,

@@ -107,9 +107,10 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     Start();
     QMenu* edit = Frame().CurrentMenus()[1];
     const QStringList texts = FlatTexts(edit);
-    // The card menu's original 42 entries, and one more for each picture operation after the first 16.
+    // The card menu's original 42 entries, one more for each picture operation after the first 16,
+    // and 背景… between the tools and the sender items.
     const qsizetype added = static_cast<qsizetype>(PictureEditDescriptors().size()) - 16;
-    ASSERT_EQ(texts.size(), 42 + added);
+    ASSERT_EQ(texts.size(), 42 + added + 2);
     // The card window's history comes first; with nothing to take back both items are disabled.
     EXPECT_EQ(texts[0], QStringLiteral("元に戻す\tCtrl+Z"));
     EXPECT_EQ(texts[1], QStringLiteral("やり直し\tCtrl+Shift+Z"));
@@ -122,6 +123,7 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     EXPECT_EQ(texts[26], QStringLiteral("グラデｲエーション"));
     for (qsizetype i = 0; i < added; ++i)
         EXPECT_EQ(texts[27 + i], QString::fromUtf8(PictureEditDescriptors()[static_cast<size_t>(16 + i)].menuText));
+    EXPECT_EQ(texts[texts.size() - 12], QStringLiteral("背景…"));
     EXPECT_EQ(texts.back(), QStringLiteral("家族６"));
     // The edit commands have no handler anywhere; the tool modes do.
     EXPECT_TRUE(MenuAction(ID_TOOL_GRADATION)->isEnabled());
