@@ -12,6 +12,7 @@
 #include "design/GroundBlock.h"
 #include "design/WagaraKinds.h"
 #include "model/CHagiroDoc.h"
+#include "platform/CardFileMessages.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ int Background(const std::vector<std::string>& args)
     if (!ReadBatchCardFile(args[0], card, error))
         return CliFail(error);
     WriteCardGround(card, *ground.spec);
-    if (!card.WriteFile(args[1], error))
-        return CliFail(error);
+    if (const CardFileResult written = card.WriteFile(args[1]); !written)
+        return CliFail(CardFileProblemText(written));
     return 0;
 }
 

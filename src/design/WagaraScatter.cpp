@@ -24,8 +24,8 @@ std::vector<Placing> Scatter(const WagaraSpec& spec, double width, double height
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             const double shift = (row % 2) * 0.5;
-            const double x = (col + 0.5 + shift + random.Between(-0.22, 0.22)) * width / cols;
-            const double y = (row + 0.5 + random.Between(-0.22, 0.22)) * height / rows;
+            const double x = (col + 0.5 + shift + random.Between(-0.34, 0.34)) * width / cols;
+            const double y = (row + 0.5 + random.Between(-0.3, 0.3)) * height / rows;
             placings.push_back({{x, y}, random.Between(lowSize, highSize), random.Between(0, 360)});
         }
     }
@@ -55,11 +55,12 @@ void AddStamens(DesignPath& dots, PointMm centre, double radius, double turnDeg)
 WagaraTile Blossoms(const WagaraSpec& spec, bool sakura)
 {
     const double s = spec.scaleMm;
-    WagaraTile tile{4.5 * s, 4.5 * s, 0.7 * s, false, 1, {}};
+    // Large enough that a card shows no repeat of the chance.
+    WagaraTile tile{7.5 * s, 7.5 * s, 0.7 * s, false, 1, {}};
     DesignPath petals;
     DesignPath hearts;
     const double radius = s / 2;
-    for (const Placing& p : Scatter(spec, tile.widthMm, tile.heightMm, 2, 3, 0.7, 1.15)) {
+    for (const Placing& p : Scatter(spec, tile.widthMm, tile.heightMm, 3, 5, 0.6, 1.15)) {
         const double r = radius * p.size;
         for (int k = 0; k < 5; ++k) {
             const double turn = p.turnDeg + 72.0 * k;
@@ -75,9 +76,9 @@ WagaraTile Blossoms(const WagaraSpec& spec, bool sakura)
     if (sakura) {
         // A few petals fallen on their own.
         DesignRandom random(spec.seed ^ 0x5A4B);
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 9; ++k) {
             const PointMm at{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};
-            petals.Append(Placed(SakuraPetal(radius * 0.45), random.Between(0, 360), 1, at));
+            petals.Append(Placed(SakuraPetal(radius * random.Between(0.35, 0.5)), random.Between(0, 360), 1, at));
         }
     }
     tile.shapes.push_back(FillShape(std::move(petals), 1));
@@ -95,13 +96,15 @@ WagaraTile ZuiunTile(const WagaraSpec& spec)
 {
     // Clouds of good omen: a head of three curling lobes on a flat base trailing off to one side.
     const double s = spec.scaleMm;
-    WagaraTile tile{5 * s, 3.2 * s, 1.4 * s, false, 1, {}};
+    WagaraTile tile{8 * s, 6.4 * s, 1.4 * s, false, 1, {}};
     DesignRandom random(spec.seed);
     DesignPath body;
     DesignPath curls;
     const double r = s / 2;
-    for (const PointMm at : {PointMm{0.25 * tile.widthMm, 0.3 * tile.heightMm},
-                             PointMm{0.75 * tile.widthMm, 0.8 * tile.heightMm}}) {
+    for (const PointMm at : {PointMm{0.2 * tile.widthMm, 0.15 * tile.heightMm},
+                             PointMm{0.7 * tile.widthMm, 0.4 * tile.heightMm},
+                             PointMm{0.3 * tile.widthMm, 0.65 * tile.heightMm},
+                             PointMm{0.8 * tile.widthMm, 0.9 * tile.heightMm}}) {
         const double k = random.Between(0.85, 1.1);
         const double flip = random.Unit() < 0.5 ? -1 : 1;
         const PointMm c = at + PointMm{random.Between(-0.1, 0.1) * s, random.Between(-0.1, 0.1) * s};
@@ -133,13 +136,15 @@ WagaraTile KinpakuTile(const WagaraSpec& spec)
 {
     // Torn squares of gold leaf in three strengths and fine dust between them.
     const double s = spec.scaleMm;
-    WagaraTile tile{6 * s, 6 * s, 1.2 * s, false, 1, {}};
+    WagaraTile tile{12 * s, 12 * s, 1.2 * s, false, 1, {}};
     DesignRandom random(spec.seed);
     const double strengths[] = {0.55, 0.8, 1.0};
     DesignPath leaves[3];
-    for (int k = 0; k < 16; ++k) {
+    for (int k = 0; k < 56; ++k) {
         const PointMm at{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};
-        const double half = s * random.Between(0.18, 0.6);
+        // Mostly small pieces, now and then a large one.
+        const double size = random.Unit();
+        const double half = s * (0.12 + 0.5 * size * size * size + 0.1 * random.Unit());
         const double turn = random.Between(0, 90);
         std::vector<PointMm> corners;
         for (int c = 0; c < 4; ++c) {
@@ -149,7 +154,7 @@ WagaraTile KinpakuTile(const WagaraSpec& spec)
         leaves[random.Next() % 3].AddPolygon(corners);
     }
     DesignPath dust;
-    for (int k = 0; k < 60; ++k) {
+    for (int k = 0; k < 240; ++k) {
         const PointMm at{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};
         const double half = s * random.Between(0.02, 0.08);
         dust.AddPolygon({{at.x - half, at.y}, {at.x, at.y - half}, {at.x + half, at.y}, {at.x, at.y + half}});
