@@ -17,6 +17,8 @@ namespace {
 // A block is at least this many pixels across, so that a small motif is not copied too often.
 constexpr double kBlockPixels = 256;
 constexpr size_t kCachedBlocks = 8;
+// And together no more than this many pixels (about 200 MB).
+constexpr qint64 kCachedPixels = 48LL << 20;
 // Larger tiles (a big motif at a high resolution) are drawn as shapes rather than kept as pixels.
 constexpr double kMaxBlockPixels = 4096;
 constexpr double kOpaque = 255;
@@ -124,9 +126,15 @@ Block BlockFor(const WagaraSpec& spec, double sx, double sy)
         painter.scale(sx, sy);
         PaintTiles(painter, spec, tile, QRectF(0, 0, image.width() / sx, image.height() / sy));
     }
-    if (cache.size() >= kCachedBlocks)
-        cache.pop_back();
     cache.push_front({text, sx, sy, std::move(image), QSizeF(across, down)});
+    const auto pixels = [] {
+        qint64 sum = 0;
+        for (const Block& block : cache)
+            sum += static_cast<qint64>(block.image.width()) * block.image.height();
+        return sum;
+    };
+    while (cache.size() > 1 && (cache.size() > kCachedBlocks || pixels() > kCachedPixels))
+        cache.pop_back();
     return cache.front();
 }
 
