@@ -173,6 +173,8 @@ void CHagiroApp::RegisterCommands()
     OnCommand(ID_PRINT_MODE_STANDARD, [] { g_nPrintMode = 0; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 0); });
     OnCommand(ID_PRINT_MODE_CONVERT, [] { g_nPrintMode = 1; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 1); });
     OnCommand(ID_AUTO_FIT, [] { g_bAutoFit = !g_bAutoFit; }, [](CmdUI& ui) { ui.SetCheck(g_bAutoFit == 1); });
+    OnCommand(ID_PACK_PHOTOS_DEFAULT, [] { g_bPackPhotos = g_bPackPhotos == 1 ? 0 : 1; },
+              [](CmdUI& ui) { ui.SetCheck(g_bPackPhotos == 1); });
     OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     OnCommand(ID_PRINT_CALIBRATION, [this] { OnPrintCalibration(); });
     OnCommand(ID_APP_EXIT, [this] {

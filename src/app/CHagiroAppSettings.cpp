@@ -57,6 +57,7 @@ void CHagiroApp::LoadSettings()
     g_nPrintMode = ReadProfileInt(m_profile, kPrintSection, "MODE", 0);
     g_nPrintHosei = ReadProfileInt(m_profile, kPrintSection, "HOSEI", 0);
     g_bAutoFit = ReadProfileInt(m_profile, kPrintSection, "FIT", 1);
+    g_bPackPhotos = ReadProfileInt(m_profile, kInitSection, "PACKPHOTOS", 0);
 }
 
 void CHagiroApp::LoadSenderData() { ReadSenderData(m_profile, g_SenderData); }
@@ -71,6 +72,9 @@ void CHagiroApp::SaveSettings()
     m_profile.WriteInt(kPrintSection, "MODE", g_nPrintMode);
     m_profile.WriteInt(kPrintSection, "HOSEI", g_nPrintHosei);
     m_profile.WriteInt(kPrintSection, "FIT", g_bAutoFit);
+    // Absent until first chosen, so a profile from before keeps its lines.
+    if (g_bPackPhotos == 1 || ReadProfileText(m_profile, kInitSection, "PACKPHOTOS"))
+        m_profile.WriteInt(kInitSection, "PACKPHOTOS", g_bPackPhotos);
 }
 
 void CHagiroApp::SaveSenderData() { WriteSenderData(m_profile, g_SenderData); }

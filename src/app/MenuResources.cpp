@@ -144,6 +144,7 @@ std::vector<PopupMenu> PostcardMenu()
                         {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},
                         {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
                         {ID_SAVE_AS_TEMPLATE, "テンプレートとして保存..."},
+                        {ID_PACK_PHOTOS_DEFAULT, "いつも写真をカードに含めて保存"},
                         kSeparator,
                         {ID_EXPORT_GIF, "GIF画像として保存(インターネット用)..."},
                         {ID_EXPORT_PNG, "PNG画像として保存..."},

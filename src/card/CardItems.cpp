@@ -11,6 +11,7 @@
 #include "card/ToolRules.h"
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
+#include "model/PackedPhotos.h"
 #include "model/ShiftJis.h"
 #include "model/TextExtras.h"
 #include "platform/AppGlobals.h"
@@ -58,17 +59,23 @@ void CardItems::BuildTextBlocks(const CHagiroDoc& card)
     }
 }
 
-void CardItems::ReloadPictures(CHagiroDoc& card)
+void CardItems::ReloadPictures(CHagiroDoc& card, MissingFiles missing)
 {
     m_missingPictures.clear();
+    m_missingSlots.clear();
+    const std::vector<PackedPhoto> packed = PackedPhotosOf(card.m_extensionBlocks);
     for (int i = 0; i < kPictureSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
         if (card.m_nImgState[slot] != IMG_PRESENT)
             continue;
-        if (!ReloadPicture(m_pImage[slot], card.m_strImgPath[slot])) {
+        const std::string& path = card.m_strImgPath[slot];
+        const CardPictureRead read = ReloadCardPicture(m_pImage[slot], path, FindPackedPhoto(packed, path), missing);
+        if (read != CardPictureRead::Read) {
             card.m_nImgState[slot] = IMG_EMPTY;
-            m_missingPictures.push_back(ShiftJisToUtf8Lossy(card.m_strImgPath[slot]));
+            m_missingPictures.push_back(ShiftJisToUtf8Lossy(path));
         }
+        if (read == CardPictureRead::FileMissing)
+            m_missingSlots.push_back(i);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "card/PictureImport.h"
 #include "model/CClipDIB2.h"
 #include "model/CHagiroDoc.h"
 #include "text/CClptext.h"
@@ -33,15 +34,18 @@ public:
     // The files (UTF-8) of the pictures that could not be read again when the card was opened,
     // named by the exports that leave them out.
     std::vector<std::string> m_missingPictures;
+    // The slots whose file was not there (neither carried in the card): their paths stay in the
+    // records, so the user can say where the files are now.
+    std::vector<int> m_missingSlots;
 
     // A block styled by the record and placed at its anchor with the text.
     static std::unique_ptr<CClptext> MakeTextBlock(const CMojimode& style, const std::string& text);
 
     // The shown sender items and the texts (with their shadows), from the records.
     void BuildTextBlocks(const CHagiroDoc& card);
-    // Every present picture read again from its file; a slot whose file cannot be read becomes
-    // empty (its file is named in m_missingPictures).
-    void ReloadPictures(CHagiroDoc& card);
+    // Every present picture read again, from the photo the card carries or else from its file; a
+    // slot whose picture cannot be read becomes empty (its file is named in m_missingPictures).
+    void ReloadPictures(CHagiroDoc& card, MissingFiles missing = MissingFiles::EachTold);
     // Every present picture, just read again, replays its recorded edits.
     void ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area);
     // The recorded edits replayed on the freshly read picture of slot: the saved edit list, or the

@@ -6,6 +6,7 @@
 #include "card/PictureImport.h"
 #include "card/PostcardDocument.h"
 #include "model/Archive.h"
+#include "model/ShiftJis.h"
 #include "platform/AppGlobals.h"
 
 namespace {
@@ -14,12 +15,30 @@ namespace {
 constexpr COLORREF kSwatchColour = RGB(224, 224, 179);
 constexpr int kSwatchSize = 16;
 
-std::vector<uint8_t> FileBytesOf(const CHagiroDoc& card)
+// The card's file without its further blocks, which are compared on their own below.
+std::vector<uint8_t> RecordBytesOf(const CHagiroDoc& card)
 {
     CHagiroDoc copy = card;
+    copy.m_extensionBlocks.Clear();
     ArchiveWriter writer;
     copy.Serialize(writer);
     return writer.Bytes();
+}
+
+// Blocks whose payload is shared are the same without a look at their bytes: a card carrying
+// megabytes of photos is not written out twice for every edit.
+bool SameBlocks(const CardExtensionBlocks& a, const CardExtensionBlocks& b)
+{
+    return std::equal(a.All().begin(), a.All().end(), b.All().begin(), b.All().end(),
+                      [](const CardExtensionBlock& x, const CardExtensionBlock& y) {
+                          return x.marker == y.marker && x.version == y.version &&
+                                 (x.payload == y.payload || std::ranges::equal(x.Bytes(), y.Bytes()));
+                      });
+}
+
+bool SameCardFile(const CHagiroDoc& a, const CHagiroDoc& b)
+{
+    return SameBlocks(a.m_extensionBlocks, b.m_extensionBlocks) && RecordBytesOf(a) == RecordBytesOf(b);
 }
 
 } // namespace
@@ -53,11 +72,8 @@ void CardSession::Open()
     CHagiroDoc& card = Card();
     m_cardArea = CardGeometryFor(card.Orientation()).cardArea;
     m_items.BuildTextBlocks(card);
-    for (int i = 0; i < kPictureSlotCount; ++i) {
-        const size_t slot = static_cast<size_t>(i);
-        if (card.m_nImgState[slot] == IMG_PRESENT && !ReloadPicture(card.m_strImgPath[slot], i))
-            card.m_nImgState[slot] = IMG_EMPTY;
-    }
+    // The window names the files that are not there together and lets the user find them.
+    m_items.ReloadPictures(card, MissingFiles::Collected);
     m_swatch.CreateCanvas(kSwatchSize, kSwatchSize, kSwatchColour);
     if (g_nDisplayBits == 8)
         m_palette = &m_swatch.Haikei().m_pCanvasPalette;
@@ -65,9 +81,32 @@ void CardSession::Open()
     m_items.ReplayPictures(card, m_palette, PictureArea());
 }
 
-int CardSession::ReloadPicture(const std::string& path, int slot) { return ::ReloadPicture(PictureSlot(slot), path); }
-
 void CardSession::ReplayPicture(int slot) { m_items.ReplayRecipe(Card(), slot, m_palette, PictureArea()); }
+
+std::vector<int> CardSession::LocatePictures(const std::vector<std::pair<int, std::string>>& newPaths)
+{
+    std::vector<int> read;
+    RecordEdit(QString::fromUtf8(kUndoLocatePictures), [&] {
+        CHagiroDoc& card = Card();
+        for (const auto& [slot, path] : newPaths) {
+            const size_t i = static_cast<size_t>(slot);
+            if (i >= m_items.m_pImage.size() || m_items.m_pImage[i] || card.m_nImgState[i] != IMG_EMPTY)
+                continue;
+            std::unique_ptr<CClipDIB2> clip;
+            if (ReloadCardPicture(clip, path, nullptr, MissingFiles::EachTold) != CardPictureRead::Read)
+                continue;
+            std::erase(m_items.m_missingSlots, slot);
+            std::erase(m_items.m_missingPictures, ShiftJisToUtf8Lossy(card.m_strImgPath[i]));
+            card.m_strImgPath[i] = path;
+            card.m_nImgState[i] = IMG_PRESENT;
+            m_items.m_pImage[i] = std::move(clip);
+            ReplayPicture(slot);
+            read.push_back(slot);
+        }
+    });
+    RequestRepaint();
+    return read;
+}
 
 void CardSession::RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId)
 {
@@ -98,7 +137,7 @@ void CardSession::ReleasePicture(int slot)
 
 void CardSession::PushIfChanged(const QString& text, CHagiroDoc before, std::vector<PictureSwap> swaps, int mergeId)
 {
-    if (swaps.empty() && FileBytesOf(before) == FileBytesOf(Card()))
+    if (swaps.empty() && SameCardFile(before, Card()))
         return;
     auto command = std::make_unique<CardEditCommand>(*this, text, std::move(before), std::move(swaps));
     command->SetMergeId(mergeId);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card/CardEditCommand.h"
@@ -28,6 +29,9 @@
 #include "model/PictureEdit.h"
 
 class PostcardDocument;
+
+// The name of the step that gives missing pictures their new places.
+inline constexpr const char* kUndoLocatePictures = "写真の場所の指定";
 
 // The font-style bar of the session's window: the text it shows, and the four gates that swallow
 // the first change each edit box reports after a pick (the bar's own refresh of the box).
@@ -70,10 +74,12 @@ public:
     // Builds the live items from the records: texts and sender items, every present picture read
     // again (a picture that cannot be read leaves its slot empty) and given its recorded edits.
     void Open();
-    // Reads the picture of slot from its Shift-JIS path: 1 when the slot holds it, 0 after the message.
-    int ReloadPicture(const std::string& path, int slot);
     // The freshly read picture of slot takes its recorded edits.
     void ReplayPicture(int slot);
+    // The pictures whose files were not there when the card opened, found again at new places
+    // (Shift-JIS paths): one step that gives each its new path and shows it with its recorded
+    // edits. Returns the slots whose picture could be read at its new place.
+    std::vector<int> LocatePictures(const std::vector<std::pair<int, std::string>>& newPaths);
 
     // The history; undo and redo run through it.
     CardUndoStack& UndoStack() const { return *m_undo; }

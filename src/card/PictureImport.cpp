@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <cerrno>
+
 #include "card/HandOff.h"
 #include "model/CClipDIB2.h"
+#include "model/PackedPhotos.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -26,22 +29,41 @@ void TellPictureWarning(const PictureStatus& status, const std::string& path)
         AfxMessage(QString::fromStdString(warning), MsgIcon::Warning);
 }
 
-int ReloadPicture(std::unique_ptr<CClipDIB2>& clip, const std::string& path)
+namespace {
+
+bool FileNotThere(const PictureStatus& status)
+{
+    return status.fault == PictureFault::CannotOpen && (status.systemError == ENOENT || status.systemError == ENOTDIR);
+}
+
+}  // namespace
+
+CardPictureRead ReloadCardPicture(std::unique_ptr<CClipDIB2>& clip, const std::string& path, const PackedPhoto* packed,
+                                  MissingFiles missing)
 {
     clip.reset();
     const PictureFormat* format = PictureFormatOf(path);
     if (format == nullptr) {
         Tell(kMsgExtensionCheck);
-        return 0;
+        return CardPictureRead::Failed;
     }
     LoadedPicture loaded;
-    const PictureLoadResult read = format->load(FileSystemPath(path), {}, loaded);
+    const PictureLoadResult read = packed ? LoadPictureBytes(path, packed->bytes, {}, loaded)
+                                          : format->load(FileSystemPath(path), {}, loaded);
+    const bool notThere = !packed && FileNotThere(read.status);
+    if (notThere && missing == MissingFiles::Collected)
+        return CardPictureRead::FileMissing;
     auto made = std::make_unique<CClipDIB2>();
     if (!read || !made->Adopt(std::move(loaded))) {
         TellPictureFailure(PictureFailureText(FailureMessageOf(*format, read)), read.status, path);
-        return 0;
+        return notThere ? CardPictureRead::FileMissing : CardPictureRead::Failed;
     }
     TellPictureWarning(read.status, path);
     clip = std::move(made);
-    return 1;
+    return CardPictureRead::Read;
+}
+
+int ReloadPicture(std::unique_ptr<CClipDIB2>& clip, const std::string& path)
+{
+    return ReloadCardPicture(clip, path, nullptr, MissingFiles::EachTold) == CardPictureRead::Read ? 1 : 0;
 }

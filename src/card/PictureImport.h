@@ -4,12 +4,14 @@
 // The card view's import commands and the reload of an opened card share these.
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "codecs/PictureFormats.h"
 #include "platform/PictureMessages.h"
 
 class CClipDIB2;
+struct PackedPhoto;
 
 inline constexpr const char* kMsgNoPictureSlot = "残念ながらこれ以上クリップ画像のロードはできません！！";
 inline constexpr const char* kMsgNoTextSlot = "残念ながらこれ以上クリップテキストはできません！！";
@@ -22,3 +24,14 @@ void TellPictureWarning(const PictureStatus& status, const std::string& path);
 // Reads the picture of an opened card into a new clip: 1 when clip holds it; 0 after the message
 // of its kind, with clip null. path is the card's Shift-JIS path.
 int ReloadPicture(std::unique_ptr<CClipDIB2>& clip, const std::string& path);
+
+enum class CardPictureRead { Read, FileMissing, Failed };
+// A file that is not there: its own message box, or no box so the caller can name them together.
+enum class MissingFiles { EachTold, Collected };
+
+// A picture of an opened card read into a new clip. A photo the card carries is decoded from its
+// bytes (packed), never from the file, so the card shows what was saved wherever it is opened.
+// Otherwise the file is read; a file that is not there (nor its folder) is FileMissing. Every
+// other failure shows its message, as ReloadPicture does.
+CardPictureRead ReloadCardPicture(std::unique_ptr<CClipDIB2>& clip, const std::string& path, const PackedPhoto* packed,
+                                  MissingFiles missing);

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 
+#include "card/PhotoPacking.h"
 #include "card/ToolTable.h"
+#include "model/PackedPhotos.h"
 #include "platform/AppGlobals.h"
 #include "platform/CardFileMessages.h"
 #include "platform/FilePath.h"
@@ -22,6 +24,7 @@ void PostcardDocument::RegisterToolCommands()
 bool PostcardDocument::OnOpenDocument(const QString& path)
 {
     const CardFileResult read = m_card.OnOpenDocument(FilePathBytes(path), std::nullopt, g_SenderData);
+    m_packPhotos = m_card.m_extensionBlocks.Find(kPackedPhotosMarker) != nullptr;
     const std::string told = CardOpenedText(read, m_card.m_readFindings);
     if (!told.empty())
         AfxMessage(QString::fromStdString(told), MsgIcon::Warning);
@@ -33,6 +36,7 @@ bool PostcardDocument::OnNewDocument() { return OnNewCard(CardOrientation::Verti
 bool PostcardDocument::OnNewCard(CardOrientation orientation)
 {
     m_card.OnOpenDocument({}, orientation, g_SenderData);
+    m_packPhotos = false;
     return true;
 }
 
@@ -44,8 +48,20 @@ std::function<bool(Document&)> PostcardDocument::NewCardMaker(CardOrientation or
     };
 }
 
+std::optional<Document::SaveOption> PostcardDocument::SaveDialogOption() const
+{
+    return SaveOption{QString::fromUtf8(kSavePackPhotosOption), m_packPhotos || g_bPackPhotos == 1};
+}
+
 bool PostcardDocument::OnSaveDocument(const QString& path)
 {
+    const PackResult packed = PackCardPhotos(m_card, m_packPhotos ? PackChoice::All : PackChoice::OnlyWithoutFile);
+    if (!packed) {
+        AfxMessage(QString::fromStdString(PackFailureText(packed)), MsgIcon::Warning);
+        return false;
+    }
+    if (!packed.keptWithoutFile.empty())
+        AfxMessage(QString::fromStdString(KeptWithoutFileText(packed)), MsgIcon::Information);
     if (const CardFileResult written = m_card.WriteFile(FilePathBytes(path)); !written) {
         AfxMessage(QString::fromStdString(CardFileProblemText(written)), MsgIcon::Warning);
         return false;

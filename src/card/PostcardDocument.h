@@ -7,6 +7,7 @@
 #include "platform/Document.h"
 
 #include <functional>
+#include <optional>
 
 class PostcardDocument : public Document {
     Q_OBJECT
@@ -26,7 +27,12 @@ public:
     bool OnNewCard(CardOrientation orientation);
     // What opening a new card of that orientation through the document manager runs.
     static std::function<bool(Document&)> NewCardMaker(CardOrientation orientation);
+    // Saved with its photos when the card carries them (or Save As chose so); without, a photo
+    // whose file is not there stays in the card all the same.
     bool OnSaveDocument(const QString& path) override;
+    std::optional<SaveOption> SaveDialogOption() const override;
+    void SaveDialogOptionChosen(bool checked) override { m_packPhotos = checked; }
+    bool PacksPhotos() const { return m_packPhotos; }
 
     // Selects a tool: the mode changes and the views redraw; the card is not marked modified.
     void SetToolMode(ToolMode mode);
@@ -41,4 +47,5 @@ private:
 
     CHagiroDoc m_card;
     int m_untitledNumber = 0;
+    bool m_packPhotos = false;
 };

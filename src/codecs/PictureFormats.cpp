@@ -5,11 +5,14 @@
 
 #include "codecs/BmpLoader.h"
 #include "codecs/ClipLoader.h"
+#include "codecs/ClipFile.h"
+#include "codecs/GifDecode.h"
 #include "codecs/GifLoader.h"
 #include "codecs/JpegDecode.h"
 #include "codecs/JpegLoader.h"
 #include "codecs/PngLoader.h"
 #include "codecs/RgbaLoader.h"
+#include "imaging/DibBlock.h"
 
 namespace {
 
@@ -18,9 +21,9 @@ PictureLoadResult LoadGifFile(const std::string& path, const PictureLoadOptions&
     return {LoadGif(path, options.colorMode, out)};
 }
 
-PictureLoadResult LoadJpegFile(const std::string& path, const PictureLoadOptions& options, LoadedPicture& out)
+// A decoded JPEG into the picture; a reduced one tells the size the file stores.
+PictureLoadResult FromJpeg(JpegPicture decoded, const PictureLoadOptions& options, LoadedPicture& out)
 {
-    JpegPicture decoded = options.reduce ? JpegDecodeScaled(path, options.reduce) : JpegDecode(path);
     PictureLoadResult result;
     if (options.reduce) {
         result.storedWidth = decoded.fileWidth;
@@ -28,6 +31,11 @@ PictureLoadResult LoadJpegFile(const std::string& path, const PictureLoadOptions
     }
     result.status = SetFromDecodedJpeg(std::move(decoded), options.colorMode, out);
     return result;
+}
+
+PictureLoadResult LoadJpegFile(const std::string& path, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return FromJpeg(options.reduce ? JpegDecodeScaled(path, options.reduce) : JpegDecode(path), options, out);
 }
 
 PictureLoadResult LoadBmpFile(const std::string& path, const PictureLoadOptions& options, LoadedPicture& out)
@@ -57,14 +65,63 @@ PictureLoadResult LoadWebpFile(const std::string& path, const PictureLoadOptions
     return {LoadWebp(path, options.colorMode, out)};
 }
 
+PictureLoadResult LoadGifBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    out.Clear();
+    return {SetFromGifDib(GifDecode(file), options.colorMode, out)};
+}
+
+PictureLoadResult LoadJpegBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return FromJpeg(options.reduce ? JpegDecodeScaledBytes(file.data(), file.size(), options.reduce)
+                                   : JpegDecodeBytes(file.data(), file.size()),
+                    options, out);
+}
+
+PictureLoadResult LoadBmpFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return {LoadBmpBytes(file.data(), file.size(), options.colorMode, out)};
+}
+
+PictureLoadResult LoadClipBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    out.Clear();
+    PictureLoadResult result;
+    result.clipKind = ClipProbeKindBytes(file);
+    if (result.clipKind == kClipProbeShort)
+        result.status = PictureStatus::CutShortAt(file.size());
+    else if (result.clipKind >= kClipKindLimit)
+        result.status = PictureStatus::UnsupportedVariant(PictureVariant::ClipKind, static_cast<uint32_t>(result.clipKind));
+    else if (result.clipKind == kClip2Kind)
+        result.status = LoadClip2Bytes(file, options.colorMode, out);
+    else
+        result.status = LoadClip1Bytes(file, options.colorMode, out);
+    return result;
+}
+
+PictureLoadResult LoadPngFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return {LoadPngBytes(file.data(), file.size(), options.colorMode, out)};
+}
+
+PictureLoadResult LoadHeifFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return {LoadHeifBytes(file.data(), file.size(), options.colorMode, out)};
+}
+
+PictureLoadResult LoadWebpFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+{
+    return {LoadWebpBytes(file.data(), file.size(), options.colorMode, out)};
+}
+
 constexpr std::array kFormats = {
-    PictureFormat{PictureKind::Gif, "gif", LoadGifFile, PictureFailureMessage::Gif},
-    PictureFormat{PictureKind::Jpeg, "jpg", LoadJpegFile, PictureFailureMessage::CannotRead, "jpeg"},
-    PictureFormat{PictureKind::Bmp, "bmp", LoadBmpFile, PictureFailureMessage::Bmp},
-    PictureFormat{PictureKind::Clp, "clp", LoadClipFile, PictureFailureMessage::ClipByKind},
-    PictureFormat{PictureKind::Png, "png", LoadPngFile, PictureFailureMessage::Png},
-    PictureFormat{PictureKind::Heif, "heic", LoadHeifFile, PictureFailureMessage::CannotRead, "heif"},
-    PictureFormat{PictureKind::Webp, "webp", LoadWebpFile, PictureFailureMessage::CannotRead},
+    PictureFormat{PictureKind::Gif, "gif", LoadGifFile, LoadGifBytes, PictureFailureMessage::Gif},
+    PictureFormat{PictureKind::Jpeg, "jpg", LoadJpegFile, LoadJpegBytes, PictureFailureMessage::CannotRead, "jpeg"},
+    PictureFormat{PictureKind::Bmp, "bmp", LoadBmpFile, LoadBmpFromBytes, PictureFailureMessage::Bmp},
+    PictureFormat{PictureKind::Clp, "clp", LoadClipFile, LoadClipBytes, PictureFailureMessage::ClipByKind},
+    PictureFormat{PictureKind::Png, "png", LoadPngFile, LoadPngFromBytes, PictureFailureMessage::Png},
+    PictureFormat{PictureKind::Heif, "heic", LoadHeifFile, LoadHeifFromBytes, PictureFailureMessage::CannotRead, "heif"},
+    PictureFormat{PictureKind::Webp, "webp", LoadWebpFile, LoadWebpFromBytes, PictureFailureMessage::CannotRead},
 };
 
 static_assert(kFormats.size() == kPictureFormatCount);
@@ -122,4 +179,17 @@ PictureLoadResult LoadPictureFile(const std::string& path, const PictureLoadOpti
     if (format == nullptr)
         return {PictureStatus::Fail(PictureFault::NotThisFormat)};
     return format->load(path, options, out);
+}
+
+PictureLoadResult LoadPictureBytes(std::string_view path, std::span<const uint8_t> file,
+                                   const PictureLoadOptions& options, LoadedPicture& out)
+{
+    out.Clear();
+    const PictureFormat* format = PictureFormatOf(path);
+    if (format == nullptr)
+        return {PictureStatus::Fail(PictureFault::NotThisFormat)};
+    // As a file of that size is refused before it is read.
+    if (file.size() > DibBlock::kMaxBytes)
+        return {PictureStatus::Fail(PictureFault::TooLarge)};
+    return format->loadBytes(file, options, out);
 }

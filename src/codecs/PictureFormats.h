@@ -49,11 +49,15 @@ struct PictureLoadResult {
 
 using PictureLoader = PictureLoadResult (*)(const std::string& path, const PictureLoadOptions& options,
                                             LoadedPicture& out);
+// The same decoder over a file's bytes already in memory (a photo the card carries).
+using PictureBytesLoader = PictureLoadResult (*)(std::span<const uint8_t> file, const PictureLoadOptions& options,
+                                                 LoadedPicture& out);
 
 struct PictureFormat {
     PictureKind kind;
     std::string_view extension;       // lower case, without the dot
     PictureLoader load;
+    PictureBytesLoader loadBytes;
     PictureFailureMessage failure;
     std::string_view otherExtension;  // a second spelling in common use ("jpeg"), or empty
 };
@@ -71,3 +75,7 @@ PictureFailureMessage FailureMessageOf(const PictureFormat& format, const Pictur
 
 // Loads the file at path with its format's loader; NotThisFormat when no format has its extension.
 PictureLoadResult LoadPictureFile(const std::string& path, const PictureLoadOptions& options, LoadedPicture& out);
+// The bytes of a file named path, decoded by the format of path's extension; NotThisFormat when no
+// format has it, TooLarge when the bytes are more than any file of a picture may be.
+PictureLoadResult LoadPictureBytes(std::string_view path, std::span<const uint8_t> file,
+                                   const PictureLoadOptions& options, LoadedPicture& out);

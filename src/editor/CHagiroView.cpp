@@ -7,6 +7,7 @@
 #include "design/GroundBlock.h"
 #include "editor/CardBackgroundDlg.h"
 #include "editor/OperationDialogService.h"
+#include "editor/MissingPhotosDialog.h"
 #include "editor/PictureOperationApplier.h"
 #include "editor/StampPalette.h"
 #include "editor/TemplateSaving.h"
@@ -142,6 +143,21 @@ void CHagiroView::OnInitialUpdate()
     SetScrollSizes(CardGeometryFor(Card().Orientation()).scrollSize);
     m_session->Open();
     KeepCardTitle();
+    if (!m_session->Items().m_missingSlots.empty())
+        AskForMissingPhotos();
+}
+
+void CHagiroView::AskForMissingPhotos()
+{
+    // Once the window shows the card, so the user sees which photos are missing from it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            auto* dialog = new MissingPhotosDialog(*m_session, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        },
+        Qt::QueuedConnection);
 }
 
 void CHagiroView::KeepCardTitle()

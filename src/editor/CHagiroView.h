@@ -244,6 +244,8 @@ private:
     // The document's title is the card's own, put back after a name is given (the name itself
     // stays the file's, for saving and the recent files).
     void KeepCardTitle();
+    // The dialog naming the photos whose files were not there when the card opened.
+    void AskForMissingPhotos();
 
     CardItems& Items() const { return m_session->Items(); }
 

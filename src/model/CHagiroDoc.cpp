@@ -11,9 +11,6 @@ namespace {
 
 // The file version whose font heights were stored doubled and whose widths are not used.
 constexpr uint16_t kDoubledHeightVersion = 1;
-// A card file is a few kilobytes; anything far larger is not one, and is not read into memory.
-constexpr size_t kMaxCardFileBytes = 64u * 1024 * 1024;
-
 constexpr int kVerticalTextAnchorX = 250;
 constexpr int kHorizontalTextAnchorX = 50;
 constexpr int kTextAnchorY = 50;

@@ -6,6 +6,7 @@
 // system's own (UTF-8).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -42,6 +43,8 @@ enum SenderItem : int {
 };
 
 constexpr uint16_t kCardFileVersion = 21;
+// The largest card file read: room for twenty phone photos carried in the card.
+constexpr size_t kMaxCardFileBytes = 256u * 1024 * 1024;
 
 class CHagiroDoc {
 public:

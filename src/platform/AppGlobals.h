@@ -12,6 +12,7 @@ inline int g_bTextBrowserAtStart = 1;   // open a text browser at start-up
 inline int g_nPrintMode = 0;            // 0 standard print mode, 1 image-conversion print mode
 inline int g_nPrintHosei = 0;           // carried from the profile and back
 inline int g_bAutoFit = 1;              // shrink a picture larger than the card area to fit
+inline int g_bPackPhotos = 0;           // Save As offers to carry the photos in the card
 inline SenderData g_SenderData;         // postal code, address, name, family names, telephone
 
 // The card window activated last, or null. Shared because the browsers and the sender dialog are

@@ -120,10 +120,13 @@ bool Document::DoSave(const QString& path, bool replacePath)
 {
     QString target = path;
     if (target.isEmpty()) {
-        auto chosen = AskSavePath();
+        bool optionChecked = false;
+        auto chosen = AskSavePath(optionChecked);
         if (!chosen)
             return false;
         target = *chosen;
+        if (SaveDialogOption())
+            SaveDialogOptionChosen(optionChecked);
     }
     if (!OnSaveDocument(target))
         return false;
@@ -132,7 +135,7 @@ bool Document::DoSave(const QString& path, bool replacePath)
     return true;
 }
 
-std::optional<QString> Document::AskSavePath() const
+std::optional<QString> Document::AskSavePath(bool& optionChecked) const
 {
     const QString extension = m_template ? m_template->FilterExtension() : QString();
     FileDialogRequest request;
@@ -147,9 +150,13 @@ std::optional<QString> Document::AskSavePath() const
         request.initialFolder = QFileInfo(m_pathName).absolutePath();
     else if (m_template && m_template->Home())
         request.initialFolder = m_template->Home()->NewDocumentFolder();
+    if (const std::optional<SaveOption> option = SaveDialogOption()) {
+        request.optionText = option->text;
+        request.optionChecked = option->checked;
+    }
 
     for (;;) {
-        auto chosen = FileDialogService::Instance().Ask(request, nullptr);
+        auto chosen = FileDialogService::Instance().AskWithOption(request, optionChecked, nullptr);
         if (!chosen)
             return std::nullopt;
         if (extension.isEmpty() || !QFileInfo(*chosen).suffix().isEmpty())
@@ -160,6 +167,7 @@ std::optional<QString> Document::AskSavePath() const
             return target;
         request.initialName = QFileInfo(target).fileName();
         request.initialFolder = QFileInfo(target).absolutePath();
+        request.optionChecked = optionChecked;
     }
 }
 

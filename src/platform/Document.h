@@ -59,6 +59,15 @@ public:
     bool DoSave(const QString& path, bool replacePath = true);
     bool DoFileSave();
 
+    // A check box the save dialog shows for this kind of document (its text and first state);
+    // none by default. The state the user left it in is handed over before the document is saved.
+    struct SaveOption {
+        QString text;
+        bool checked = false;
+    };
+    virtual std::optional<SaveOption> SaveDialogOption() const { return std::nullopt; }
+    virtual void SaveDialogOptionChosen(bool) {}
+
     // The framework's messages for a document that cannot be read or written.
     enum class LoadFailure { NotFound, CannotRead, BadFormat };
     static void ReportLoadFailure(const QString& path, LoadFailure failure);
@@ -78,7 +87,8 @@ signals:
 private:
     void RegisterFileCommands();
     // The path the user chose in the save dialog, or nothing when cancelled.
-    std::optional<QString> AskSavePath() const;
+    // optionChecked: the state of the document's save option, when it has one.
+    std::optional<QString> AskSavePath(bool& optionChecked) const;
 
     QString m_pathName;
     QString m_title;

@@ -1,8 +1,10 @@
 #include "platform/FileDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 
 namespace {
 FileDialogService* g_installed = nullptr;
@@ -15,6 +17,12 @@ FileDialogService& FileDialogService::Instance()
 }
 
 void FileDialogService::Install(FileDialogService* service) { g_installed = service; }
+
+std::optional<QString> FileDialogService::AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent)
+{
+    checked = request.optionChecked;
+    return Ask(request, parent);
+}
 
 QStringList QtFiltersFromProgramFilter(const QString& filter)
 {
@@ -35,6 +43,15 @@ QStringList QtFiltersFromProgramFilter(const QString& filter)
 
 std::optional<QString> DesktopFileDialogs::Ask(const FileDialogRequest& request, QWidget* parent)
 {
+    bool unused = false;
+    FileDialogRequest plain = request;
+    plain.optionText.clear();
+    return AskWithOption(plain, unused, parent);
+}
+
+std::optional<QString> DesktopFileDialogs::AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent)
+{
+    checked = request.optionChecked;
     if (!parent)
         parent = QApplication::activeWindow();
     QFileDialog dialog(parent, request.title,
@@ -51,14 +68,34 @@ std::optional<QString> DesktopFileDialogs::Ask(const FileDialogRequest& request,
     // A pattern is already the name filter; only a plain name is offered as the file name.
     if (!request.initialName.contains(QLatin1Char('*')))
         dialog.selectFile(request.initialName);
+    QCheckBox* option = nullptr;
+    if (!request.optionText.isEmpty()) {
+        // The desktop's own dialog takes no widgets of ours.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            option = new QCheckBox(request.optionText, &dialog);
+            option->setChecked(request.optionChecked);
+            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (option)
+        checked = option->isChecked();
     return dialog.selectedFiles().front();
 }
 
 ScriptedFileDialogs::ScriptedFileDialogs() { FileDialogService::Install(this); }
 
 ScriptedFileDialogs::~ScriptedFileDialogs() { FileDialogService::Install(nullptr); }
+
+std::optional<QString> ScriptedFileDialogs::AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent)
+{
+    checked = request.optionChecked;
+    if (!request.optionText.isEmpty() && m_nextOption < m_options.size())
+        checked = m_options[m_nextOption++];
+    return Ask(request, parent);
+}
 
 std::optional<QString> ScriptedFileDialogs::Ask(const FileDialogRequest& request, QWidget*)
 {

@@ -18,6 +18,8 @@ struct FileDialogRequest {
     QString initialName;   // may be a pattern such as "*.pst"
     QString initialFolder; // empty: the current folder
     QString defaultSuffix; // added to a name typed without one (Save), before the overwrite question
+    QString optionText;    // a check box under the file list (AskWithOption), or none when empty
+    bool optionChecked = false;
 };
 
 class FileDialogService {
@@ -25,6 +27,8 @@ public:
     virtual ~FileDialogService() = default;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> Ask(const FileDialogRequest& request, QWidget* parent) = 0;
+    // The same with the request's check box; checked receives the state the user left it in.
+    virtual std::optional<QString> AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent);
 
     static FileDialogService& Instance();
     static void Install(FileDialogService* service);
@@ -36,6 +40,7 @@ QStringList QtFiltersFromProgramFilter(const QString& filter);
 class DesktopFileDialogs final : public FileDialogService {
 public:
     std::optional<QString> Ask(const FileDialogRequest& request, QWidget* parent) override;
+    std::optional<QString> AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent) override;
 };
 
 // A test double that records each request and answers from a script (a path, or nothing for
@@ -48,12 +53,17 @@ public:
     ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
 
     void Answer(std::optional<QString> path) { m_script.push_back(std::move(path)); }
+    // The state the next dialog with a check box leaves it in; unscripted, the box stays as offered.
+    void AnswerOption(bool checked) { m_options.push_back(checked); }
     const std::vector<FileDialogRequest>& Requests() const { return m_requests; }
 
     std::optional<QString> Ask(const FileDialogRequest& request, QWidget* parent) override;
+    std::optional<QString> AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent) override;
 
 private:
     std::vector<std::optional<QString>> m_script;
+    std::vector<bool> m_options;
+    size_t m_nextOption = 0;
     size_t m_next = 0;
     std::vector<FileDialogRequest> m_requests;
 };

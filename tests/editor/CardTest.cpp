@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "card/CardBackground.h"
+#include "editor/MissingPhotosDialog.h"
 #include "model/Archive.h"
 #include "platform/ChildFrame.h"
 #include "platform/DocTemplate.h"
@@ -291,15 +292,12 @@ TEST_F(EditorFixture, CardWhosePictureFileIsGoneOpensWithoutItAndSavesTheSlotEmp
     ManagedCards cards;
     CHagiroView* reopened = cards.Open(file);
     ASSERT_NE(reopened, nullptr);
-    // Each box names the kind, then the reason with the file.
-    const auto gone = [&](const char* fixed, const char* name) {
-        const std::string path = Path(QString::fromUtf8(name)).toStdString();
-        return QString::fromUtf8(fixed) + QStringLiteral("\n") +
-               QString::fromStdString(PictureProblemText(PictureStatus::CannotOpenFile(ENOENT), path));
-    };
-    EXPECT_EQ(messages.Texts(), (std::vector<QString>{gone(kMsgGifReload, "gone.gif"), gone(kMsgBmpReload, "gone.bmp"),
-                                                      gone(kMsgClpReload, "gone.clp"),
-                                                      QStringLiteral("拡張子のチェック うまくリード出来ません！！")}));
+    // The files that are not there are named together in one dialog; other failures keep their box.
+    EXPECT_EQ(messages.Texts(), (std::vector<QString>{QStringLiteral("拡張子のチェック うまくリード出来ません！！")}));
+    QCoreApplication::processEvents();
+    const MissingPhotosDialog* missing = reopened->findChild<MissingPhotosDialog*>();
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->RowCount(), 3);
     CHagiroDoc& card = reopened->Card();
     EXPECT_EQ(card.m_nImgState[0], IMG_PRESENT);
     for (size_t i = 1; i <= 4; ++i) {
