@@ -81,7 +81,7 @@ enum CommandId : int {
     // The card's ground to its edges.
     ID_CARD_BACKGROUND = 32895,
     // The profile default of Save As's 「写真をカードに含めて保存」.
-    ID_PACK_PHOTOS_DEFAULT = 32890,
+    ID_PACK_PHOTOS_DEFAULT = 33120,
     // The texts' further styles and the date (after the range the added picture tools take).
     ID_TEXT_EXTRAS = 33100,
     ID_INSERT_DATE = 33101,
