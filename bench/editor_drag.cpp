@@ -1,5 +1,5 @@
 // The card view with 20 pictures of 4000 x 3000 pixels, auto-fitted: one drag step (move one
-// picture and repaint what changed) and opening the card (reload and replay of all 20) against
+// picture and repaint what changed), one step of a handle's drag on the same picture, and opening the card (reload and replay of all 20) against
 // decoding the 20 files alone, in the same run.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,7 @@
 #include "card/PostcardDocument.h"
 #include "codecs/JpegDecode.h"
 #include "editor/CHagiroView.h"
+#include "editor/PictureHandles.h"
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
 #include "support/RunBenchmarks.h"
@@ -89,6 +90,18 @@ void Send(CHagiroView& view, QEvent::Type type, QPoint at, Qt::MouseButton butto
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+// The pressed pointer moved back and forth by 3 units each step, then released.
+void Swing(benchmark::State& state, CHagiroView& view, QPoint at)
+{
+    int step = 3;
+    for (auto _ : state) {
+        at += QPoint(step, step);
+        step = -step;
+        Send(view, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    Send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 // The baseline keeps the 20 decoded pictures, as an opened card must: freeing each one at once
 // would let the allocator hand the same warm pages to the next and hide the cost of fresh memory.
 void BM_DecodeTwentyFiles(benchmark::State& state)
@@ -140,15 +153,34 @@ void BM_DragStep(benchmark::State& state)
         state.SkipWithError("the press did not take the top picture");
         return;
     }
-    int step = 3;
-    for (auto _ : state) {
-        at += QPoint(step, step);
-        step = -step;
-        Send(*card.view, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-    }
-    Send(*card.view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Swing(state, *card.view, at);
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+// The same top picture selected, one step of a handle's drag: its corner (which stretches the
+// picture) or the turning handle, against BM_DragStep above.
+void HandleDragStep(benchmark::State& state, PictureHandle handle)
+{
+    OpenCard card;
+    card.document->SetToolMode(TOOL_MOVE);
+    const QPoint inside(60, 200);
+    Send(*card.view, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    Send(*card.view, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    const RECT& shown = card.view->Session().Picture(19)->ImageRect();
+    QPoint at = HandleCentre(QRect(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top), handle);
+    Send(*card.view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    if (!card.view->PressState().dragging || card.view->Session().Selection().SinglePicture() != 19) {
+        state.SkipWithError("the press did not take the top picture's handle");
+        return;
+    }
+    Swing(state, *card.view, at);
+}
+
+void BM_CornerHandleStep(benchmark::State& state) { HandleDragStep(state, PictureHandle::BottomRight); }
+BENCHMARK(BM_CornerHandleStep)->Unit(benchmark::kMillisecond);
+
+void BM_TurningHandleStep(benchmark::State& state) { HandleDragStep(state, PictureHandle::Rotate); }
+BENCHMARK(BM_TurningHandleStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

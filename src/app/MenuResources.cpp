@@ -11,6 +11,8 @@ constexpr MenuItem kSeparator{};
 
 // The submenu that holds the picture operations, so the Edit menu fits a 768-pixel screen.
 constexpr const char* kPictureToolsTitle = "画像の加工";
+// The submenu of the selected pictures' order.
+constexpr const char* kOrderTitle = "重なり順";
 
 // The tools in table order, a separator between their groups; the picture operations in a
 // submenu of their own.
@@ -169,6 +171,12 @@ std::vector<PopupMenu> PostcardMenu()
                        ToolItems(),
                        {kSeparator,
                         {ID_CARD_BACKGROUND, "背景…"},
+                        {0,
+                         kOrderTitle,
+                         {{ID_ORDER_TO_FRONT, "最前面へ"},
+                          {ID_ORDER_FORWARD, "前面へ"},
+                          {ID_ORDER_BACKWARD, "背面へ"},
+                          {ID_ORDER_TO_BACK, "最背面へ"}}},
                         kSeparator,
                         {ID_SENDER_POSTAL, "郵便番号表示"},
                         {ID_SENDER_ADDRESS, "住所"},

@@ -12,6 +12,7 @@
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
 #include "model/PackedPhotos.h"
+#include "model/CardItemOrder.h"
 #include "model/ShiftJis.h"
 #include "model/TextExtras.h"
 #include "platform/AppGlobals.h"
@@ -121,6 +122,28 @@ void CardItems::ReplayRecipe(CHagiroDoc& card, int i, const CPalette* displayPal
         clip.SetPattern(card.m_wImgPattern[slot] - 1);
 }
 
+bool CardItems::RebuildPicture(CHagiroDoc& card, int slot, const CPalette* displayPalette, PictureLimits area)
+{
+    const size_t i = static_cast<size_t>(slot);
+    const std::string& path = card.m_strImgPath.at(i);
+    const std::vector<PackedPhoto> packed = PackedPhotosOf(card.m_extensionBlocks);
+    if (ReloadCardPicture(m_pImage.at(i), path, FindPackedPhoto(packed, path), MissingFiles::EachTold) !=
+        CardPictureRead::Read)
+        return false;
+    ReplayRecipe(card, slot, displayPalette, area);
+    return true;
+}
+
+std::unique_ptr<CClipDIB2> CardItems::SourcePicture(const CHagiroDoc& card, int slot)
+{
+    std::unique_ptr<CClipDIB2> source;
+    // A photo the card carries is read from the card, as when it was opened.
+    const std::string& path = card.m_strImgPath.at(static_cast<size_t>(slot));
+    const std::vector<PackedPhoto> packed = PackedPhotosOf(card.m_extensionBlocks);
+    ReloadCardPicture(source, path, FindPackedPhoto(packed, path), MissingFiles::EachTold);
+    return source;
+}
+
 void CardItems::PlaceRestored(const CHagiroDoc& card, int i)
 {
     const size_t slot = static_cast<size_t>(i);
@@ -144,9 +167,13 @@ void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcC
     const ItemKinds frames = FrameKindsForMode(card.m_nToolMode);
     const int limitRight = rcCard.x() + rcCard.width();
     const int limitBottom = rcCard.y() + rcCard.height();
-    for (int i = 0; i < kPictureSlotCount; ++i) {
+    for (const int i : PictureDrawOrder(card)) {
         const size_t slot = static_cast<size_t>(i);
-        if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot])
+        if (!m_pImage[slot])
+            continue;
+        if (m_preview && m_preview->slot == i)
+            ClipDisplay::DrawTurned(*m_pImage[slot], painter, m_preview->rect, m_preview->degrees);
+        else
             ClipDisplay::Draw(*m_pImage[slot], painter, limitRight, limitBottom, frames.pictures ? 0 : 1);
     }
     PaintCardStamps(painter, CardStampsOf(card));

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@
 
 class CPalette;
 class QPainter;
+
+// A picture drawn elsewhere than its clip says while a handle is dragged: stretched into rect and
+// turned by degrees (counter-clockwise).
+struct PicturePreview {
+    int slot = -1;
+    QRect rect;
+    int degrees = 0;
+};
 
 class CardItems {
 public:
@@ -37,6 +46,8 @@ public:
     // The slots whose file was not there (neither carried in the card): their paths stay in the
     // records, so the user can say where the files are now.
     std::vector<int> m_missingSlots;
+    // Set by the window only while a handle is dragged; the outputs never see one.
+    std::optional<PicturePreview> m_preview;
 
     // A block styled by the record and placed at its anchor with the text.
     static std::unique_ptr<CClptext> MakeTextBlock(const CMojimode& style, const std::string& text);
@@ -52,6 +63,11 @@ public:
     // records in their fixed order (a picture too large for the card may be shrunk to fit, and
     // that scale recorded).
     void ReplayRecipe(CHagiroDoc& card, int slot, const CPalette* displayPalette, PictureLimits area);
+    // The picture of slot read again from its file and given its recorded edits (after a trim or
+    // a frame changed them); false, the slot empty, after the message when the file cannot be read.
+    bool RebuildPicture(CHagiroDoc& card, int slot, const CPalette* displayPalette, PictureLimits area);
+    // The picture of slot as its file holds it, before any edit; null after the message.
+    static std::unique_ptr<CClipDIB2> SourcePicture(const CHagiroDoc& card, int slot);
     // A picture put back from its copy, already carrying its edits: at its recorded place with its watermark.
     void PlaceRestored(const CHagiroDoc& card, int slot);
     // Pictures, then texts, then sender items, each in slot order; frames as the tool mode shows them.

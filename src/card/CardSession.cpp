@@ -165,6 +165,36 @@ void CardSession::RecordPictureEdit(int slot, const PictureEdit& edit, std::uniq
     RequestRepaint();
 }
 
+bool CardSession::RemakePicture(int slot, const PictureEdit& edit)
+{
+    const PictureEditDescriptor* row = FindPictureEdit(edit.kind);
+    if (!row || !Picture(slot))
+        return false;
+    bool made = false;
+    RecordEdit(QString::fromUtf8(row->title), [&] {
+        const size_t i = static_cast<size_t>(slot);
+        const CHagiroDoc kept = Card();
+        ReleasePicture(slot);
+        Card().RecordPictureEdit(slot, edit);
+        // A trim is in the pixels of the file's picture, so it is tried there first.
+        bool fits = true;
+        if (row->place == EditPlace::FirstReplacing) {
+            std::unique_ptr<CClipDIB2> source = CardItems::SourcePicture(Card(), slot);
+            fits = source && ApplyPictureEdit(*source, edit, PictureArea()).Done();
+        }
+        made = fits && m_items.RebuildPicture(Card(), slot, m_palette, PictureArea());
+        if (!made) {
+            Card() = kept;
+            m_items.m_pImage[i] = std::move(m_released[i]);
+        }
+    });
+    if (made) {
+        MarkModified();
+        RequestRepaint();
+    }
+    return made;
+}
+
 void CardSession::RestorePicture(int slot, std::unique_ptr<CClipDIB2> picture)
 {
     PictureSlot(slot) = std::move(picture);
@@ -181,6 +211,9 @@ void CardSession::AfterHistoryStep(const CHagiroDoc& previous, const std::vector
                                            [i](const PictureSwap& swap) { return swap.slot == static_cast<int>(i); });
         if (m_items.m_pImage[i] && !exchanged)
             m_items.m_pImage[i]->OffsetBy(card.m_nImgX[i] - previous.m_nImgX[i], card.m_nImgY[i] - previous.m_nImgY[i]);
+        // One put back stands where its record says (a handle's drag moves the corner it kept).
+        else if (m_items.m_pImage[i] && card.m_nImgState[i] == IMG_PRESENT)
+            m_items.m_pImage[i]->MoveTo(card.m_nImgX[i], card.m_nImgY[i]);
     }
     emit HistoryStepped();
     RequestRepaint();

@@ -23,6 +23,7 @@
 
 #include "card/CardEditCommand.h"
 #include "card/CardItems.h"
+#include "card/CardSelection.h"
 #include "card/CardUndoStack.h"
 #include "card/HaikeiDisplay.h"
 #include "model/CHagiroDoc.h"
@@ -94,6 +95,10 @@ public:
     // history with backup, the picture as it was (none for an operation that undoes itself; with
     // none for another operation there is no way back past it).
     void RecordPictureEdit(int slot, const PictureEdit& edit, std::unique_ptr<CClipDIB2> backup);
+    // A trim or a frame (an edit that takes the place of the one before): recorded, the picture
+    // made again from its file with every edit, one step. False, nothing changed, when the file
+    // cannot be read again or the edit is refused.
+    bool RemakePicture(int slot, const PictureEdit& edit);
     // The picture put back from a copy that already carries its edits, at its recorded place.
     void RestorePicture(int slot, std::unique_ptr<CClipDIB2> picture);
     // An undo or redo exchanged the records (previous: those it replaced) and the pictures of the
@@ -106,6 +111,10 @@ public:
     // Every window of the card draws it again when it next paints; RepaintNow before returning.
     void RequestRepaint();
     void RepaintNow();
+
+    // The items selected in the card's window.
+    CardSelection& Selection() { return m_selection; }
+    const CardSelection& Selection() const { return m_selection; }
 
     StyleBarState& StyleBar() { return m_styleBar; }
     const StyleBarState& StyleBar() const { return m_styleBar; }
@@ -129,4 +138,5 @@ private:
     HaikeiDisplay m_swatch;
     const CPalette* m_palette = nullptr;
     StyleBarState m_styleBar;
+    CardSelection m_selection;
 };

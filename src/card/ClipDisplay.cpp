@@ -147,6 +147,33 @@ int ClipDisplay::Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int li
     return 1;
 }
 
+int ClipDisplay::DrawTurned(CClipDIB2& clip, QPainter& painter, const QRect& rect, int degrees)
+{
+    const RECT& rc = clip.ImageRect();
+    const QSize shownSize(rc.right - rc.left, rc.bottom - rc.top);
+    if (!clip.HasPicture() || shownSize.isEmpty() || rect.isEmpty())
+        return 0;
+    ClipDisplay& display = Of(clip);
+    const QTransform& toDevice = painter.deviceTransform();
+    const QRect whole(0, 0, clip.Width(), clip.Height());
+    const QImage* shown = nullptr;
+    if (IsUnscaled(toDevice)) {
+        shown = &display.Shown(display.m_screen, clip, whole, shownSize);
+    } else {
+        const QRectF covered = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(shownSize)));
+        shown = &display.Smooth(clip, QSize(std::max(1, qRound(covered.width())), std::max(1, qRound(covered.height()))));
+    }
+    if (shown->isNull())
+        return 0;
+    painter.save();
+    painter.translate(QRectF(rect).center());
+    painter.rotate(-degrees);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, degrees != 0);
+    painter.drawImage(QRectF(-rect.width() / 2.0, -rect.height() / 2.0, rect.width(), rect.height()), *shown);
+    painter.restore();
+    return 1;
+}
+
 int ClipDisplay::Print(CClipDIB2& clip, QPainter& painter, float sx, float sy, int limitRight, int limitBottom)
 {
     if (!clip.HasPicture())

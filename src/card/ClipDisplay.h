@@ -29,6 +29,10 @@ public:
     // rectangle starts at or beyond limitRight or limitBottom. With hideFrame 0 a dotted
     // inverting frame, one device pixel wide at any zoom, marks the rectangle.
     static int Draw(CClipDIB2& clip, QPainter& painter, int limitRight, int limitBottom, int hideFrame);
+    // Draws the clip as it is shown now, stretched into rect and turned by degrees (counter-
+    // clockwise) around rect's centre, from the image already made for it: a handle's drag step
+    // redraws without making the picture again.
+    static int DrawTurned(CClipDIB2& clip, QPainter& painter, const QRect& rect, int degrees);
     // Draws the clip into its rectangle scaled by (sx, sy); the part beyond limitRight and
     // limitBottom is cut off together with the matching part of the picture. On a raster page a
     // picture printed smaller than its natural size is averaged down to the page's pixels, a

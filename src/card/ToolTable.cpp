@@ -49,7 +49,8 @@ const std::vector<ToolDescriptor>& Tools()
     static const std::vector<ToolDescriptor> tools = [] {
         std::vector<ToolDescriptor> all(kItemTools.begin(), kItemTools.end());
         for (const PictureEditDescriptor& row : PictureEditDescriptors())
-            all.push_back(PictureTool(row));
+            if (row.offeredAsTool)
+                all.push_back(PictureTool(row));
         all.insert(all.end(), kTextTools.begin(), kTextTools.end());
         return all;
     }();

@@ -41,9 +41,23 @@ int Apply(const std::vector<std::string>& args)
     clip->SetMessageSink([&](ClipMessage said) { message = said; });
     for (const PictureEdit& edit : edits) {
         message.reset();
-        if (const ClipResult result = ApplyPictureEdit(*clip, edit, limits); !result)
+        // A trim or a frame takes the place of the one before, so it is tried on the picture as its
+        // file holds it (a trim is in its pixels) and the picture is then made again with it.
+        const bool remade = FindPictureEdit(edit.kind)->place != EditPlace::Appended;
+        std::unique_ptr<CClipDIB2> source;
+        if (remade && !(source = CardItems::SourcePicture(batch.card, *slot)))
+            return CliFail("apply: the picture of slot " + args[2] + " cannot be read again");
+        CClipDIB2& tried = remade ? *source : *clip;
+        tried.SetMessageSink([&](ClipMessage said) { message = said; });
+        if (const ClipResult result = ApplyPictureEdit(tried, edit, limits); !result)
             return CliFail(message ? ClipMessageText(*message) : PictureEditRefusal("apply", edit, result));
         batch.card.RecordPictureEdit(*slot, edit);
+        if (remade) {
+            if (!batch.items.RebuildPicture(batch.card, *slot, nullptr, limits))
+                return CliFail("apply: the picture of slot " + args[2] + " cannot be read again");
+            clip = batch.items.m_pImage[static_cast<size_t>(*slot)].get();
+            clip->SetMessageSink([&](ClipMessage said) { message = said; });
+        }
     }
     if (const CardFileResult written = batch.card.WriteFile(args[1]); !written)
         return CliFail(CardFileProblemText(written));

@@ -11,6 +11,28 @@ const PictureEditDescriptor* FindOperation(const std::string& name)
     return op && op->offeredInBatch ? op : nullptr;
 }
 
+// An argument's value from its word, or from its number within its range.
+std::optional<int> ArgumentValue(const PictureEditArgument& argument, const std::string& word)
+{
+    if (argument.words != nullptr)
+        for (int k = 0; argument.words[k] != nullptr; ++k)
+            if (word == argument.words[k])
+                return argument.low + k;
+    // A value with words may also be given by its number, as the card file keeps it.
+    return WholeNumberIn(word, argument.low, argument.high);
+}
+
+std::string ArgumentRange(const PictureEditArgument& argument)
+{
+    if (argument.words == nullptr)
+        return "from " + std::to_string(argument.low) + " to " + std::to_string(argument.high);
+    std::string names;
+    for (int k = 0; argument.words[k] != nullptr; ++k)
+        names += (k == 0 ? "" : ", ") + std::string(argument.words[k]);
+    return "(one of " + names + ", or its number from " + std::to_string(argument.low) + " to " +
+           std::to_string(argument.high) + ")";
+}
+
 }  // namespace
 
 std::string ParsePictureEdits(std::span<const std::string> words, const std::string& command,
@@ -22,12 +44,17 @@ std::string ParsePictureEdits(std::span<const std::string> words, const std::str
             return command + ": unknown operation " + words[i];
         ++i;
         PictureEdit edit{op->kind, {}};
+        bool leftOut = false;
         for (const PictureEditArgument& argument : op->arguments) {
-            const std::optional<int> value =
-                i < words.size() ? WholeNumberIn(words[i], argument.low, argument.high) : std::nullopt;
+            // An optional argument ends where the next operation's name stands.
+            leftOut = leftOut || (argument.optional && (i >= words.size() || FindOperation(words[i]) != nullptr));
+            if (leftOut) {
+                edit.arguments.push_back(argument.initial);
+                continue;
+            }
+            const std::optional<int> value = i < words.size() ? ArgumentValue(argument, words[i]) : std::nullopt;
             if (!value)
-                return command + ": " + op->name + " needs " + argument.name + " from " +
-                       std::to_string(argument.low) + " to " + std::to_string(argument.high);
+                return command + ": " + op->name + " needs " + argument.name + " " + ArgumentRange(argument);
             edit.arguments.push_back(*value);
             ++i;
         }
@@ -44,7 +71,7 @@ std::string PictureEditSynopsis()
             continue;
         synopsis += (synopsis.empty() ? "" : ", ") + std::string(op.name);
         for (const PictureEditArgument& a : op.arguments)
-            synopsis += std::string(" ") + a.name;
+            synopsis += std::string(a.optional ? " [" : " ") + a.name + (a.optional ? "]" : "");
     }
     return synopsis;
 }

@@ -60,6 +60,7 @@ CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstrac
     connect(document, &Document::TitleChanged, this, &CHagiroView::KeepCardTitle);
     RegisterHistoryCommands();
     RegisterCommands();
+    RegisterOrderCommands();
     RegisterZoomCommands();
     RegisterTextCommands();
     RegisterAlignCommands();
@@ -188,6 +189,7 @@ void CHagiroView::OnDraw(QPainter& painter)
     if (!dragStep) {
         m_session->Items().PaintCard(painter, Card());
         DrawOverlays(painter);
+        DrawSelection(painter);
         return;
     }
     // Every unit under the pixels being repainted is drawn again, also where a zoomed unit only
@@ -198,6 +200,7 @@ void CHagiroView::OnDraw(QPainter& painter)
     painter.setClipRegion(units);
     DrawOverlays(painter);
     painter.setClipping(false);
+    DrawSelection(painter);
 }
 
 CardViewTransform CHagiroView::ViewTransform() const

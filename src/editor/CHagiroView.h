@@ -13,6 +13,8 @@
 #include "card/ToolRules.h"
 #include "design/CardStamps.h"
 #include "editor/CardViewTransform.h"
+#include "editor/PictureHandles.h"
+#include "model/CardItemOrder.h"
 #include "output/OutputCard.h"
 #include "platform/ActiveCard.h"
 #include "platform/View.h"
@@ -55,6 +57,16 @@ struct ToolPress {
     bool wrapping = false;
     // A drag of a stamp: its place among the card's stamps.
     std::optional<size_t> stamp;
+};
+
+// A handle of the selected picture being dragged: where it started and what it gives so far.
+struct HandleDrag {
+    PictureHandle handle = PictureHandle::BottomRight;
+    int slot = 0;
+    QRect start;  // the picture's rectangle when the drag began
+    QPoint from;  // the press
+    QRect rect;   // the rectangle the drag gives (a turn keeps the start)
+    int degrees = 0;
 };
 
 class CHagiroView : public QAbstractScrollArea, public View, public ActiveCard {
@@ -211,6 +223,8 @@ private:
     // A press on the wrap handle starts a drag that sets the width the text wraps in.
     bool PressWrapHandle(const QPoint& point);
     void DragWrapHandle(const QPoint& point);
+    // One step of the pressed item alone; false (nothing moved) when it cannot go there.
+    bool DragPressedItem(int dx, int dy);
     void DragPicture(int dx, int dy);
     void DragText(CClptext& text, CMojimode& style, bool withShadow, int dx, int dy);
     void SetToolCursor(int resourceId);
@@ -235,6 +249,27 @@ private:
     // A text file read into a new text block in the slot, at the point or the default spot.
     bool LoadTextIntoSlot(int slot, const QString& fileSystemPath, std::optional<QPoint> at);
     void PlaceNewText(int slot);
+
+    // Selection, handles and order (CHagiroViewHandles).
+    void RegisterOrderCommands();
+    void OnOrder(OrderMove move);
+    // A press of the move tool: a handle of the one selected picture; true when it took the press.
+    bool PressHandle(const QPoint& point);
+    // A press of the move tool on the item hit (slot -1: nothing, which starts a rubber band).
+    void PressSelect(int slot, const QPoint& point);
+    void DragHandle(const QPoint& point);
+    void DragBand(const QPoint& point);
+    // Moves every selected item; false (and a beep) when a picture would leave the card's top or left.
+    bool DragSelection(int dx, int dy);
+    void ReleaseHandle();
+    void ReleaseBand();
+    // The selection frames, the handles and the rubber band over the card (the screen only).
+    void DrawSelection(QPainter& painter) const;
+    // The item's rectangle in card units, or an empty one when its slot is empty.
+    QRect ItemRect(const SelectedItem& item) const;
+    // Handles are the same size on the screen at any zoom.
+    int HandleTolerance() const;
+    bool ShiftHeld() const { return m_modifiers.testFlag(Qt::ShiftModifier); }
 
     void RegisterHistoryCommands();
     // Runs edit as one step of the session's history.
@@ -262,4 +297,10 @@ private:
     bool m_fitToWindow = false;
     // True only while a drag step repaints its update region.
     bool m_bDragRepaint = false;
+    std::optional<HandleDrag> m_handleDrag;
+    // The rubber band from its press to the pointer, in card units.
+    std::optional<QRect> m_band;
+    QPoint m_bandFrom;
+    // The keys held at the last press or move.
+    Qt::KeyboardModifiers m_modifiers;
 };

@@ -49,6 +49,16 @@ std::optional<QPoint> ArrowDelta(const QKeyEvent& event)
     }
 }
 
+SnapItemKind SnapKindOf(SelectedKind kind)
+{
+    switch (kind) {
+    case SelectedKind::Text: return SnapItemKind::Text;
+    case SelectedKind::Sender: return SnapItemKind::Sender;
+    case SelectedKind::Picture: break;
+    }
+    return SnapItemKind::Picture;
+}
+
 } // namespace
 
 void CHagiroView::RegisterAlignCommands()
@@ -66,6 +76,15 @@ void CHagiroView::RegisterAlignCommands()
 
 std::vector<SnapItem> CHagiroView::PickedItems() const
 {
+    // The move tool's selection, else the item the last drag carried.
+    std::vector<SnapItem> picked;
+    for (const SelectedItem& item : m_session->Selection().Items()) {
+        const SnapItem named{SnapKindOf(item.kind), item.slot};
+        if (!ItemBounds(Card(), Items(), named).isEmpty())
+            picked.push_back(named);
+    }
+    if (!picked.empty())
+        return picked;
     if (!m_picked || ItemBounds(Card(), Items(), *m_picked).isEmpty())
         return {};
     return {*m_picked};

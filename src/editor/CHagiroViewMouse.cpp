@@ -59,6 +59,7 @@ void CHagiroView::mousePressEvent(QMouseEvent* event)
     QAbstractScrollArea::mousePressEvent(event);
     // The arrow keys move what was pressed, so the card takes the keyboard.
     setFocus(Qt::MouseFocusReason);
+    m_modifiers = event->modifiers();
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(ViewToCard(event->position().toPoint()));
 }
@@ -67,6 +68,7 @@ void CHagiroView::mouseMoveEvent(QMouseEvent* event)
 {
     QAbstractScrollArea::mouseMoveEvent(event);
     m_press.snap = !event->modifiers().testFlag(Qt::AltModifier);
+    m_modifiers = event->modifiers();
     OnMouseMove(ViewToCard(event->position().toPoint()));
 }
 
@@ -104,9 +106,12 @@ int CHagiroView::HitTest(const QPoint& point)
         }
     }
     if (kinds.pictures) {
-        for (int i = kPictureSlotCount - 1; i >= 0; --i) {
+        // The picture drawn last lies on top.
+        const std::vector<int> order = PictureDrawOrder(card);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            const int i = *it;
             const size_t slot = static_cast<size_t>(i);
-            if (card.m_nImgState[slot] == IMG_PRESENT && Items().m_pImage[slot] && Items().m_pImage[slot]->HitTest(at.x, at.y)) {
+            if (Items().m_pImage[slot] && Items().m_pImage[slot]->HitTest(at.x, at.y)) {
                 m_press.hitKind = HIT_IMAGE;
                 return i;
             }
@@ -120,7 +125,7 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
     const ToolMode mode = Card().m_nToolMode;
     if (mode == TOOL_DISPLAY)
         return;
-    if (mode == TOOL_MOVE && PressWrapHandle(point))
+    if (mode == TOOL_MOVE && (PressWrapHandle(point) || PressHandle(point)))
         return;
     const int slot = HitTest(point);
     if (mode == TOOL_TEXT_EDIT) {
@@ -130,14 +135,18 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
     }
     const bool textHit = slot >= 0 && (m_press.hitKind == HIT_TEXT || m_press.hitKind == HIT_SENDER);
     if ((mode == TOOL_MOVE || mode == TOOL_REMOVE || mode == TOOL_SCALE || mode == TOOL_ROTATE) && !textHit &&
-        PressStamp(point, mode))
+        PressStamp(point, mode)) {
+        // A stamp is moved on its own, not with the selected items.
+        m_session->Selection().Clear();
         return;
+    }
+    if (mode == TOOL_MOVE) {
+        PressSelect(slot, point);
+        return;
+    }
     if (slot < 0)
         return;
     switch (mode) {
-    case TOOL_MOVE:
-        PressMove(slot, point);
-        break;
     case TOOL_REMOVE:
         RecordEdit(QString::fromUtf8(kUndoRemove), [&] { PressRemove(slot); });
         break;
@@ -187,6 +196,14 @@ void CHagiroView::OnMouseMove(const QPoint& point)
         DragStamp(point);
         return;
     }
+    if (m_handleDrag) {
+        DragHandle(point);
+        return;
+    }
+    if (m_band) {
+        DragBand(point);
+        return;
+    }
     if (!m_press.dragging)
         return;
 
@@ -195,38 +212,46 @@ void CHagiroView::OnMouseMove(const QPoint& point)
     const int dx = step.x();
     const int dy = step.y();
     m_press.last = point;
+    // Several selected items move together, the pressed one leading the snap.
+    const bool several = m_session->Selection().Items().size() > 1;
+    if (!(several ? DragSelection(dx, dy) : DragPressedItem(dx, dy)))
+        return;
+    TakeDragStep(step);
+    m_press.update = m_press.update.united(GuideArea(oldGuides)).united(GuideArea(m_press.guides));
+    RedrawNow();
+    m_session->MarkModified();
+}
+
+bool CHagiroView::DragPressedItem(int dx, int dy)
+{
     CHagiroDoc& card = Card();
     const size_t index = static_cast<size_t>(m_press.index);
     switch (m_press.hitKind) {
     case HIT_IMAGE:
         if (!Items().m_pImage[index])
-            return;
+            return false;
         {
             const RECT& rect = Items().m_pImage[index]->ImageRect();
             if (rect.left + dx < 0 || rect.top + dy < 0) {
                 MessageBeep(BeepKind::Default);
-                return;
+                return false;
             }
         }
         DragPicture(dx, dy);
-        break;
+        return true;
     case HIT_TEXT:
         if (!Items().m_pText[index])
-            return;
+            return false;
         DragText(*Items().m_pText[index], card.m_TextStyle[index], true, dx, dy);
-        break;
+        return true;
     case HIT_SENDER:
         if (!Items().m_pSender[index])
-            return;
+            return false;
         DragText(*Items().m_pSender[index], card.m_SenderStyle[index], false, dx, dy);
-        break;
+        return true;
     default:
-        return;
+        return false;
     }
-    TakeDragStep(step);
-    m_press.update = m_press.update.united(GuideArea(oldGuides)).united(GuideArea(m_press.guides));
-    RedrawNow();
-    m_session->MarkModified();
 }
 
 void CHagiroView::DragPicture(int dx, int dy)
@@ -265,6 +290,14 @@ void CHagiroView::OnLButtonUp()
 {
     if (Card().m_nToolMode != TOOL_MOVE)
         return;
+    if (m_handleDrag) {
+        ReleaseHandle();
+        return;
+    }
+    if (m_band) {
+        ReleaseBand();
+        return;
+    }
     const bool wrapped = m_press.wrapping;
     m_press.index = 0;
     m_press.dragging = false;
@@ -293,6 +326,8 @@ void CHagiroView::PressRemove(int slot)
     case HIT_IMAGE:
         card.m_nImgState[index] = IMG_EMPTY;
         card.ClearPictureEdits(slot);
+        // A picture placed later in the slot comes on top, not where this one lay.
+        StoreItemOrder(card, RemovedFromOrder(StoredItemOrder(card), {OrderedKind::Picture, static_cast<uint16_t>(slot)}));
         m_session->ReleasePicture(slot);
         break;
     case HIT_TEXT:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "card/CardSession.h"
+#include "editor/PictureRemakeDialogs.h"
 #include "model/CClipDIB2.h"
 #include "platform/MessageService.h"
 #include "platform/WaitCursor.h"
@@ -26,6 +27,14 @@ void PictureOperationApplier::Apply(ToolMode mode, int slot)
     const PictureOperationTool* tool = PictureOperationToolFor(mode);
     if (!tool || slot < 0 || slot >= kPictureSlotCount || !m_session.Picture(slot))
         return;
+    if (tool->place != EditPlace::Appended) {
+        // A trim or a frame is made again from the picture's file, in place of the one before.
+        if (const std::optional<PictureEdit> edit = AskRemakeEdit(*tool, m_session, slot, m_owner)) {
+            WaitCursor wait;
+            m_session.RemakePicture(slot, *edit);
+        }
+        return;
+    }
     switch (tool->flow) {
     case OperationFlow::AtOnce:
         AtOnce(slot, *tool);

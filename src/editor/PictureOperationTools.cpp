@@ -89,7 +89,11 @@ Asker AskerFor(const PictureOperationTool& tool)
 
 const PictureOperationTool* PictureOperationToolFor(ToolMode mode) { return FindPictureEditForMode(mode); }
 
-bool AsksForArguments(const PictureOperationTool& tool) { return AskerFor(tool) != nullptr; }
+bool AsksForArguments(const PictureOperationTool& tool)
+{
+    // A trim or a frame is asked in a dialog over the picture itself (editor/PictureRemakeDialogs).
+    return tool.place != EditPlace::Appended || AskerFor(tool) != nullptr;
+}
 
 std::optional<PictureEdit> AskPictureEdit(const PictureOperationTool& tool)
 {

@@ -1,5 +1,6 @@
 #include "model/CClipDIB2.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "codecs/BmpLoader.h"
@@ -296,6 +297,58 @@ ClipResult CClipDIB2::Rotate(int sizePercent, int angle, bool fill, int limitWid
     m_rcImage.right = m_rcImage.left + shown.width;
     m_rcImage.bottom = m_rcImage.top + shown.height;
     RebuildPatternIfSet();
+    return {};
+}
+
+ClipResult CClipDIB2::Crop(const PixelRect& rect)
+{
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
+    if (!IsInsidePicture(rect, m_nWidth, m_nHeight))
+        return ClipProblem::ArgumentRefused;
+    const int64_t shownWidth = m_rcImage.right - m_rcImage.left;
+    const int64_t shownHeight = m_rcImage.bottom - m_rcImage.top;
+    const int32_t naturalWidth = m_nWidth;
+    const int32_t naturalHeight = m_nHeight;
+    if (const ClipResult adopted = AdoptGeometryResult(DibCrop(m_hDib, rect), DibCrop(m_hMask, rect)); !adopted)
+        return adopted;
+    m_nWidth = rect.Width();
+    m_nHeight = rect.Height();
+    m_rcImage.right = m_rcImage.left + static_cast<int32_t>(std::max<int64_t>(1, shownWidth * m_nWidth / naturalWidth));
+    m_rcImage.bottom = m_rcImage.top + static_cast<int32_t>(std::max<int64_t>(1, shownHeight * m_nHeight / naturalHeight));
+    RebuildPatternIfSet();
+    return {};
+}
+
+ClipResult CClipDIB2::Frame(const FrameStyle& style)
+{
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
+    FramedPicture framed = DibFrame(m_hDib, m_hMask, style);
+    const bool widened = framed.picture && m_nColors != 0 && DibGetBitCount(framed.picture.Data()) == 24;
+    auto palette = std::make_unique<CPalette>();
+    const bool paletteMissing = framed.picture && !DibCreatePalette(framed.picture, *palette) && !widened && m_nColors != 0;
+    if (!framed.picture || !framed.mask || paletteMissing) {
+        ShowMessage(ClipMessage::OutOfMemory);
+        return ClipProblem::OutOfMemory;
+    }
+    if (const ClipResult adopted = AdoptGeometryResult(std::move(framed.picture), std::move(framed.mask)); !adopted)
+        return adopted;
+    m_pDibPalette = std::move(palette);
+    if (widened)
+        m_nColors = 0;
+    RebuildPatternIfSet();
+    return {};
+}
+
+ClipResult CClipDIB2::SetShownSize(int width, int height)
+{
+    if (!HasPicture())
+        return ClipProblem::NoPicture;
+    if (width < 1 || height < 1)
+        return ClipProblem::ArgumentRefused;
+    m_rcImage.right = m_rcImage.left + width;
+    m_rcImage.bottom = m_rcImage.top + height;
     return {};
 }
 

@@ -22,6 +22,8 @@
 
 #include "imaging/CPalette.h"
 #include "imaging/DibBlock.h"
+#include "imaging/DibCrop.h"
+#include "imaging/DibFrame.h"
 #include "imaging/DibGradation.h"
 #include "imaging/DibTrapezoid.h"
 #include "imaging/DibWatermark.h"
@@ -108,6 +110,16 @@ public:
     // watermark's rows matched from the bottom. canvasPalette gives an 8-bit canvas's colours.
     // 0 when the canvas is of neither pixel form.
     int Composite(const CPalette& canvasPalette, DibBlock& canvas) const;
+
+    // Keeps only rect of the picture and mask (source pixels, top row 0), shown at the scale the
+    // picture had, its top-left corner where it was; refused (nothing changed) for a rect outside it.
+    ClipResult Crop(const PixelRect& rect);
+    // Masks the picture by the frame's shape, with its border and feathered edge; a watermark is
+    // made again.
+    ClipResult Frame(const FrameStyle& style);
+    // The picture shown width x height card units large, its top-left corner where it was;
+    // refused for a size below one unit.
+    ClipResult SetShownSize(int width, int height);
 
     // Watermark: n 0..6 sets a pattern, 7 removes it (done whether there was one or not).
     ClipResult SetPattern(int n);

@@ -155,7 +155,16 @@ void CHagiroDoc::RecordPictureEdit(int slot, const PictureEdit& edit)
     // The first edit starts from what the records say was done before it.
     if (!m_imgEdits[i].active)
         m_imgEdits[i] = RecordedEdits(slot);
-    m_imgEdits[i].edits.push_back(edit);
+    std::vector<PictureEdit>& edits = m_imgEdits[i].edits;
+    const PictureEditDescriptor* row = FindPictureEdit(edit.kind);
+    const EditPlace place = row ? row->place : EditPlace::Appended;
+    // A trim or a frame is made again, not laid over the one before.
+    if (place != EditPlace::Appended)
+        std::erase_if(edits, [&](const PictureEdit& kept) { return kept.kind == edit.kind; });
+    if (place == EditPlace::FirstReplacing)
+        edits.insert(edits.begin(), edit);
+    else
+        edits.push_back(edit);
 
     switch (edit.kind) {
     case PictureEditKind::Rotate: {

@@ -119,8 +119,9 @@ public:
     // The recorded edits of a picture slot (scale, position, angle, mirror, grey, watermark) as
     // for a picture just placed; its state and path are left alone.
     void ClearPictureEdits(int slot);
-    // Records an edit the picture of slot was given: appended to its edit list and, for the edits
-    // the records keep (scale, rotation, mirror, grey scale, watermark), written into them too.
+    // Records an edit the picture of slot was given: put in its edit list where its row says
+    // (appended; a trim first and a frame last, each in place of the one before) and, for the
+    // edits the records keep (scale, rotation, mirror, grey scale, watermark), written into them too.
     void RecordPictureEdit(int slot, const PictureEdit& edit);
     // The edits the records alone replay, in their fixed order, from the displayed scale they give.
     PictureEditList RecordedEdits(int slot) const;

@@ -19,7 +19,7 @@ const PictureEditDescriptor* FindPictureEdit(std::string_view name)
 const PictureEditDescriptor* FindPictureEditForMode(ToolMode mode)
 {
     for (const PictureEditDescriptor& descriptor : PictureEditDescriptors())
-        if (descriptor.mode == mode)
+        if (descriptor.offeredAsTool && descriptor.mode == mode)
             return &descriptor;
     return nullptr;
 }

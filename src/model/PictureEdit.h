@@ -38,6 +38,10 @@ enum class PictureEditKind : uint16_t {
     RgbShift = 14,
     Trapezoid = 15,
     Gradation = 16,
+    // Added later: 17 自動補正 and 18 彩度 name their codes in their rows.
+    Crop = 19,
+    Frame = 20,
+    ShownSize = 21,
 };
 
 // One argument: the range its dialog (and the batch tool) allows and where the dialog starts,
@@ -50,6 +54,17 @@ struct PictureEditArgument {
     int initial = low;
     int recordLow = low;
     int recordHigh = high;
+    // Words the batch tool takes for the values low, low + 1, ... (null-terminated); null: numbers.
+    const char* const* words = nullptr;
+    // The batch tool may leave it (and every argument after it) out: initial is taken.
+    bool optional = false;
+};
+
+// Where a new edit of a kind goes in a picture's edit list.
+enum class EditPlace {
+    Appended,       // after the others
+    FirstReplacing, // first (replayed before every other edit), in place of one of its kind
+    LastReplacing,  // last, in place of one of its kind
 };
 
 // The card's drawing area, which bounds the displayed size of a rotated picture.
@@ -112,6 +127,9 @@ struct PictureEditDescriptor {
     const ToolIcon* icon;
     // The clip method with the arguments: done when the picture changed as asked.
     ClipResult (*apply)(CClipDIB2& clip, std::span<const int> arguments, PictureLimits limits);
+    EditPlace place = EditPlace::Appended;
+    // False for an edit made on the card itself (a handle's drag), which has no tool of its own.
+    bool offeredAsTool = true;
 };
 
 struct PictureEdit {

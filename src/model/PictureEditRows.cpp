@@ -75,6 +75,39 @@ const ToolIcon kSaturationIcon{
      {'c', 120, 120, 190},
      {'B', 20, 40, 230}}};
 
+// The frame's shapes by the batch tool's words, in the order of their numbers.
+constexpr const char* kFrameShapeWords[] = {"circle", "ellipse", "rounded", "heart", "cloud", "fan",
+                                            "flower", "stamp", "polaroid", "border", nullptr};
+
+// The trim's rectangle in source pixels: left, top, right, bottom (right and bottom outside).
+ClipResult Crop(CClipDIB2& clip, Args a) { return clip.Crop({a[0], a[1], a[2], a[3]}); }
+
+ClipResult Frame(CClipDIB2& clip, Args a)
+{
+    const std::optional<FrameShape> shape = FrameShapeFromNumber(a[0]);
+    if (!shape)
+        return ClipProblem::ArgumentRefused;
+    return clip.Frame({*shape, a[1], a[2], static_cast<uint8_t>(a[3]), static_cast<uint8_t>(a[4]),
+                       static_cast<uint8_t>(a[5])});
+}
+
+const PictureEditArgument kColourChannel{.name = "R", .low = 0, .high = 255, .initial = 255, .optional = true};
+constexpr int kMostPixels = 65535;
+// A handle may make a picture as large as the card's area, and a turned picture's box larger.
+constexpr int kMostShownUnits = 4096;
+
+const ToolIcon kCropIcon{
+    {"...K............", "...K............", "...K............", "KKKKKKKKKKKK....", "...K.......K....",
+     "...K.......K....", "...K.......K....", "...K.......K....", "...K.......K....", "...K.......K....",
+     "...K.......K....", "...KKKKKKKKKKKKK", "...........K....", "...........K....", "...........K...."},
+    {{'K', 40, 40, 40}}};
+
+const ToolIcon kFrameIcon{
+    {"................", "...RRR....RRR...", "..RRRRR..RRRRR..", ".RRRRRRRRRRRRRR.", ".RRRRRRRRRRRRRR.",
+     ".RRRRRRRRRRRRRR.", ".RRRRRRRRRRRRRR.", "..RRRRRRRRRRRR..", "...RRRRRRRRRR...", "....RRRRRRRR....",
+     ".....RRRRRR.....", "......RRRR......", ".......RR.......", "................", "................"},
+    {{'R', 220, 40, 80}}};
+
 }  // namespace
 
 const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
@@ -204,6 +237,44 @@ const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
          .valueDialog = &kSaturationDialog, .icon = &kSaturationIcon,
          .apply = [](CClipDIB2& c, Args a,
                      PictureLimits) { return c.Recolour([p = a[0]](const DibBlock& b) { return DibSaturation(b, p); }); }},
+        // The trim: asked in its own dialog over the whole photo; replayed before every other edit,
+        // so it stays in source pixels, and a new trim replaces the old one.
+        {.kind = K::Crop, .name = "crop", .title = "トリミング", .mode = ToolMode{kFirstAddedToolMode + 2},
+         .commandId = kFirstAddedToolCommand + 2, .menuText = "トリミング...",
+         .prompt = "画像の一部を切り取って使います（領域内でクリック）\nトリミング", .cursor = IDC_SCALE,
+         .framesEveryItem = false, .flow = F::AskThenBackUp, .confirmCaption = nullptr, .undoesItself = false,
+         .offeredInBatch = true,
+         .arguments = {{.name = "LEFT", .low = 0, .high = kMostPixels, .initial = 0},
+                       {.name = "TOP", .low = 0, .high = kMostPixels, .initial = 0},
+                       {.name = "RIGHT", .low = 1, .high = kMostPixels, .initial = 1},
+                       {.name = "BOTTOM", .low = 1, .high = kMostPixels, .initial = 1}},
+         .valueDialog = nullptr, .icon = &kCropIcon,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return Crop(c, a); },
+         .place = EditPlace::FirstReplacing},
+        // The frame: a new one replaces the old one.
+        {.kind = K::Frame, .name = "frame", .title = "フレーム", .mode = ToolMode{kFirstAddedToolMode + 3},
+         .commandId = kFirstAddedToolCommand + 3, .menuText = "フレーム...",
+         .prompt = "画像を形で切り抜き、縁を付けます（領域内でクリック）\nフレーム", .cursor = IDC_COLOUR,
+         .framesEveryItem = false, .flow = F::AskThenBackUp, .confirmCaption = nullptr, .undoesItself = false,
+         .offeredInBatch = true,
+         .arguments = {{.name = "SHAPE", .low = 0, .high = kFrameShapeCount - 1, .initial = 0,
+                        .words = kFrameShapeWords},
+                       {.name = "WIDTH", .low = 0, .high = 25, .initial = 0, .optional = true},
+                       {.name = "FEATHER", .low = 0, .high = 25, .initial = 0, .optional = true},
+                       kColourChannel, {.name = "G", .low = 0, .high = 255, .initial = 255, .optional = true},
+                       {.name = "B", .low = 0, .high = 255, .initial = 255, .optional = true}},
+         .valueDialog = nullptr, .icon = &kFrameIcon,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return Frame(c, a); },
+         .place = EditPlace::LastReplacing},
+        // The size a handle's drag gave: no tool of its own.
+        {.kind = K::ShownSize, .name = "size", .title = "拡大・縮小", .mode = TOOL_MOVE, .commandId = 0,
+         .menuText = "", .prompt = "", .cursor = 0, .framesEveryItem = false, .flow = F::AtOnce,
+         .confirmCaption = nullptr, .undoesItself = false, .offeredInBatch = false,
+         .arguments = {{.name = "W", .low = 1, .high = kMostShownUnits, .initial = 100},
+                       {.name = "H", .low = 1, .high = kMostShownUnits, .initial = 100}},
+         .valueDialog = nullptr, .icon = nullptr,
+         .apply = [](CClipDIB2& c, Args a, PictureLimits) { return c.SetShownSize(a[0], a[1]); },
+         .offeredAsTool = false},
     };
     return rows;
 }

@@ -9,6 +9,7 @@
 #include "card/ClipDisplay.h"
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
+#include "model/CardItemOrder.h"
 #include "model/CHagiroDoc.h"
 #include "card/CardGround.h"
 #include "output/PdfPhotoPassThrough.h"
@@ -164,9 +165,10 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
     const int limitRight = static_cast<int>(static_cast<float>(cardWidth + 1) * sx);
     const int limitBottom = static_cast<int>(static_cast<float>(cardHeight + 1) * sy);
 
-    for (size_t slot = 0; slot < kPictureSlotCount && layers != CardLayers::Texts; ++slot) {
+    for (const int drawn : layers != CardLayers::Texts ? PictureDrawOrder(card) : std::vector<int>{}) {
+        const size_t slot = static_cast<size_t>(drawn);
         CClipDIB2* clip = items.pictures[slot].get();
-        if (card.m_nImgState[slot] != IMG_PRESENT || !clip)
+        if (!clip)
             continue;
         clip->OffsetBy(-rcCard.x(), -rcCard.y());
         if (!photos || !photos->DrawStandIn(painter, items, card, slot, PrintedRect(clip->ImageRect(), sx, sy),

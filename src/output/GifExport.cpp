@@ -11,6 +11,7 @@
 #include "imaging/CPalette.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
+#include "model/CardItemOrder.h"
 #include "model/CHagiroDoc.h"
 #include "model/FileBytes.h"
 #include "output/ExportDialog.h"
@@ -129,9 +130,10 @@ DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const Q
     if (!canvas || PaintGroundOnCanvas(card, rcCard, canvas) == 0)
         return {};
     const CPalette& canvasPalette = CanvasPalette(palette);
-    for (size_t slot = 0; slot < kPictureSlotCount; ++slot) {
+    for (const int drawn : PictureDrawOrder(card)) {
+        const size_t slot = static_cast<size_t>(drawn);
         CClipDIB2* clip = items.pictures[slot].get();
-        if (card.m_nImgState[slot] != IMG_PRESENT || !clip)
+        if (!clip)
             continue;
         clip->OffsetBy(-rcCard.x(), -rcCard.y());
         const int composed = clip->Composite(canvasPalette, canvas);

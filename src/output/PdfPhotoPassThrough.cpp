@@ -7,6 +7,7 @@
 
 #include "codecs/JpegDecode.h"
 #include "imaging/DibQuery.h"
+#include "model/CardItemOrder.h"
 #include "model/FileBytes.h"
 #include "model/ShiftJis.h"
 
@@ -20,7 +21,10 @@ bool PixelsAsRead(const CHagiroDoc& card, size_t slot, const CClipDIB2& clip)
 {
     const PictureEditList& list = card.m_imgEdits[slot];
     const bool onlyScaled = std::all_of(list.edits.begin(), list.edits.end(),
-                                        [](const PictureEdit& edit) { return edit.kind == PictureEditKind::Scale; });
+                                        [](const PictureEdit& edit) {
+                                            return edit.kind == PictureEditKind::Scale ||
+                                                   edit.kind == PictureEditKind::ShownSize;
+                                        });
     return onlyScaled && card.m_nImgAngle[slot] == 0 && card.m_wImgMirror[slot] == 0 && card.m_wImgGray[slot] == 0 &&
            card.m_wImgPattern[slot] == 0 && !clip.PatternOn() && clip.Colors() == 0;
 }
@@ -54,9 +58,12 @@ bool NothingShowsThrough(const CardItemSlots& items, const CHagiroDoc& card, siz
 {
     const CClipDIB2& clip = *items.pictures[slot];
     bool covers = groundUnder;
-    for (size_t lower = 0; lower < slot && !covers; ++lower) {
-        covers = card.m_nImgState[lower] == IMG_PRESENT && items.pictures[lower] &&
-                 Overlap(items.pictures[lower]->ImageRect(), clip.ImageRect());
+    // The pictures drawn before it lie under it.
+    for (const int drawn : PictureDrawOrder(card)) {
+        const size_t lower = static_cast<size_t>(drawn);
+        if (lower == slot || covers)
+            break;
+        covers = items.pictures[lower] && Overlap(items.pictures[lower]->ImageRect(), clip.ImageRect());
     }
     return !covers || WhollyShown(clip);
 }

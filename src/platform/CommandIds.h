@@ -82,6 +82,11 @@ enum CommandId : int {
     ID_CARD_BACKGROUND = 32895,
     // The profile default of Save As's 「写真をカードに含めて保存」.
     ID_PACK_PHOTOS_DEFAULT = 33120,
+    // The order of the selected pictures: 最前面へ, 前面へ, 背面へ, 最背面へ.
+    ID_ORDER_TO_FRONT = 32900,
+    ID_ORDER_FORWARD = 32901,
+    ID_ORDER_BACKWARD = 32902,
+    ID_ORDER_TO_BACK = 32903,
     // The texts' further styles and the date (after the range the added picture tools take).
     ID_TEXT_EXTRAS = 33100,
     ID_INSERT_DATE = 33101,

@@ -107,10 +107,14 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     Start();
     QMenu* edit = Frame().CurrentMenus()[1];
     const QStringList texts = FlatTexts(edit);
-    // The card menu's original 42 entries, one more for each picture operation after the first 16,
-    // and 背景… between the tools and the sender items.
-    const qsizetype added = static_cast<qsizetype>(PictureEditDescriptors().size()) - 16;
-    ASSERT_EQ(texts.size(), 42 + added + 2);
+    // The card menu's original 42 entries, one more for each picture tool after the first 16, and
+    // after a separator 背景… and the four of the order submenu.
+    std::vector<const PictureEditDescriptor*> addedTools;
+    for (size_t i = 16; i < PictureEditDescriptors().size(); ++i)
+        if (PictureEditDescriptors()[i].offeredAsTool)
+            addedTools.push_back(&PictureEditDescriptors()[i]);
+    const qsizetype added = static_cast<qsizetype>(addedTools.size());
+    ASSERT_EQ(texts.size(), 42 + added + 6);
     // The card window's history comes first; with nothing to take back both items are disabled.
     EXPECT_EQ(texts[0], QStringLiteral("元に戻す\tCtrl+Z"));
     EXPECT_EQ(texts[1], QStringLiteral("やり直し\tCtrl+Shift+Z"));
@@ -122,8 +126,14 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     EXPECT_EQ(texts[22], QStringLiteral("画像　セピア化"));
     EXPECT_EQ(texts[26], QStringLiteral("グラデｲエーション"));
     for (qsizetype i = 0; i < added; ++i)
-        EXPECT_EQ(texts[27 + i], QString::fromUtf8(PictureEditDescriptors()[static_cast<size_t>(16 + i)].menuText));
-    EXPECT_EQ(texts[texts.size() - 12], QStringLiteral("背景…"));
+        EXPECT_EQ(texts[27 + i], QString::fromUtf8(addedTools[static_cast<size_t>(i)]->menuText));
+    const qsizetype front = texts.indexOf(QStringLiteral("最前面へ"));
+    ASSERT_GT(front, 27 + added);
+    EXPECT_EQ(texts[front - 2], QStringLiteral("-"));
+    EXPECT_EQ(texts[front - 1], QStringLiteral("背景…"));
+    EXPECT_EQ(texts.mid(front, 4),
+              (QStringList{QStringLiteral("最前面へ"), QStringLiteral("前面へ"), QStringLiteral("背面へ"),
+                           QStringLiteral("最背面へ")}));
     EXPECT_EQ(texts.back(), QStringLiteral("家族６"));
     // The edit commands have no handler anywhere; the tool modes do.
     EXPECT_TRUE(MenuAction(ID_TOOL_GRADATION)->isEnabled());

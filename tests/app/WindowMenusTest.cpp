@@ -52,13 +52,18 @@ TEST_F(WindowMenusTest, TheEditMenuFitsA768PixelScreenWithTheSameEntries)
     Start();
     QMenu* edit = Frame().CurrentMenus()[1];
     EXPECT_LT(edit->sizeHint().height(), 768 - 60);  // room for the title and menu bars
-    // The picture operations wait in a submenu of their own, their texts as they were.
+    // The picture operations wait in a submenu of their own, their texts as they were, and so
+    // does the pictures' order.
+    QStringList submenus;
     QMenu* pictures = nullptr;
     for (QAction* action : edit->actions())
-        if (action->menu() != nullptr)
-            pictures = action->menu();
+        if (action->menu() != nullptr) {
+            submenus << action->menu()->title();
+            if (action->menu()->title() == QStringLiteral("画像の加工"))
+                pictures = action->menu();
+        }
     ASSERT_NE(pictures, nullptr);
-    EXPECT_EQ(pictures->title(), QStringLiteral("画像の加工"));
+    EXPECT_EQ(submenus, (QStringList{QStringLiteral("画像の加工"), QStringLiteral("重なり順")}));
     QStringList texts;
     for (QAction* action : pictures->actions())
         texts << action->text();

@@ -92,7 +92,8 @@ TEST_F(Undo, EveryKindOfChangeGoesBackAndForthExactly)
     // Every picture operation of the table, under the title its row gives the step.
     std::vector<Case> cases;
     for (const PictureEditDescriptor& row : PictureEditDescriptors())
-        cases.push_back({row.title, tool(row.mode)});
+        if (row.offeredAsTool)
+            cases.push_back({row.title, tool(row.mode)});
     const std::vector<Case> others = {
         {"移動", [this] { Drag(Centre(), Centre() + QPoint(30, 40)); }},
         {"複写", tool(TOOL_COPY)},

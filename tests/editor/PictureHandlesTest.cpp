@@ -1,0 +1,267 @@
+// The picture tools on the card through the real window: a trim dragged in its dialog, a heart
+// frame, a corner handle that doubles a picture, the turning handle by 30 degrees, bring to
+// front, a Shift+click selection moved together and a rubber band; each undone and redone to the
+// same pixels and bytes, and the card saved and reopened drawing the same pixels.
+#include "EditorFixture.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "editor/CFrameDlg.h"
+#include "editor/CTrimDlg.h"
+#include "editor/OperationDialogService.h"
+#include "editor/PictureOperationApplier.h"
+#include "editor/PictureHandles.h"
+#include "editor/TrimCanvas.h"
+#include "model/Archive.h"
+#include "model/CardItemOrder.h"
+#include "platform/CommandIds.h"
+
+using namespace editor_test;
+
+namespace {
+
+const ToolMode kTrimTool = FindPictureEdit(PictureEditKind::Crop)->mode;
+const ToolMode kFrameTool = FindPictureEdit(PictureEditKind::Frame)->mode;
+
+// A 60 x 40 picture whose every pixel differs: red grows to the right, green downwards.
+DibBlock GradientDib(int width, int height)
+{
+    DibBlock dib = SolidDib(width, height, 0, 0, 0);
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* px = dib.Data() + kInfoHeaderSize + static_cast<size_t>(height - 1 - y) * stride + 3 * static_cast<size_t>(x);
+            px[0] = 90;
+            px[1] = static_cast<uint8_t>(y * 5);
+            px[2] = static_cast<uint8_t>(x * 4);
+        }
+    return dib;
+}
+
+void CanvasMouse(QWidget& canvas, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    const QPointF point(at);
+    QMouseEvent event(type, point, canvas.mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &event);
+}
+
+class PictureHandles : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        NewCard(CARD_VERTICAL);
+        SetPicture(0, WritePicture(QStringLiteral("photo.bmp"), BmpFile(GradientDib(60, 40))), 40, 60);
+        SetPicture(1, WritePicture(QStringLiteral("blue.bmp"), BmpFile(SolidDib(100, 100, 0, 0, 220))), 150, 200);
+        // The sender items would lie over the pictures.
+        Card().m_nSenderShow.fill(0);
+        OpenView();
+        PictureOperationApplier::AttachTo(view->Session(), view.get());
+    }
+
+    struct State {
+        QImage pixels;
+        std::vector<uint8_t> bytes;
+    };
+    static QImage Pixels(CHagiroView& shown)
+    {
+        QImage image(shown.ScrollSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CHagiroDoc& card = shown.GetDocument()->Card();
+        const ToolMode mode = card.m_nToolMode;
+        card.m_nToolMode = TOOL_DISPLAY;
+        {
+            QPainter painter(&image);
+            shown.Session().Items().PaintCard(painter, card);
+        }
+        card.m_nToolMode = mode;
+        return image;
+    }
+    State Now()
+    {
+        CHagiroDoc copy = Card();
+        ArchiveWriter writer;
+        copy.Serialize(writer);
+        return {Pixels(*view), writer.Bytes()};
+    }
+    // The change is one step: undone it gives back the state before, redone the state after.
+    void ExpectOneStep(const std::function<void()>& change)
+    {
+        const State before = Now();
+        const size_t steps = view->UndoStack().Count();
+        change();
+        const State after = Now();
+        ASSERT_EQ(view->UndoStack().Count(), steps + 1);
+        EXPECT_NE(after.pixels, before.pixels);
+        Run(ID_EDIT_UNDO);
+        EXPECT_EQ(Now().pixels, before.pixels);
+        EXPECT_EQ(Now().bytes, before.bytes);
+        Run(ID_EDIT_REDO);
+        EXPECT_EQ(Now().pixels, after.pixels);
+        EXPECT_EQ(Now().bytes, after.bytes);
+    }
+
+    QRect Rect(int slot) const
+    {
+        const RECT r = PictureRect(slot);
+        return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    void ShiftClick(QPoint at)
+    {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF point(view->CardToView(at));
+            QMouseEvent event(type, point, view->viewport()->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::ShiftModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        }
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        Press(from);
+        MoveTo(from + (to - from) / 2);
+        MoveTo(to);
+        Release(to);
+    }
+    void Select(int slot)
+    {
+        Tool(TOOL_MOVE);
+        Click(Rect(slot).center());
+    }
+
+    ScriptedOperationDialogs dialogs;
+};
+
+TEST_F(PictureHandles, EveryToolIsOneStepAndTheCardReopensAsShown)
+{
+    // トリミング: a rectangle dragged over the whole photo; the picture then shows only that part.
+    QRect trim;
+    dialogs.dialog = [&trim](QDialog& shown) {
+        auto& dialog = dynamic_cast<CTrimDlg&>(shown);
+        TrimCanvas& canvas = dialog.Canvas();
+        // From outside the rectangle the dialog starts with, so a new one is drawn.
+        const QPoint from = canvas.ToCanvas({2, 1});
+        const QPoint to = canvas.ToCanvas({42, 31});
+        CanvasMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        CanvasMouse(canvas, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        CanvasMouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
+        CanvasMouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        trim = dialog.Trim();
+        dialog.findChild<QPushButton*>(QStringLiteral("button1"))->click();
+        return dialog.result();
+    };
+    ExpectOneStep([&] {
+        Tool(kTrimTool);
+        Click(Rect(0).center());
+    });
+    EXPECT_EQ(trim, QRect(QPoint(2, 1), QPoint(41, 30)));
+    EXPECT_EQ(view->Session().Picture(0)->Width(), 40);
+    EXPECT_EQ(view->Session().Picture(0)->Height(), 30);
+    EXPECT_EQ(Rect(0), QRect(40, 60, 40, 30));
+
+    // フレーム: a heart; its corners become transparent.
+    dialogs.dialog = [](QDialog& shown) {
+        auto& dialog = dynamic_cast<CFrameDlg&>(shown);
+        dialog.ShapeChoice().setCurrentIndex(static_cast<int>(FrameShape::Heart));
+        dialog.findChild<QPushButton*>(QStringLiteral("button1"))->click();
+        return dialog.result();
+    };
+    const QImage unframed = Pixels(*view);
+    ExpectOneStep([&] {
+        Tool(kFrameTool);
+        Click(Rect(0).center());
+    });
+    const QImage framed = Pixels(*view);
+    EXPECT_NE(framed.pixel(41, 61), unframed.pixel(41, 61));
+    EXPECT_EQ(framed.pixel(60, 75), unframed.pixel(60, 75));
+
+    // A corner handle dragged by the picture's own size doubles it, the top-left corner kept.
+    Select(0);
+    ExpectOneStep([&] {
+        const QRect start = Rect(0);
+        Drag(HandleCentre(start, PictureHandle::BottomRight), HandleCentre(start, PictureHandle::BottomRight) +
+                                                                   QPoint(start.width(), start.height()));
+    });
+    EXPECT_EQ(Rect(0), QRect(40, 60, 80, 60));
+
+    // The turning handle dragged 30 degrees counter-clockwise around the centre.
+    Select(0);
+    ExpectOneStep([&] {
+        const QRect start = Rect(0);
+        const QPointF centre = QRectF(start).center();
+        const QPoint handle = HandleCentre(start, PictureHandle::Rotate);
+        const double radius = centre.y() - handle.y();
+        const double turned = (-90.0 - 30.0) * std::numbers::pi / 180.0;
+        const QPoint to(static_cast<int>(std::lround(centre.x() + radius * std::cos(turned))),
+                        static_cast<int>(std::lround(centre.y() + radius * std::sin(turned))));
+        Drag(handle, to);
+    });
+    EXPECT_EQ(Card().m_nImgAngle[0], 30);
+    EXPECT_EQ(Card().m_bImgAngleNeg[0], 0);
+
+    // 最前面へ: the blue picture, moved under the photo first, goes behind it when the photo comes forward.
+    Tool(TOOL_MOVE);
+    Drag(Rect(1).topLeft() + QPoint(2, 2), Rect(0).center() + QPoint(2, 2));
+    const QPoint overlap = Rect(1).topLeft() + QPoint(3, 3);
+    EXPECT_EQ(Pixels(*view).pixel(overlap), qRgb(0, 0, 220));
+    view->Session().Selection().SelectOnly({SelectedKind::Picture, 0});
+    ExpectOneStep([&] { Run(ID_ORDER_TO_FRONT); });
+    EXPECT_EQ(PictureDrawOrder(Card()), (std::vector<int>{1, 0}));
+    EXPECT_NE(Pixels(*view).pixel(overlap), qRgb(0, 0, 220));
+
+    // Shift+click adds the second picture; a drag of one moves both.
+    Select(0);
+    ShiftClick(Rect(1).bottomRight() - QPoint(2, 2));
+    ASSERT_EQ(view->Session().Selection().Items().size(), 2u);
+    const QRect first = Rect(0);
+    const QRect second = Rect(1);
+    ExpectOneStep([&] { Drag(first.center(), first.center() + QPoint(12, 9)); });
+    // Both by the same step, which may have snapped to a guide a few units away.
+    const QPoint moved = Rect(0).topLeft() - first.topLeft();
+    EXPECT_LE((moved - QPoint(12, 9)).manhattanLength(), 8);
+    EXPECT_EQ(Rect(0), first.translated(moved));
+    EXPECT_EQ(Rect(1), second.translated(moved));
+
+    // Saved and opened again, the card draws the same pixels.
+    const QImage shown = Pixels(*view);
+    const QString path = Path(QStringLiteral("card.pst"));
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    PostcardDocument reopened;
+    reopened.OnOpenDocument(path);
+    CHagiroView again(&reopened);
+    again.OnInitialUpdate();
+    EXPECT_EQ(Pixels(again), shown);
+}
+
+TEST_F(PictureHandles, ARubberBandSelectsWhatItEnclosesAndShiftFreesACorner)
+{
+    Tool(TOOL_MOVE);
+    const CardSelection& selection = view->Session().Selection();
+    Drag(QPoint(30, 50), QPoint(260, 310));
+    EXPECT_TRUE(selection.Contains({SelectedKind::Picture, 0}));
+    EXPECT_TRUE(selection.Contains({SelectedKind::Picture, 1}));
+    Drag(QPoint(30, 50), QPoint(110, 110));
+    EXPECT_TRUE(selection.Contains({SelectedKind::Picture, 0}));
+    EXPECT_FALSE(selection.Contains({SelectedKind::Picture, 1}));
+
+    // A corner keeps the aspect unless Shift is held; an edge stretches one side only.
+    EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::BottomRight, {30, 0}, false, {282, 410}),
+              QRect(10, 10, 90, 60));
+    EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::BottomRight, {30, 0}, true, {282, 410}),
+              QRect(10, 10, 90, 40));
+    EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::Left, {-20, 50}, false, {282, 410}),
+              QRect(-10, 10, 80, 40));
+    // As large as the card allows, and no smaller than a few units.
+    EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::BottomRight, {900, 900}, false, {282, 410}).width(), 282);
+    EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::TopLeft, {80, 80}, true, {282, 410}),
+              QRect(66, 46, 4, 4));
+    EXPECT_EQ(DraggedAngle(QPointF(0, 0), QPoint(0, -10), QPoint(-10, 0), false), 90);
+    EXPECT_EQ(DraggedAngle(QPointF(0, 0), QPoint(0, -10), QPoint(3, -10), true), -15);
+}
+
+}  // namespace
