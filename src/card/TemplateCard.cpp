@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "card/CardBackground.h"
+#include "design/GroundBlock.h"
+#include "design/GroundSpec.h"
 #include "design/YearWords.h"
 #include "model/SenderData.h"
 #include "model/ShiftJis.h"
@@ -127,6 +129,21 @@ CardStamp PlaceOf(const TemplatePhoto& photo, QPoint origin)
 
 } // namespace
 
+std::optional<GroundSpec> TemplateGround(std::string_view words)
+{
+    std::vector<std::string> split;
+    size_t start = 0;
+    while (start < words.size()) {
+        const size_t end = std::min(words.find(' ', start), words.size());
+        if (end > start)
+            split.emplace_back(words.substr(start, end - start));
+        start = end + 1;
+    }
+    if (split.empty())
+        return GroundSpec{};
+    return ParseGroundWords(split).spec;
+}
+
 CHagiroDoc MakeTemplateCard(const CardTemplate& row, int year, const SenderData& sender,
                             const std::optional<TemplatePhotoFile>& photo)
 {
@@ -143,6 +160,8 @@ CHagiroDoc MakeTemplateCard(const CardTemplate& row, int year, const SenderData&
         stamps.push_back(StampOf(stamp, year, origin,
                                  static_cast<uint32_t>(year) * 31u + static_cast<uint32_t>(stamps.size())));
     SetCardStamps(card, stamps);
+    if (const std::optional<GroundSpec> ground = TemplateGround(row.ground))
+        WriteCardGround(card, *ground);
     if (photo) {
         while (const std::optional<size_t> place = FirstPhotoPlace(card))
             if (!FillPhotoPlace(card, *place, *photo))

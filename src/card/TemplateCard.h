@@ -5,8 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "design/CardTemplates.h"
+#include "design/GroundSpec.h"
 #include "model/CHagiroDoc.h"
 
 struct SenderData;
@@ -18,6 +20,11 @@ struct TemplatePhotoFile {
     int height = 0;
 };
 
+// A template row's ground words read as 「背景…」 and hagiro-cli background read them (words apart by
+// spaces); plain paper for none, nothing when they do not read.
+std::optional<GroundSpec> TemplateGround(std::string_view words);
+
+// The card of a template for year, its ground in the card's ground block.
 CHagiroDoc MakeTemplateCard(const CardTemplate& row, int year, const SenderData& sender,
                             const std::optional<TemplatePhotoFile>& photo = std::nullopt);
 

@@ -64,7 +64,8 @@ struct CardTemplate {
     std::string_view name;
     TemplateKind kind;
     CardOrientation orientation;
-    // The ground as the background's own words (a colour "#rrggbb" or a pattern with its colours);
+    // The ground in the words of design/GroundSpec ("colour #rrggbb", "gradient linear #a #b",
+    // "pattern seigaiha colors=ai band=top:7"), read by TemplateGround in card/TemplateCard;
     // empty for plain paper.
     std::string_view ground;
     std::span<const TemplateStamp> stamps;

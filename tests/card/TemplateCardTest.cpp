@@ -11,6 +11,7 @@
 #include "card/CardBackground.h"
 #include "card/CardItems.h"
 #include "card/TemplateCard.h"
+#include "design/GroundBlock.h"
 #include "design/StampPainter.h"
 #include "design/YearWords.h"
 #include "model/SenderData.h"
@@ -113,7 +114,40 @@ TEST(TemplateCard, OtherGreetingsCarryNoNewYearWordsAndMourningIsQuiet)
             EXPECT_TRUE(quiet(text.colour)) << row.name << " " << text.text;
         for (const TemplateStamp& stamp : row.stamps)
             EXPECT_TRUE(stamp.colour != 0 && quiet(stamp.colour)) << row.name << " stamp in its own colours";
+        const std::optional<GroundSpec> ground = TemplateGround(row.ground);
+        ASSERT_TRUE(ground) << row.name;
+        std::vector<DesignRgb> colours = ground->colours;
+        colours.insert(colours.end(), ground->pattern.colours.begin(), ground->pattern.colours.end());
+        EXPECT_TRUE(ground->kind == GroundKind::None || ground->kind == GroundKind::Colour ||
+                    ground->kind == GroundKind::Gradient)
+            << row.name << ": no pattern on a mourning card";
+        for (const DesignRgb& c : colours)
+            EXPECT_TRUE(quiet(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b) && std::min({c.r, c.g, c.b}) >= 0xD0)
+                << row.name << ": a mourning card's ground is grey or pale";
     }
+}
+
+// Every template's ground reads as 「背景…」 reads it and lies in the card it makes; many carry one.
+TEST(TemplateCard, TheGroundOfItsRowLiesInTheCard)
+{
+    const SenderData sender;
+    size_t grounded = 0;
+    std::set<TemplateKind> kinds;
+    for (const CardTemplate& row : BuiltInTemplates()) {
+        const std::optional<GroundSpec> ground = TemplateGround(row.ground);
+        ASSERT_TRUE(ground) << row.name << ": " << row.ground;
+        const CardGroundRead read = ReadCardGround(MakeTemplateCard(row, 2027, sender));
+        EXPECT_EQ(read.status, ground->Empty() ? GroundRead::NoGround : GroundRead::Read) << row.name;
+        EXPECT_EQ(read.ground, *ground) << row.name;
+        if (!ground->Empty()) {
+            ++grounded;
+            kinds.insert(row.kind);
+        }
+    }
+    EXPECT_GE(grounded * 3, BuiltInTemplates().size());
+    EXPECT_GE(kinds.size(), 6u);
+    EXPECT_FALSE(TemplateGround("pattern nosuchpattern"));
+    EXPECT_EQ(TemplateGround(""), GroundSpec{});
 }
 
 // The stock phrases of the library that a template's greeting takes from it.

@@ -60,6 +60,33 @@ TEST_F(TemplateCommands, EveryListedTemplateMakesACardThatSavesAndExports)
     EXPECT_EQ(orientations, (QSet<QString>{QStringLiteral("縦"), QStringLiteral("横")}));
 }
 
+// A template whose ground lies all over (a pattern, a gradient) is exported at 300 dpi covered to
+// the page's edges: no paper-white pixel on the picture's outermost rows and columns.
+TEST_F(TemplateCommands, AGroundedTemplateIsCoveredToThePagesEdges)
+{
+    for (const char* name : {"年賀 写真一枚 縦", "暑中見舞い 写真"}) {
+        const QString card = Path("card.pst");
+        const CliOutput made = RunCli({"template", QString::fromUtf8(name), card});
+        ASSERT_EQ(made.exitCode, 0) << name << ": " << made.err.toStdString();
+        const CliOutput exported = RunCli({"export-png", card, Path("card.png"), "--dpi", "300"});
+        ASSERT_EQ(exported.exitCode, 0) << name << ": " << exported.err.toStdString();
+        const QImage page = QImage(Path("card.png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull()) << name;
+        EXPECT_GE(std::min(page.width(), page.height()), 1181) << name;
+        int white = 0;
+        const auto look = [&](int x, int y) { white += page.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0; };
+        for (int x = 0; x < page.width(); ++x) {
+            look(x, 0);
+            look(x, page.height() - 1);
+        }
+        for (int y = 0; y < page.height(); ++y) {
+            look(0, y);
+            look(page.width() - 1, y);
+        }
+        EXPECT_EQ(white, 0) << name;
+    }
+}
+
 TEST_F(TemplateCommands, RefusesUnknownTemplatesYearsAndPhotos)
 {
     struct Case {
