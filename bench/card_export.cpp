@@ -34,6 +34,7 @@
 #include "output/CardPdfExport.h"
 #include "output/PaperSize.h"
 #include "support/Measure.h"
+#include "support/PhotoLike.h"
 #include "support/RunBenchmarks.h"
 
 namespace {
@@ -58,15 +59,7 @@ const std::vector<std::string>& PhotoFiles()
         QImage photo(kWidth, kHeight, QImage::Format_RGB32);
         uint32_t random = 1;
         for (int i = 0; i < kPhotos; ++i) {
-            for (int y = 0; y < kHeight; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-                for (int x = 0; x < kWidth; ++x) {
-                    random = random * 1103515245u + 12345u;
-                    const int grain = static_cast<int>((random >> 16) % 17) - 8;
-                    line[x] = qRgb(std::clamp((x / 16 + 40 * i) % 256 + grain, 0, 255),
-                                   std::clamp((y / 12) % 256 + grain, 0, 255), ((x ^ y) & 63) + 96 + grain);
-                }
-            }
+            FillPhotoLike(photo, i, random);
             const QString path = Folder().filePath(QStringLiteral("photo%1.jpg").arg(i));
             photo.save(path, "JPG", 90);
             files.push_back(path.toStdString());

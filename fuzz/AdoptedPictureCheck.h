@@ -1,6 +1,7 @@
 #pragma once
 // What every picture loader must hand back when it adopts something: a picture in one of the two
-// forms with a mask of its size, all rows inside their blocks, within the pixel limit; and when it
+// forms with a mask of its size (or, for a picture with no transparent pixel, none and the mark
+// that it is shown throughout), all rows inside their blocks, within the pixel limit; and when it
 // refuses, a reason with its details. Anything else stops the fuzzer.
 #include <cstdlib>
 
@@ -12,8 +13,10 @@ inline void CheckAdopted(const LoadedPicture& p)
 {
     const auto picture = DibLayoutOf(p.picture);
     const auto mask = DibLayoutOf(p.mask);
-    if (!picture || !mask || !mask->IsPalette() || picture->width != p.width || picture->height != p.height ||
-        mask->width != p.width || mask->height != p.height || p.colorCount != (picture->IsPalette() ? 256 : 0))
+    const bool maskFits = p.allShown ? p.mask.IsNull()
+                                     : mask && mask->IsPalette() && mask->width == p.width && mask->height == p.height;
+    if (!picture || !maskFits || picture->width != p.width || picture->height != p.height ||
+        p.colorCount != (picture->IsPalette() ? 256 : 0) || p.maskPalette.IsEmpty())
         std::abort();
 }
 

@@ -20,7 +20,7 @@ struct RunSum {
 
 // Which pixels of a source row may be hidden: most photographs hide none, and their rows are
 // summed without looking at the mask.
-enum class RowMasking { AllShown, Masked, MaskedAndPatterned };
+enum class RowMasking { AllShown, Masked, Patterned, MaskedAndPatterned };
 
 // Adds one source row to the sums of the target pixels whose runs it crosses; the kind of
 // picture and of masking are template arguments so the loop over the pixels has no branch but
@@ -34,7 +34,9 @@ void AddRowToRuns(const ShownSources& sources, const uint8_t* pictureRow, const 
         const auto end = static_cast<size_t>(columns[i + 1]);
         for (auto x = static_cast<size_t>(columns[i]); x < end; ++x) {
             if constexpr (Masking != RowMasking::AllShown) {
-                if (maskRow[x] == 0 || (Masking == RowMasking::MaskedAndPatterned && patternRow[x] == 0))
+                constexpr bool checkMask = Masking != RowMasking::Patterned;
+                constexpr bool checkPattern = Masking == RowMasking::Patterned || Masking == RowMasking::MaskedAndPatterned;
+                if ((checkMask && maskRow[x] == 0) || (checkPattern && patternRow[x] == 0))
                     continue;
             }
             if constexpr (Palette) {
@@ -71,6 +73,8 @@ AddRow AddRowFor(RowMasking masking)
         return AddRowToRuns<Palette, RowMasking::AllShown>;
     case RowMasking::Masked:
         return AddRowToRuns<Palette, RowMasking::Masked>;
+    case RowMasking::Patterned:
+        return AddRowToRuns<Palette, RowMasking::Patterned>;
     case RowMasking::MaskedAndPatterned:
         break;
     }
@@ -84,9 +88,10 @@ bool HasZero(const uint8_t* row, int32_t first, int32_t end)
 
 RowMasking MaskingOf(const uint8_t* maskRow, const uint8_t* patternRow, int32_t first, int32_t end)
 {
+    // A clip shown throughout has no mask rows.
     if (patternRow != nullptr && HasZero(patternRow, first, end))
-        return RowMasking::MaskedAndPatterned;
-    return HasZero(maskRow, first, end) ? RowMasking::Masked : RowMasking::AllShown;
+        return maskRow != nullptr ? RowMasking::MaskedAndPatterned : RowMasking::Patterned;
+    return maskRow != nullptr && HasZero(maskRow, first, end) ? RowMasking::Masked : RowMasking::AllShown;
 }
 
 // The wholly shown true-colour rows of one band of target pixels, summed byte by byte over the
@@ -163,7 +168,7 @@ QImage AveragedDown(const ShownSources& sources, const CClipDIB2& clip, const QR
     const std::vector<int32_t> columns = RunBounds(source.x(), source.width(), target.width());
     const std::vector<int32_t> lines = RunBounds(source.y(), source.height(), target.height());
     const uint8_t* picture = clip.Dib().Data();
-    const uint8_t* mask = clip.Mask().Data();
+    const uint8_t* mask = sources.mask ? clip.ShownMask()->Data() : nullptr;
     const uint8_t* pattern = sources.pattern ? clip.Pattern().Data() : nullptr;
     const int32_t height = sources.picture.height;
     const bool palette = sources.picture.IsPalette();
@@ -178,7 +183,7 @@ QImage AveragedDown(const ShownSources& sources, const CClipDIB2& clip, const QR
             // Lines count from the top; block rows from the bottom. The pattern's top row lines
             // up with the picture's top row.
             const uint8_t* pictureRow = sources.picture.Row(picture, height - 1 - line);
-            const uint8_t* maskRow = sources.mask.Row(mask, height - 1 - line);
+            const uint8_t* maskRow = mask ? sources.mask->Row(mask, height - 1 - line) : nullptr;
             const uint8_t* patternRow =
                 pattern ? sources.pattern->Row(pattern, sources.pattern->height - 1 - line) : nullptr;
             const RowMasking masking = MaskingOf(maskRow, patternRow, columns.front(), columns.back());

@@ -50,7 +50,8 @@ size_t ClipByteSize(const CClipDIB2* clip)
 {
     if (!clip)
         return 0;
-    return clip->Dib().Size() + clip->Mask().Size() + clip->Pattern().Size() + sizeof(CClipDIB2);
+    const size_t maskBytes = clip->ShownMask() ? clip->ShownMask()->Size() : 0;
+    return clip->Dib().Size() + maskBytes + clip->Pattern().Size() + sizeof(CClipDIB2);
 }
 
 size_t CardEditCommand::ByteSize() const

@@ -42,7 +42,7 @@ QImage ClipDisplay::BuildShownImage(const CClipDIB2& clip, const QRect& source, 
     const std::vector<int32_t> columns = NearestIndices(source.x(), source.width(), target.width());
     const std::vector<int32_t> lines = NearestIndices(source.y(), source.height(), target.height());
     const uint8_t* picture = clip.Dib().Data();
-    const uint8_t* mask = clip.Mask().Data();
+    const uint8_t* mask = sources->mask ? clip.ShownMask()->Data() : nullptr;
     const uint8_t* pattern = sources->pattern ? clip.Pattern().Data() : nullptr;
     const int32_t height = sources->picture.height;
     for (int32_t j = 0; j < target.height(); ++j) {
@@ -50,13 +50,13 @@ QImage ClipDisplay::BuildShownImage(const CClipDIB2& clip, const QRect& source, 
         // with the picture's top row.
         const int32_t line = lines[static_cast<size_t>(j)];
         const uint8_t* pictureRow = sources->picture.Row(picture, height - 1 - line);
-        const uint8_t* maskRow = sources->mask.Row(mask, height - 1 - line);
+        const uint8_t* maskRow = mask ? sources->mask->Row(mask, height - 1 - line) : nullptr;
         const uint8_t* patternRow =
             pattern ? sources->pattern->Row(pattern, sources->pattern->height - 1 - line) : nullptr;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(j));
         for (int32_t i = 0; i < target.width(); ++i) {
             const size_t x = static_cast<size_t>(columns[static_cast<size_t>(i)]);
-            if (maskRow[x] == 0 || (patternRow && patternRow[x] == 0)) {
+            if ((maskRow && maskRow[x] == 0) || (patternRow && patternRow[x] == 0)) {
                 out[i] = kTransparent;
             } else if (sources->picture.IsPalette()) {
                 out[i] = sources->table[pictureRow[x]];
@@ -102,10 +102,17 @@ QImage ClipDisplay::Resampled(const CClipDIB2& clip, const QRect& source, const 
     return full.isNull() ? QImage() : full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Shrinking averages straight from the picture's pixels; enlarging scales the shown pixels at
+// natural size, kept while the pixels stay the same, so a change of zoom builds no full-size copy.
 const QImage& ClipDisplay::Smooth(const CClipDIB2& clip, const QSize& target)
 {
     const QRect whole(0, 0, clip.Width(), clip.Height());
-    return Cached(m_zoomed, clip, whole, target, [&] { return Resampled(clip, whole, target); });
+    return Cached(m_zoomed, clip, whole, target, [&] {
+        if (target.width() <= whole.width() && target.height() <= whole.height())
+            return Resampled(clip, whole, target);
+        const QImage& natural = Shown(m_natural, clip, whole, whole.size());
+        return natural.isNull() ? QImage() : natural.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
 }
 
 int ClipDisplay::Realize(CClipDIB2& clip, const CPalette* pDisplayPalette)

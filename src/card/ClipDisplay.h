@@ -69,6 +69,7 @@ private:
     Entry m_printer;
     Entry m_reduced;
     Entry m_zoomed;
+    Entry m_natural;  // the shown pixels at natural size, for enlarging
     uint64_t m_nBuilds = 0;
 };
 

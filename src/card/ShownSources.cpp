@@ -5,10 +5,15 @@ namespace {
 std::optional<ShownSources> SourcesOf(const CClipDIB2& clip)
 {
     const auto picture = DibLayoutOf(clip.Dib());
-    const auto mask = DibLayoutOf(clip.Mask());
-    if (!picture || !mask || !mask->IsPalette() || mask->width != picture->width || mask->height != picture->height)
+    if (!picture)
         return std::nullopt;
-    ShownSources sources{*picture, *mask, std::nullopt, {}};
+    std::optional<DibLayout> mask;
+    if (const DibBlock* block = clip.ShownMask()) {
+        mask = DibLayoutOf(*block);
+        if (!mask || !mask->IsPalette() || mask->width != picture->width || mask->height != picture->height)
+            return std::nullopt;
+    }
+    ShownSources sources{*picture, mask, std::nullopt, {}};
     if (clip.PatternOn()) {
         const auto pattern = DibLayoutOf(clip.Pattern());
         if (!pattern || !pattern->IsPalette() || pattern->width < picture->width || pattern->height < picture->height)

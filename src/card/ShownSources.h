@@ -1,7 +1,8 @@
 #pragma once
 // The blocks an image clip shows its picture from: picture, mask and (while a watermark is on)
 // pattern rows, checked against each other and the clip before any row is read. A pixel is shown
-// where the mask, and the pattern aligned at the picture's top row, are non-zero.
+// where the mask (when the clip has one), and the pattern aligned at the picture's top row, are
+// non-zero.
 
 #include <QRect>
 #include <QRgb>
@@ -16,7 +17,7 @@
 
 struct ShownSources {
     DibLayout picture;
-    DibLayout mask;
+    std::optional<DibLayout> mask;  // none while every pixel is shown
     std::optional<DibLayout> pattern;
     std::array<QRgb, 256> table{};  // a palette picture's colours
 };

@@ -49,7 +49,7 @@ int RunOperations(const std::vector<std::string>& args)
     }
     const DibBlock* pattern = clip.PatternOn() ? &clip.Pattern() : nullptr;
     std::string reason;
-    if (!WritePicturePng(clip.Dib(), &clip.Mask(), outPath, reason, pattern))
+    if (!WritePicturePng(clip.Dib(), clip.ShownMask(), outPath, reason, pattern))
         return CliFail(PngWriteFailure(outPath, reason));
     return 0;
 }

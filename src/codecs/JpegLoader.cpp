@@ -2,7 +2,6 @@
 
 #include "codecs/JpegDecode.h"
 #include "codecs/PictureAdoption.h"
-#include "imaging/DibMask.h"
 #include "imaging/DibQuery.h"
 #include "imaging/DibWiden.h"
 
@@ -22,8 +21,7 @@ PictureStatus SetFromJpegDib(DibBlock picture, int nColorMode, LoadedPicture& ou
         return PictureStatus::Fail(PictureFault::OutOfMemory);
     if (DibGetWidth(picture.Data()) < 0 || DibGetHeight(picture.Data()) < 0)
         return PictureStatus::Fail(PictureFault::Corrupt);
-    DibBlock mask = DibMaskFromWhite(picture);
-    return AdoptLoadedPicture(std::move(picture), std::move(mask), 5, nColorMode, ColorModeHalves::ReduceOnly, out);
+    return AdoptWhiteMaskedPicture(std::move(picture), 5, nColorMode, ColorModeHalves::ReduceOnly, out);
 }
 
 PictureStatus SetFromDecodedJpeg(JpegPicture decoded, int nColorMode, LoadedPicture& out)

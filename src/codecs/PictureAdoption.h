@@ -23,3 +23,9 @@ DibBlock ApplyColorModeRule(DibBlock picture, int nColorMode, ColorModeHalves ha
 // with out left empty when a conversion or a palette fails.
 PictureStatus AdoptLoadedPicture(DibBlock picture, DibBlock mask, int kind, int nColorMode, ColorModeHalves halves,
                                  LoadedPicture& out);
+
+// As AdoptLoadedPicture with the mask of the white rule (DibMaskFromWhite of the picture as
+// read); a picture the rule hides nothing of gets no mask block (allShown) rather than one of its
+// size shown throughout.
+PictureStatus AdoptWhiteMaskedPicture(DibBlock picture, int kind, int nColorMode, ColorModeHalves halves,
+                                      LoadedPicture& out);

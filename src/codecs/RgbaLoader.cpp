@@ -6,7 +6,6 @@
 #include "codecs/PictureAdoption.h"
 #include "codecs/PictureFile.h"
 #include "codecs/WebpDecode.h"
-#include "imaging/DibMask.h"
 
 namespace {
 
@@ -28,11 +27,10 @@ PictureStatus SetFromRgbaPicture(RgbaPicture decoded, int nColorMode, LoadedPict
     out.Clear();
     if (!decoded.picture)
         return decoded.status.Ok() ? PictureStatus::Fail(PictureFault::NoPicture) : decoded.status;
-    DibBlock mask = decoded.mask ? std::move(decoded.mask) : DibMaskFromWhite(decoded.picture);
-    if (!mask)
-        return PictureStatus::Fail(PictureFault::OutOfMemory);
-    return AdoptLoadedPicture(std::move(decoded.picture), std::move(mask), 5, nColorMode, ColorModeHalves::ReduceOnly,
-                              out);
+    if (!decoded.mask)
+        return AdoptWhiteMaskedPicture(std::move(decoded.picture), 5, nColorMode, ColorModeHalves::ReduceOnly, out);
+    return AdoptLoadedPicture(std::move(decoded.picture), std::move(decoded.mask), 5, nColorMode,
+                              ColorModeHalves::ReduceOnly, out);
 }
 
 PictureStatus LoadHeifBytes(const uint8_t* data, size_t size, int nColorMode, LoadedPicture& out)

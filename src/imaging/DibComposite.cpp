@@ -70,15 +70,15 @@ int DibCompositeClip(DibBlock& canvas, const CompositeClip& clip, const CPalette
     if (!clip.picture)
         return 1;
     const auto source = DibLayoutOf(*clip.picture);
-    const auto mask = ByteRowsOf(clip.mask);
-    if (!source || !mask || (target->IsPalette() && !source->IsPalette()))
+    const auto mask = clip.allShown ? std::nullopt : ByteRowsOf(clip.mask);
+    if (!source || (!mask && !clip.allShown) || (target->IsPalette() && !source->IsPalette()))
         return 1;
     const auto pattern = ByteRowsOf(clip.pattern);
     if (clip.pattern && !pattern)
         return 1;
 
-    int32_t readableWidth = std::min(source->width, mask->layout.width);
-    int32_t readableHeight = std::min(source->height, mask->layout.height);
+    int32_t readableWidth = mask ? std::min(source->width, mask->layout.width) : source->width;
+    int32_t readableHeight = mask ? std::min(source->height, mask->layout.height) : source->height;
     if (pattern) {
         readableWidth = std::min(readableWidth, pattern->layout.width);
         readableHeight = std::min(readableHeight, pattern->layout.height);
@@ -118,7 +118,7 @@ int DibCompositeClip(DibBlock& canvas, const CompositeClip& clip, const CPalette
         if (row >= readableHeight)
             continue;
         const uint8_t* pictureRow = source->Row(pictureDib, row);
-        const uint8_t* maskRow = mask->Row(row);
+        const uint8_t* maskRow = mask ? mask->Row(row) : nullptr;
         const uint8_t* patternRow = pattern ? pattern->Row(row) : nullptr;
         uint8_t* canvasRow = target->Row(canvasDib, static_cast<int32_t>(target->height - 1 - y));
         for (int64_t x = span.x0; x < span.x1; ++x) {
@@ -126,7 +126,7 @@ int DibCompositeClip(DibBlock& canvas, const CompositeClip& clip, const CPalette
             if (column < 0)
                 continue;
             const auto px = static_cast<size_t>(column);
-            if (maskRow[px] == 0 || (patternRow && patternRow[px] == 0))
+            if ((maskRow && maskRow[px] == 0) || (patternRow && patternRow[px] == 0))
                 continue;
             const auto cx = static_cast<size_t>(x);
             if (target->IsPalette()) {

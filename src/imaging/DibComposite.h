@@ -16,6 +16,7 @@ struct CompositeClip {
     // The picture's palette; when empty the picture's own colour table is used.
     const CPalette* palette = nullptr;
     RECT rect;  // canvas coordinates, y growing downward
+    bool allShown = false;  // no mask: every pixel is shown
 };
 
 // canvas: 24-bit, or 8-bit with canvasPalette giving the colours its indices stand for (a

@@ -83,7 +83,63 @@ DibBlock IndexMask(const DibBlock& picture, const DibLayout& layout, int index)
     SetMaskEnds(dst);
     return mask;
 }
+bool AnyWhitePixel(const DibBlock& picture, const DibLayout& layout)
+{
+    const size_t width = static_cast<size_t>(layout.width);
+    const uint8_t* row = picture.Data() + layout.bitsOffset;
+    for (int32_t r = 0; r < layout.height; ++r, row += layout.stride) {
+        uint8_t all = 0;
+        for (size_t x = 0; x < width; ++x) {
+            const uint8_t* px = row + 3 * x;
+            all |= static_cast<uint8_t>((px[0] & px[1] & px[2]) == 0xFF);
+        }
+        if (all != 0)
+            return true;
+    }
+    return false;
+}
+
+bool AnyPixelOf(const DibBlock& picture, const DibLayout& layout, uint8_t index)
+{
+    const uint8_t* row = picture.Data() + layout.bitsOffset;
+    for (int32_t r = 0; r < layout.height; ++r, row += layout.stride)
+        if (std::memchr(row, index, static_cast<size_t>(layout.width)) != nullptr)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+bool DibWhiteRuleShowsAll(const DibBlock& block)
+{
+    const auto layout = DibLayoutOf(block);
+    if (!layout)
+        return false;
+    if (!layout->IsPalette())
+        return !AnyWhitePixel(block, *layout);
+    CPalette palette;
+    if (!DibCreatePalette(block, palette))
+        return false;
+    return !AnyPixelOf(block, *layout, static_cast<uint8_t>(palette.GetNearestPaletteIndex(RGB(255, 255, 255))));
+}
+
+bool DibMaskShowsAll(const DibBlock& mask)
+{
+    const auto layout = DibLayoutOf(mask);
+    return layout && layout->IsPalette() && !AnyPixelOf(mask, *layout, 0);
+}
+
+DibBlock DibAllShownMask(int32_t width, int32_t height)
+{
+    DibBlock mask = NewMaskBlock(width, height);
+    if (!mask)
+        return mask;
+    const size_t stride = DibRowStride(static_cast<size_t>(width));
+    uint8_t* row = mask.Data() + kPaletteDibPrefix;
+    for (int32_t r = 0; r < height; ++r, row += stride)
+        std::memset(row, 255, static_cast<size_t>(width));
+    return mask;
+}
 
 DibBlock DibMaskFromWhite(const DibBlock& block)
 {

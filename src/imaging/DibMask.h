@@ -18,3 +18,14 @@ DibBlock DibMaskFromIndex(const DibBlock& block, int flag, int index);
 // Shown where the region holds the pixel; DIB row r (0 = bottom) is tested at y = height - r, so
 // the region's first picture line is y = 1.
 DibBlock DibMaskFromRegion(const DibBlock& block, const CRgn& region);
+
+// True when block is in one of the two forms and the white rule hides none of its pixels (the
+// mask DibMaskFromWhite would make is shown throughout), so no mask need be made.
+bool DibWhiteRuleShowsAll(const DibBlock& block);
+
+// True when block is an 8-bit block none of whose pixels is 0: a mask that hides nothing.
+bool DibMaskShowsAll(const DibBlock& mask);
+
+// A mask of the given size shown throughout (255), with the table DibMaskFromWhite gives a
+// true-colour picture's mask; null when memory runs out.
+DibBlock DibAllShownMask(int32_t width, int32_t height);

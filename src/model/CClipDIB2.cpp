@@ -31,11 +31,12 @@ bool IsComplete(const LoadedPicture& picture)
 {
     const auto pictureLayout = DibLayoutOf(picture.picture);
     const auto maskLayout = DibLayoutOf(picture.mask);
-    if (!pictureLayout || !maskLayout || !maskLayout->IsPalette())
+    if (!pictureLayout || (picture.allShown ? !picture.mask.IsNull() : !maskLayout || !maskLayout->IsPalette()))
         return false;
+    const bool maskSized =
+        picture.allShown || (maskLayout->width == picture.width && maskLayout->height == picture.height);
     const bool sized = picture.width > 0 && picture.height > 0 && pictureLayout->width == picture.width &&
-                       pictureLayout->height == picture.height && maskLayout->width == picture.width &&
-                       maskLayout->height == picture.height;
+                       pictureLayout->height == picture.height && maskSized;
     const bool counted = picture.colorCount == (pictureLayout->IsPalette() ? 256 : 0);
     const bool palettes = (picture.colorCount == 0 || !picture.picturePalette.IsEmpty()) &&
                           !picture.maskPalette.IsEmpty();
@@ -76,7 +77,9 @@ int CClipDIB2::Adopt(LoadedPicture&& picture)
     if (!IsComplete(picture))
         return 0;
     m_hDib = std::move(picture.picture);
-    m_hMask = std::move(picture.mask);
+    // A mask that hides nothing is not kept: every drawing takes a missing mask as shown throughout.
+    if (!picture.allShown && !DibMaskShowsAll(picture.mask))
+        m_hMask = std::move(picture.mask);
     m_pDibPalette = std::make_unique<CPalette>(picture.picturePalette);
     m_pMaskPalette = std::make_unique<CPalette>(picture.maskPalette);
     m_nKind = picture.kind;
@@ -243,14 +246,31 @@ ClipResult CClipDIB2::Gradation(GradationDirection direction, GradationShape sha
     return AdoptColourResult(DibGradation(m_hDib, direction, shape, max, min, pitch, channels));
 }
 
-ClipResult CClipDIB2::AdoptGeometryResult(DibBlock picture, DibBlock mask)
+DibBlock& CClipDIB2::MaskForEditing()
 {
-    if (!picture || !mask) {
+    if (!m_hMask && HasPicture()) {
+        m_hMask = DibAllShownMask(m_nWidth, m_nHeight);
+        PixelsChanged();
+    }
+    return m_hMask;
+}
+
+const DibBlock& CClipDIB2::MaskOrAllShown(DibBlock& made) const
+{
+    if (m_hMask || !HasPicture())
+        return m_hMask;
+    made = DibAllShownMask(m_nWidth, m_nHeight);
+    return made;
+}
+
+ClipResult CClipDIB2::AdoptGeometryResult(DibBlock picture, DibBlock mask, bool maskExpected)
+{
+    if (!picture || (maskExpected && !mask)) {
         ShowMessage(ClipMessage::OutOfMemory);
         return ClipProblem::OutOfMemory;
     }
     m_hDib = std::move(picture);
-    m_hMask = std::move(mask);
+    m_hMask = mask && !DibMaskShowsAll(mask) ? std::move(mask) : DibBlock{};
     PixelsChanged();
     return {};
 }
@@ -259,14 +279,14 @@ ClipResult CClipDIB2::MirrorLeftRight()
 {
     if (!HasPicture())
         return ClipProblem::NoPicture;
-    return AdoptGeometryResult(DibMirrorLR(m_hDib), DibMirrorLR(m_hMask));
+    return AdoptGeometryResult(DibMirrorLR(m_hDib), m_hMask ? DibMirrorLR(m_hMask) : DibBlock{}, !m_hMask.IsNull());
 }
 
 ClipResult CClipDIB2::FlipUpDown()
 {
     if (!HasPicture())
         return ClipProblem::NoPicture;
-    return AdoptGeometryResult(DibMirrorUD(m_hDib), DibMirrorUD(m_hMask));
+    return AdoptGeometryResult(DibMirrorUD(m_hDib), m_hMask ? DibMirrorUD(m_hMask) : DibBlock{}, !m_hMask.IsNull());
 }
 
 ClipResult CClipDIB2::Trapezoid(int rate, TrapezoidEdge side)
@@ -275,7 +295,9 @@ ClipResult CClipDIB2::Trapezoid(int rate, TrapezoidEdge side)
         return ClipProblem::NoPicture;
     if (rate <= 0 || rate >= 100)
         return ClipProblem::ArgumentRefused;
-    const ClipResult adopted = AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side), DibTrapezoid(m_hMask, rate, side));
+    DibBlock allShown;
+    const ClipResult adopted = AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side),
+                                                   DibTrapezoid(MaskOrAllShown(allShown), rate, side), true);
     if (adopted)
         RebuildPatternIfSet();
     return adopted;
@@ -286,9 +308,12 @@ ClipResult CClipDIB2::Rotate(int sizePercent, int angle, bool fill, int limitWid
     if (!HasPicture())
         return ClipProblem::NoPicture;
     const int32_t displayWidth = m_rcImage.right - m_rcImage.left;
-    MaskedPicture rotated = DibRotateMasked(m_hDib, m_hMask, *m_pDibPalette, sizePercent, angle, fill);
+    DibBlock allShown;
+    MaskedPicture rotated = DibRotateMasked(m_hDib, MaskOrAllShown(allShown), *m_pDibPalette, sizePercent, angle, fill);
+    allShown.Reset();
     const int32_t naturalWidth = m_nWidth;
-    if (const ClipResult adopted = AdoptGeometryResult(std::move(rotated.picture), std::move(rotated.mask)); !adopted)
+    if (const ClipResult adopted = AdoptGeometryResult(std::move(rotated.picture), std::move(rotated.mask), true);
+        !adopted)
         return adopted;
     m_nWidth = DibGetWidth(m_hDib.Data());
     m_nHeight = DibGetHeight(m_hDib.Data());
@@ -392,13 +417,22 @@ ClipResult CClipDIB2::CopyFrom(const CClipDIB2* source)
     m_nHeight = source->m_nHeight;
     m_nKind = source->m_nKind;
     m_nColors = source->m_nColors;
-    m_hMask = DibDuplicate(source->m_hMask);
+    const bool masked = !source->m_hMask.IsNull();
+    if (masked)
+        m_hMask = DibDuplicate(source->m_hMask);
     m_hDib = DibDuplicate(source->m_hDib);
     MoveTo(kAdoptedLeft, kAdoptedTop);
     auto dibPalette = std::make_unique<CPalette>();
     auto maskPalette = std::make_unique<CPalette>();
     const bool paletteMissing = !DibCreatePalette(m_hDib, *dibPalette) && m_nColors != 0;
-    if (!m_hDib || !m_hMask || paletteMissing || !DibCreatePalette(m_hMask, *maskPalette)) {
+    bool maskPaletteMade = false;
+    if (masked) {
+        maskPaletteMade = DibCreatePalette(m_hMask, *maskPalette);
+    } else if (source->m_pMaskPalette) {
+        *maskPalette = *source->m_pMaskPalette;
+        maskPaletteMade = true;
+    }
+    if (!m_hDib || (masked && !m_hMask) || paletteMissing || !maskPaletteMade) {
         // The callers word this failure themselves (no copy, or no backup to undo with).
         Clear();
         return ClipProblem::OutOfMemory;
@@ -416,6 +450,7 @@ int CClipDIB2::Composite(const CPalette& canvasPalette, DibBlock& canvas) const
     if (!HasPicture())
         return 1;
     const bool watermarked = m_bPattern && m_nPattern != kNoWatermark;
-    const CompositeClip clip{&m_hDib, &m_hMask, watermarked ? &m_hPattern : nullptr, m_pDibPalette.get(), m_rcImage};
+    const CompositeClip clip{&m_hDib, ShownMask(), watermarked ? &m_hPattern : nullptr, m_pDibPalette.get(),
+                             m_rcImage, m_hMask.IsNull()};
     return DibCompositeClip(canvas, clip, canvasPalette);
 }

@@ -125,7 +125,12 @@ public:
     ClipResult SetPattern(int n);
 
     const DibBlock& Dib() const { return m_hDib; }
-    const DibBlock& Mask() const { return m_hMask; }
+    // The mask, or null while every pixel is shown: a picture with no transparent pixel (most
+    // photographs) keeps no mask block.
+    const DibBlock* ShownMask() const { return m_hMask ? &m_hMask : nullptr; }
+    // The mask to change in place, made first (shown throughout) when there was none; a null
+    // block when the clip is empty or memory runs out.
+    DibBlock& MaskForEditing();
     const DibBlock& Pattern() const { return m_hPattern; }
     // Null while the clip is empty; the picture's palette is empty for a true-colour picture.
     const CPalette* DibPalette() const { return m_pDibPalette.get(); }
@@ -156,8 +161,11 @@ private:
     // Adopts a changed picture from a colour operation; out of memory (and the old picture kept)
     // when it is null or its palette cannot be made.
     ClipResult AdoptColourResult(DibBlock result);
-    // Adopts a new picture and mask of the current natural size from a geometric operation.
-    ClipResult AdoptGeometryResult(DibBlock picture, DibBlock mask);
+    // Adopts a new picture and mask of the current natural size from a geometric operation; the
+    // mask may be null (shown throughout) unless maskExpected.
+    ClipResult AdoptGeometryResult(DibBlock picture, DibBlock mask, bool maskExpected);
+    // The mask, or one shown throughout made into made for an operation that needs its pixels.
+    const DibBlock& MaskOrAllShown(DibBlock& made) const;
     void RebuildPatternIfSet();
 
     DibBlock m_hDib;

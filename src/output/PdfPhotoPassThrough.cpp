@@ -36,9 +36,9 @@ bool Overlap(const RECT& a, const RECT& b)
 
 bool WhollyShown(const CClipDIB2& clip)
 {
-    const DibBlock& mask = clip.Mask();
-    if (mask.IsNull())
+    if (clip.ShownMask() == nullptr)
         return true;
+    const DibBlock& mask = *clip.ShownMask();
     const int width = DibGetWidth(mask.Data());
     const int height = DibGetHeight(mask.Data());
     if (width != clip.Width() || height != clip.Height() || DibGetBitCount(mask.Data()) != 8)

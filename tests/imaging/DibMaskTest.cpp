@@ -133,6 +133,44 @@ TEST(DibMasks, RefuseBlocksOutsideBothForms)
         EXPECT_FALSE(DibMaskFromWhite(*block));
         EXPECT_FALSE(DibMaskFromIndex(*block, 1, 0));
         EXPECT_FALSE(DibMaskFromRegion(*block, region));
+        EXPECT_FALSE(DibWhiteRuleShowsAll(*block)) << "an unreadable block takes the path that refuses it";
+        EXPECT_FALSE(DibMaskShowsAll(*block));
     }
     EXPECT_FALSE(DibMaskFromWhite(DibBlock()));
+}
+
+// A picture the white rule hides nothing of needs no mask: the check must agree with the mask the
+// rule would make, pixel for pixel, in both forms (the last pixel of a row and the row padding
+// included).
+TEST(DibWhiteRuleShowsAll, AgreesWithTheMaskTheRuleMakes)
+{
+    const struct {
+        const char* name;
+        DibBlock picture;
+        bool showsAll;
+    } cases[] = {
+        {"true colour, no pure white", True24({{{255, 255, 254}, {0, 0, 0}, {254, 255, 255}}}), true},
+        {"true colour, white last in the top row",
+         True24({{{1, 2, 3}, {255, 254, 255}, {255, 255, 255}}, {{9, 9, 9}, {8, 8, 8}, {7, 7, 7}}}), false},
+        {"palette, nearest-white entry unused", Palette8({{0, 0, 0}, {250, 250, 250}, {9, 9, 9}}, {{0, 2, 2}}), true},
+        {"palette, nearest-white entry used once", Palette8({{0, 0, 0}, {250, 250, 250}, {9, 9, 9}}, {{0, 2, 1}}),
+         false},
+        {"palette, white entry in the bottom row only", Palette8({{255, 255, 255}, {7, 7, 7}}, {{1, 1}, {0, 1}}), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DibWhiteRuleShowsAll(c.picture), c.showsAll) << c.name;
+        const DibBlock mask = DibMaskFromWhite(c.picture);
+        ASSERT_TRUE(mask) << c.name;
+        EXPECT_EQ(DibMaskShowsAll(mask), c.showsAll) << c.name;
+    }
+}
+
+TEST(DibAllShownMask, ShowsEveryPixelWithTheMaskTable)
+{
+    const DibBlock mask = DibAllShownMask(5, 3);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(Pixels8(mask), (Rows(3, std::vector<uint8_t>(5, 255))));
+    ExpectMaskTable(mask);
+    EXPECT_TRUE(DibMaskShowsAll(mask));
+    EXPECT_FALSE(DibMaskShowsAll(DibMaskFromWhite(True24({{{255, 255, 255}, {0, 0, 0}}}))));
 }

@@ -149,7 +149,8 @@ TEST(CClipDIB2Load, EveryLoaderGivesPictureMaskAndPlacement)
             EXPECT_EQ(DibGetColorCount(clip.Dib().Data()) & 0xFFFF, static_cast<uint32_t>(mode)) << source.name;
             ASSERT_NE(clip.MaskPalette(), nullptr);
             EXPECT_FALSE(clip.MaskPalette()->IsEmpty()) << source.name;
-            const uint8_t* mask = DibGetBits(clip.Mask().Data());
+            ASSERT_NE(clip.ShownMask(), nullptr) << source.name;
+            const uint8_t* mask = DibGetBits(clip.ShownMask()->Data());
             const size_t stride = DibRowStride(2);
             EXPECT_EQ((std::vector<int>{mask[stride], mask[stride + 1], mask[0], mask[1]}),
                       (std::vector<int>{255, 0, 255, 255}))
@@ -174,6 +175,6 @@ TEST(CClipDIB2Load, AFailedLoadLeavesTheClipEmpty)
         ASSERT_EQ(clip.LoadBmp(BmpFile(), 0), 1);
         EXPECT_EQ(fail(clip), 0) << name;
         EXPECT_FALSE(clip.HasPicture()) << name;
-        EXPECT_TRUE(clip.Mask().IsNull()) << name;
+        EXPECT_EQ(clip.ShownMask(), nullptr) << name;
     }
 }

@@ -75,7 +75,7 @@ TEST(CClipDIB2Adopt, RefusesIncompletePicturesAndStaysEmpty)
         c.spoil(spoilt);
         EXPECT_EQ(clip.Adopt(std::move(spoilt)), 0) << c.name;
         EXPECT_FALSE(clip.HasPicture()) << c.name;
-        EXPECT_TRUE(clip.Mask().IsNull()) << c.name;
+        EXPECT_EQ(clip.ShownMask(), nullptr) << c.name;
     }
 }
 
@@ -94,7 +94,8 @@ TEST(CClipDIB2Adopt, SetFromDibWidensAShortTableAndMakesWhiteTransparent)
     EXPECT_EQ(clip.Kind(), 5);
     EXPECT_EQ(clip.Colors(), 256);
     EXPECT_EQ(clip.ImageRect(), (RECT{20, 20, 23, 21}));
-    const uint8_t* mask = DibGetBits(clip.Mask().Data());
+    ASSERT_NE(clip.ShownMask(), nullptr);
+    const uint8_t* mask = DibGetBits(clip.ShownMask()->Data());
     EXPECT_EQ(mask[0], 0);
     EXPECT_EQ(mask[1], 255);
     EXPECT_EQ(mask[2], 0);
@@ -279,14 +280,15 @@ TEST(CClipDIB2Operations, ColourOperationsChangeThePictureAndKeepMaskAndPattern)
         CClipDIB2 clip;
         ASSERT_EQ(clip.Adopt(GridPicture({"r.", "gb"}, form)), 1);
         ASSERT_TRUE(clip.SetPattern(1));
-        const std::vector<uint8_t> mask = Bytes(clip.Mask());
+        ASSERT_NE(clip.ShownMask(), nullptr);
+        const std::vector<uint8_t> mask = Bytes(*clip.ShownMask());
         const std::vector<uint8_t> pattern = Bytes(clip.Pattern());
         const std::vector<uint8_t> picture = Bytes(clip.Dib());
         const uint64_t version = clip.DisplayVersion();
 
         ASSERT_TRUE(clip.Invert());
         EXPECT_NE(Bytes(clip.Dib()), picture);
-        EXPECT_EQ(Bytes(clip.Mask()), mask);
+        EXPECT_EQ(Bytes(*clip.ShownMask()), mask);
         EXPECT_EQ(Bytes(clip.Pattern()), pattern);
         EXPECT_TRUE(clip.PatternOn());
         EXPECT_NE(clip.DisplayVersion(), version);
@@ -333,14 +335,15 @@ TEST(CClipDIB2Operations, MirrorTwiceRestoresPictureAndMask)
     CClipDIB2 clip;
     ASSERT_EQ(clip.Adopt(GridPicture({"rg.", "b.y"})), 1);
     const std::vector<uint8_t> picture = Bytes(clip.Dib());
-    const std::vector<uint8_t> mask = Bytes(clip.Mask());
+    ASSERT_NE(clip.ShownMask(), nullptr);
+    const std::vector<uint8_t> mask = Bytes(*clip.ShownMask());
     ASSERT_TRUE(clip.MirrorLeftRight());
-    EXPECT_NE(Bytes(clip.Mask()), mask);
+    EXPECT_NE(Bytes(*clip.ShownMask()), mask);
     ASSERT_TRUE(clip.FlipUpDown());
     ASSERT_TRUE(clip.FlipUpDown());
     ASSERT_TRUE(clip.MirrorLeftRight());
     EXPECT_EQ(Bytes(clip.Dib()), picture);
-    EXPECT_EQ(Bytes(clip.Mask()), mask);
+    EXPECT_EQ(Bytes(*clip.ShownMask()), mask);
 }
 
 TEST(CClipDIB2Operations, TrapezoidRefusalsChangeNothingAndSayNothing)
@@ -373,7 +376,8 @@ TEST(CClipDIB2Operations, TrapezoidHidesTheCutCornersAndMakesThePatternAgain)
     EXPECT_TRUE(clip.PatternOn());
     EXPECT_EQ(clip.PatternNumber(), 6);
     // Top row (DIB row 7) is narrowed: its first column is now transparent.
-    const uint8_t* mask = DibGetBits(clip.Mask().Data());
+    ASSERT_NE(clip.ShownMask(), nullptr) << "the cut corners need a mask";
+    const uint8_t* mask = DibGetBits(clip.ShownMask()->Data());
     EXPECT_EQ(mask[DibRowStride(8) * 7], 0);
     EXPECT_EQ(mask[0], 255);
 }
@@ -404,7 +408,10 @@ TEST(CClipDIB2Operations, RotationKeepsTheDisplayWithinTheLimits)
         EXPECT_LE(rc.bottom - rc.top, c.limitHeight) << c.name << ": " << Describe(rc);
         EXPECT_GT(rc.right - rc.left, 0) << c.name;
         EXPECT_EQ(clip.Width(), DibGetWidth(clip.Dib().Data())) << c.name;
-        EXPECT_EQ(clip.Height(), DibGetHeight(clip.Mask().Data())) << c.name;
+        EXPECT_EQ(clip.Height(), DibGetHeight(clip.Dib().Data())) << c.name;
+        if (const DibBlock* mask = clip.ShownMask()) {
+            EXPECT_EQ(clip.Height(), DibGetHeight(mask->Data())) << c.name;
+        }
     }
 }
 
