@@ -13,9 +13,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +30,7 @@
 #include "output/CardImageExport.h"
 #include "output/CardPdfExport.h"
 #include "output/PaperSize.h"
+#include "support/ChildPeak.h"
 #include "support/Measure.h"
 #include "support/PhotoLike.h"
 #include "support/RunBenchmarks.h"
@@ -147,18 +145,8 @@ constexpr const char* kPartVariable = "HAGIRO_BENCH_PART";
 // Runs this program again to do only one part; the peak resident memory of that run, in kB.
 long PeakKilobytesOf(const char* part)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv(kPartVariable, part, 1);
-        setenv("HAGIRO_BENCH_FOLDER", Folder().path().toLocal8Bit().constData(), 1);
-        execl("/proc/self/exe", "bench_card_export", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    return ChildPeakKilobytes({"/proc/self/exe"}, {{kPartVariable, part},
+                                                  {"HAGIRO_BENCH_FOLDER", Folder().path().toLocal8Bit().constData()}});
 }
 
 void BM_ExportPdfFromTheCard(benchmark::State& state)

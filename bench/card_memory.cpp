@@ -11,9 +11,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +19,7 @@
 
 #include "codecs/JpegDecode.h"
 #include "model/CHagiroDoc.h"
+#include "support/ChildPeak.h"
 #include "support/PhotoLike.h"
 #include "support/RunBenchmarks.h"
 
@@ -74,27 +72,13 @@ int DecodeAll(const QString& folder)
     return std::all_of(decoded.begin(), decoded.end(), [](const DibBlock& d) { return !d.IsNull(); }) ? 0 : 1;
 }
 
-// Runs argv as a child (with part set for this program's own parts); its peak resident memory
-// in kB, -1 when it failed.
+// argv's peak memory in kB (with part set for this program's own parts), -1 when it failed.
 long PeakKilobytesOf(const QString& folder, const char* part, std::vector<std::string> argv)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (part != nullptr)
-            setenv(kPartVariable, part, 1);
-        setenv(kFolderVariable, folder.toLocal8Bit().constData(), 1);
-        std::vector<char*> pointers;
-        for (std::string& arg : argv)
-            pointers.push_back(arg.data());
-        pointers.push_back(nullptr);
-        execv(pointers[0], pointers.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    std::vector<std::pair<std::string, std::string>> variables{{kFolderVariable, folder.toLocal8Bit().constData()}};
+    if (part != nullptr)
+        variables.emplace_back(kPartVariable, part);
+    return ChildPeakKilobytes(std::move(argv), variables);
 }
 
 // The hagiro-cli built beside this benchmark, or another one named by HAGIRO_BENCH_CLI (to
