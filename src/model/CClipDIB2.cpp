@@ -335,7 +335,9 @@ ClipResult CClipDIB2::Crop(const PixelRect& rect)
     const int64_t shownHeight = m_rcImage.bottom - m_rcImage.top;
     const int32_t naturalWidth = m_nWidth;
     const int32_t naturalHeight = m_nHeight;
-    if (const ClipResult adopted = AdoptGeometryResult(DibCrop(m_hDib, rect), DibCrop(m_hMask, rect)); !adopted)
+    if (const ClipResult adopted = AdoptGeometryResult(DibCrop(m_hDib, rect), m_hMask ? DibCrop(m_hMask, rect) : DibBlock{},
+                                                       !m_hMask.IsNull());
+        !adopted)
         return adopted;
     m_nWidth = rect.Width();
     m_nHeight = rect.Height();
@@ -349,7 +351,9 @@ ClipResult CClipDIB2::Frame(const FrameStyle& style)
 {
     if (!HasPicture())
         return ClipProblem::NoPicture;
-    FramedPicture framed = DibFrame(m_hDib, m_hMask, style);
+    DibBlock allShown;
+    FramedPicture framed = DibFrame(m_hDib, MaskOrAllShown(allShown), style);
+    allShown.Reset();
     const bool widened = framed.picture && m_nColors != 0 && DibGetBitCount(framed.picture.Data()) == 24;
     auto palette = std::make_unique<CPalette>();
     const bool paletteMissing = framed.picture && !DibCreatePalette(framed.picture, *palette) && !widened && m_nColors != 0;
@@ -357,7 +361,8 @@ ClipResult CClipDIB2::Frame(const FrameStyle& style)
         ShowMessage(ClipMessage::OutOfMemory);
         return ClipProblem::OutOfMemory;
     }
-    if (const ClipResult adopted = AdoptGeometryResult(std::move(framed.picture), std::move(framed.mask)); !adopted)
+    if (const ClipResult adopted = AdoptGeometryResult(std::move(framed.picture), std::move(framed.mask), true);
+        !adopted)
         return adopted;
     m_pDibPalette = std::move(palette);
     if (widened)
