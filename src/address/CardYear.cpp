@@ -1,16 +1,48 @@
 #include "address/CardYear.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace {
 
-constexpr int kFirstMonthOfNextYearsCards = 11;
+// Earlier than September the "coming" New Year would be most of a year away.
+constexpr int kFirstCutOverMonth = 9;
+constexpr int kDaysInMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Month and day packed into one value, so a window's thread and the command line read it whole.
+std::atomic<int> g_cutOver{CardYearCutOver{}.month * 100 + CardYearCutOver{}.day};
 
 }  // namespace
 
+CardYearCutOver ValidCardYearCutOver(const CardYearCutOver& given)
+{
+    if (given.month < kFirstCutOverMonth || given.month > 12 || given.day < 1 || given.day > kDaysInMonth[given.month - 1])
+        return {};
+    return given;
+}
+
 int CardYearOn(int year, int month)
 {
-    return month >= kFirstMonthOfNextYearsCards ? year + 1 : year;
+    return CardYearOn({year, month, 1}, CardYearCutOver{});
+}
+
+int CardYearOn(const LocalDate& date, const CardYearCutOver& cutOver)
+{
+    const CardYearCutOver valid = ValidCardYearCutOver(cutOver);
+    const bool reached = date.month > valid.month || (date.month == valid.month && date.day >= valid.day);
+    return reached ? date.year + 1 : date.year;
+}
+
+void UseCardYearCutOver(const CardYearCutOver& cutOver)
+{
+    const CardYearCutOver valid = ValidCardYearCutOver(cutOver);
+    g_cutOver = valid.month * 100 + valid.day;
+}
+
+CardYearCutOver CardYearCutOverInUse()
+{
+    const int packed = g_cutOver;
+    return {packed / 100, packed % 100};
 }
 
 LocalDate DateToday()
@@ -23,6 +55,5 @@ LocalDate DateToday()
 
 int CurrentCardYear()
 {
-    const LocalDate today = DateToday();
-    return CardYearOn(today.year, today.month);
+    return CardYearOn(DateToday(), CardYearCutOverInUse());
 }

@@ -18,6 +18,7 @@
 #include "address/CardYearRules.h"
 #include "address/AddressFromContact.h"
 #include "addressui/AddressPrintRun.h"
+#include "addressui/CardYearCutOverEdit.h"
 #include "output/AddressRunTexts.h"
 #include "addressui/OwnMourning.h"
 #include "output/PrinterProblems.h"
@@ -70,6 +71,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     m_year = new QSpinBox(this);
     m_year->setRange(1900, 9999);
     m_year->setValue(CurrentCardYear());
+    m_cutOver = new CardYearCutOverEdit(this);
     m_kind = new QComboBox(this);
     for (const CardKind kind : kCardKinds)
         m_kind->addItem(QString::fromUtf8(CardKindText(kind).data(), static_cast<qsizetype>(CardKindText(kind).size())));
@@ -94,6 +96,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("グループ:"), m_group);
     form->addRow(QStringLiteral("年:"), m_year);
+    form->addRow(QStringLiteral("年の切り替え:"), m_cutOver);
     form->addRow(QStringLiteral("種類:"), m_kind);
     form->addRow(QStringLiteral("一覧:"), m_list);
     form->addRow(m_ownMourning);
@@ -115,6 +118,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
 
     connect(m_group, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::Refresh);
     connect(m_year, &QSpinBox::valueChanged, this, &AddressPrintRunDialog::Refresh);
+    connect(m_cutOver, &CardYearCutOverEdit::CutOverChanged, this, [this] { m_year->setValue(CurrentCardYear()); });
     connect(m_kind, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::Refresh);
     connect(m_skipMourning, &QCheckBox::toggled, this, &AddressPrintRunDialog::Refresh);
     connect(m_list, &QComboBox::currentIndexChanged, this, &AddressPrintRunDialog::OnListChosen);
@@ -128,6 +132,7 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
 void AddressPrintRunDialog::SetProfile(ProfileFile* profile)
 {
     m_profile = profile;
+    m_cutOver->SetProfile(profile);
     ShowOwnMourning();
     if (m_ownMourning->isChecked() && m_kind->currentIndex() == KindIndex(CardKind::Nengajo))
         m_kind->setCurrentIndex(KindIndex(CardKind::MochuHagaki));

@@ -15,6 +15,7 @@
 #include "output/AddressPages.h"
 #include "output/AddressSideSettings.h"
 
+class CardYearCutOverEdit;
 class ProfileFile;
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,7 @@ public:
 
     QComboBox* groupBox() const { return m_group; }
     QSpinBox* yearBox() const { return m_year; }
+    CardYearCutOverEdit* cutOverEdit() const { return m_cutOver; }
     QComboBox* kindBox() const { return m_kind; }
     QComboBox* listBox() const { return m_list; }
     QCheckBox* ownMourningBox() const { return m_ownMourning; }
@@ -71,6 +73,7 @@ private:
 
     QComboBox* m_group = nullptr;
     QSpinBox* m_year = nullptr;
+    CardYearCutOverEdit* m_cutOver = nullptr;
     QComboBox* m_kind = nullptr;
     QComboBox* m_list = nullptr;
     QCheckBox* m_ownMourning = nullptr;

@@ -4,6 +4,7 @@
 
 #include "model/ShiftJis.h"
 #include "platform/AppGlobals.h"
+#include "platform/CardYearProfile.h"
 #include "platform/ProfileValues.h"
 #include "platform/SenderProfile.h"
 
@@ -58,6 +59,7 @@ void CHagiroApp::LoadSettings()
     g_nPrintHosei = ReadProfileInt(m_profile, kPrintSection, "HOSEI", 0);
     g_bAutoFit = ReadProfileInt(m_profile, kPrintSection, "FIT", 1);
     g_bPackPhotos = ReadProfileInt(m_profile, kInitSection, "PACKPHOTOS", 0);
+    UseProfileCardYearCutOver(m_profile);
 }
 
 void CHagiroApp::LoadSenderData() { ReadSenderData(m_profile, g_SenderData); }

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "cli/CliCommand.h"
+#include "platform/CardYearProfile.h"
 #include "platform/ClipMessages.h"
+#include "platform/ProfileFile.h"
 
 namespace {
 // Qt's own diagnostics (font and platform notes) are not the tool's messages: they reach standard
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     // What pictures and texts tell the user reaches standard error as the program's messages do.
     InstallClipMessageSink();
+    // The default year of every command follows the cut-over the user set in the program.
+    UseProfileCardYearCutOver(ProfileFile(ProfileFile::DefaultPath()));
 
     if (given.size() < 2)
         return PrintUsage();

@@ -15,6 +15,10 @@
 #include "RunBook.h"
 #include "output/AddressPages.h"
 #include "addressui/AddressPrintRunDialog.h"
+#include "addressui/CardYearCutOverEdit.h"
+#include "address/CardYear.h"
+#include "platform/CardYearProfile.h"
+#include "platform/ProfileFile.h"
 
 namespace {
 
@@ -124,3 +128,42 @@ TEST(AddressPrintRun, CancelledRunKeepsItsPagesAndResumesFromCardN)
 }
 
 } // namespace
+
+// The day the card year moves on: the dialog shows the one in use, a change is kept in the profile
+// and moves the run's year with it, and a day the month lacks is not taken.
+TEST(AddressPrintRun, TheCardYearCutOverIsKeptInTheProfileAndMovesTheYear)
+{
+    QTemporaryDir folder;
+    std::unique_ptr<AddressStore> store =
+        run_book::WriteHundredBook(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), kYear);
+    ASSERT_TRUE(store);
+    std::vector<Contact> book;
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    ProfileFile profile(folder.filePath(QStringLiteral("HAGIRO.INI")));
+    EXPECT_EQ(ReadCardYearCutOver(profile).month, 11);
+    EXPECT_EQ(ReadCardYearCutOver(profile).day, 1);
+
+    QPrinter printer(QPrinter::HighResolution);
+    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer);
+    dialog.SetProfile(&profile);
+    CardYearCutOverEdit& edit = *dialog.cutOverEdit();
+    EXPECT_EQ(edit.monthBox()->value(), 11);
+    EXPECT_EQ(edit.dayBox()->value(), 1);
+
+    edit.monthBox()->setValue(12);
+    edit.dayBox()->setValue(31);
+    EXPECT_EQ(CardYearCutOverInUse().month, 12);
+    EXPECT_EQ(CardYearCutOverInUse().day, 31);
+    EXPECT_EQ(profile.GetInt("Settings", "CardYearFromMonth", 0), 12);
+    EXPECT_EQ(profile.GetInt("Settings", "CardYearFromDay", 0), 31);
+    EXPECT_EQ(dialog.yearBox()->value(), CurrentCardYear());
+
+    edit.monthBox()->setValue(11);  // 31 November: the day in use stays
+    EXPECT_EQ(edit.monthBox()->value(), 12);
+    EXPECT_EQ(profile.GetInt("Settings", "CardYearFromMonth", 0), 12);
+
+    UseCardYearCutOver({});
+    UseProfileCardYearCutOver(profile);
+    EXPECT_EQ(CardYearCutOverInUse().month, 12);
+    UseCardYearCutOver({});
+}
