@@ -16,6 +16,7 @@
 #include "address/AddressStore.h"
 #include "address/AddressText.h"
 #include "address/HardContacts.h"
+#include "model/CHagiroDoc.h"
 #include "addressui/RunBook.h"
 #include "support/PdfWords.h"
 
@@ -29,16 +30,21 @@ struct CliRun {
     QString err;
 };
 
-CliRun AddressPdf(const QTemporaryDir& folder, const QStringList& arguments)
+CliRun RunCli(const QTemporaryDir& folder, const QString& command, const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());  // no profile of the user's
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HAGIRO_CLI_PATH), QStringList{QStringLiteral("address-pdf")} + arguments);
+    process.start(QStringLiteral(HAGIRO_CLI_PATH), QStringList{command} + arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+CliRun AddressPdf(const QTemporaryDir& folder, const QStringList& arguments)
+{
+    return RunCli(folder, QStringLiteral("address-pdf"), arguments);
 }
 
 QString PdfInfo(const QString& pdf)
@@ -267,3 +273,39 @@ TEST(AddressPdfCommand, AnUnfoldedReplyCardTakesBothFacesOfItsSheet)
 }
 
 } // namespace
+
+// The check before printing looks at the address sides of a book too: a card whose address holds
+// a character no installed face has is named with that character; a book without one passes.
+TEST(AddressPdfCommand, CheckListsTheAddressSidesCharactersNoFaceHolds)
+{
+    QTemporaryDir folder;
+    const QString card = folder.filePath(QStringLiteral("empty.pst"));
+    CHagiroDoc empty;
+    empty.m_nOrientation = CARD_VERTICAL;
+    empty.ResetTextStyles();
+    ASSERT_TRUE(empty.WriteFile(card.toStdString()));
+    const QString bookPath = folder.filePath(QStringLiteral("book.sqlite3"));
+    std::unique_ptr<AddressStore> store = run_book::WriteRunBook(bookPath.toStdString(), 3, CurrentCardYear(), {}, {});
+    ASSERT_TRUE(store);
+
+    CliRun run = RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--book"), bookPath});
+    EXPECT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+
+    Contact odd;
+    odd.familyName = "外字";
+    odd.givenName = "花子";
+    odd.postalCode = "1000001";
+    odd.address1 = "東京都千代田区千代田1-1";
+    odd.address2 = "\xf3\xb0\x80\x81ハイツ";  // U+F0001, a private-use character no font has
+    ASSERT_TRUE(store->Add(odd).Ok());
+    run = RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--book"), bookPath});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, QStringLiteral("宛名面\t外字 花子\tどの書体にもない文字があります: ") + QString::fromUcs4(U"\U000F0001", 1) +
+                           QLatin1Char('\n'));
+
+    run = RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--book"), folder.filePath(QStringLiteral("none.sqlite3"))});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(run.err.isEmpty());
+    EXPECT_EQ(RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--bogus")}).status, 1);
+}
