@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "RunBook.h"
 #include "output/AddressPages.h"
 #include "addressui/AddressPrintRunDialog.h"
@@ -166,4 +168,56 @@ TEST(AddressPrintRun, TheCardYearCutOverIsKeptInTheProfileAndMovesTheYear)
     UseProfileCardYearCutOver(profile);
     EXPECT_EQ(CardYearCutOverInUse().month, 12);
     UseCardYearCutOver({});
+}
+
+// The run's list of warnings: a line per card and warning, named by the contact, for exactly the
+// cards the run prints (a contact unticked or left out of the run drops its lines).
+TEST(AddressPrintRun, TheWarningListNamesEachCardsWarningsForTheCardsPrinted)
+{
+    QTemporaryDir folder;
+    std::unique_ptr<AddressStore> store =
+        run_book::WriteRunBook(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 2, kYear, {}, {});
+    ASSERT_TRUE(store);
+    Contact noCode;
+    noCode.familyName = "番号";
+    noCode.givenName = "無子";
+    noCode.address1 = "東京都千代田区千代田2-2";
+    Contact badCode;
+    badCode.familyName = "桁違";
+    badCode.givenName = "多子";
+    badCode.postalCode = "123-45678";
+    badCode.address1 = "東京都千代田区千代田3-3";
+    Contact titleAsName;  // 田中社長 様 would honour twice
+    titleAsName.familyName = "田中";
+    titleAsName.givenName = "社長";
+    titleAsName.postalCode = "1000001";
+    titleAsName.address1 = "東京都千代田区千代田4-4";
+    for (Contact* contact : {&noCode, &badCode, &titleAsName})
+        ASSERT_TRUE(store->Add(*contact).Ok());
+    std::vector<Contact> book;
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+
+    QPrinter printer(QPrinter::HighResolution);
+    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer);
+    dialog.yearBox()->setValue(kYear);
+    QStringList lines;
+    for (int i = 0; i < dialog.warningList()->count(); ++i)
+        lines << dialog.warningList()->item(i)->text();
+    ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("番号 無子：郵便番号がありません"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("桁違 多子：郵便番号が7桁ではありません: 123-45678")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("田中 社長：敬称が重なっています"));
+    })) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.startsWith(QStringLiteral("宛名 "))) << "the ordinary cards have nothing to warn of";
+
+    // Unticking a card takes its lines out of the list.
+    for (int i = 0; i < dialog.contactList()->count(); ++i)
+        if (dialog.contactList()->item(i)->text() == QStringLiteral("桁違 多子"))
+            dialog.contactList()->item(i)->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < dialog.warningList()->count(); ++i)
+        EXPECT_FALSE(dialog.warningList()->item(i)->text().startsWith(QStringLiteral("桁違"))) << i;
+    EXPECT_EQ(dialog.warningList()->count(), 2);
 }

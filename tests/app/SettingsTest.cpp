@@ -2,9 +2,12 @@
 
 #include "app/CSenderDlg.h"
 #include "model/ShiftJis.h"
+#include "output/AddressSenderData.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -154,6 +157,49 @@ TEST_F(SettingsTest, SenderDialogRefusesCharactersShiftJisCannotHold)
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_TRUE(messages.Boxes()[0].request.text.contains(QStringLiteral("氏名")));
     EXPECT_EQ(g_SenderData.bRegistered, 0);
+}
+
+// 住所2 (the building line) has its row right under 住所 in the sender dialog, is kept in the
+// profile, shown again, and reaches the sender the address side prints.
+TEST_F(SettingsTest, SenderDialogsBuildingRowIsKeptAndReachesTheAddressSide)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<CSenderDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto* grid = dialog->findChild<QGridLayout*>();
+            ASSERT_NE(grid, nullptr);
+            int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(dialog->Edit(1010)), &row, &column, &rowSpan, &columnSpan);
+            int addressRow = -1;
+            grid->getItemPosition(grid->indexOf(dialog->Edit(1001)), &addressRow, &column, &rowSpan, &columnSpan);
+            EXPECT_EQ(row, addressRow + 1) << "the building line follows the address";
+            auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QStringLiteral("住所2（建物名）"));
+            dialog->Edit(1001)->setText(QStringLiteral("大阪府大阪市北区梅田3-1-1"));
+            dialog->Edit(1010)->setText(QStringLiteral("梅田ハイツ201号室"));
+            dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+        },
+        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    EXPECT_EQ(g_SenderData.szAddress2, Sjis("梅田ハイツ201号室"));
+    const std::optional<AddressSender> sender = AddressSenderOf(g_SenderData);
+    ASSERT_TRUE(sender);
+    EXPECT_EQ(sender->address2, "梅田ハイツ201号室");
+
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<CSenderDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->Edit(1010)->text(), QStringLiteral("梅田ハイツ201号室"));
+            dialog->reject();
+        },
+        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    Exit();
+    EXPECT_TRUE(Profile().contains("PSTJUUSHO2=" + QByteArray::fromStdString(Sjis("梅田ハイツ201号室")) + "\r\n"))
+        << Profile().constData();
 }
 
 }  // namespace
