@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -234,6 +235,45 @@ TEST_F(AddressSideWindowTest, BoxesDrawnOnPrivateCardsAndTheSenderBoxesTheUserMe
     EXPECT_FALSE(window.Settings().layout.senderBoxes);
     EXPECT_FALSE(LoadAddressSideSettings(profile).layout.senderBoxes);
     EXPECT_LT(senderDigitsInside(measured), 7);
+}
+
+// Ink (black, not the red of the boxes or the grey of the card's edge) in rows top..bottom.
+int InkPixels(const QImage& image, int top, int bottom)
+{
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink += c.red() < 100 && c.green() < 100 && c.blue() < 100;
+        }
+    return ink;
+}
+
+// An unfolded 往復はがき shows both faces of its sheet, one above the other: the 往信 address on
+// the upper face and the 返信 address (to the sender, 行) on the lower one.
+TEST_F(AddressSideWindowTest, ThePreviewShowsBothFacesOfAnUnfoldedReplyCard)
+{
+    AddressRecipient recipient;
+    recipient.person = {"田中", "一郎", "様"};
+    recipient.postalCode = "1000001";
+    recipient.address1 = "東京都千代田区千代田1-1";
+    const AddressSender sender = Sender();
+    AddressLayoutOptions options;
+    options.cardType = AddressCardType::ReplyUnfolded;
+    AddressPreview preview;
+    preview.Show(LayOutAddressSide(recipient, &sender, options), options, AddressFace::IpaMincho);
+    EXPECT_GT(preview.sizeHint().height(), preview.sizeHint().width()) << "two 200 x 148 faces, one above the other";
+    preview.resize(400, 620);
+    const QImage shown = preview.grab().toImage();
+    // One face drawn alone would sit in the middle third; both faces reach the top and bottom quarters.
+    EXPECT_GT(InkPixels(shown, 0, shown.height() / 4), 20) << "the 往信 face";
+    EXPECT_GT(InkPixels(shown, shown.height() * 3 / 4, shown.height()), 20) << "the 返信 face";
+
+    options.cardType = AddressCardType::Ordinary;
+    preview.Show(LayOutAddressSide(recipient, &sender, options), options, AddressFace::IpaMincho);
+    preview.resize(400, 1000);
+    const QImage card = preview.grab().toImage();
+    EXPECT_EQ(InkPixels(card, 0, card.height() / 5), 0) << "one card, centred in a tall preview";
 }
 
 } // namespace
