@@ -107,7 +107,8 @@ std::vector<Contact> WithLists(bool many)
             continue;
         c.morePhones = {{"勤務先", "03-5555-" + std::to_string(1000 + i % 9000)}, {"携帯", "090-0000-0000"}};
         c.moreEmails = {{"勤務先", "work" + std::to_string(i) + "@example.jp"}};
-        c.moreAddresses = {{"勤務先", "1500001", "東京都渋谷区神宮前" + std::to_string(i % 5 + 1) + "-1", "ビル3階", ""}};
+        c.moreAddresses = {
+            {"勤務先", "1500001", "東京都渋谷区神宮前" + std::to_string(i % 5 + 1) + "-1", "ビル3階", ""}};
     }
     return book;
 }

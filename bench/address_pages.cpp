@@ -32,7 +32,8 @@ std::vector<AddressRecipient> Recipients()
             recipient.title = "部長";
         }
         recipient.postalCode = std::to_string(1000001 + i * 977);
-        recipient.address1 = "神奈川県横浜市西区みなとみらい" + std::to_string(i % 9 + 1) + "-" + std::to_string(i + 1) + "-3";
+        recipient.address1 =
+            "神奈川県横浜市西区みなとみらい" + std::to_string(i % 9 + 1) + "-" + std::to_string(i + 1) + "-3";
         if (i % 2 == 0)
             recipient.address2 = "ランドマークタワー" + std::to_string(100 + i) + "号室";
         recipients.push_back(recipient);
@@ -85,16 +86,20 @@ void PlainTextRun(const std::vector<AddressRecipient>& recipients, const Address
         SetCardTransform(painter, {});
         painter.scale(0.01, 0.01);
         const AddressRecipient& recipient = recipients[static_cast<size_t>(index)];
-        QStringList lines = {QString::fromStdString(recipient.postalCode), QString::fromStdString(recipient.address1),
-                             QString::fromStdString(recipient.address2), QString::fromStdString(recipient.company),
-                             QString::fromStdString(recipient.department), QString::fromStdString(recipient.title),
+        QStringList lines = {QString::fromStdString(recipient.postalCode),
+                             QString::fromStdString(recipient.address1),
+                             QString::fromStdString(recipient.address2),
+                             QString::fromStdString(recipient.company),
+                             QString::fromStdString(recipient.department),
+                             QString::fromStdString(recipient.title),
                              QString::fromStdString(sender.postalCode + sender.address1),
                              QString::fromStdString(sender.person.family + sender.person.given)};
         painter.setFont(text);
         for (int line = 0; line < lines.size(); ++line)
             painter.drawText(QPointF(500, 1000 + line * 800), lines[line]);
         painter.setFont(name);
-        QString names = QString::fromStdString(recipient.person.family + recipient.person.given + recipient.person.honorific);
+        QString names =
+            QString::fromStdString(recipient.person.family + recipient.person.given + recipient.person.honorific);
         for (const AddressPerson& joint : recipient.joint)
             names += QString::fromStdString(joint.given + joint.honorific);
         painter.drawText(QPointF(500, 9000), names);
@@ -110,7 +115,8 @@ void BM_AddressSidePdf(benchmark::State& state)
     double baseline = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        baseline += WallSeconds([&] { PlainTextRun(recipients, sender, folder.filePath(QStringLiteral("plain.pdf"))); });
+        baseline +=
+            WallSeconds([&] { PlainTextRun(recipients, sender, folder.filePath(QStringLiteral("plain.pdf"))); });
         state.ResumeTiming();
         address += WallSeconds([&] { AddressRun(recipients, sender, folder.filePath(QStringLiteral("address.pdf"))); });
     }
@@ -119,7 +125,7 @@ void BM_AddressSidePdf(benchmark::State& state)
 }
 BENCHMARK(BM_AddressSidePdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -69,13 +69,15 @@ MemcpyBaseline MeasureMemcpy(size_t size)
         std::memcpy(to.Data(), from.Data(), size);
         benchmark::DoNotOptimize(to.Data());
         benchmark::ClobberMemory();
-        best.fresh = std::min(best.fresh, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best.fresh =
+            std::min(best.fresh, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
         start = std::chrono::steady_clock::now();
         std::memcpy(warm.Data(), from.Data(), size);
         benchmark::DoNotOptimize(warm.Data());
         benchmark::ClobberMemory();
-        best.warm = std::min(best.warm, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best.warm =
+            std::min(best.warm, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -101,8 +103,14 @@ void LoadAsEditor(benchmark::State& state, uint16_t bits)
     std::filesystem::remove(path);
 }
 
-void BM_Read24WithMask(benchmark::State& state) { LoadAsEditor(state, 24); }
-void BM_Read8WithMaskExpanded(benchmark::State& state) { LoadAsEditor(state, 8); }
+void BM_Read24WithMask(benchmark::State& state)
+{
+    LoadAsEditor(state, 24);
+}
+void BM_Read8WithMaskExpanded(benchmark::State& state)
+{
+    LoadAsEditor(state, 8);
+}
 
 BENCHMARK(BM_Read24WithMask)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Read8WithMaskExpanded)->Unit(benchmark::kMillisecond)->UseRealTime();

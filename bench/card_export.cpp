@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -121,7 +120,8 @@ void BM_ExportPng300(benchmark::State& state)
             if (clip)
                 clip->SetDisplayCache(nullptr);
         state.ResumeTiming();
-        exported += Measure([&] { ExportCardImage(items, open.card, open.rcCard, out, ImageFileKind::Png, kDefaultExportDpi); });
+        exported += Measure(
+            [&] { ExportCardImage(items, open.card, open.rcCard, out, ImageFileKind::Png, kDefaultExportDpi); });
     }
     state.counters["x_decode"] = exported.cpuSeconds / baseline.cpuSeconds;
     state.counters["x_decode_wall"] = exported.wallSeconds / baseline.wallSeconds;
@@ -146,7 +146,7 @@ constexpr const char* kPartVariable = "HAGIRO_BENCH_PART";
 long PeakKilobytesOf(const char* part)
 {
     return ChildPeakKilobytes({"/proc/self/exe"}, {{kPartVariable, part},
-                                                  {"HAGIRO_BENCH_FOLDER", Folder().path().toLocal8Bit().constData()}});
+                                                   {"HAGIRO_BENCH_FOLDER", Folder().path().toLocal8Bit().constData()}});
 }
 
 void BM_ExportPdfFromTheCard(benchmark::State& state)

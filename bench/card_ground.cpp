@@ -22,7 +22,10 @@ constexpr double kDpi = 300;
 constexpr double kMmPerInch = 25.4;
 constexpr double kBleedMm = 3;
 
-CardGround GroundOf(const std::vector<std::string>& words) { return CardGroundFrom(*ParseGroundWords(words).spec); }
+CardGround GroundOf(const std::vector<std::string>& words)
+{
+    return CardGroundFrom(*ParseGroundWords(words).spec);
+}
 
 // The card and its bleed at dots per millimetre.
 void PaintPage(QImage& page, const CardGround& ground, double dotsPerMm)

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -33,8 +32,14 @@ constexpr double kPixelBytesPerPhoto = 3.0 * kWidth * kHeight;
 constexpr const char* kPartVariable = "HAGIRO_BENCH_PART";
 constexpr const char* kFolderVariable = "HAGIRO_BENCH_FOLDER";
 
-QString PhotoPath(const QString& folder, int i) { return QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i)); }
-QString CardPath(const QString& folder) { return QDir(folder).filePath(QStringLiteral("twenty.pst")); }
+QString PhotoPath(const QString& folder, int i)
+{
+    return QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i));
+}
+QString CardPath(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("twenty.pst"));
+}
 
 // A few distinct photo-like JPEGs copied to twenty files, and the card placing all twenty shrunk
 // over the card.

@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -149,7 +149,8 @@ void BM_DragStep(benchmark::State& state)
     // The topmost picture (slot 19) at (50, 185) is taken and moved back and forth by 3 pixels.
     QPoint at(60, 200);
     Send(*card.view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    if (!card.view->PressState().dragging || card.view->PressState().hitKind != HIT_IMAGE || card.view->PressState().index != 19) {
+    if (!card.view->PressState().dragging || card.view->PressState().hitKind != HIT_IMAGE ||
+        card.view->PressState().index != 19) {
         state.SkipWithError("the press did not take the top picture");
         return;
     }
@@ -176,13 +177,19 @@ void HandleDragStep(benchmark::State& state, PictureHandle handle)
     Swing(state, *card.view, at);
 }
 
-void BM_CornerHandleStep(benchmark::State& state) { HandleDragStep(state, PictureHandle::BottomRight); }
+void BM_CornerHandleStep(benchmark::State& state)
+{
+    HandleDragStep(state, PictureHandle::BottomRight);
+}
 BENCHMARK(BM_CornerHandleStep)->Unit(benchmark::kMillisecond);
 
-void BM_TurningHandleStep(benchmark::State& state) { HandleDragStep(state, PictureHandle::Rotate); }
+void BM_TurningHandleStep(benchmark::State& state)
+{
+    HandleDragStep(state, PictureHandle::Rotate);
+}
 BENCHMARK(BM_TurningHandleStep)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -43,7 +43,8 @@ std::string OrdinaryVcards(size_t size)
 {
     std::string cards;
     for (int i = 0; cards.size() < size; ++i)
-        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Yamada" + std::to_string(i) + ";Taro\r\nTEL:03-1234-5678\r\nEND:VCARD\r\n";
+        cards +=
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Yamada" + std::to_string(i) + ";Taro\r\nTEL:03-1234-5678\r\nEND:VCARD\r\n";
     return cards;
 }
 

@@ -32,7 +32,10 @@ constexpr int kPhotos = 51;
 constexpr JDIMENSION kWidth = 4000;
 constexpr JDIMENSION kHeight = 3000;
 
-std::filesystem::path PhotoFolder() { return std::filesystem::temp_directory_path() / "hagiro_bench_photos"; }
+std::filesystem::path PhotoFolder()
+{
+    return std::filesystem::temp_directory_path() / "hagiro_bench_photos";
+}
 
 std::filesystem::path PhotoPath(int i)
 {

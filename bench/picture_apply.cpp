@@ -63,8 +63,11 @@ void ApplyAndRedraw(benchmark::State& state, const std::function<ClipResult(CCli
     }
 }
 
-#define APPLY_BENCH(name, call)                                                                \
-    void BM_##name(benchmark::State& state) { ApplyAndRedraw(state, [](CClipDIB2& p) { return call; }); } \
+#define APPLY_BENCH(name, call)                                                                                        \
+    void BM_##name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        ApplyAndRedraw(state, [](CClipDIB2& p) { return call; });                                                      \
+    }                                                                                                                  \
     BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 APPLY_BENCH(Grayscale, p.ToGrayscale());
@@ -84,7 +87,7 @@ APPLY_BENCH(Watermark, p.SetPattern(3));
 APPLY_BENCH(Scale, p.SetScale(5, 5));
 APPLY_BENCH(Rotate30, p.Rotate(100, 30, true, kCardWidth, kCardHeight));
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 #include "imaging/DibColorOps.h"
@@ -110,8 +110,11 @@ void Measure(benchmark::State& state, const std::function<DibBlock()>& op)
     state.counters["x_memcpy_warm"] = total / baseline.warm;
 }
 
-#define PICTURE_OP(name, expression)                                                        \
-    void BM_##name(benchmark::State& state) { Measure(state, [] { return expression; }); } \
+#define PICTURE_OP(name, expression)                                                                                   \
+    void BM_##name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        Measure(state, [] { return expression; });                                                                     \
+    }                                                                                                                  \
     BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 PICTURE_OP(Memcpy, DibDuplicate(Picture()));

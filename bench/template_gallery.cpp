@@ -71,7 +71,7 @@ void BM_TemplateGalleryOpens(benchmark::State& state)
 }
 BENCHMARK(BM_TemplateGalleryOpens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

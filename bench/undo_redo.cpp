@@ -114,7 +114,7 @@ BENCHMARK(BM_RepaintAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UndoWithRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RedoWithRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

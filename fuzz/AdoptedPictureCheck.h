@@ -13,8 +13,8 @@ inline void CheckAdopted(const LoadedPicture& p)
 {
     const auto picture = DibLayoutOf(p.picture);
     const auto mask = DibLayoutOf(p.mask);
-    const bool maskFits = p.allShown ? p.mask.IsNull()
-                                     : mask && mask->IsPalette() && mask->width == p.width && mask->height == p.height;
+    const bool maskFits =
+        p.allShown ? p.mask.IsNull() : mask && mask->IsPalette() && mask->width == p.width && mask->height == p.height;
     if (!picture || !maskFits || picture->width != p.width || picture->height != p.height ||
         p.colorCount != (picture->IsPalette() ? 256 : 0) || p.maskPalette.IsEmpty())
         std::abort();

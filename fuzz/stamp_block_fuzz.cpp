@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const StampBlockResult again = DecodeStampBlock(written);
     if (again.status != StampBlockStatus::Read || again.stamps != read.stamps)
         std::abort();
-    if (read.status == StampBlockStatus::Read && !std::equal(written.begin(), written.end(), bytes.begin(), bytes.end()))
+    if (read.status == StampBlockStatus::Read &&
+        !std::equal(written.begin(), written.end(), bytes.begin(), bytes.end()))
         std::abort();
     return 0;
 }

@@ -37,7 +37,8 @@ void ScheduleScreenshot()
     QTimer::singleShot(2000, [path] {
         QScreen* screen = QGuiApplication::primaryScreen();
         std::string reason;
-        const bool saved = screen && WriteImageFile(FilePathBytes(path), screen->grabWindow(0).toImage(), "PNG", reason);
+        const bool saved =
+            screen && WriteImageFile(FilePathBytes(path), screen->grabWindow(0).toImage(), "PNG", reason);
         if (!saved)
             std::fprintf(stderr, "hagiro: could not save the screenshot to %s\n", qPrintable(path));
         QApplication::closeAllWindows();
@@ -74,7 +75,7 @@ QStringList FilesFromCommandLine(const std::vector<std::string>& arguments)
     return files;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -16,7 +16,7 @@ constexpr double kLowerRuleMm = 0.3;
 constexpr double kHyphenMarkLength = 1.0;
 constexpr double kHyphenMarkThickness = 0.4;
 
-} // namespace
+}  // namespace
 
 AddressPage PageOf(AddressCardType type)
 {

@@ -10,16 +10,16 @@ inline constexpr double kCardWidthMm = 100.0;
 inline constexpr double kCardHeightMm = 148.0;
 
 enum class AddressCardType {
-    Ordinary,      // 通常はがき
-    NewYear,       // 年賀はがき
-    Private,       // 私製はがき: no boxes printed on it
-    ReplyOutgoing, // 往復はがき, the half that goes out
-    ReplyReturn,   // 往復はがき, the half that comes back, addressed to the sender with 行
-    ReplyUnfolded, // 往復はがき printed unfolded: both faces of the 200 x 148 mm sheet
+    Ordinary,  // 通常はがき
+    NewYear,  // 年賀はがき
+    Private,  // 私製はがき: no boxes printed on it
+    ReplyOutgoing,  // 往復はがき, the half that goes out
+    ReplyReturn,  // 往復はがき, the half that comes back, addressed to the sender with 行
+    ReplyUnfolded,  // 往復はがき printed unfolded: both faces of the 200 x 148 mm sheet
 };
 
 inline constexpr std::array<AddressCardType, 6> kAddressCardTypes = {
-    AddressCardType::Ordinary, AddressCardType::NewYear, AddressCardType::Private,
+    AddressCardType::Ordinary,      AddressCardType::NewYear,     AddressCardType::Private,
     AddressCardType::ReplyOutgoing, AddressCardType::ReplyReturn, AddressCardType::ReplyUnfolded};
 
 // The unfolded 往復はがき: two cards side by side, 200 mm wide and 148 mm high. Japan Post sells

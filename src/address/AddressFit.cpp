@@ -43,7 +43,8 @@ CellRun Join(const UnitLine& units, size_t from, size_t to)
 // the spaces at the column's ends.
 class ColumnLengths {
 public:
-    explicit ColumnLengths(const UnitLine& units) : m_sum(units.size() + 1), m_start(units.size() + 1), m_end(units.size() + 1)
+    explicit ColumnLengths(const UnitLine& units)
+        : m_sum(units.size() + 1), m_start(units.size() + 1), m_end(units.size() + 1)
     {
         for (size_t i = 0; i < units.size(); ++i)
             m_sum[i + 1] = m_sum[i] + LengthEm(units[i].cells);
@@ -181,7 +182,7 @@ WrappedText EveryLineInOneColumn(const std::vector<UnitLine>& lines, double size
     return text;
 }
 
-} // namespace
+}  // namespace
 
 int LinesThatFit(double room, double size, double pitchFactor)
 {

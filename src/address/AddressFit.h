@@ -36,9 +36,9 @@ struct WrappedText {
 };
 
 struct WrapRoom {
-    double lengthMm = 0;             // along each column, before its indent
-    double continuationIndentEm = 0; // a line carried over to another column
-    double nextLineIndentEm = 0;     // the next address line (building and room)
+    double lengthMm = 0;  // along each column, before its indent
+    double continuationIndentEm = 0;  // a line carried over to another column
+    double nextLineIndentEm = 0;  // the next address line (building and room)
     // How many columns fit across at a size.
     std::function<int(double size)> columnsAt;
 };

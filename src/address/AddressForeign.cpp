@@ -149,7 +149,7 @@ bool PlaceLines(const std::vector<std::u32string>& texts, double left, double ri
     return wrapped.fits;
 }
 
-} // namespace
+}  // namespace
 
 bool IsForeignCountry(std::string_view country)
 {

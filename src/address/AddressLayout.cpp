@@ -23,7 +23,7 @@ constexpr double kNameSize = 10.5;
 constexpr double kNameMaxSize = 14.0;
 // The name stays this much larger than the address, condensed before it is set any smaller.
 constexpr double kNameOverAddress = 1.15;
-constexpr double kLinePitch = 1.5;   // between address lines, in sizes
+constexpr double kLinePitch = 1.5;  // between address lines, in sizes
 constexpr double kNamePitch = 1.25;  // between joint names
 constexpr double kContinuationIndentEm = 1.0;
 constexpr double kNextLineIndentEm = 2.0;
@@ -64,8 +64,8 @@ std::vector<UnitLine> AddressUnits(const AddressRecipient& recipient, const Addr
     std::vector<UnitLine> lines;
     for (const std::string* field : {&recipient.address1, &recipient.address2}) {
         for (const std::u32string& line : AddressFieldLines(*field)) {
-            lines.push_back(AddressLineUnits(WithoutPostalCode(line, code), options.direction, options.digits,
-                                             options.hyphens));
+            lines.push_back(
+                AddressLineUnits(WithoutPostalCode(line, code), options.direction, options.digits, options.hyphens));
         }
     }
     return lines;
@@ -103,8 +103,7 @@ void LayOutVertical(const AddressRecipient& recipient, const RecipientNames& nam
                   kAddressSize * kNameOverAddress);
     const double nameRight = kNameCentre + nameBlock.AcrossMm() / 2;
     const double besidePitch = kBesideSize * kLinePitch;
-    const double addressLeftLimit =
-        nameRight + kColumnGap + static_cast<double>(names.beside.size()) * besidePitch;
+    const double addressLeftLimit = nameRight + kColumnGap + static_cast<double>(names.beside.size()) * besidePitch;
 
     WrapRoom room;
     room.lengthMm = bottom - kVerticalAddressTop;
@@ -118,15 +117,14 @@ void LayOutVertical(const AddressRecipient& recipient, const RecipientNames& nam
     const size_t addressFrom = layout.glyphs.size();
     double across = kFirstColumnRight - address.size / 2;
     for (const WrappedLine& column : address.lines) {
-        PlaceRun(column.cells, AddressDirection::Vertical, kVerticalAddressTop + column.indentEm * address.size,
-                 across, {address.size, column.squeeze}, AddressPart::RecipientAddress, layout.glyphs);
+        PlaceRun(column.cells, AddressDirection::Vertical, kVerticalAddressTop + column.indentEm * address.size, across,
+                 {address.size, column.squeeze}, AddressPart::RecipientAddress, layout.glyphs);
         across -= kLinePitch * address.size;
     }
     const double addressEnd = LowestBottom(layout.glyphs, addressFrom, nameTop);
     const double lastAddressRight = across + kLinePitch * address.size - address.size / 2;
     const double besideFrom = lastAddressRight - kColumnGap - besidePitch / 2;
-    PlaceBeside(names, AddressDirection::Vertical, nameTop, bottom - nameTop, besideFrom, -besidePitch,
-                layout.glyphs);
+    PlaceBeside(names, AddressDirection::Vertical, nameTop, bottom - nameTop, besideFrom, -besidePitch, layout.glyphs);
 
     // The name reaches down to where the address ends, as wide as the room beside it allows.
     const double besideLeft = besideFrom - static_cast<double>(names.beside.size()) * besidePitch + besidePitch / 2;
@@ -145,7 +143,9 @@ void LayOutHorizontal(const AddressRecipient& recipient, const RecipientNames& n
     room.lengthMm = lineLength;
     room.continuationIndentEm = kContinuationIndentEm;
     room.nextLineIndentEm = kNextLineIndentEm;
-    room.columnsAt = [&](double size) { return LinesThatFit(kHorizontalAddressBottom - kHorizontalAddressTop, size, kLinePitch); };
+    room.columnsAt = [&](double size) {
+        return LinesThatFit(kHorizontalAddressBottom - kHorizontalAddressTop, size, kLinePitch);
+    };
     const WrappedText address = WrapAddressLines(AddressUnits(recipient, options), kAddressSize, room);
     if (!address.fits)
         layout.warnings.push_back({AddressWarningKind::TextSqueezed, AddressPart::RecipientAddress, {}});
@@ -208,7 +208,8 @@ AddressLayout LayOutCard(const AddressRecipient& recipient, const AddressSender*
     if (const std::optional<std::u32string> digits = PostalDigits(recipient.postalCode))
         PlaceDigitsInBoxes(*digits, boxes, AddressPart::RecipientPostal, layout.glyphs);
     else
-        layout.warnings.push_back({AddressWarningKind::NoPostalCode, AddressPart::RecipientPostal, recipient.postalCode});
+        layout.warnings.push_back(
+            {AddressWarningKind::NoPostalCode, AddressPart::RecipientPostal, recipient.postalCode});
 
     const RecipientNames names = ResolveRecipientNames(recipient, options.onchu, layout.warnings);
     if (options.direction == AddressDirection::Vertical)
@@ -239,7 +240,7 @@ AddressLayout LayOutReturnHalf(const AddressSender* sender, const AddressLayoutO
     return LayOutCard(back, nullptr, half);
 }
 
-} // namespace
+}  // namespace
 
 AddressLayout LayOutAddressSide(const AddressRecipient& recipient, const AddressSender* sender,
                                 const AddressLayoutOptions& options)

@@ -14,10 +14,10 @@ enum class AddressDirection { Vertical, Horizontal };
 
 // How the digits of a vertical address are written.
 enum class DigitStyle {
-    KanjiPositional, // 一〇
-    KanjiTens,       // 十 (numbers up to 99; longer ones digit by digit)
-    Upright,         // full-width digits standing upright
-    SideBySide,      // two-digit numbers side by side in one cell (縦中横)
+    KanjiPositional,  // 一〇
+    KanjiTens,  // 十 (numbers up to 99; longer ones digit by digit)
+    Upright,  // full-width digits standing upright
+    SideBySide,  // two-digit numbers side by side in one cell (縦中横)
     // As Japanese mail reads: counted numbers in kanji words (五番十二号, 二十一階), two-digit
     // groups between hyphens side by side, single digits as kanji.
     Auto,
@@ -47,10 +47,10 @@ struct AddressLayoutOptions {
 };
 
 enum class GlyphFlow {
-    Horizontal,      // drawn as it is
-    Vertical,        // in a vertical column: the painter gives it its vertical form
-    VerticalUpright, // in a vertical column but drawn as it is (the vertical bar hyphen)
-    SideBySide,      // two digits in one upright cell (縦中横)
+    Horizontal,  // drawn as it is
+    Vertical,  // in a vertical column: the painter gives it its vertical form
+    VerticalUpright,  // in a vertical column but drawn as it is (the vertical bar hyphen)
+    SideBySide,  // two digits in one upright cell (縦中横)
 };
 
 enum class AddressPart {
@@ -65,13 +65,13 @@ enum class AddressPart {
     SenderAddress,
     SenderName,
     CardMark,  // what a private card must carry (郵便はがき), in red
-    AirMail,   // AIR MAIL / PAR AVION on a card abroad
+    AirMail,  // AIR MAIL / PAR AVION on a card abroad
 };
 
 struct AddressGlyph {
     std::u32string text;  // one character, or the two digits of a side-by-side cell
     RectMm cell;
-    double size = 0;      // the font's size in mm; a compressed cell is shorter along the line
+    double size = 0;  // the font's size in mm; a compressed cell is shorter along the line
     GlyphFlow flow = GlyphFlow::Horizontal;
     AddressPart part = AddressPart::Name;
     int face = 0;  // the face of the sheet (the 返信 address of an unfolded 往復はがき is on face 1)
@@ -86,13 +86,13 @@ struct DrawnBox {
 };
 
 enum class AddressWarningKind {
-    BelowReadableSize, // a part had to be set smaller than can be read comfortably
-    TitleWithSama,     // a title followed by 様 (社長様)
-    OnchuWithPerson,   // 御中 on a card that also names people: they are left off or given 様
-    NoPostalCode,      // the postal code is not seven digits: the boxes stay empty
-    Foreign,           // addressed abroad: set in Latin order, no boxes filled
-    TextSqueezed,      // a part could not be fitted and is squeezed past what can be read
-    NoReturnAddress,   // a 往復はがき's 返信 half and no sender registered to address it to
+    BelowReadableSize,  // a part had to be set smaller than can be read comfortably
+    TitleWithSama,  // a title followed by 様 (社長様)
+    OnchuWithPerson,  // 御中 on a card that also names people: they are left off or given 様
+    NoPostalCode,  // the postal code is not seven digits: the boxes stay empty
+    Foreign,  // addressed abroad: set in Latin order, no boxes filled
+    TextSqueezed,  // a part could not be fitted and is squeezed past what can be read
+    NoReturnAddress,  // a 往復はがき's 返信 half and no sender registered to address it to
 };
 
 struct AddressWarning {

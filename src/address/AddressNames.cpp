@@ -20,8 +20,8 @@ constexpr double kLastTrackingEm = 1.0;
 
 // Titles that honour by themselves, so that 様 after them says it twice (社長様).
 constexpr std::array<std::u32string_view, 22> kHonouringTitles = {
-    U"社長", U"会長", U"副社長", U"部長", U"課長", U"係長", U"次長", U"専務", U"常務", U"取締役", U"院長",
-    U"所長", U"校長", U"教授", U"先生", U"理事長", U"支店長", U"局長", U"店長", U"署長", U"頭取", U"監督"};
+    U"社長", U"会長", U"副社長", U"部長", U"課長",   U"係長",   U"次長", U"専務", U"常務", U"取締役", U"院長",
+    U"所長", U"校長", U"教授",   U"先生", U"理事長", U"支店長", U"局長", U"店長", U"署長", U"頭取",   U"監督"};
 
 std::u32string Text(const std::string& utf8)
 {
@@ -122,7 +122,7 @@ RecipientNames PersonNames(const AddressRecipient& recipient, std::vector<Addres
     return names;
 }
 
-} // namespace
+}  // namespace
 
 RecipientNames ResolveRecipientNames(const AddressRecipient& recipient, OnchuChoice choice,
                                      std::vector<AddressWarning>& warnings)
@@ -211,8 +211,8 @@ void NameBlock::Place(double alongStart, double firstAcross, double acrossStep, 
     const double em = m_size * m_squeeze;
     const RunStyle style{m_size, m_squeeze, m_tracking * em, m_acrossScale};
     if (!m_title.empty())
-        PlaceRun(m_title, m_direction, alongStart, firstAcross,
-                 {m_size * kTitleScale, m_squeeze, 0, m_acrossScale}, parts.title, out);
+        PlaceRun(m_title, m_direction, alongStart, firstAcross, {m_size * kTitleScale, m_squeeze, 0, m_acrossScale},
+                 parts.title, out);
     const double familyStart = alongStart + m_titleEm * em;
     const double givenStart = familyStart + (m_familyEm + m_tracking * static_cast<double>(m_familyChars)) * em;
     const double honorificStart =

@@ -82,7 +82,7 @@ private:
     double m_squeeze = 1;
     double m_pitchFactor = 1;
     double m_acrossScale = 1;  // below 1: condensed across the lines
-    double m_tracking = 0;     // ems added after each character of the names
+    double m_tracking = 0;  // ems added after each character of the names
     size_t m_familyChars = 0;  // the most characters of one person's family name
     size_t m_givenChars = 0;
     bool m_hasHonorific = false;

@@ -22,11 +22,18 @@ bool IsKanjiNumeral(char32_t ch)
 bool IsHyphen(char32_t ch)
 {
     switch (ch) {
-    case U'-': case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015':
-    case U'\u2212': case U'\uFF0D': case U'\uFF70': case U'\u30FC':
-        return true;
-    default:
-        return false;
+    case U'-':
+    case U'\u2010':
+    case U'\u2011':
+    case U'\u2012':
+    case U'\u2013':
+    case U'\u2014':
+    case U'\u2015':
+    case U'\u2212':
+    case U'\uFF0D':
+    case U'\uFF70':
+    case U'\u30FC': return true;
+    default: return false;
     }
 }
 
@@ -253,8 +260,8 @@ bool IsCounted(const Piece* next)
 // side-by-side pair (so that 2-11-15 is not read as 2-1-1-1-5), single digits as kanji.
 DigitStyle StyleInContext(const Piece* previous, const Piece& number, const Piece* next)
 {
-    const bool hyphenGroup = (previous && previous->kind == Piece::Kind::Hyphen) ||
-                             (next && next->kind == Piece::Kind::Hyphen);
+    const bool hyphenGroup =
+        (previous && previous->kind == Piece::Kind::Hyphen) || (next && next->kind == Piece::Kind::Hyphen);
     if (hyphenGroup && !IsCounted(next))
         return number.text.size() == 2 ? DigitStyle::SideBySide : DigitStyle::KanjiPositional;
     return DigitStyle::KanjiTens;
@@ -269,7 +276,8 @@ void AppendNumber(CellRun& unit, std::u32string_view digits, AddressDirection di
     }
     if (direction == AddressDirection::Horizontal) {
         for (const char32_t ch : digits)
-            unit.push_back({std::u32string(1, static_cast<char32_t>(U'0' + DigitValue(ch))), 0.5, GlyphFlow::Horizontal});
+            unit.push_back(
+                {std::u32string(1, static_cast<char32_t>(U'0' + DigitValue(ch))), 0.5, GlyphFlow::Horizontal});
         return;
     }
     switch (style) {
@@ -300,12 +308,9 @@ LayoutCell HyphenCell(AddressDirection direction, HyphenStyle style)
     if (direction == AddressDirection::Horizontal)
         return {U"-", 0.5, GlyphFlow::Horizontal};
     switch (style) {
-    case HyphenStyle::VerticalBar:
-        return {U"｜", 1.0, GlyphFlow::VerticalUpright};
-    case HyphenStyle::No:
-        return {U"の", 1.0, GlyphFlow::Vertical};
-    case HyphenStyle::LongVowel:
-        break;
+    case HyphenStyle::VerticalBar: return {U"｜", 1.0, GlyphFlow::VerticalUpright};
+    case HyphenStyle::No: return {U"の", 1.0, GlyphFlow::Vertical};
+    case HyphenStyle::LongVowel: break;
     }
     return {U"ー", 1.0, GlyphFlow::Vertical};
 }
@@ -322,13 +327,11 @@ CellRun CellsOf(const Token& token, AddressDirection direction, DigitStyle digit
         case Piece::Kind::Number:
             AppendNumber(cells, piece.text, direction, automatic ? StyleInContext(previous, piece, next) : digits);
             break;
-        case Piece::Kind::Hyphen:
-            cells.push_back(HyphenCell(direction, hyphens));
-            break;
+        case Piece::Kind::Hyphen: cells.push_back(HyphenCell(direction, hyphens)); break;
         case Piece::Kind::Text: {
             // A floor typed 12F reads 十二階 once the digits are kanji.
-            const bool floor = automatic && previous && previous->kind == Piece::Kind::Number && piece.text.size() == 1 &&
-                               kFloorLetters.find(piece.text[0]) != std::u32string_view::npos;
+            const bool floor = automatic && previous && previous->kind == Piece::Kind::Number &&
+                               piece.text.size() == 1 && kFloorLetters.find(piece.text[0]) != std::u32string_view::npos;
             for (const LayoutCell& cell : PlainCells(floor ? U"階" : piece.text, direction))
                 cells.push_back(cell);
             break;
@@ -338,7 +341,7 @@ CellRun CellsOf(const Token& token, AddressDirection direction, DigitStyle digit
     return cells;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<LineUnit> AddressLineUnits(std::u32string_view line, AddressDirection direction, DigitStyle digits,
                                        HyphenStyle hyphens)

@@ -46,7 +46,7 @@ size_t SkipBlanks(std::u32string_view line, size_t i)
     return i;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::u32string> PostalDigits(const std::string& postalCode)
 {
@@ -65,13 +65,15 @@ void PlaceDigitsInBoxes(const std::u32string& digits, const PostalBoxes& boxes, 
 {
     for (size_t i = 0; i < boxes.size() && i < digits.size(); ++i) {
         const RectMm& box = boxes[i];
-        const double size = std::min({box.height * kDigitToBoxHeight,
-                                      (box.width - 2 * kDigitClearMm) / kDigitInkWidthEm,
-                                      (box.height - 2 * kDigitClearMm) / kDigitInkHeightEm});
+        const double size =
+            std::min({box.height * kDigitToBoxHeight, (box.width - 2 * kDigitClearMm) / kDigitInkWidthEm,
+                      (box.height - 2 * kDigitClearMm) / kDigitInkHeightEm});
         const double width = size * 0.5;  // a half-width digit's own advance
         out.push_back({std::u32string(1, digits[i]),
                        {box.CentreX() - width / 2, box.CentreY() - size / 2, width, size},
-                       size, GlyphFlow::Horizontal, part});
+                       size,
+                       GlyphFlow::Horizontal,
+                       part});
     }
 }
 

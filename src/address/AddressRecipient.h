@@ -17,18 +17,18 @@ struct AddressRecipient {
     AddressPerson person;
     std::vector<AddressPerson> joint;
     std::string postalCode;  // seven digits; a hyphen or spaces between them are allowed
-    std::string address1;    // prefecture to block number
-    std::string address2;    // building and room
+    std::string address1;  // prefecture to block number
+    std::string address2;  // building and room
     std::string company;
     std::string department;
     std::string title;
-    std::string country;     // empty, 日本, Japan or JP for a Japanese address
+    std::string country;  // empty, 日本, Japan or JP for a Japanese address
 };
 
 struct AddressSender {
     std::string postalCode;
     std::string address1;
     std::string address2;
-    AddressPerson person;        // honorific unused
+    AddressPerson person;  // honorific unused
     std::vector<AddressPerson> joint;
 };

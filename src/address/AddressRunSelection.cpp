@@ -28,7 +28,7 @@ std::optional<SkipReason> ReasonToSkip(const Contact& contact, const RunChoice& 
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 RunSelection SelectForRun(const std::vector<Contact>& book, const RunChoice& choice)
 {

@@ -22,9 +22,9 @@ constexpr double kNameOverAddress = 1.15;
 
 // The sender's corner of the card.
 constexpr double kLeft = 6.0;
-constexpr double kRight = 28.0;        // vertical: right edge of the columns
-constexpr double kTop = 85.0;          // vertical: highest a column may start
-constexpr double kBottom = 128.0;      // vertical: where the columns end
+constexpr double kRight = 28.0;  // vertical: right edge of the columns
+constexpr double kTop = 85.0;  // vertical: highest a column may start
+constexpr double kBottom = 128.0;  // vertical: where the columns end
 constexpr double kPostalRowTop = 131.0;
 constexpr double kAddressRoom = 12.0;  // across the address columns (lines)
 constexpr double kHorizontalTop = 108.0;
@@ -71,8 +71,8 @@ void PlacePostalRow(const std::string& postalCode, double left, double top, Addr
         text = digits->substr(0, 3) + U"-" + digits->substr(3);
     if (text.empty())
         return;
-    PlaceRun(PlainCells(text, AddressDirection::Horizontal), AddressDirection::Horizontal, left,
-             top + kPostalSize / 2, {kPostalSize}, part, out);
+    PlaceRun(PlainCells(text, AddressDirection::Horizontal), AddressDirection::Horizontal, left, top + kPostalSize / 2,
+             {kPostalSize}, part, out);
 }
 
 void LayOutVerticalSender(const AddressSender& sender, const AddressLayoutOptions& options, double bottom,
@@ -110,7 +110,7 @@ void LayOutHorizontalSender(const AddressSender& sender, const AddressLayoutOpti
     names.Place(kLeft, across + names.Size() / 2, names.Pitch(), kSenderParts, out);
 }
 
-} // namespace
+}  // namespace
 
 void LayOutSender(const AddressSender& sender, const AddressLayoutOptions& options, std::vector<AddressGlyph>& out)
 {

@@ -14,8 +14,7 @@ namespace {
 
 // Runs a detail query (contact id in column 0) and hands each row to the contact it belongs to.
 template <typename Apply>
-bool ReadDetails(SqlDatabase& db, const std::string& sql, std::unordered_map<ContactId, Contact*>& byId,
-                 Apply apply)
+bool ReadDetails(SqlDatabase& db, const std::string& sql, std::unordered_map<ContactId, Contact*>& byId, Apply apply)
 {
     SqlStatement statement = db.Prepare(sql);
     if (!statement.Valid())
@@ -47,7 +46,8 @@ bool ReadAllDetails(SqlDatabase& db, const std::string& where, std::unordered_ma
 {
     return ReadDetails(db,
                        "SELECT contact_id, family_name, given_name, family_reading, given_reading, honorific "
-                       "FROM joint_names " + where + " ORDER BY contact_id, position",
+                       "FROM joint_names " +
+                           where + " ORDER BY contact_id, position",
                        byId,
                        [](Contact& contact, const SqlStatement& row) {
                            contact.jointNames.push_back({row.Text(1), row.Text(2), row.Text(3), row.Text(4),
@@ -56,9 +56,9 @@ bool ReadAllDetails(SqlDatabase& db, const std::string& where, std::unordered_ma
            ReadDetails(db, "SELECT contact_id, name FROM contact_groups " + where + " ORDER BY contact_id, position",
                        byId,
                        [](Contact& contact, const SqlStatement& row) { contact.groups.push_back(row.Text(1)); }) &&
-           ReadDetails(db, "SELECT contact_id, line FROM kept_properties " + where + " ORDER BY contact_id, position",
-                       byId,
-                       [](Contact& contact, const SqlStatement& row) { contact.keptProperties.push_back(row.Text(1)); }) &&
+           ReadDetails(
+               db, "SELECT contact_id, line FROM kept_properties " + where + " ORDER BY contact_id, position", byId,
+               [](Contact& contact, const SqlStatement& row) { contact.keptProperties.push_back(row.Text(1)); }) &&
            ReadDetails(db,
                        "SELECT contact_id, kind, label, value FROM contact_values " + where +
                            " ORDER BY contact_id, kind, position",
@@ -67,21 +67,21 @@ bool ReadAllDetails(SqlDatabase& db, const std::string& where, std::unordered_ma
                            if (std::vector<LabeledValue>* list = ValueList(contact, row.Text(1)))
                                list->push_back({row.Text(2), row.Text(3)});
                        }) &&
-           ReadDetails(db,
-                       "SELECT contact_id, label, postal_code, address1, address2, country FROM contact_addresses " +
-                           where + " ORDER BY contact_id, position",
-                       byId,
-                       [](Contact& contact, const SqlStatement& row) {
-                           contact.moreAddresses.push_back(
-                               {row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)});
-                       }) &&
-           ReadDetails(db, "SELECT contact_id, year, mourning, sent, received FROM history " + where, byId,
-                       [](Contact& contact, const SqlStatement& row) {
-                           YearRecord record{row.Int(2) != 0, CardSetFromText(row.Text(3)),
-                                             CardSetFromText(row.Text(4))};
-                           if (!record.Empty())
-                               contact.history[static_cast<int>(row.Int(1))] = record;
-                       });
+           ReadDetails(
+               db,
+               "SELECT contact_id, label, postal_code, address1, address2, country FROM contact_addresses " + where +
+                   " ORDER BY contact_id, position",
+               byId,
+               [](Contact& contact, const SqlStatement& row) {
+                   contact.moreAddresses.push_back({row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5)});
+               }) &&
+           ReadDetails(
+               db, "SELECT contact_id, year, mourning, sent, received FROM history " + where, byId,
+               [](Contact& contact, const SqlStatement& row) {
+                   YearRecord record{row.Int(2) != 0, CardSetFromText(row.Text(3)), CardSetFromText(row.Text(4))};
+                   if (!record.Empty())
+                       contact.history[static_cast<int>(row.Int(1))] = record;
+               });
 }
 
 }  // namespace
@@ -102,14 +102,12 @@ const int AddressStore::kSchemaVersion = AddressSchemaVersion();
 
 AddressStore::AddressStore(std::filesystem::path path, std::unique_ptr<SqlDatabase> db)
     : m_path(std::move(path)), m_db(std::move(db))
-{
-}
+{}
 
 StoreStatus AddressStore::ReadAll(std::vector<Contact>& contacts)
 {
     contacts.clear();
-    SqlStatement statement =
-        m_db->Prepare("SELECT " + ContactColumns() + " FROM contacts ORDER BY sort_key, id");
+    SqlStatement statement = m_db->Prepare("SELECT " + ContactColumns() + " FROM contacts ORDER BY sort_key, id");
     if (!statement.Valid())
         return Failure(StoreError::ReadFailed);
     StepResult step;
@@ -196,8 +194,8 @@ bool AddressStore::WriteDetails(const Contact& contact)
     SqlStatement address = m_db->Prepare(
         "INSERT INTO contact_addresses (contact_id, position, label, postal_code, address1, address2, country) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    SqlStatement year = m_db->Prepare(
-        "INSERT INTO history (contact_id, year, mourning, sent, received) VALUES (?1, ?2, ?3, ?4, ?5)");
+    SqlStatement year =
+        m_db->Prepare("INSERT INTO history (contact_id, year, mourning, sent, received) VALUES (?1, ?2, ?3, ?4, ?5)");
     if (!joint.Valid() || !group.Valid() || !kept.Valid() || !value.Valid() || !address.Valid() || !year.Valid())
         return false;
     int64_t position = 0;
@@ -250,7 +248,8 @@ bool AddressStore::WriteDetails(const Contact& contact)
         address.Bind(1, contact.id);
         address.Bind(2, position++);
         int column = 3;
-        for (const std::string* text : {&other.label, &other.postalCode, &other.address1, &other.address2, &other.country})
+        for (const std::string* text :
+             {&other.label, &other.postalCode, &other.address1, &other.address2, &other.country})
             address.Bind(column++, *text);
         if (address.Step() != StepResult::Done)
             return false;
@@ -279,9 +278,8 @@ bool AddressStore::DeleteDetails(ContactId id)
 {
     const std::string where = " WHERE contact_id = " + std::to_string(id);
     return m_db->Exec("DELETE FROM joint_names" + where + "; DELETE FROM contact_groups" + where +
-                      "; DELETE FROM history" + where +
-                      "; DELETE FROM kept_properties" + where + "; DELETE FROM contact_values" + where +
-                      "; DELETE FROM contact_addresses" + where);
+                      "; DELETE FROM history" + where + "; DELETE FROM kept_properties" + where +
+                      "; DELETE FROM contact_values" + where + "; DELETE FROM contact_addresses" + where);
 }
 
 StoreStatus AddressStore::Add(Contact& contact)

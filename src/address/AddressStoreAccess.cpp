@@ -176,7 +176,6 @@ StoreStatus AddressStore::Failure(StoreError error)
     }
 }
 
-
 StoreStatus AddressStore::RestoreBackup(const std::filesystem::path& backup)
 {
     if (m_readOnly)

@@ -117,8 +117,8 @@ StoreStatus AddressStore::ApplySyncPlan(SyncPlan& plan)
                  {conflict.uid, conflict.copyUid, conflict.name}))
             return Failure(StoreError::WriteFailed);
     // A conflict whose two contacts are no longer both in the book was settled by the user.
-    if (!m_db->Exec("DELETE FROM sync_conflicts WHERE uid NOT IN (" + std::string(kKeptUids) + ") OR copy_uid NOT IN (" +
-                    kKeptUids + ")"))
+    if (!m_db->Exec("DELETE FROM sync_conflicts WHERE uid NOT IN (" + std::string(kKeptUids) +
+                    ") OR copy_uid NOT IN (" + kKeptUids + ")"))
         return Failure(StoreError::WriteFailed);
     return transaction.Commit() ? StoreStatus{} : Failure(StoreError::WriteFailed);
 }

@@ -9,7 +9,8 @@ namespace {
 
 // U+FF61 to U+FF9F in their full-width forms.
 constexpr std::u32string_view kFullWidthOfHalfWidth =
-    U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+    U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリ"
+    U"ルレロワン゛゜";
 
 constexpr char32_t kVoicedMark = U'\uFF9E';
 constexpr char32_t kSemiVoicedMark = U'\uFF9F';
@@ -23,12 +24,12 @@ char32_t Voiced(char32_t kana)
     return kana == U'ウ' ? U'ヴ' : kana + 1;
 }
 
-constexpr std::array<char32_t, 12> kNoLineStart = {U'ー', U'、', U'。', U'，', U'．', U'）', U'」', U'』',
-                                                  U'】', U'〕', U'・', U'゛'};
+constexpr std::array<char32_t, 12> kNoLineStart = {U'ー', U'、', U'。', U'，', U'．', U'）',
+                                                   U'」', U'』', U'】', U'〕', U'・', U'゛'};
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view kNoLineEnd = U"（「『【〔";
 
-} // namespace
+}  // namespace
 
 bool IsHalfWidthChar(char32_t ch)
 {

@@ -131,7 +131,8 @@ StoreStatus CopyBook(SqlDatabase& db, const std::filesystem::path& target)
 
 StoreStatus KeepDailyBackup(SqlDatabase& db, const std::filesystem::path& book, const std::string& day, size_t kept)
 {
-    const std::filesystem::path target = BackupFolderFor(book) / (BackupPrefix(book) + day + std::string(kBackupExtension));
+    const std::filesystem::path target =
+        BackupFolderFor(book) / (BackupPrefix(book) + day + std::string(kBackupExtension));
     std::error_code error;
     if (!std::filesystem::exists(target, error)) {
         if (StoreStatus copied = CopyBook(db, target); !copied.Ok())

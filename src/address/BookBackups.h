@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "address/StoreStatus.h"
 #include "address/SqlDatabase.h"
+#include "address/StoreStatus.h"
 
 inline constexpr size_t kKeptDailyBackups = 7;
 

@@ -16,7 +16,8 @@ std::atomic<int> g_cutOver{CardYearCutOver{}.month * 100 + CardYearCutOver{}.day
 
 CardYearCutOver ValidCardYearCutOver(const CardYearCutOver& given)
 {
-    if (given.month < kFirstCutOverMonth || given.month > 12 || given.day < 1 || given.day > kDaysInMonth[given.month - 1])
+    if (given.month < kFirstCutOverMonth || given.month > 12 || given.day < 1 ||
+        given.day > kDaysInMonth[given.month - 1])
         return {};
     return given;
 }

@@ -14,7 +14,7 @@
 // Why a contact gets no 年賀状 for a New Year.
 enum class NoNengajoReason {
     Mourning,  // the household is in mourning
-    Closed,    // they ended the exchange of 年賀状 (年賀状じまい)
+    Closed,  // they ended the exchange of 年賀状 (年賀状じまい)
 };
 
 bool InMourningFor(const Contact& contact, int newYear);

@@ -106,9 +106,9 @@ struct Contact {
     std::vector<JointName> jointNames;
 
     std::string postalCode;  // seven digits, no hyphen, when the user gave one
-    std::string address1;    // prefecture to block number
-    std::string address2;    // building and room
-    std::string country;     // empty for Japan
+    std::string address1;  // prefecture to block number
+    std::string address2;  // building and room
+    std::string country;  // empty for Japan
 
     std::string company;
     std::string department;
@@ -129,7 +129,7 @@ struct Contact {
     // The vCard lines of other programs' properties the book does not model, as they came.
     std::vector<std::string> keptProperties;
 
-    std::vector<std::string> groups;    // the user's own groups (家族, 友人, 仕事 ...), in the user's order
+    std::vector<std::string> groups;  // the user's own groups (家族, 友人, 仕事 ...), in the user's order
     std::map<int, YearRecord> history;  // by year (western calendar); years with nothing are left out
 
     // Family and given name with a space between them when both are there.

@@ -21,14 +21,14 @@
 // What a value is: how it reads from a file, shows and is searched.
 enum class FieldValue {
     Text,
-    Lines,       // may hold line breaks
-    FirstOfMany, // files give several (in several columns, or as Google's list in one cell): the
-                 // first goes in the field, with its label in labelKey's field, the rest in more
-    Honorific,   // one of the honorific words
+    Lines,  // may hold line breaks
+    FirstOfMany,  // files give several (in several columns, or as Google's list in one cell): the
+    // first goes in the field, with its label in labelKey's field, the rest in more
+    Honorific,  // one of the honorific words
     PostalCode,  // a Japanese code as its seven digits, shown and searched with the hyphen too;
-                 // a foreign code as written
-    Country,     // empty for Japan, however a file spells it
-    Date,        // ISO 8601: 1980-01-02, or --01-02 without the year
+    // a foreign code as written
+    Country,  // empty for Japan, however a file spells it
+    Date,  // ISO 8601: 1980-01-02, or --01-02 without the year
 };
 
 // The editor the form gives a field.
@@ -37,10 +37,10 @@ enum class FieldWidget { Line, Lines, Honorific, Date };
 // The names a CSV header may give the field, by the program that wrote the file; several names
 // are separated by '|'. Our export writes the first of own.
 struct FieldCsvNames {
-    std::string_view own;          // our export, and Japanese spreadsheets
-    std::string_view google;       // Google Contacts, current and older exports
-    std::string_view outlook;      // Outlook in English
-    std::string_view outlookJa;    // Outlook in Japanese
+    std::string_view own;  // our export, and Japanese spreadsheets
+    std::string_view google;  // Google Contacts, current and older exports
+    std::string_view outlook;  // Outlook in English
+    std::string_view outlookJa;  // Outlook in Japanese
     std::string_view thunderbird;  // Thunderbird's address book
 };
 
@@ -52,14 +52,14 @@ struct FieldVcard {
 };
 
 struct ContactFieldRow {
-    std::string_view key;     // the field's own name, and its key in Contact::fields
+    std::string_view key;  // the field's own name, and its key in Contact::fields
     std::string_view column;  // in the contacts table
-    int schemaVersion = 1;    // the book's version that added the column
+    int schemaVersion = 1;  // the book's version that added the column
     FieldValue value = FieldValue::Text;
     std::string Contact::*member = nullptr;  // null: kept in Contact::fields
-    std::string_view label;                  // the form's label and the import preview's choice
+    std::string_view label;  // the form's label and the import preview's choice
     FieldWidget widget = FieldWidget::Line;
-    std::string_view viewTitle;              // its own column in the table view; empty: none
+    std::string_view viewTitle;  // its own column in the table view; empty: none
     bool searched = true;
     FieldCsvNames csv;
     FieldVcard vcard;

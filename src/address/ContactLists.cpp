@@ -8,12 +8,15 @@
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kVcardTypes[] = {
-    {"home", kHomeLabel}, {"work", kWorkLabel}, {"cell", kMobileLabel}, {"other", kOtherLabel},
+    {"home", kHomeLabel},
+    {"work", kWorkLabel},
+    {"cell", kMobileLabel},
+    {"other", kOtherLabel},
 };
 // Other programs' words for the same labels (folded).
 constexpr std::pair<std::string_view, std::string_view> kLabelWords[] = {
-    {"home", kHomeLabel},     {"work", kWorkLabel},     {"business", kWorkLabel}, {"office", kWorkLabel},
-    {"mobile", kMobileLabel}, {"cell", kMobileLabel},   {"other", kOtherLabel},
+    {"home", kHomeLabel},     {"work", kWorkLabel},   {"business", kWorkLabel}, {"office", kWorkLabel},
+    {"mobile", kMobileLabel}, {"cell", kMobileLabel}, {"other", kOtherLabel},
 };
 
 // Types that say how to reach, not whose: they name no label.

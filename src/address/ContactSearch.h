@@ -13,17 +13,17 @@
 // Which contacts a year filter keeps (the marks read as CardYearRules says).
 enum class YearFilter {
     All,
-    Mourning,    // no 年賀状 for the year: in mourning
-    Sent,        // a card sent in the year
+    Mourning,  // no 年賀状 for the year: in mourning
+    Sent,  // a card sent in the year
     NotSent,
-    Received,    // a card received in the year
+    Received,  // a card received in the year
     NeedsReply,  // 返信が必要な人
     SendKanchu,  // 寒中見舞いを送る人
 };
 
 struct ContactFilter {
-    std::string query;   // words separated by spaces; every word must appear somewhere
-    std::string group;   // empty: every group
+    std::string query;  // words separated by spaces; every word must appear somewhere
+    std::string group;  // empty: every group
     YearFilter yearFilter = YearFilter::All;
     int year = 0;
 };

@@ -15,11 +15,11 @@ namespace {
 struct Node {
     std::string name;
     bool container = false;  // holds elements only, written one a line; a leaf's text is written exactly
-    bool optional = false;   // left out when it holds nothing and nothing the reader takes for it follows
+    bool optional = false;  // left out when it holds nothing and nothing the reader takes for it follows
     bool meaningful = false;  // its attributes say something even without text
     std::vector<std::pair<std::string, std::string>> attributes;
     std::string text;
-    std::string raw;       // a kept element of another program, written as it came
+    std::string raw;  // a kept element of another program, written as it came
     std::string matchKey;  // what the reader tells it by: the name, for an ExtensionItem with its name
     std::vector<Node> children;
 
@@ -91,8 +91,8 @@ Node Skeleton()
     for (const SkeletonStep& step : kSkeleton) {
         const size_t slash = step.path.rfind('/');
         Node* parent = slash == std::string_view::npos ? &item : FindPath(item, step.path.substr(0, slash));
-        Node& node = parent->Add(std::string(step.path.substr(slash == std::string_view::npos ? 0 : slash + 1)),
-                                 step.container);
+        Node& node =
+            parent->Add(std::string(step.path.substr(slash == std::string_view::npos ? 0 : slash + 1)), step.container);
         // The schema asks for a name in every item.
         node.optional = step.path != "PersonName" && step.path != "PersonName/PersonNameItem" &&
                         step.path != "PersonName/PersonNameItem/FullName";
@@ -122,7 +122,8 @@ void AddAddress(Node& address, const PostalAddress& a, bool preferred)
         one.Set("preference", "True");
     if (!a.postalCode.empty()) {
         Node& code = one.Add("AddressCode", false);
-        code.text = IsJapaneseCode(a.postalCode) ? a.postalCode.substr(0, 3) + "-" + a.postalCode.substr(3) : a.postalCode;
+        code.text =
+            IsJapaneseCode(a.postalCode) ? a.postalCode.substr(0, 3) + "-" + a.postalCode.substr(3) : a.postalCode;
         if (IsJapaneseCode(a.postalCode))
             code.Set("codeDomain", "ZIP7");
     }
@@ -239,10 +240,9 @@ bool ReaderTakesAll(std::string_view path, std::string_view key)
 {
     return (path == "Address" && key == "AddressItem") || (path == "Phone" && key == "PhoneItem") ||
            (path == "Email" && key == "EmailItem") || (path == "Address/AddressItem" && key == "AddressLine") ||
-           (path == "Extension" && (key == "ExtensionItem#" + std::string(kAppJoint) ||
-                                    key == "ExtensionItem#" + std::string(kAppGroup) ||
-                                    key == "ExtensionItem#" + std::string(kAppYear) ||
-                                    key == "ExtensionItem#" + std::string(kAppVcard)));
+           (path == "Extension" &&
+            (key == "ExtensionItem#" + std::string(kAppJoint) || key == "ExtensionItem#" + std::string(kAppGroup) ||
+             key == "ExtensionItem#" + std::string(kAppYear) || key == "ExtensionItem#" + std::string(kAppVcard)));
 }
 
 // Kept elements back in their places; where a place is not written or the reader would take one

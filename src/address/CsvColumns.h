@@ -11,7 +11,7 @@
 // CSV files that are not a single field.
 enum class ContactField {
     Ignore,
-    Field,     // the table's row ColumnRole::row
+    Field,  // the table's row ColumnRole::row
     FullName,  // family and given name in one column, split at the first space
     FullReading,
     JointNames,  // any number of joint names in one column (separated by 、 ・ , or line breaks)
@@ -49,7 +49,7 @@ struct ColumnRole {
     ContactField field = ContactField::Ignore;
     int joint = 0;  // for the Joint... fields but JointNames: which joint name, from 0
     const ContactFieldRow* row = nullptr;  // for Field
-    std::string_view label;                // for the list columns that stand for one label
+    std::string_view label;  // for the list columns that stand for one label
 
     bool operator==(const ColumnRole&) const = default;
 };

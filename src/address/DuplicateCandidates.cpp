@@ -32,7 +32,7 @@ std::string JoinedKey(const std::string& a, const std::string& b)
 
 struct Keys {
     std::string strictReading;  // with the postal code
-    std::string looseReading;   // with the postal code
+    std::string looseReading;  // with the postal code
     std::string namePostal;
     std::string nameAddress;
     std::string phone;

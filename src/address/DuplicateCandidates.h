@@ -16,7 +16,7 @@
 enum class DuplicateReason { ReadingAndPostal, NameAndPostal, NameAndAddress, Telephone, Email, SimilarReading };
 
 struct DuplicatePair {
-    size_t first = 0;   // indexes into the contacts, first < second
+    size_t first = 0;  // indexes into the contacts, first < second
     size_t second = 0;
     DuplicateReason reason = DuplicateReason::ReadingAndPostal;
 

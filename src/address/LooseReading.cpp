@@ -12,8 +12,20 @@ constexpr char32_t kLongVowelMark = U'ー';
 
 // Small hiragana and their large forms.
 constexpr std::array<std::pair<char32_t, char32_t>, 14> kLarger{{
-    {U'ぁ', U'あ'}, {U'ぃ', U'い'}, {U'ぅ', U'う'}, {U'ぇ', U'え'}, {U'ぉ', U'お'}, {U'っ', U'つ'}, {U'ゃ', U'や'},
-    {U'ゅ', U'ゆ'}, {U'ょ', U'よ'}, {U'ゎ', U'わ'}, {U'ゕ', U'か'}, {U'ゖ', U'け'}, {U'ゐ', U'い'}, {U'ゑ', U'え'},
+    {U'ぁ', U'あ'},
+    {U'ぃ', U'い'},
+    {U'ぅ', U'う'},
+    {U'ぇ', U'え'},
+    {U'ぉ', U'お'},
+    {U'っ', U'つ'},
+    {U'ゃ', U'や'},
+    {U'ゅ', U'ゆ'},
+    {U'ょ', U'よ'},
+    {U'ゎ', U'わ'},
+    {U'ゕ', U'か'},
+    {U'ゖ', U'け'},
+    {U'ゐ', U'い'},
+    {U'ゑ', U'え'},
 }};
 
 // The vowel each hiragana ends in.

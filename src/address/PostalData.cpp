@@ -94,12 +94,11 @@ std::vector<PostalRecord> ParseJapanPostFile(std::string_view bytes, ImportProbl
         }
         std::string town = row.fields[kTownColumn];
         // The older file splits a long town name over the following records of the same code.
-        while (HasUnclosedBracket(town) && i + 1 < table.rows.size() &&
-               table.rows[i + 1].fields.size() > kTownColumn &&
+        while (HasUnclosedBracket(town) && i + 1 < table.rows.size() && table.rows[i + 1].fields.size() > kTownColumn &&
                table.rows[i + 1].fields[kCodeColumn] == row.fields[kCodeColumn])
             town += table.rows[++i].fields[kTownColumn];
-        records.push_back({row.fields[kCodeColumn],
-                           row.fields[kPrefectureColumn] + row.fields[kCityColumn] + TownForAddress(town)});
+        records.push_back(
+            {row.fields[kCodeColumn], row.fields[kPrefectureColumn] + row.fields[kCityColumn] + TownForAddress(town)});
     }
     return records;
 }

@@ -142,9 +142,9 @@ StoreStatus PostalStore::Lookup(std::string_view code, std::vector<std::string>&
     if (digits.size() != 7)
         return {StoreError::NotFound, std::string(code)};
     if (!m_lookup)
-        m_lookup = std::make_unique<SqlStatement>(m_db->Prepare(
-            "SELECT address FROM postal WHERE code = ?1 AND source = "
-            "(SELECT max(source) FROM postal WHERE code = ?1) ORDER BY position"));
+        m_lookup = std::make_unique<SqlStatement>(
+            m_db->Prepare("SELECT address FROM postal WHERE code = ?1 AND source = "
+                          "(SELECT max(source) FROM postal WHERE code = ?1) ORDER BY position"));
     if (!m_lookup->Valid())
         return {StoreError::ReadFailed, m_db->LastError()};
     m_lookup->Reset();

@@ -7,7 +7,8 @@ void SqlStatement::Finalizer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-SqlStatement::SqlStatement(sqlite3_stmt* statement) : m_statement(statement) {}
+SqlStatement::SqlStatement(sqlite3_stmt* statement) : m_statement(statement)
+{}
 
 void SqlStatement::Bind(int parameter, std::string_view text)
 {

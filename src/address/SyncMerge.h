@@ -9,7 +9,7 @@
 #include "address/Contact.h"
 
 struct SyncMergeResult {
-    Contact merged;                        // local's id; local's values where there is a conflict
+    Contact merged;  // local's id; local's values where there is a conflict
     std::vector<std::string> conflicting;  // the fields changed differently on both sides
 
     bool Conflict() const { return !conflicting.empty(); }

@@ -29,8 +29,8 @@ std::optional<std::string> Iconv(const char* to, const char* from, std::string_v
     for (;;) {
         char* outPtr = buffer;
         size_t outLeft = sizeof buffer;
-        const size_t result = inLeft > 0 ? iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft)
-                                         : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+        const size_t result =
+            inLeft > 0 ? iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
         out.append(buffer, static_cast<size_t>(outPtr - buffer));
         if (result == static_cast<size_t>(-1) && errno != E2BIG) {
             failedAt = in.size() - inLeft;

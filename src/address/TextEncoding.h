@@ -8,10 +8,10 @@
 
 enum class TextEncoding {
     Utf8,
-    Cp932,        // Shift-JIS as Windows writes it
+    Cp932,  // Shift-JIS as Windows writes it
     EucJp,
-    EucJis2004,   // EUC-JP extended by JIS X 0213, as the SKK dictionaries are written
-    Utf16Le,      // as Windows programs write "Unicode" (Outlook, Thunderbird on Windows)
+    EucJis2004,  // EUC-JP extended by JIS X 0213, as the SKK dictionaries are written
+    Utf16Le,  // as Windows programs write "Unicode" (Outlook, Thunderbird on Windows)
     Utf16Be,
 };
 

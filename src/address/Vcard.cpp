@@ -104,8 +104,7 @@ std::string LabelOf(const VcardProperty& property)
     return EncodeUtf8(DecodeUtf8(label));
 }
 
-void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::string& value,
-                        ImportProblems& problems)
+void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::string& value, ImportProblems& problems)
 {
     std::optional<std::vector<std::string>> parts;
     for (const ContactFieldRow& field : ContactFields()) {
@@ -113,9 +112,8 @@ void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::st
             continue;
         if (field.vcard.component >= 0 && !parts)
             parts = SplitVcardValue(value, ';');
-        const std::string text = field.vcard.component < 0
-                                     ? UnescapeVcardText(value)
-                                     : Part(*parts, static_cast<size_t>(field.vcard.component));
+        const std::string text = field.vcard.component < 0 ? UnescapeVcardText(value)
+                                                           : Part(*parts, static_cast<size_t>(field.vcard.component));
         if (field.value == FieldValue::FirstOfMany) {
             AddFieldValue(c, field, LabelOf(property), text);
             continue;
@@ -132,7 +130,9 @@ void ApplyFieldProperty(Contact& c, const VcardProperty& property, const std::st
 void AddOtherAdr(Contact& c, const VcardProperty& property, const std::string& value)
 {
     const auto parts = SplitVcardValue(value, ';');
-    PostalAddress address{LabelOf(property), PostalCodeText(Part(parts, 5)), {},
+    PostalAddress address{LabelOf(property),
+                          PostalCodeText(Part(parts, 5)),
+                          {},
                           Part(parts, 1).empty() ? Part(parts, 0) : Part(parts, 1),
                           NamesJapan(Part(parts, 6)) ? std::string() : Part(parts, 6)};
     address.address1 = JoinedAddress(address.country, Part(parts, 4), Part(parts, 3), Part(parts, 2));
@@ -199,8 +199,8 @@ bool ApplyProperty(CardInProgress& card, const VcardProperty& property, const st
         const auto honorific = HonorificFromText(Part(parts, 4));
         if (!honorific)
             problems.push_back({property.line, ImportIssue::BadValue, value});
-        c.jointNames.push_back({Part(parts, 0), Part(parts, 1), Part(parts, 2), Part(parts, 3),
-                                honorific.value_or(Honorific::Sama)});
+        c.jointNames.push_back(
+            {Part(parts, 0), Part(parts, 1), Part(parts, 2), Part(parts, 3), honorific.value_or(Honorific::Sama)});
     } else if (name == "X-HAGIRO-YEAR") {
         const auto year = YearFromText(UnescapeVcardText(value));
         if (year && !year->second.Empty())
@@ -354,7 +354,8 @@ void AppendFieldProperties(std::string& out, const Contact& c)
         AppendFolded(out, std::string(property) + parameters + ":" + value);
         if (fields[i].more)
             for (const LabeledValue& more : c.*fields[i].more)
-                AppendFolded(out, std::string(property) + TypeParameter(more.label) + ":" + EscapeVcardText(more.value));
+                AppendFolded(out,
+                             std::string(property) + TypeParameter(more.label) + ":" + EscapeVcardText(more.value));
     }
     for (const PostalAddress& more : c.moreAddresses)
         AppendFolded(out, "ADR" + TypeParameter(more.label) + ":;" + EscapeVcardText(more.address2) + ";" +

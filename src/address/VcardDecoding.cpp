@@ -24,8 +24,7 @@ std::string CharsetName(const std::string& charset)
     return upper;
 }
 
-std::optional<std::string> DecodedText(const std::string& bytes, const std::string& charset,
-                                       const VcardFileText& file)
+std::optional<std::string> DecodedText(const std::string& bytes, const std::string& charset, const VcardFileText& file)
 {
     if (file.decoded)
         return bytes;

@@ -14,8 +14,8 @@
 #include "address/VcardLines.h"
 
 struct VcardFileText {
-    std::string text;                       // to split into lines
-    bool decoded = false;                   // already UTF-8 as a whole: CHARSET parameters do not apply
+    std::string text;  // to split into lines
+    bool decoded = false;  // already UTF-8 as a whole: CHARSET parameters do not apply
     TextEncoding fallback = TextEncoding::Cp932;  // for values that are not valid UTF-8
 };
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Ours, and those another program writes for itself alone.
-constexpr std::string_view kModeled[] = {"BEGIN", "END", "VERSION", "FN", "CATEGORIES",
+constexpr std::string_view kModeled[] = {"BEGIN",          "END",          "VERSION", "FN", "CATEGORIES",
                                          "X-HAGIRO-JOINT", "X-HAGIRO-YEAR"};
 
 bool IsEncodingParameter(const std::pair<std::string, std::string>& parameter)

@@ -137,7 +137,8 @@ std::vector<VcardProperty> SplitVcardLines(std::string_view text, ImportProblems
         for (;;) {
             if (i < lines.size() && !lines[i].text.empty() && (lines[i].text[0] == ' ' || lines[i].text[0] == '\t')) {
                 logical.append(lines[i++].text.substr(1));
-            } else if (i < lines.size() && !logical.empty() && logical.back() == '=' && quotedPrintable.Asked(logical)) {
+            } else if (i < lines.size() && !logical.empty() && logical.back() == '=' &&
+                       quotedPrintable.Asked(logical)) {
                 logical.pop_back();  // a quoted-printable soft line break
                 std::string_view next = lines[i++].text;
                 while (!next.empty() && (next.front() == ' ' || next.front() == '\t'))

@@ -13,7 +13,7 @@ struct VcardProperty {
     size_t line = 0;
     std::string group;  // "item1" of "item1.TEL", as written
     std::string name;  // upper case, without the group
-    std::string raw;   // the whole line as read, unfolded
+    std::string raw;  // the whole line as read, unfolded
     std::vector<std::pair<std::string, std::string>> parameters;  // key upper case; "" for a bare 2.1 value
     std::string value;  // raw: still escaped and, where the parameters say so, quoted-printable
 

@@ -63,8 +63,8 @@ void XMLCALL OnEnd(void* data, const XML_Char*)
         return;
     // An empty-element tag ends where its start tag ends.
     const int count = XML_GetCurrentByteCount(builder.parser);
-    builder.open.back()->end = count > 0 ? ByteIndex(builder.parser) + static_cast<size_t>(count)
-                                         : builder.startTagEnds.back();
+    builder.open.back()->end =
+        count > 0 ? ByteIndex(builder.parser) + static_cast<size_t>(count) : builder.startTagEnds.back();
     builder.open.pop_back();
     builder.startTagEnds.pop_back();
 }
@@ -97,7 +97,8 @@ const std::string* XmlElement::FindAttribute(std::string_view localName) const
 {
     for (const auto& [key, value] : attributes) {
         const size_t colon = key.rfind(':');
-        const std::string_view local = colon == std::string::npos ? std::string_view(key) : std::string_view(key).substr(colon + 1);
+        const std::string_view local =
+            colon == std::string::npos ? std::string_view(key) : std::string_view(key).substr(colon + 1);
         if (local == localName && !key.starts_with("xmlns"))
             return &value;
     }

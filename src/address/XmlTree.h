@@ -33,7 +33,7 @@ inline constexpr size_t kMaxXmlDepth = 64;
 
 struct XmlDocument {
     std::optional<XmlElement> root;  // nullopt when the text is not well-formed XML
-    std::string error;               // expat's words for what is wrong, or the depth limit
+    std::string error;  // expat's words for what is wrong, or the depth limit
     size_t errorLine = 0;
 };
 

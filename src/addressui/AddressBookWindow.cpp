@@ -19,14 +19,14 @@
 #include <utility>
 
 #include "address/CardYear.h"
-#include "platform/AddressMessages.h"
-#include "addressui/BackupRestoreDialog.h"
-#include "addressui/ContactLeaveQuestion.h"
 #include "addressui/AddressTableModel.h"
-#include "addressui/SyncBar.h"
+#include "addressui/BackupRestoreDialog.h"
 #include "addressui/ContactCommands.h"
 #include "addressui/ContactForm.h"
+#include "addressui/ContactLeaveQuestion.h"
 #include "addressui/ImportPreviewDialog.h"
+#include "addressui/SyncBar.h"
+#include "platform/AddressMessages.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -278,11 +278,11 @@ void AddressBookWindow::OnCurrentRowChanged(const QModelIndex& current)
         return;
     }
     // Asked once the click that moved the row is over, so that キャンセル can put the row back.
-    const ContactId wanted = current.isValid() && current.row() < m_model->rowCount()
-                                 ? m_model->ContactAt(current.row()).id
-                                 : 0;
+    const ContactId wanted =
+        current.isValid() && current.row() < m_model->rowCount() ? m_model->ContactAt(current.row()).id : 0;
     const ContactId edited = m_form->Edited().id;
-    QMetaObject::invokeMethod(this, [this, wanted, edited] { LeaveEditFor(wanted, edited); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, wanted, edited] { LeaveEditFor(wanted, edited); }, Qt::QueuedConnection);
 }
 
 void AddressBookWindow::LeaveEditFor(ContactId wanted, ContactId edited)
@@ -369,9 +369,8 @@ void AddressBookWindow::DeleteSelected()
         return;
     m_formDirty = false;
     const Contact contact = m_model->ContactAt(row);
-    m_undo->push(new DeleteContactCommand(*m_store, contact, [this](const StoreStatus& status, ContactId focus) {
-        OnStoreChanged(status, focus);
-    }));
+    m_undo->push(new DeleteContactCommand(
+        *m_store, contact, [this](const StoreStatus& status, ContactId focus) { OnStoreChanged(status, focus); }));
 }
 
 bool AddressBookWindow::ImportFile(const std::filesystem::path& path)
@@ -409,12 +408,13 @@ bool AddressBookWindow::ImportFile(const std::filesystem::path& path)
     ImportCounts counts;
     ImportChanges changes;
     const StoreStatus status = RetriedWhenBusy([&] {
-        return m_store->Import(contacts, preview.Policy(), counts,
-                               [&progress](size_t done, size_t) {
-                                   if (done % 200 == 0)
-                                       progress.setValue(static_cast<int>(done));
-                               },
-                               &changes);
+        return m_store->Import(
+            contacts, preview.Policy(), counts,
+            [&progress](size_t done, size_t) {
+                if (done % 200 == 0)
+                    progress.setValue(static_cast<int>(done));
+            },
+            &changes);
     });
     progress.reset();
     if (!status.Ok()) {
@@ -422,15 +422,14 @@ bool AddressBookWindow::ImportFile(const std::filesystem::path& path)
         return false;
     }
     if (!changes.added.empty() || !changes.mergedAfter.empty())
-        m_undo->push(new ImportContactsCommand(name, *m_store, std::move(changes),
-                                               [this](const StoreStatus& changed, ContactId focus) {
-                                                   OnStoreChanged(changed, focus);
-                                               }));
+        m_undo->push(new ImportContactsCommand(
+            name, *m_store, std::move(changes),
+            [this](const StoreStatus& changed, ContactId focus) { OnStoreChanged(changed, focus); }));
     Reload(0);
     const QString summary = ImportCountsText(counts, content.problems);
     if (problems.isEmpty())
-        MessageService::Instance().Show(
-            {summary, QString::fromUtf8(kCaption), MsgIcon::Information, MsgButtons::Ok}, this);
+        MessageService::Instance().Show({summary, QString::fromUtf8(kCaption), MsgIcon::Information, MsgButtons::Ok},
+                                        this);
     else
         Warn(summary + QStringLiteral("\n\n") + problems.mid(0, 20).join('\n'));
     return true;
@@ -493,8 +492,9 @@ bool AddressBookWindow::ImportPostalFile(const std::filesystem::path& path)
 
 void AddressBookWindow::AskImport()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("住所録の読み込み"), QString(),
-                                                      QStringLiteral("住所録 (*.csv *.vcf *.vcard *.xml *.txt);;すべてのファイル (*)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("住所録の読み込み"), QString(),
+                                     QStringLiteral("住所録 (*.csv *.vcf *.vcard *.xml *.txt);;すべてのファイル (*)"));
     if (!file.isEmpty())
         ImportFile(file.toStdString());
 }
@@ -506,9 +506,9 @@ void AddressBookWindow::AskExport()
     const QString vcard = QStringLiteral("vCard 4.0 (*.vcf)");
     const QString contactXml = QStringLiteral("ContactXML 1.1 (*.xml)");
     QString filter = csvUtf8;
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("住所録の書き出し"), QString(),
-                                                      csvUtf8 + ";;" + csvSjis + ";;" + vcard + ";;" + contactXml,
-                                                      &filter);
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("住所録の書き出し"), QString(),
+                                     csvUtf8 + ";;" + csvSjis + ";;" + vcard + ";;" + contactXml, &filter);
     if (file.isEmpty())
         return;
     const ExportFormat format = filter == vcard        ? ExportFormat::Vcard

@@ -3,12 +3,12 @@
 #include "addressui/AddressBookWindow.h"
 
 #include "address/ContactMerge.h"
-#include "output/AddressRunTexts.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactCommands.h"
 #include "addressui/ContactForm.h"
 #include "addressui/DuplicatesDialog.h"
 #include "addressui/ReceivedCardsDialog.h"
+#include "output/AddressRunTexts.h"
 
 void AddressBookWindow::NewContactFrom(const Contact& prefilled)
 {
@@ -88,8 +88,7 @@ void AddressBookWindow::MergeDuplicates(ContactId kept, ContactId other, const s
     if (!m_store || !m_store->Read(kept, first).Ok() || !m_store->Read(other, second).Ok())
         return;
     Contact merged = MergedPair(first, second, fromOther);
-    m_undo->push(new MergeContactsCommand(*m_store, std::move(first), std::move(second), std::move(merged),
-                                          [this](const StoreStatus& status, ContactId focus) {
-                                              OnStoreChanged(status, focus);
-                                          }));
+    m_undo->push(new MergeContactsCommand(
+        *m_store, std::move(first), std::move(second), std::move(merged),
+        [this](const StoreStatus& status, ContactId focus) { OnStoreChanged(status, focus); }));
 }

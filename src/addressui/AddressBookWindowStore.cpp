@@ -9,10 +9,10 @@
 #include <QUndoStack>
 
 #include "address/BookHolder.h"
-#include "platform/AddressMessages.h"
 #include "addressui/BackupRestoreDialog.h"
 #include "addressui/ContactForm.h"
 #include "addressui/SyncBar.h"
+#include "platform/AddressMessages.h"
 #include "platform/MessageService.h"
 
 void AddressBookWindow::OpenStore()
@@ -71,8 +71,9 @@ void AddressBookWindow::OfferLatestBackup(const StoreStatus& status)
         Warn(StoreErrorText(status) + '\n' + LatestBackupText(backups));
         return;
     }
-    const QString question = StoreErrorText(status) + QStringLiteral("\n\n%1 のバックアップから戻しますか？")
-                                                         .arg(QString::fromStdString(backups.front().day));
+    const QString question =
+        StoreErrorText(status) +
+        QStringLiteral("\n\n%1 のバックアップから戻しますか？").arg(QString::fromStdString(backups.front().day));
     if (MessageService::Instance().Show({question, QString::fromUtf8(kCaption), MsgIcon::Warning, MsgButtons::YesNo},
                                         this) == MsgResult::Yes)
         RestoreBackup(backups.front().path);

@@ -16,7 +16,7 @@ QSizeF ShownSizeMm(const AddressPage& page)
     return {page.width, page.height * page.faces + kFaceGapMm * (page.faces - 1)};
 }
 
-} // namespace
+}  // namespace
 
 AddressPreview::AddressPreview(QWidget* parent) : QWidget(parent)
 {
@@ -49,8 +49,8 @@ void AddressPreview::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const AddressPage& page = m_layout.page;
     const QSizeF shown = ShownSizeMm(page);
-    const double scale = std::min((width() - 2.0 * kMarginPixels) / shown.width(),
-                                  (height() - 2.0 * kMarginPixels) / shown.height());
+    const double scale =
+        std::min((width() - 2.0 * kMarginPixels) / shown.width(), (height() - 2.0 * kMarginPixels) / shown.height());
     painter.translate((width() - shown.width() * scale) / 2, (height() - shown.height() * scale) / 2);
     painter.scale(scale, scale);
     for (int sheetFace = 0; sheetFace < page.faces; ++sheetFace) {

@@ -16,8 +16,8 @@ class QWidget;
 
 struct PrintRunReport {
     PageRunEnd end = PageRunEnd::Finished;
-    int first = 0;     // index of the first card printed
-    int printed = 0;   // cards printed from there on
+    int first = 0;  // index of the first card printed
+    int printed = 0;  // cards printed from there on
     std::string fileFailure;  // printing to a file: why the file could not be written (end Failed)
 };
 

@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <set>
 
+#include "address/AddressFromContact.h"
 #include "address/CardYear.h"
 #include "address/CardYearRules.h"
-#include "address/AddressFromContact.h"
 #include "addressui/AddressPrintRun.h"
 #include "addressui/CardYearCutOverEdit.h"
-#include "output/AddressRunTexts.h"
 #include "addressui/OwnMourning.h"
+#include "output/AddressRunTexts.h"
 #include "output/PrinterProblems.h"
 #include "platform/MessageService.h"
 
@@ -52,7 +52,7 @@ int KindIndex(CardKind kind)
     return static_cast<int>(std::find(std::begin(kCardKinds), std::end(kCardKinds), kind) - std::begin(kCardKinds));
 }
 
-} // namespace
+}  // namespace
 
 AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Contact> book,
                                              AddressSideSettings settings, std::optional<AddressSender> sender,
@@ -74,7 +74,8 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     m_cutOver = new CardYearCutOverEdit(this);
     m_kind = new QComboBox(this);
     for (const CardKind kind : kCardKinds)
-        m_kind->addItem(QString::fromUtf8(CardKindText(kind).data(), static_cast<qsizetype>(CardKindText(kind).size())));
+        m_kind->addItem(
+            QString::fromUtf8(CardKindText(kind).data(), static_cast<qsizetype>(CardKindText(kind).size())));
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("list"));
     for (const RunList& list : kRunLists)
@@ -230,8 +231,8 @@ void AddressPrintRunDialog::PrintRun()
         return;
     }
     const int first = m_start->value() - 1;
-    const PrintRunReport report = PrintAddressRun(m_printer, m_selection.cards, first, m_settings,
-                                                  m_sender ? &*m_sender : nullptr, this);
+    const PrintRunReport report =
+        PrintAddressRun(m_printer, m_selection.cards, first, m_settings, m_sender ? &*m_sender : nullptr, this);
     if (report.end == PageRunEnd::Failed) {
         const QString failure = report.fileFailure.empty()
                                     ? PrintFailedText(m_printer)
@@ -250,9 +251,9 @@ void AddressPrintRunDialog::PrintRun()
     const RunChoice choice = Choice();
     const StoreStatus status = MarkSent(m_store, confirmed, choice.year, choice.kind);
     if (!status.Ok()) {
-        ShowMessage(QStringLiteral("送付済みの印を住所録に書き込めませんでした: %1")
-                        .arg(QString::fromStdString(status.detail)),
-                    kCaption, MsgIcon::Error, MsgButtons::Ok, this);
+        ShowMessage(
+            QStringLiteral("送付済みの印を住所録に書き込めませんでした: %1").arg(QString::fromStdString(status.detail)),
+            kCaption, MsgIcon::Error, MsgButtons::Ok, this);
         return;
     }
     for (const Contact& contact : confirmed) {

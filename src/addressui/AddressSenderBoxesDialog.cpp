@@ -20,7 +20,7 @@ QDoubleSpinBox* MillimetreBox(double low, double high, double value, QWidget* pa
     return box;
 }
 
-} // namespace
+}  // namespace
 
 PostalBoxes SuggestedSenderBoxes()
 {

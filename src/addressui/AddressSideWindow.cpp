@@ -15,15 +15,15 @@
 #include "address/AddressFromContact.h"
 #include "addressui/AddressPreview.h"
 #include "addressui/AddressPrintRunDialog.h"
-#include "output/AddressRunTexts.h"
 #include "addressui/AddressSenderBoxesDialog.h"
+#include "output/AddressRunTexts.h"
 #include "platform/MessageService.h"
 #include "platform/ProfileFile.h"
 
 namespace {
 
-const QStringList kCardTypeLabels = {QStringLiteral("通常はがき"), QStringLiteral("年賀はがき"),
-                                     QStringLiteral("私製はがき"), QStringLiteral("往復はがき（往信）"),
+const QStringList kCardTypeLabels = {QStringLiteral("通常はがき"),         QStringLiteral("年賀はがき"),
+                                     QStringLiteral("私製はがき"),         QStringLiteral("往復はがき（往信）"),
                                      QStringLiteral("往復はがき（返信）"), QStringLiteral("往復はがき（開いたまま）")};
 const QStringList kDirectionLabels = {QStringLiteral("縦書き"), QStringLiteral("横書き")};
 const QStringList kDigitLabels = {QStringLiteral("漢数字（一〇）"), QStringLiteral("漢数字（十）"),
@@ -50,7 +50,7 @@ QDoubleSpinBox* NudgeBox(QWidget* parent)
     return box;
 }
 
-} // namespace
+}  // namespace
 
 AddressSideWindow::AddressSideWindow(AddressStore& store, std::optional<AddressSender> sender,
                                      AddressSideSettings settings, ProfileFile* profile, QPrinter& printer,

@@ -32,8 +32,7 @@ public:
                       ProfileFile* profile, QPrinter& printer, QWidget* parent = nullptr);
     // The same on a store the window keeps for as long as it lives.
     AddressSideWindow(std::unique_ptr<AddressStore> store, std::optional<AddressSender> sender,
-                      AddressSideSettings settings, ProfileFile* profile, QPrinter& printer,
-                      QWidget* parent = nullptr);
+                      AddressSideSettings settings, ProfileFile* profile, QPrinter& printer, QWidget* parent = nullptr);
 
     int CurrentIndex() const { return m_index; }
     const AddressSideSettings& Settings() const { return m_settings; }

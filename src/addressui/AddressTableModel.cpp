@@ -1,7 +1,7 @@
 #include "addressui/AddressTableModel.h"
 
-#include <tuple>
 #include <algorithm>
+#include <tuple>
 
 #include "address/CardYearRules.h"
 
@@ -42,8 +42,8 @@ QString Q(std::string_view text)
 
 QString FieldCell(const Contact& c, const ContactFieldRow& field)
 {
-    const std::string text = field.value == FieldValue::Honorific ? std::string(HonorificText(c.honorific))
-                                                                  : FieldText(c, field);
+    const std::string text =
+        field.value == FieldValue::Honorific ? std::string(HonorificText(c.honorific)) : FieldText(c, field);
     if (field.value == FieldValue::PostalCode && text.size() == 7)
         return Q(text.substr(0, 3) + "-" + text.substr(3));
     if (field.key == "address1" && !c.address2.empty())

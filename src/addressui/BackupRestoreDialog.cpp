@@ -17,9 +17,9 @@ BackupRestoreDialog::BackupRestoreDialog(const std::vector<BookBackup>& backups,
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("backups"));
     for (const BookBackup& backup : m_backups)
-        m_list->addItem(QStringLiteral("%1 のバックアップ（%2）")
-                            .arg(QString::fromStdString(backup.day),
-                                 QString::fromStdString(backup.path.filename().string())));
+        m_list->addItem(
+            QStringLiteral("%1 のバックアップ（%2）")
+                .arg(QString::fromStdString(backup.day), QString::fromStdString(backup.path.filename().string())));
     m_list->setCurrentRow(0);
     layout->addWidget(m_list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

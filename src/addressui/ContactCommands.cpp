@@ -35,13 +35,12 @@ StoreStatus RetriedWhenBusy(const std::function<StoreStatus()>& write)
 ContactPresenceCommand::ContactPresenceCommand(const QString& text, AddressStore& store, Contact contact,
                                                StoreChanged changed)
     : QUndoCommand(text), m_store(store), m_contact(std::move(contact)), m_changed(std::move(changed))
-{
-}
+{}
 
 StoreStatus ContactPresenceCommand::Put()
 {
-    const StoreStatus status = RetriedWhenBusy(
-        [this] { return m_contact.id == 0 ? m_store.Add(m_contact) : m_store.Restore(m_contact); });
+    const StoreStatus status =
+        RetriedWhenBusy([this] { return m_contact.id == 0 ? m_store.Add(m_contact) : m_store.Restore(m_contact); });
     m_changed(status, m_contact.id);
     return status;
 }
@@ -56,8 +55,7 @@ StoreStatus ContactPresenceCommand::Take()
 AddContactCommand::AddContactCommand(AddressStore& store, Contact contact, StoreChanged changed)
     : ContactPresenceCommand(QStringLiteral("%1 の追加").arg(NameOf(contact)), store, std::move(contact),
                              std::move(changed))
-{
-}
+{}
 
 void AddContactCommand::redo()
 {
@@ -72,14 +70,12 @@ void DeleteContactCommand::redo()
 DeleteContactCommand::DeleteContactCommand(AddressStore& store, Contact contact, StoreChanged changed)
     : ContactPresenceCommand(QStringLiteral("%1 の削除").arg(NameOf(contact)), store, std::move(contact),
                              std::move(changed))
-{
-}
+{}
 
 EditContactCommand::EditContactCommand(AddressStore& store, Contact before, Contact after, StoreChanged changed)
     : QUndoCommand(QStringLiteral("%1 の変更").arg(NameOf(after))), m_store(store), m_before(std::move(before)),
       m_after(std::move(after)), m_changed(std::move(changed))
-{
-}
+{}
 
 void EditContactCommand::redo()
 {
@@ -97,8 +93,7 @@ MergeContactsCommand::MergeContactsCommand(AddressStore& store, Contact kept, Co
                                            StoreChanged changed)
     : QUndoCommand(QStringLiteral("%1 と %2 をまとめる").arg(NameOf(kept), NameOf(other))), m_store(store),
       m_kept(std::move(kept)), m_other(std::move(other)), m_merged(std::move(merged)), m_changed(std::move(changed))
-{
-}
+{}
 
 void MergeContactsCommand::redo()
 {
@@ -116,8 +111,7 @@ ImportContactsCommand::ImportContactsCommand(const QString& fileName, AddressSto
                                              StoreChanged changed)
     : QUndoCommand(QStringLiteral("%1 の読み込み").arg(fileName)), m_store(store), m_changes(std::move(changes)),
       m_changed(std::move(changed))
-{
-}
+{}
 
 void ImportContactsCommand::redo()
 {

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr Honorific kHonorifics[] = {Honorific::Sama,  Honorific::Dono,  Honorific::Onchu, Honorific::Sensei,
-                                     Honorific::Kun,   Honorific::Chan,  Honorific::Kakui, Honorific::Yuki,
-                                     Honorific::None};
+constexpr Honorific kHonorifics[] = {Honorific::Sama,   Honorific::Dono, Honorific::Onchu,
+                                     Honorific::Sensei, Honorific::Kun,  Honorific::Chan,
+                                     Honorific::Kakui,  Honorific::Yuki, Honorific::None};
 
 QString Q(std::string_view text)
 {
@@ -60,7 +60,6 @@ QTableWidgetItem* CheckItem(bool checked)
 // cannot show.
 const QDate kNoDate(1800, 1, 1);
 constexpr const char* kKeptDate = "keptDate";
-
 
 // Years table: the year, mourning, then the cards sent and the cards received, one column per kind.
 constexpr int kKindCount = static_cast<int>(std::size(kCardKinds));
@@ -150,9 +149,9 @@ ContactForm::ContactForm(QWidget* parent) : QWidget(parent)
         for (const std::string& town : towns)
             items << Q(town);
         bool ok = false;
-        const QString chosen = QInputDialog::getItem(this, QStringLiteral("住所の選択"),
-                                                     QStringLiteral("この郵便番号の地域を選んでください"), items, 0,
-                                                     false, &ok);
+        const QString chosen =
+            QInputDialog::getItem(this, QStringLiteral("住所の選択"),
+                                  QStringLiteral("この郵便番号の地域を選んでください"), items, 0, false, &ok);
         return ok ? std::optional<std::string>(S(chosen)) : std::nullopt;
     };
 }

@@ -68,7 +68,8 @@ DuplicatesDialog::DuplicatesDialog(Merge merge, QWidget* parent) : QDialog(paren
     m_fields->setWordWrap(false);
     m_merge = new QPushButton(QStringLiteral("まとめる"), this);
     m_merge->setObjectName(QStringLiteral("merge"));
-    auto* hint = new QLabel(QStringLiteral("違う項目は、残す方に印を付けてください。連名と年ごとの記録は両方とも残ります。"), this);
+    auto* hint = new QLabel(
+        QStringLiteral("違う項目は、残す方に印を付けてください。連名と年ごとの記録は両方とも残ります。"), this);
     hint->setWordWrap(true);
 
     auto* views = new QHBoxLayout;

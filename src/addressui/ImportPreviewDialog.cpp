@@ -25,12 +25,11 @@ struct RoleChoice {
 std::vector<RoleChoice> RoleChoices()
 {
     using F = ContactField;
-    std::vector<RoleChoice> choices = {{"(読み込まない)", {F::Ignore}},
-                                       {"氏名 (姓 名)", {F::FullName}},
-                                       {"フリガナ (セイ メイ)", {F::FullReading}}};
+    std::vector<RoleChoice> choices = {
+        {"(読み込まない)", {F::Ignore}}, {"氏名 (姓 名)", {F::FullName}}, {"フリガナ (セイ メイ)", {F::FullReading}}};
     for (const ContactFieldRow& field : ContactFields())
-        choices.push_back({QString::fromUtf8(field.label.data(), static_cast<qsizetype>(field.label.size())),
-                           {F::Field, 0, &field}});
+        choices.push_back(
+            {QString::fromUtf8(field.label.data(), static_cast<qsizetype>(field.label.size())), {F::Field, 0, &field}});
     choices.insert(choices.end(), {{"連名 (まとめて)", {F::JointNames}},
                                    {"都道府県", {F::AddressRegion}},
                                    {"市区町村", {F::AddressCity}},
@@ -82,10 +81,9 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, AddressFileCon
     setWindowTitle(QStringLiteral("住所録の読み込み"));
     auto* layout = new QVBoxLayout(this);
     const bool csv = content.kind == AddressFileKind::Csv;
-    layout->addWidget(new QLabel(QStringLiteral("%1 (%2、文字コード %3)")
-                                     .arg(fileName, KindName(content.kind),
-                                          EncodingName(content.encoding)),
-                                 this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("%1 (%2、文字コード %3)").arg(fileName, KindName(content.kind), EncodingName(content.encoding)),
+        this));
 
     if (csv) {
         const size_t columns = content.roles.size();
@@ -154,7 +152,7 @@ void ImportPreviewDialog::SetPolicy(DuplicatePolicy policy)
 QComboBox* ImportPreviewDialog::RoleBox(int column) const
 {
     return column >= 0 && static_cast<size_t>(column) < m_roleBoxes.size() ? m_roleBoxes[static_cast<size_t>(column)]
-                                                                             : nullptr;
+                                                                           : nullptr;
 }
 
 void ImportPreviewDialog::ApplyRoles()
@@ -163,7 +161,8 @@ void ImportPreviewDialog::ApplyRoles()
         return;
     const std::vector<RoleChoice> choices = RoleChoices();
     for (size_t column = 0; column < m_roleBoxes.size(); ++column)
-        m_content.roles[column] = choices.at(static_cast<size_t>(std::max(0, m_roleBoxes[column]->currentIndex()))).role;
+        m_content.roles[column] =
+            choices.at(static_cast<size_t>(std::max(0, m_roleBoxes[column]->currentIndex()))).role;
 }
 
 int ImportPreviewDialog::ContactCount()

@@ -51,7 +51,8 @@ Contact ContactFromTyped(const QString& typed)
     const std::string digits = PostalCodeDigits(text.toStdString());
     if (digits.size() == 7) {
         contact.postalCode = digits;
-    } else if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return IsKana(c) || c == ' '; })) {
+    } else if (!text.isEmpty() &&
+               std::all_of(text.begin(), text.end(), [](QChar c) { return IsKana(c) || c == ' '; })) {
         contact.familyReading = text.toStdString();
     } else {
         contact.familyName = text.toStdString();
@@ -158,7 +159,8 @@ void ReceivedCardsDialog::Record()
     if (m_found.empty() || row < 0 || row >= static_cast<int>(m_found.size())) {
         Contact prefilled = ContactFromTyped(typed);
         prefilled.history[year].received.Set(kind, true);
-        m_status->setText(QStringLiteral("「%1」は住所録にありません。新しい連絡先に入力して保存してください。").arg(typed));
+        m_status->setText(
+            QStringLiteral("「%1」は住所録にありません。新しい連絡先に入力して保存してください。").arg(typed));
         m_entry->clear();
         m_create(prefilled);
         return;

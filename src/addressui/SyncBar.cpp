@@ -29,8 +29,8 @@ QString Setting(AddressStore& store, const char* key)
 std::optional<QString> AskPassword(QWidget* parent, const QString& user)
 {
     bool ok = false;
-    const QString password =
-        QInputDialog::getText(parent, kCaption, QStringLiteral("%1 のパスワード:").arg(user), QLineEdit::Password, {}, &ok);
+    const QString password = QInputDialog::getText(parent, kCaption, QStringLiteral("%1 のパスワード:").arg(user),
+                                                   QLineEdit::Password, {}, &ok);
     return ok ? std::optional<QString>(password) : std::nullopt;
 }
 

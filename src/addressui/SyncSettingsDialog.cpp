@@ -30,9 +30,10 @@ SyncSettingsDialog::SyncSettingsDialog(AddressStore& store, QWidget* parent) : Q
 {
     setWindowTitle(QStringLiteral("同期の設定"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("住所録を CardDAV サーバー（Nextcloud、Radicale、Baïkal、Fastmail、iCloud など）と"
-                                            "同期します。パスワードはデスクトップのキーリングにだけ保存します。"),
-                             this);
+    auto* intro =
+        new QLabel(QStringLiteral("住所録を CardDAV サーバー（Nextcloud、Radicale、Baïkal、Fastmail、iCloud など）と"
+                                  "同期します。パスワードはデスクトップのキーリングにだけ保存します。"),
+                   this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto* form = new QFormLayout;
@@ -66,10 +67,11 @@ void SyncSettingsDialog::accept()
     const QUrl server = ServerUrlFromText(m_server->text());
     const ServerUrlCheck check = CheckServerUrl(server);
     if (check != ServerUrlCheck::Ok || m_user->text().trimmed().isEmpty()) {
-        m_problem->setText(check == ServerUrlCheck::Ok
-                               ? QStringLiteral("ユーザー名を入力してください。")
-                               : DavErrorText({check == ServerUrlCheck::PlainHttp ? DavError::PlainHttp : DavError::NotAUrl,
-                                               0, m_server->text().trimmed()}));
+        m_problem->setText(
+            check == ServerUrlCheck::Ok
+                ? QStringLiteral("ユーザー名を入力してください。")
+                : DavErrorText({check == ServerUrlCheck::PlainHttp ? DavError::PlainHttp : DavError::NotAUrl, 0,
+                                m_server->text().trimmed()}));
         m_problem->show();
         return;
     }

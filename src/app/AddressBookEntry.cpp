@@ -10,9 +10,9 @@
 
 #include "address/AddressStore.h"
 #include "addressui/AddressBookWindow.h"
-#include "platform/AddressMessages.h"
-#include "output/AddressSenderData.h"
 #include "addressui/AddressSideWindow.h"
+#include "output/AddressSenderData.h"
+#include "platform/AddressMessages.h"
 #include "platform/AppGlobals.h"
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
@@ -102,7 +102,8 @@ void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile)
         return;
     }
     StoreStatus status;
-    std::unique_ptr<AddressStore> store = AddressStore::Open(DefaultAddressBookPath(), BookAccess::CreateIfMissing, status);
+    std::unique_ptr<AddressStore> store =
+        AddressStore::Open(DefaultAddressBookPath(), BookAccess::CreateIfMissing, status);
     if (!store) {
         ShowMessage(StoreErrorText(status), QStringLiteral("宛名面"), MsgIcon::Error, MsgButtons::Ok, mdiArea.window());
         return;

@@ -13,7 +13,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
     auto* product = new QLabel(QStringLiteral("hagiro 絵はがき作成 Version 2.9"), this);
     product->setObjectName(QStringLiteral("productLine"));
-    auto* second = new QLabel(QStringLiteral("年賀状・暑中見舞いの絵はがきを作り、印刷し、メール用の画像にします"), this);
+    auto* second =
+        new QLabel(QStringLiteral("年賀状・暑中見舞いの絵はがきを作り、印刷し、メール用の画像にします"), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -1,5 +1,6 @@
 #include "app/CHagiroApp.h"
 
+#include "address/CardYear.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CGchildFrame.h"
@@ -14,7 +15,6 @@
 #include "app/MenuResources.h"
 #include "app/ProgramIcon.h"
 #include "app/TextBrowserHost.h"
-#include "address/CardYear.h"
 #include "browsers/CGview.h"
 #include "browsers/DateInsertDialog.h"
 #include "browsers/TemplateGalleryDialog.h"
@@ -60,10 +60,9 @@ QString FolderOf(const QString& path)
     return folder;
 }
 
-} // namespace
+}  // namespace
 
-CHagiroApp::CHagiroApp(const QString& profilePath)
-    : m_profile(profilePath), m_documents(new DocumentManager(this))
+CHagiroApp::CHagiroApp(const QString& profilePath) : m_profile(profilePath), m_documents(new DocumentManager(this))
 {
     RegisterCommands();
 }
@@ -122,7 +121,10 @@ int CHagiroApp::ExitInstance()
     return 0;
 }
 
-Document* CHagiroApp::OpenDocumentFile(const QString& path) { return m_documents->OpenDocumentFile(path); }
+Document* CHagiroApp::OpenDocumentFile(const QString& path)
+{
+    return m_documents->OpenDocumentFile(path);
+}
 
 QString CHagiroApp::CardFolder() const
 {
@@ -166,15 +168,21 @@ void CHagiroApp::RegisterCommands()
     OnCommand(ID_SENDER_REGISTER, [this] { OnSenderRegister(); });
     OnCommand(ID_INSERT_DATE, [this] { OnInsertDate(); });
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
-    OnCommand(ID_IMAGE_BROWSER_AT_START, [] { g_bImageBrowserAtStart = g_bImageBrowserAtStart == 1 ? 0 : 1; },
-              [](CmdUI& ui) { ui.SetCheck(g_bImageBrowserAtStart == 1); });
-    OnCommand(ID_TEXT_BROWSER_AT_START, [] { g_bTextBrowserAtStart = g_bTextBrowserAtStart == 1 ? 0 : 1; },
-              [](CmdUI& ui) { ui.SetCheck(g_bTextBrowserAtStart == 1); });
-    OnCommand(ID_PRINT_MODE_STANDARD, [] { g_nPrintMode = 0; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 0); });
-    OnCommand(ID_PRINT_MODE_CONVERT, [] { g_nPrintMode = 1; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 1); });
-    OnCommand(ID_AUTO_FIT, [] { g_bAutoFit = !g_bAutoFit; }, [](CmdUI& ui) { ui.SetCheck(g_bAutoFit == 1); });
-    OnCommand(ID_PACK_PHOTOS_DEFAULT, [] { g_bPackPhotos = g_bPackPhotos == 1 ? 0 : 1; },
-              [](CmdUI& ui) { ui.SetCheck(g_bPackPhotos == 1); });
+    OnCommand(
+        ID_IMAGE_BROWSER_AT_START, [] { g_bImageBrowserAtStart = g_bImageBrowserAtStart == 1 ? 0 : 1; },
+        [](CmdUI& ui) { ui.SetCheck(g_bImageBrowserAtStart == 1); });
+    OnCommand(
+        ID_TEXT_BROWSER_AT_START, [] { g_bTextBrowserAtStart = g_bTextBrowserAtStart == 1 ? 0 : 1; },
+        [](CmdUI& ui) { ui.SetCheck(g_bTextBrowserAtStart == 1); });
+    OnCommand(
+        ID_PRINT_MODE_STANDARD, [] { g_nPrintMode = 0; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 0); });
+    OnCommand(
+        ID_PRINT_MODE_CONVERT, [] { g_nPrintMode = 1; }, [](CmdUI& ui) { ui.SetCheck(g_nPrintMode == 1); });
+    OnCommand(
+        ID_AUTO_FIT, [] { g_bAutoFit = !g_bAutoFit; }, [](CmdUI& ui) { ui.SetCheck(g_bAutoFit == 1); });
+    OnCommand(
+        ID_PACK_PHOTOS_DEFAULT, [] { g_bPackPhotos = g_bPackPhotos == 1 ? 0 : 1; },
+        [](CmdUI& ui) { ui.SetCheck(g_bPackPhotos == 1); });
     OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     OnCommand(ID_PRINT_CALIBRATION, [this] { OnPrintCalibration(); });
     OnCommand(ID_APP_EXIT, [this] {
@@ -211,14 +219,15 @@ void CHagiroApp::OnNewFromTemplate()
         return;
     // A name of its own each time, so a second card from the same template opens beside the first.
     static int cardsMade = 0;
-    const QString name = QStringLiteral("%1-%2.pst").arg(QString::fromStdString(gallery.Chosen()->name)).arg(++cardsMade);
+    const QString name =
+        QStringLiteral("%1-%2.pst").arg(QString::fromStdString(gallery.Chosen()->name)).arg(++cardsMade);
     m_documents->OpenNewDocument(name, [card = std::move(*made)](Document& document) {
-                                     auto* postcard = qobject_cast<PostcardDocument*>(&document);
-                                     if (postcard == nullptr)
-                                         return false;
-                                     postcard->Card() = card;
-                                     return true;
-                                 });
+        auto* postcard = qobject_cast<PostcardDocument*>(&document);
+        if (postcard == nullptr)
+            return false;
+        postcard->Card() = card;
+        return true;
+    });
 }
 
 std::optional<QString> CHagiroApp::AskToOpen(const QString& title, const QString& filter, const QString& initialName)
@@ -232,8 +241,8 @@ std::optional<QString> CHagiroApp::AskToOpen(const QString& title, const QString
 
 void CHagiroApp::OnFileOpen()
 {
-    const auto path = AskToOpen(QStringLiteral("ポストファイルを開く"), QString::fromUtf8(kPostcardFilter),
-                                QStringLiteral("*.pst"));
+    const auto path =
+        AskToOpen(QStringLiteral("ポストファイルを開く"), QString::fromUtf8(kPostcardFilter), QStringLiteral("*.pst"));
     if (!path)
         return;
     OpenDocumentFile(*path);
@@ -329,8 +338,8 @@ void CHagiroApp::OnPrintCalibration()
 {
     PrinterOffsets offsets(m_profile);
     QPrinter& printer = AppPrinter();
-    CPrintOffsetDlg dialog(printer.printerName(), offsets, [&printer, this] {
-        OnPrintCalibrationSheet(printer, m_pMainWnd.get());
-    }, m_pMainWnd.get());
+    CPrintOffsetDlg dialog(
+        printer.printerName(), offsets, [&printer, this] { OnPrintCalibrationSheet(printer, m_pMainWnd.get()); },
+        m_pMainWnd.get());
     dialog.exec();
 }

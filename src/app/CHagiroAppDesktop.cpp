@@ -17,7 +17,7 @@ CHagiroView* CardViewOf(Document* document)
     return qobject_cast<CHagiroView*>(document->Frames().first()->GetViewWidget());
 }
 
-} // namespace
+}  // namespace
 
 void CHagiroApp::OpenFromDesktop(const QStringList& files)
 {

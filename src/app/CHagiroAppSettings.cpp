@@ -40,7 +40,7 @@ QString LoadFolder(ProfileFile& profile, const std::string& key, const QString& 
     return startDir;
 }
 
-} // namespace
+}  // namespace
 
 void CHagiroApp::LoadSettings()
 {
@@ -62,7 +62,10 @@ void CHagiroApp::LoadSettings()
     UseProfileCardYearCutOver(m_profile);
 }
 
-void CHagiroApp::LoadSenderData() { ReadSenderData(m_profile, g_SenderData); }
+void CHagiroApp::LoadSenderData()
+{
+    ReadSenderData(m_profile, g_SenderData);
+}
 
 void CHagiroApp::SaveSettings()
 {
@@ -79,4 +82,7 @@ void CHagiroApp::SaveSettings()
         m_profile.WriteInt(kInitSection, "PACKPHOTOS", g_bPackPhotos);
 }
 
-void CHagiroApp::SaveSenderData() { WriteSenderData(m_profile, g_SenderData); }
+void CHagiroApp::SaveSenderData()
+{
+    WriteSenderData(m_profile, g_SenderData);
+}

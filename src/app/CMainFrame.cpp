@@ -52,7 +52,7 @@ const char* const kWindowListProperty = "hagiroWindowList";
 const char* const kOwnTextProperty = "hagiroOwnText";
 const char* const kRecentProperty = "hagiroRecent";
 
-} // namespace
+}  // namespace
 
 CMainFrame::CMainFrame(ProfileFile& profile, DocumentManager& documents, CommandTarget& application)
     : m_profile(profile), m_documents(documents), m_application(application)
@@ -104,8 +104,8 @@ void CMainFrame::PreCreateWindow()
                         m_profile.Read(kPlacementSection, "WINDOWCX") || m_profile.Read(kPlacementSection, "WINDOWCY");
     if (!anyKey) {
         const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-        const QRect first = display ? FirstStartGeometry(display->availableGeometry())
-                                    : QRect(0, 0, kDefaultWidth, kDefaultHeight);
+        const QRect first =
+            display ? FirstStartGeometry(display->availableGeometry()) : QRect(0, 0, kDefaultWidth, kDefaultHeight);
         m_profile.WriteInt(kPlacementSection, "WINDOWX", first.x());
         m_profile.WriteInt(kPlacementSection, "WINDOWY", first.y());
         m_profile.WriteInt(kPlacementSection, "WINDOWCX", first.width());
@@ -145,13 +145,14 @@ void CMainFrame::CheckDisplayDepth(int bits)
     if (bits == 16 || bits == 24 || bits == 32)
         return;
     if (bits == 8) {
-        ShowMessage(QStringLiteral("２５６色の表示環境の場合、画像表示を減色していますので、画面上での表示が悪くなります。"
-                                   "印刷時はきれいに印刷出来ます。High Color(16ビット)以上での御使用を推奨致します"),
-                    QStringLiteral("御注意"), MsgIcon::Information, MsgButtons::Ok, this);
+        ShowMessage(
+            QStringLiteral("２５６色の表示環境の場合、画像表示を減色していますので、画面上での表示が悪くなります。"
+                           "印刷時はきれいに印刷出来ます。High Color(16ビット)以上での御使用を推奨致します"),
+            QStringLiteral("御注意"), MsgIcon::Information, MsgButtons::Ok, this);
         return;
     }
-    ShowMessage(QStringLiteral("本当に残念ですがこのデバイスカラー数に対応しません。終了して下さい"), QStringLiteral("警告"),
-                MsgIcon::Error, MsgButtons::Ok, this);
+    ShowMessage(QStringLiteral("本当に残念ですがこのデバイスカラー数に対応しません。終了して下さい"),
+                QStringLiteral("警告"), MsgIcon::Error, MsgButtons::Ok, this);
 }
 
 QAction* CMainFrame::MakeCommandAction(int id, const QString& text, QObject* parent)
@@ -287,10 +288,12 @@ void CMainFrame::CreateAccelerators()
 
 void CMainFrame::RegisterFrameCommands()
 {
-    OnCommand(ID_VIEW_TOOLBAR, [this] { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); },
-              [this](CmdUI& ui) { ui.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden()); });
-    OnCommand(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
-              [this](CmdUI& ui) { ui.SetCheck(!statusBar()->isHidden()); });
+    OnCommand(
+        ID_VIEW_TOOLBAR, [this] { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); },
+        [this](CmdUI& ui) { ui.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden()); });
+    OnCommand(
+        ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+        [this](CmdUI& ui) { ui.SetCheck(!statusBar()->isHidden()); });
     OnCommand(ID_WINDOW_TILE_VERT, [this] { TileSideBySide(*m_mdiArea); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileOneAboveOther(*m_mdiArea); });
     OnCommand(ID_WINDOW_CASCADE, [this] { CascadeWindows(*m_mdiArea); });
@@ -468,7 +471,8 @@ void CMainFrame::FillRecentFiles(QMenu* menu)
 {
     QAction* placeholder = nullptr;
     for (QAction* action : menu->actions())
-        if (action->data().isValid() && action->data().toInt() == ID_FILE_MRU_FILE1 && !action->property(kRecentProperty).toBool())
+        if (action->data().isValid() && action->data().toInt() == ID_FILE_MRU_FILE1 &&
+            !action->property(kRecentProperty).toBool())
             placeholder = action;
     if (!placeholder)
         return;

@@ -86,7 +86,7 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     std::map<int, std::vector<QMenu*>> m_menus;
-    QMultiMap<int, QAction*> m_menuActions; // per command, in every menu
+    QMultiMap<int, QAction*> m_menuActions;  // per command, in every menu
     QMultiMap<int, QAction*> m_toolActions;
     int m_currentMenu = 0;
     QPointer<ChildFrame> m_activeFrame;

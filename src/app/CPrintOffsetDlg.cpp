@@ -27,7 +27,10 @@ QDoubleSpinBox* MillimetreBox(int tenths, QWidget* parent)
     return box;
 }
 
-int TenthsOf(const QDoubleSpinBox* box) { return static_cast<int>(std::lround(box->value() * kTenthsPerMm)); }
+int TenthsOf(const QDoubleSpinBox* box)
+{
+    return static_cast<int>(std::lround(box->value() * kTenthsPerMm));
+}
 
 }  // namespace
 

@@ -42,9 +42,12 @@ std::string& SenderText(SenderData& sender, size_t item)
     return sender.szFamily[item - 3];
 }
 
-QString FromShiftJis(const std::string& text) { return QString::fromStdString(ShiftJisToUtf8Lossy(text)); }
+QString FromShiftJis(const std::string& text)
+{
+    return QString::fromStdString(ShiftJisToUtf8Lossy(text));
+}
 
-} // namespace
+}  // namespace
 
 CSenderDlg::CSenderDlg(SenderData& sender, QWidget* parent) : QDialog(parent), m_sender(sender)
 {
@@ -78,7 +81,8 @@ CSenderDlg::CSenderDlg(SenderData& sender, QWidget* parent) : QDialog(parent), m
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("登録"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("IDOK"));
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("IDCANCEL"));
+    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("IDCANCEL"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CSenderDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CSenderDlg::reject);
 
@@ -102,7 +106,8 @@ void CSenderDlg::accept()
         auto bytes = Utf8ToShiftJis(m_edits[i]->text().toStdString());
         if (!bytes) {
             // Stored text is Shift-JIS; a character it cannot hold would come back as something else.
-            ShowMessage(QStringLiteral("「%1」に、この文字コード(Shift-JIS)で扱えない文字があります。その文字を直してください。")
+            ShowMessage(QStringLiteral(
+                            "「%1」に、この文字コード(Shift-JIS)で扱えない文字があります。その文字を直してください。")
                             .arg(QString::fromUtf8(kFields[i].label)),
                         windowTitle(), MsgIcon::Information, MsgButtons::Ok, this);
             m_edits[i]->setFocus();

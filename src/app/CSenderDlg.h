@@ -16,8 +16,8 @@ class CSenderDlg : public QDialog {
 public:
     struct Field {
         int controlId;
-        const char* label; // UTF-8
-        size_t maxBytes;   // the longest text taken
+        const char* label;  // UTF-8
+        size_t maxBytes;  // the longest text taken
     };
     // In the order of the sender items: postal code, address, name, family names 1 to 6, telephone,
     // and the second address line (the building) the address side prints.

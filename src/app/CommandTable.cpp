@@ -9,7 +9,7 @@ namespace {
 
 struct PromptEntry {
     int id;
-    const char* text; // status prompt, then "\n" and the tool tip when there is one
+    const char* text;  // status prompt, then "\n" and the tool tip when there is one
 };
 
 constexpr std::array kPrompts = {
@@ -17,7 +17,8 @@ constexpr std::array kPrompts = {
     PromptEntry{ID_NEW_HORIZONTAL_CARD, "横型の絵はがき新規作成\n横型の新規作成"},
     PromptEntry{ID_NEW_FROM_TEMPLATE, "年賀状などのテンプレートから新しい絵はがきを作ります\nテンプレートから新規作成"},
     PromptEntry{ID_STAMP_PALETTE, "正月の飾りや干支、落款、絵文字のスタンプをはがきに置きます\nスタンプ"},
-    PromptEntry{ID_SAVE_AS_TEMPLATE, "この絵はがきをテンプレートとして保存し、テンプレートの一覧に加えます\nテンプレートとして保存"},
+    PromptEntry{ID_SAVE_AS_TEMPLATE,
+                "この絵はがきをテンプレートとして保存し、テンプレートの一覧に加えます\nテンプレートとして保存"},
     PromptEntry{ID_FILE_OPEN, "既存の絵はがきファイル(.pst)を開く\n絵はがきファイルを開く"},
     PromptEntry{ID_FILE_NEW, "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},
     PromptEntry{ID_FILE_CLOSE, "作業中のﾌｧｲﾙを閉じる\n閉じる"},
@@ -100,7 +101,7 @@ const char* PromptTextFor(int commandId)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 CommandPrompt PromptFor(int commandId)
 {
@@ -114,4 +115,7 @@ CommandPrompt PromptFor(int commandId)
     return {text.left(lineBreak), text.mid(lineBreak + 1)};
 }
 
-QString IdleStatusText() { return QStringLiteral("ﾍﾙﾌﾟを表示するには [F1] を押してください。"); }
+QString IdleStatusText()
+{
+    return QStringLiteral("ﾍﾙﾌﾟを表示するには [F1] を押してください。");
+}

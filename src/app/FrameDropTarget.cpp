@@ -35,7 +35,6 @@ bool FrameDropTarget::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [this, files] { m_receiver(files); });
         return true;
     }
-    default:
-        return QObject::eventFilter(watched, event);
+    default: return QObject::eventFilter(watched, event);
     }
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct MenuItem {
-    int id = 0;                 // 0: a separator, or the title of a submenu when it has items
-    const char* text = nullptr; // UTF-8; "\t" is followed by the shortcut shown
+    int id = 0;  // 0: a separator, or the title of a submenu when it has items
+    const char* text = nullptr;  // UTF-8; "\t" is followed by the shortcut shown
     std::vector<MenuItem> submenu;
 
     bool IsSeparator() const { return id == 0 && submenu.empty(); }

@@ -15,16 +15,16 @@ enum class ShapeKind { Rect, Ellipse, Polygon };
 struct IconShape {
     ShapeKind kind;
     std::vector<QPointF> points;  // Rect: top-left and size; Ellipse: centre and radii; Polygon: corners
-    QColor fill;                  // invalid: none
-    QColor outline;               // invalid: none; one unit wide
+    QColor fill;  // invalid: none
+    QColor outline;  // invalid: none; one unit wide
 };
 
 const std::vector<IconShape>& Shapes()
 {
     static const std::vector<IconShape> shapes = {
-        {ShapeKind::Rect, {{6.5, 1.5}, {20, 29}}, QColor(255, 253, 240), QColor(0, 0, 0)},   // the card
-        {ShapeKind::Rect, {{19.5, 3.5}, {5, 6}}, QColor(), QColor(200, 0, 0)},                // the stamp
-        {ShapeKind::Ellipse, {{13, 18}, {4, 4}}, QColor(220, 40, 40), QColor()},              // the sun
+        {ShapeKind::Rect, {{6.5, 1.5}, {20, 29}}, QColor(255, 253, 240), QColor(0, 0, 0)},  // the card
+        {ShapeKind::Rect, {{19.5, 3.5}, {5, 6}}, QColor(), QColor(200, 0, 0)},  // the stamp
+        {ShapeKind::Ellipse, {{13, 18}, {4, 4}}, QColor(220, 40, 40), QColor()},  // the sun
         {ShapeKind::Polygon, {{8, 29}, {15, 22}, {20, 26}, {25, 21}, {25, 29}}, QColor(60, 150, 60), QColor()},
     };
     return shapes;
@@ -51,10 +51,18 @@ QString SvgPaint(const IconShape& shape)
     switch (shape.kind) {
     case ShapeKind::Rect:
         return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
-                   .arg(pts[0].x()).arg(pts[0].y()).arg(pts[1].x()).arg(pts[1].y()) + style;
+                   .arg(pts[0].x())
+                   .arg(pts[0].y())
+                   .arg(pts[1].x())
+                   .arg(pts[1].y()) +
+               style;
     case ShapeKind::Ellipse:
         return QStringLiteral("  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\"")
-                   .arg(pts[0].x()).arg(pts[0].y()).arg(pts[1].x()).arg(pts[1].y()) + style;
+                   .arg(pts[0].x())
+                   .arg(pts[0].y())
+                   .arg(pts[1].x())
+                   .arg(pts[1].y()) +
+               style;
     case ShapeKind::Polygon: {
         QStringList corners;
         for (const QPointF& point : pts)
@@ -65,7 +73,7 @@ QString SvgPaint(const IconShape& shape)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 QImage ProgramIconImage(int size)
 {

@@ -26,7 +26,7 @@ bool SendPickToCard(const TextPick& pick)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 TextBrowserHost::TextBrowserHost(CTdoc* document, QWidget* parent)
     : QWidget(parent), View(document), m_tree(new CTextTree(this))

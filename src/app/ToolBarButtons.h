@@ -20,9 +20,9 @@ inline constexpr int kToolButtonHeight = 15;
 inline constexpr int kToolBarSeparator = 0;
 
 struct ToolBarButton {
-    int commandId;              // kToolBarSeparator for a separator
-    void (*paint)(QPainter& p); // null for a separator and a row's image
-    const ToolIcon* icon = nullptr; // the image given by an operation's row
+    int commandId;  // kToolBarSeparator for a separator
+    void (*paint)(QPainter& p);  // null for a separator and a row's image
+    const ToolIcon* icon = nullptr;  // the image given by an operation's row
 };
 
 // The buttons and separators from left to right.

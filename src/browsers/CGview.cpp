@@ -2,9 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QMenu>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -81,9 +81,15 @@ CGview::~CGview()
     m_readers.waitForDone();
 }
 
-CYomikomiDlg* CGview::ProgressDialog() const { return m_pProgressDlg->isVisible() ? m_pProgressDlg : nullptr; }
+CYomikomiDlg* CGview::ProgressDialog() const
+{
+    return m_pProgressDlg->isVisible() ? m_pProgressDlg : nullptr;
+}
 
-QSize CGview::sizeHint() const { return QSize(3 * kThumbnailPitch + 20, 4 * kThumbnailPitch); }
+QSize CGview::sizeHint() const
+{
+    return QSize(3 * kThumbnailPitch + 20, 4 * kThumbnailPitch);
+}
 
 void CGview::OnInitialUpdate()
 {
@@ -96,7 +102,10 @@ void CGview::OnInitialUpdate()
         m_watcher.addPath(GetDocument()->Folder());
 }
 
-std::string CGview::FolderPath() const { return QFile::encodeName(GetDocument()->Folder()).toStdString(); }
+std::string CGview::FolderPath() const
+{
+    return QFile::encodeName(GetDocument()->Folder()).toStdString();
+}
 
 void CGview::ScanFolder()
 {
@@ -134,7 +143,8 @@ std::vector<std::pair<ThumbnailKind, size_t>> CGview::ListingOrder() const
         return m_files[Index(entry.first)][entry.second].m_strFileName;
     };
     if (m_order == BrowserOrder::ByName)
-        std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return ListsBefore(name(a), name(b)); });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](const auto& a, const auto& b) { return ListsBefore(name(a), name(b)); });
     if (m_order == BrowserOrder::ByDateTaken) {
         const std::string folder = FolderPath();
         std::vector<std::string> paths;
@@ -222,7 +232,8 @@ void CGview::DrawGrid(QPainter& painter, const QRect& area) const
     for (const auto& clips : m_files)
         for (const ThumbnailClip& clip : clips) {
             const RECT& cell = clip.m_rcCell;
-            if (clip.m_bLoaded != 1 || !area.intersects(QRect(QPoint(cell.left, cell.top), QPoint(cell.right, cell.bottom))))
+            if (clip.m_bLoaded != 1 ||
+                !area.intersects(QRect(QPoint(cell.left, cell.top), QPoint(cell.right, cell.bottom))))
                 continue;
             ThumbnailPicture picture{1, clip.m_nWidth, clip.m_nHeight, clip.m_shown};
             DrawThumbnail(painter, picture, DisplayName(clip.m_strFileName), m_nCell, (cell.left - 10) / m_nCell,

@@ -11,9 +11,9 @@
 
 #include <QAbstractScrollArea>
 #include <QFileSystemWatcher>
-#include <QTimer>
 #include <QFont>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -39,7 +39,6 @@ enum class BrowserOrder { ByKind, ByName, ByDateTaken };
 class CGview : public QAbstractScrollArea, public View {
     Q_OBJECT
 public:
-
     explicit CGview(CGdoc* document, QWidget* parent = nullptr);
     ~CGview() override;
 

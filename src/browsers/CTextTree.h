@@ -12,9 +12,9 @@
 class CTextTree : public QTreeWidget {
 public:
     // Item data beside the shown text.
-    static constexpr int kShiftJisRole = Qt::UserRole;           // QByteArray: TextTreeNode::shiftJis
-    static constexpr int kLabelRole = Qt::UserRole + 1;          // QByteArray: TextTreeNode::label
-    static constexpr int kImageRole = Qt::UserRole + 2;          // int: normal image index
+    static constexpr int kShiftJisRole = Qt::UserRole;  // QByteArray: TextTreeNode::shiftJis
+    static constexpr int kLabelRole = Qt::UserRole + 1;  // QByteArray: TextTreeNode::label
+    static constexpr int kImageRole = Qt::UserRole + 2;  // int: normal image index
     static constexpr int kSelectedImageRole = Qt::UserRole + 3;  // int: selected image index
     static constexpr int kCategoryCount = 12;
 

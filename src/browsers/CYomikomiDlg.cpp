@@ -19,15 +19,30 @@ CYomikomiDlg::CYomikomiDlg(QWidget* parent) : QDialog(parent), m_ctlProgress(new
     layout->addWidget(m_ctlProgress);
 }
 
-void CYomikomiDlg::SetRange(int total) { m_ctlProgress->setRange(0, total); }
+void CYomikomiDlg::SetRange(int total)
+{
+    m_ctlProgress->setRange(0, total);
+}
 
-void CYomikomiDlg::SetPos(int position) { m_ctlProgress->setValue(position); }
+void CYomikomiDlg::SetPos(int position)
+{
+    m_ctlProgress->setValue(position);
+}
 
-int CYomikomiDlg::Pos() const { return m_ctlProgress->value(); }
+int CYomikomiDlg::Pos() const
+{
+    return m_ctlProgress->value();
+}
 
-int CYomikomiDlg::Maximum() const { return m_ctlProgress->maximum(); }
+int CYomikomiDlg::Maximum() const
+{
+    return m_ctlProgress->maximum();
+}
 
-void CYomikomiDlg::reject() { m_bContinue = 0; }
+void CYomikomiDlg::reject()
+{
+    m_bContinue = 0;
+}
 
 void CYomikomiDlg::closeEvent(QCloseEvent* event)
 {

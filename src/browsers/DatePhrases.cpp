@@ -114,7 +114,8 @@ std::vector<std::string> DateForms(const CalendarDate& date, bool newYearsDay)
     forms.push_back(KanjiDigits(date.year) + "年 " + monthDay);
     forms.push_back(std::to_string(date.year) + "." + std::to_string(date.month) + "." + std::to_string(date.day));
     if (!era.name.empty())
-        forms.push_back(era.name + eraYear + "年" + std::to_string(date.month) + "月" + std::to_string(date.day) + "日");
+        forms.push_back(era.name + eraYear + "年" + std::to_string(date.month) + "月" + std::to_string(date.day) +
+                        "日");
     return forms;
 }
 
@@ -130,7 +131,8 @@ std::vector<std::string> LetterPhrases(const CalendarDate& today)
     const EraYear era = EraOf(today);
     std::vector<std::string> phrases;
     if (!era.name.empty())
-        phrases.push_back(EraYearText(era, false, true) + " " + FullWidth(today.month) + "月 " + FullWidth(today.day) + "日");
+        phrases.push_back(EraYearText(era, false, true) + " " + FullWidth(today.month) + "月 " + FullWidth(today.day) +
+                          "日");
     phrases.push_back(FullWidth(today.year) + "年 " + FullWidth(today.month) + "月 " + FullWidth(today.day) + "日");
     phrases.push_back(KanjiDigits(today.year) + "年 " + KanjiCount(today.month) + "月 " + KanjiCount(today.day) + "日");
     if (!era.name.empty())
@@ -140,7 +142,10 @@ std::vector<std::string> LetterPhrases(const CalendarDate& today)
     return phrases;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -157,7 +162,7 @@ std::optional<int> Number(std::string_view text)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 CalendarDate Today()
 {

@@ -25,17 +25,17 @@ struct PhraseCategory {
 };
 
 // The twelve categories in the order the browser shows them.
-PhraseCategory NengaPhrases();   // New Year cards
+PhraseCategory NengaPhrases();  // New Year cards
 PhraseCategory ShochuPhrases();  // summer greetings
-PhraseCategory TogoPhrases();    // opening and closing words, dates
-PhraseCategory AitePhrases();    // asking after the addressee
-PhraseCategory TohoPhrases();    // news of oneself
+PhraseCategory TogoPhrases();  // opening and closing words, dates
+PhraseCategory AitePhrases();  // asking after the addressee
+PhraseCategory TohoPhrases();  // news of oneself
 PhraseCategory BusataPhrases();  // apologies for a long silence
-PhraseCategory OreiPhrases();    // thanks
+PhraseCategory OreiPhrases();  // thanks
 PhraseCategory MusubiPhrases();  // closing greetings
-PhraseCategory HaruPhrases();    // spring
-PhraseCategory NatsuPhrases();   // summer
-PhraseCategory AkiPhrases();     // autumn
-PhraseCategory FuyuPhrases();    // winter
+PhraseCategory HaruPhrases();  // spring
+PhraseCategory NatsuPhrases();  // summer
+PhraseCategory AkiPhrases();  // autumn
+PhraseCategory FuyuPhrases();  // winter
 
 const std::vector<PhraseCategory>& StockPhraseLibrary();

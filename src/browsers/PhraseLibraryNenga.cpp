@@ -112,11 +112,7 @@ constexpr std::string_view kHenrei[] = {
 };
 
 constexpr std::string_view kHizuke[] = {
-    "平成 １４年 １月 １日",
-    "２００２年 １月 １日",
-    "二千弐年 一月 一日",
-    "平成 十四年 元旦",
-    "2002年 1月 1日",
+    "平成 １４年 １月 １日", "２００２年 １月 １日", "二千弐年 一月 一日", "平成 十四年 元旦", "2002年 1月 1日",
 };
 
 constexpr PhraseSubCategory kSubCategories[] = {

@@ -1,3 +1,5 @@
+// This file is rows of tables laid out by hand, column by column: the formatter leaves it alone.
+// clang-format off
 // Seasonal openings for the four seasons: formal expressions of the time of year, and openings
 // built on a well-known haiku that end in "季節" or "頃".
 #include "browsers/PhraseLibrary.h"

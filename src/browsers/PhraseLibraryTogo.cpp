@@ -27,11 +27,7 @@ constexpr std::string_view kSaishinJosei[] = {"重ねて申し上げます"};
 constexpr std::string_view kShitashii[] = {"啓", "こんにちわ", "ごきげんいかがですか"};
 constexpr std::string_view kKetsugoShitashii[] = {"さようなら", "ではまた"};
 constexpr std::string_view kHizuke[] = {
-    "平成 １４年 ８月 ８日",
-    "２００２年 ８月 ８日",
-    "二〇〇二年 八月 八日",
-    "平成 十四年 八月 吉日",
-    "2002年 8月 8日",
+    "平成 １４年 ８月 ８日", "２００２年 ８月 ８日", "二〇〇二年 八月 八日", "平成 十四年 八月 吉日", "2002年 8月 8日",
 };
 
 constexpr PhraseSubCategory kSubCategories[] = {

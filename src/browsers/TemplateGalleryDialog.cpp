@@ -30,7 +30,7 @@ QStringList KindNames()
     return kinds;
 }
 
-} // namespace
+}  // namespace
 
 TemplateGalleryDialog::TemplateGalleryDialog(const SenderData& sender, int year, QWidget* parent)
     : QDialog(parent), m_sender(sender), m_entries(GalleryEntries())
@@ -121,9 +121,13 @@ std::optional<GalleryEntry> TemplateGalleryDialog::Chosen() const
     return m_entries[static_cast<size_t>(item->data(kEntryRole).toInt())];
 }
 
-int TemplateGalleryDialog::Year() const { return m_year->value(); }
+int TemplateGalleryDialog::Year() const
+{
+    return m_year->value();
+}
 
-std::optional<CHagiroDoc> CardFromGallery(const TemplateGalleryDialog& gallery, const SenderData& sender, QWidget* parent)
+std::optional<CHagiroDoc> CardFromGallery(const TemplateGalleryDialog& gallery, const SenderData& sender,
+                                          QWidget* parent)
 {
     const std::optional<GalleryEntry> entry = gallery.Chosen();
     if (!entry)

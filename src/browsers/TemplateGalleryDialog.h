@@ -37,4 +37,5 @@ private:
 };
 
 // The card the chosen entry makes, or nothing after telling the user why it could not be made.
-std::optional<CHagiroDoc> CardFromGallery(const TemplateGalleryDialog& gallery, const SenderData& sender, QWidget* parent);
+std::optional<CHagiroDoc> CardFromGallery(const TemplateGalleryDialog& gallery, const SenderData& sender,
+                                          QWidget* parent);

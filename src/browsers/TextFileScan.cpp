@@ -13,10 +13,9 @@ bool HasTextExtension(const std::string& name)
     constexpr std::string_view kExtension = ".txt";
     if (name.size() < kExtension.size())
         return false;
-    return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
-                      [](char want, char have) {
-                          return want == (have >= 'A' && have <= 'Z' ? have - 'A' + 'a' : have);
-                      });
+    return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(), [](char want, char have) {
+        return want == (have >= 'A' && have <= 'Z' ? have - 'A' + 'a' : have);
+    });
 }
 
 std::string OpenErrorText()

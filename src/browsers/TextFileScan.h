@@ -6,7 +6,7 @@
 #include <vector>
 
 struct TextFileEntry {
-    std::string name;     // the name as the file system has it
+    std::string name;  // the name as the file system has it
     std::string preview;  // Shift-JIS bytes: the start of the file, or the open-error text
 };
 

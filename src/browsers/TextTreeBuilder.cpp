@@ -45,8 +45,7 @@ TextTreeNode LabelNode(std::string_view label, int image, int selectedImage)
 void AppendPhrases(TextTreeNode& parent, std::span<const std::string_view> phrases)
 {
     for (std::string_view phrase : phrases)
-        parent.children.push_back(
-            LabelNode(phrase, TextTreeImage::kPhrase, TextTreeImage::kPhrase + 1));
+        parent.children.push_back(LabelNode(phrase, TextTreeImage::kPhrase, TextTreeImage::kPhrase + 1));
 }
 
 void AppendDates(TextTreeNode& parent, DatePhrases dates, const CalendarDate& today)
@@ -60,8 +59,7 @@ TextTreeNode CategoryNode(const PhraseCategory& category, int index, const Calen
     const int image = TextTreeImage::kFirstCategory + index;
     TextTreeNode node = LabelNode(category.title, image, image + TextTreeImage::kSelectedOffset);
     for (const PhraseSubCategory& sub : category.subCategories) {
-        TextTreeNode subNode =
-            LabelNode(sub.title, TextTreeImage::kSubCategory, TextTreeImage::kSubCategory + 1);
+        TextTreeNode subNode = LabelNode(sub.title, TextTreeImage::kSubCategory, TextTreeImage::kSubCategory + 1);
         AppendPhrases(subNode, sub.phrases);
         AppendDates(subNode, sub.dates, today);
         node.children.push_back(std::move(subNode));
@@ -75,8 +73,8 @@ TextTreeNode CategoryNode(const PhraseCategory& category, int index, const Calen
 
 TextTreeNode BuildPhraseTree(const CalendarDate& today)
 {
-    TextTreeNode kanyoku = LabelNode(kKanyokuLabel, TextTreeImage::kKanyoku,
-                                     TextTreeImage::kKanyoku + TextTreeImage::kSelectedOffset);
+    TextTreeNode kanyoku =
+        LabelNode(kKanyokuLabel, TextTreeImage::kKanyoku, TextTreeImage::kKanyoku + TextTreeImage::kSelectedOffset);
     const std::vector<PhraseCategory>& library = StockPhraseLibrary();
     for (size_t i = 0; i < library.size(); ++i)
         kanyoku.children.push_back(CategoryNode(library[i], static_cast<int>(i), today));
@@ -90,7 +88,10 @@ std::vector<TextTreeNode> BuildTextFileNodes(const std::vector<TextFileEntry>& f
         TextTreeNode fileNode = LabelNode(file.name, TextTreeImage::kFile, TextTreeImage::kFile + 1);
         // Shown without a lone lead byte left by the cut; a pick passes the bytes as read.
         fileNode.children.push_back({ShiftJisToUtf8Lossy(ShiftJisPrefix(file.preview, file.preview.size())),
-                                     file.preview, TextTreeImage::kPhrase, TextTreeImage::kPhrase + 1, {}});
+                                     file.preview,
+                                     TextTreeImage::kPhrase,
+                                     TextTreeImage::kPhrase + 1,
+                                     {}});
         nodes.push_back(std::move(fileNode));
     }
     return nodes;
@@ -99,11 +100,11 @@ std::vector<TextTreeNode> BuildTextFileNodes(const std::vector<TextFileEntry>& f
 TextTreeNode BuildTextBrowserTree(const std::string& folder, const std::vector<TextFileEntry>& files,
                                   const CalendarDate& today)
 {
-    TextTreeNode root = LabelNode(kTextBrowserRootLabel, TextTreeImage::kRoot,
-                                  TextTreeImage::kRoot + TextTreeImage::kSelectedOffset);
+    TextTreeNode root =
+        LabelNode(kTextBrowserRootLabel, TextTreeImage::kRoot, TextTreeImage::kRoot + TextTreeImage::kSelectedOffset);
     root.children.push_back(BuildPhraseTree(today));
-    TextTreeNode folderNode = LabelNode(folder, TextTreeImage::kFolder,
-                                        TextTreeImage::kFolder + TextTreeImage::kSelectedOffset);
+    TextTreeNode folderNode =
+        LabelNode(folder, TextTreeImage::kFolder, TextTreeImage::kFolder + TextTreeImage::kSelectedOffset);
     folderNode.children = BuildTextFileNodes(files);
     root.children.push_back(std::move(folderNode));
     return root;

@@ -11,15 +11,29 @@
 namespace {
 
 enum class Glyph {
-    Book, Quote, Folder,
-    NewYear, Summer, Letter, Person, House, Hourglass, Gift, Heart,
-    Blossom, Sun, Leaf, Snow,
-    SubFolder, Note, File,
+    Book,
+    Quote,
+    Folder,
+    NewYear,
+    Summer,
+    Letter,
+    Person,
+    House,
+    Hourglass,
+    Gift,
+    Heart,
+    Blossom,
+    Sun,
+    Leaf,
+    Snow,
+    SubFolder,
+    Note,
+    File,
 };
 
 constexpr Glyph kCategoryGlyphs[] = {
-    Glyph::NewYear, Glyph::Summer, Glyph::Letter, Glyph::Person, Glyph::House,  Glyph::Hourglass,
-    Glyph::Gift,    Glyph::Heart,  Glyph::Blossom, Glyph::Sun,   Glyph::Leaf,   Glyph::Snow,
+    Glyph::NewYear, Glyph::Summer, Glyph::Letter,  Glyph::Person, Glyph::House, Glyph::Hourglass,
+    Glyph::Gift,    Glyph::Heart,  Glyph::Blossom, Glyph::Sun,    Glyph::Leaf,  Glyph::Snow,
 };
 
 void DrawFolder(QPainter& p, QColor colour, bool open)
@@ -74,9 +88,7 @@ void DrawGlyph(QPainter& p, Glyph glyph, bool selected)
         p.drawLine(QPointF(4.5, 5.5), QPointF(11.5, 5.5));
         p.drawLine(QPointF(4.5, 8.5), QPointF(9.5, 8.5));
         break;
-    case Glyph::Folder:
-        DrawFolder(p, QColor(250, 210, 80), selected);
-        break;
+    case Glyph::Folder: DrawFolder(p, QColor(250, 210, 80), selected); break;
     case Glyph::NewYear:
         p.setPen(QColor(120, 120, 120));
         p.setBrush(Qt::white);
@@ -173,15 +185,9 @@ void DrawGlyph(QPainter& p, Glyph glyph, bool selected)
                        QPointF(8 + 6.5 * std::cos(angle), 8 + 6.5 * std::sin(angle)));
         }
         break;
-    case Glyph::SubFolder:
-        DrawFolder(p, QColor(150, 200, 120), selected);
-        break;
-    case Glyph::Note:
-        DrawSheet(p, QColor(255, 255, 220), QColor(160, 120, 60), selected ? 4 : 3);
-        break;
-    case Glyph::File:
-        DrawSheet(p, selected ? QColor(220, 235, 255) : Qt::white, QColor(120, 120, 160), 4);
-        break;
+    case Glyph::SubFolder: DrawFolder(p, QColor(150, 200, 120), selected); break;
+    case Glyph::Note: DrawSheet(p, QColor(255, 255, 220), QColor(160, 120, 60), selected ? 4 : 3); break;
+    case Glyph::File: DrawSheet(p, selected ? QColor(220, 235, 255) : Qt::white, QColor(120, 120, 160), 4); break;
     }
 }
 
@@ -207,8 +213,8 @@ std::pair<Glyph, bool> GlyphOf(int index)
 // A selected form that does not change the drawing itself sits on a highlight.
 bool DrawsOwnSelection(Glyph glyph)
 {
-    return glyph == Glyph::Book || glyph == Glyph::Folder || glyph == Glyph::SubFolder ||
-           glyph == Glyph::Note || glyph == Glyph::File;
+    return glyph == Glyph::Book || glyph == Glyph::Folder || glyph == Glyph::SubFolder || glyph == Glyph::Note ||
+           glyph == Glyph::File;
 }
 
 void DrawImage(QPainter& p, int index)
@@ -226,8 +232,7 @@ void DrawImage(QPainter& p, int index)
 
 QImage TextTreeImageStrip()
 {
-    QImage strip(kTextTreeImageSize * TextTreeImage::kCount, kTextTreeImageSize,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage strip(kTextTreeImageSize * TextTreeImage::kCount, kTextTreeImageSize, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);

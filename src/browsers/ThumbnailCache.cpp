@@ -23,7 +23,8 @@ constexpr qint64 kMaxThumbnailBytes = 4 * 1024 * 1024;
 QString CacheRoot()
 {
     const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
-    const QString base = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.cache");
+    const QString base =
+        !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.cache");
     return base + QStringLiteral("/thumbnails");
 }
 
@@ -110,6 +111,7 @@ void WriteCachedThumbnail(const QString& path, ThumbnailSize size, const QImage&
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::string reason;
     const std::string target = QFile::encodeName(ThumbnailPath(path, size)).toStdString();
-    if (WriteFileBytesAtomically(target, std::span(reinterpret_cast<const uint8_t*>(png.constData()), size_t(png.size())), reason))
+    if (WriteFileBytesAtomically(
+            target, std::span(reinterpret_cast<const uint8_t*>(png.constData()), size_t(png.size())), reason))
         QFile::setPermissions(QString::fromStdString(target), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

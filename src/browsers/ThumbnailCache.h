@@ -19,8 +19,8 @@ int ThumbnailSizePixels(ThumbnailSize size);
 ThumbnailSize ThumbnailSizeFor(int side);
 
 struct CachedThumbnail {
-    QImage image;         // the picture as the file manager shows it, at most the size's side
-    int width = 0;        // the picture's own size, from the thumbnail's keys
+    QImage image;  // the picture as the file manager shows it, at most the size's side
+    int width = 0;  // the picture's own size, from the thumbnail's keys
     int height = 0;
 };
 

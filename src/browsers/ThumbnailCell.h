@@ -26,7 +26,7 @@ struct ThumbnailPicture {
     int loaded = 0;  // 1 when the file was read
     int width = 0;
     int height = 0;
-    QImage shown;    // null when nothing is to be drawn
+    QImage shown;  // null when nothing is to be drawn
 };
 
 // The size a width x height picture is drawn at in a cell of the given pitch: scaled by the
@@ -52,9 +52,9 @@ RECT DrawThumbnail(QPainter& canvas, const ThumbnailPicture& picture, const QStr
 // it shows, no more.
 struct ThumbnailClip {
     std::string m_strFileName;  // the file name without folder, as the file system spells it
-    RECT m_rcCell{};            // the cell box on the canvas; empty while the picture has no cell
-    int m_bLoaded = 0;          // 1 when the picture was read and drawn
-    int m_nWidth = 0;           // natural size
+    RECT m_rcCell{};  // the cell box on the canvas; empty while the picture has no cell
+    int m_bLoaded = 0;  // 1 when the picture was read and drawn
+    int m_nWidth = 0;  // natural size
     int m_nHeight = 0;
-    QImage m_shown;             // the shown pixels at the drawn size (device pixels)
+    QImage m_shown;  // the shown pixels at the drawn size (device pixels)
 };

@@ -19,7 +19,8 @@ unsigned DivisorKeeping(uint32_t width, uint32_t height, const QSize& needed)
     for (unsigned divisor : {8u, 4u, 2u}) {
         const uint32_t decodedWidth = (width + divisor - 1) / divisor;
         const uint32_t decodedHeight = (height + divisor - 1) / divisor;
-        if (decodedWidth >= static_cast<uint32_t>(needed.width()) && decodedHeight >= static_cast<uint32_t>(needed.height()))
+        if (decodedWidth >= static_cast<uint32_t>(needed.width()) &&
+            decodedHeight >= static_cast<uint32_t>(needed.height()))
             return divisor;
     }
     return 1;
@@ -27,7 +28,8 @@ unsigned DivisorKeeping(uint32_t width, uint32_t height, const QSize& needed)
 
 QSize Clamped(uint32_t width, uint32_t height)
 {
-    return QSize(static_cast<int>(std::min<uint32_t>(width, 0x7FFFFFFF)), static_cast<int>(std::min<uint32_t>(height, 0x7FFFFFFF)));
+    return QSize(static_cast<int>(std::min<uint32_t>(width, 0x7FFFFFFF)),
+                 static_cast<int>(std::min<uint32_t>(height, 0x7FFFFFFF)));
 }
 
 // A width x height picture scaled to fit a side x side square, never enlarged.
@@ -40,14 +42,16 @@ QSize FittedInto(const QSize& picture, int side)
 
 QSize DeviceSize(const QSize& logical, qreal ratio)
 {
-    return QSize(std::max(1, int(std::lround(logical.width() * ratio))), std::max(1, int(std::lround(logical.height() * ratio))));
+    return QSize(std::max(1, int(std::lround(logical.width() * ratio))),
+                 std::max(1, int(std::lround(logical.height() * ratio))));
 }
 
 // Formats whose files carry their own transparency: their thumbnails keep it. The others hide
 // their pure white, which their thumbnails show as white.
 bool KeepsOwnAlpha(ThumbnailKind kind)
 {
-    return kind == PictureKind::Png || kind == PictureKind::Heif || kind == PictureKind::Webp || kind == PictureKind::Gif;
+    return kind == PictureKind::Png || kind == PictureKind::Heif || kind == PictureKind::Webp ||
+           kind == PictureKind::Gif;
 }
 
 // The cached picture as the cell shows it: a thumbnail with transparency of its own keeps it;
@@ -146,7 +150,8 @@ ThumbnailPicture ReadThumbnailPicture(ThumbnailKind kind, const std::string& pat
         picture.shown.setDevicePixelRatio(ratio);
     }
     if (source != ThumbnailSource::FileOnly) {
-        const QImage forCache = ClipDisplay::BuildShownImage(clip, whole, FittedInto(QSize(clip.Width(), clip.Height()), cacheSide));
+        const QImage forCache =
+            ClipDisplay::BuildShownImage(clip, whole, FittedInto(QSize(clip.Width(), clip.Height()), cacheSide));
         if (!forCache.isNull())
             WriteCachedThumbnail(name, cacheSize, CacheImageFromShown(forCache, kind), picture.width, picture.height);
     }

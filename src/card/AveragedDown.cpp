@@ -35,7 +35,8 @@ void AddRowToRuns(const ShownSources& sources, const uint8_t* pictureRow, const 
         for (auto x = static_cast<size_t>(columns[i]); x < end; ++x) {
             if constexpr (Masking != RowMasking::AllShown) {
                 constexpr bool checkMask = Masking != RowMasking::Patterned;
-                constexpr bool checkPattern = Masking == RowMasking::Patterned || Masking == RowMasking::MaskedAndPatterned;
+                constexpr bool checkPattern =
+                    Masking == RowMasking::Patterned || Masking == RowMasking::MaskedAndPatterned;
                 if ((checkMask && maskRow[x] == 0) || (checkPattern && patternRow[x] == 0))
                     continue;
             }
@@ -69,14 +70,10 @@ template <bool Palette>
 AddRow AddRowFor(RowMasking masking)
 {
     switch (masking) {
-    case RowMasking::AllShown:
-        return AddRowToRuns<Palette, RowMasking::AllShown>;
-    case RowMasking::Masked:
-        return AddRowToRuns<Palette, RowMasking::Masked>;
-    case RowMasking::Patterned:
-        return AddRowToRuns<Palette, RowMasking::Patterned>;
-    case RowMasking::MaskedAndPatterned:
-        break;
+    case RowMasking::AllShown: return AddRowToRuns<Palette, RowMasking::AllShown>;
+    case RowMasking::Masked: return AddRowToRuns<Palette, RowMasking::Masked>;
+    case RowMasking::Patterned: return AddRowToRuns<Palette, RowMasking::Patterned>;
+    case RowMasking::MaskedAndPatterned: break;
     }
     return AddRowToRuns<Palette, RowMasking::MaskedAndPatterned>;
 }
@@ -196,7 +193,8 @@ QImage AveragedDown(const ShownSources& sources, const CClipDIB2& clip, const QR
             addRow(sources, pictureRow, maskRow, patternRow, columns, sums);
         }
         shownRows.MoveInto(columns, sums);
-        WriteMeans(sums, columns, static_cast<uint64_t>(endLine - firstLine), reinterpret_cast<QRgb*>(image.scanLine(j)));
+        WriteMeans(sums, columns, static_cast<uint64_t>(endLine - firstLine),
+                   reinterpret_cast<QRgb*>(image.scanLine(j)));
     }
     if (allShown)
         image.reinterpretAsFormat(QImage::Format_RGB32);

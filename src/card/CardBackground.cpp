@@ -82,7 +82,7 @@ void DotCardArea(QImage& image, const QRect& card)
     }
 }
 
-} // namespace
+}  // namespace
 
 CardGeometry CardGeometryFor(CardOrientation orientation)
 {

@@ -13,7 +13,7 @@ class QPainter;
 struct CardGeometry {
     QSize scrollSize;
     QRect outline;  // inclusive corners
-    QRect cardArea; // left, top, right, bottom with right and bottom outside, as m_rcCard
+    QRect cardArea;  // left, top, right, bottom with right and bottom outside, as m_rcCard
 };
 
 CardGeometry CardGeometryFor(CardOrientation orientation);

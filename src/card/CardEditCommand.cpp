@@ -4,8 +4,7 @@ CardEditCommand::CardEditCommand(CardEditTarget& target, const QString& text, CH
                                  std::vector<PictureSwap> swaps, std::optional<RepeatedEdit> repeated)
     : CardCommand(text), m_target(target), m_other(std::move(before)), m_swaps(std::move(swaps)),
       m_repeated(std::move(repeated))
-{
-}
+{}
 
 void CardEditCommand::redo()
 {

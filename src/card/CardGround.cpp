@@ -26,7 +26,8 @@ QImage ReadPicture(const std::string& path)
     CClipDIB2 clip;
     if (!clip.Adopt(std::move(loaded)) || clip.Width() <= 0 || clip.Height() <= 0)
         return {};
-    return ClipDisplay::BuildShownImage(clip, QRect(0, 0, clip.Width(), clip.Height()), QSize(clip.Width(), clip.Height()));
+    return ClipDisplay::BuildShownImage(clip, QRect(0, 0, clip.Width(), clip.Height()),
+                                        QSize(clip.Width(), clip.Height()));
 }
 
 QImage PictureOf(const std::string& path)
@@ -43,7 +44,7 @@ QImage PictureOf(const std::string& path)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 CardGround CardGroundFrom(const GroundSpec& spec)
 {
@@ -53,7 +54,10 @@ CardGround CardGroundFrom(const GroundSpec& spec)
     return ground;
 }
 
-CardGround CardGroundOf(const CHagiroDoc& card) { return CardGroundFrom(ReadCardGround(card).ground); }
+CardGround CardGroundOf(const CHagiroDoc& card)
+{
+    return CardGroundFrom(ReadCardGround(card).ground);
+}
 
 void PaintCardGround(QPainter& painter, const CardGround& ground, const QRectF& card, const QRectF& area)
 {

@@ -11,8 +11,8 @@
 #include "card/ToolRules.h"
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
-#include "model/PackedPhotos.h"
 #include "model/CardItemOrder.h"
+#include "model/PackedPhotos.h"
 #include "model/ShiftJis.h"
 #include "model/TextExtras.h"
 #include "platform/AppGlobals.h"
@@ -21,9 +21,12 @@ namespace {
 
 constexpr int kFullScale = 100;
 
-COLORREF ColourOf(const CMojimode& style) { return RGB(style.m_byRed, style.m_byGreen, style.m_byBlue); }
+COLORREF ColourOf(const CMojimode& style)
+{
+    return RGB(style.m_byRed, style.m_byGreen, style.m_byBlue);
+}
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<CClptext> CardItems::MakeTextBlock(const CMojimode& style, const std::string& text)
 {

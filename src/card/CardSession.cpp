@@ -41,7 +41,7 @@ bool SameCardFile(const CHagiroDoc& a, const CHagiroDoc& b)
     return SameBlocks(a.m_extensionBlocks, b.m_extensionBlocks) && RecordBytesOf(a) == RecordBytesOf(b);
 }
 
-} // namespace
+}  // namespace
 
 void StyleBarState::CloseGates()
 {
@@ -65,7 +65,10 @@ CardSession::CardSession(PostcardDocument& document, QObject* parent)
 
 CardSession::~CardSession() = default;
 
-CHagiroDoc& CardSession::Card() const { return m_document.Card(); }
+CHagiroDoc& CardSession::Card() const
+{
+    return m_document.Card();
+}
 
 void CardSession::Open()
 {
@@ -81,7 +84,10 @@ void CardSession::Open()
     m_items.ReplayPictures(card, m_palette, PictureArea());
 }
 
-void CardSession::ReplayPicture(int slot) { m_items.ReplayRecipe(Card(), slot, m_palette, PictureArea()); }
+void CardSession::ReplayPicture(int slot)
+{
+    m_items.ReplayRecipe(Card(), slot, m_palette, PictureArea());
+}
 
 std::vector<int> CardSession::LocatePictures(const std::vector<std::pair<int, std::string>>& newPaths)
 {
@@ -219,8 +225,17 @@ void CardSession::AfterHistoryStep(const CHagiroDoc& previous, const std::vector
     RequestRepaint();
 }
 
-void CardSession::MarkModified() { m_document.SetModifiedFlag(true); }
+void CardSession::MarkModified()
+{
+    m_document.SetModifiedFlag(true);
+}
 
-void CardSession::RequestRepaint() { m_document.UpdateAllViews(); }
+void CardSession::RequestRepaint()
+{
+    m_document.UpdateAllViews();
+}
 
-void CardSession::RepaintNow() { emit RepaintNowRequested(); }
+void CardSession::RepaintNow()
+{
+    emit RepaintNowRequested();
+}

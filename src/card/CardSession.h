@@ -60,7 +60,10 @@ public:
     // The live items, and each of them by slot (null where the slot is empty).
     CardItems& Items() { return m_items; }
     const CardItems& Items() const { return m_items; }
-    std::unique_ptr<CClipDIB2>& PictureSlot(int slot) override { return m_items.m_pImage.at(static_cast<size_t>(slot)); }
+    std::unique_ptr<CClipDIB2>& PictureSlot(int slot) override
+    {
+        return m_items.m_pImage.at(static_cast<size_t>(slot));
+    }
     CClipDIB2* Picture(int slot) const { return m_items.m_pImage.at(static_cast<size_t>(slot)).get(); }
     std::unique_ptr<CClptext>& TextSlot(int slot) { return m_items.m_pText.at(static_cast<size_t>(slot)); }
     CClptext* Text(int slot) const { return m_items.m_pText.at(static_cast<size_t>(slot)).get(); }

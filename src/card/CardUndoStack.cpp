@@ -1,6 +1,7 @@
 #include "card/CardUndoStack.h"
 
-CardUndoStack::CardUndoStack(QObject* parent) : QObject(parent) {}
+CardUndoStack::CardUndoStack(QObject* parent) : QObject(parent)
+{}
 
 void CardUndoStack::Push(std::unique_ptr<CardCommand> command)
 {
@@ -41,9 +42,15 @@ void CardUndoStack::Redo()
     Notify(wasClean);
 }
 
-QString CardUndoStack::UndoText() const { return CanUndo() ? m_commands[m_index - 1]->text() : QString(); }
+QString CardUndoStack::UndoText() const
+{
+    return CanUndo() ? m_commands[m_index - 1]->text() : QString();
+}
 
-QString CardUndoStack::RedoText() const { return CanRedo() ? m_commands[m_index]->text() : QString(); }
+QString CardUndoStack::RedoText() const
+{
+    return CanRedo() ? m_commands[m_index]->text() : QString();
+}
 
 size_t CardUndoStack::ByteSize() const
 {

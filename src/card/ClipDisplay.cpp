@@ -15,7 +15,10 @@ namespace {
 constexpr QRgb kTransparent = 0;
 
 // The painter maps its units to device pixels one to one (apart from a shift).
-bool IsUnscaled(const QTransform& transform) { return transform.type() <= QTransform::TxTranslate; }
+bool IsUnscaled(const QTransform& transform)
+{
+    return transform.type() <= QTransform::TxTranslate;
+}
 
 }  // namespace
 
@@ -168,7 +171,8 @@ int ClipDisplay::DrawTurned(CClipDIB2& clip, QPainter& painter, const QRect& rec
         shown = &display.Shown(display.m_screen, clip, whole, shownSize);
     } else {
         const QRectF covered = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(shownSize)));
-        shown = &display.Smooth(clip, QSize(std::max(1, qRound(covered.width())), std::max(1, qRound(covered.height()))));
+        shown =
+            &display.Smooth(clip, QSize(std::max(1, qRound(covered.width())), std::max(1, qRound(covered.height()))));
     }
     if (shown->isNull())
         return 0;
@@ -244,9 +248,15 @@ int& PagedDpiLimit()
 
 }  // namespace
 
-PagedPictureLimit::PagedPictureLimit(int dpi) : m_previous(PagedDpiLimit()) { PagedDpiLimit() = dpi; }
+PagedPictureLimit::PagedPictureLimit(int dpi) : m_previous(PagedDpiLimit())
+{
+    PagedDpiLimit() = dpi;
+}
 
-PagedPictureLimit::~PagedPictureLimit() { PagedDpiLimit() = m_previous; }
+PagedPictureLimit::~PagedPictureLimit()
+{
+    PagedDpiLimit() = m_previous;
+}
 
 // A printer or PDF page places the picture's own pixels itself: they are never enlarged (the
 // page would only grow), an enlarged picture keeps its hard pixel edges, and a shrunk one is drawn
@@ -261,11 +271,11 @@ void ClipDisplay::PrintPaged(const CClipDIB2& clip, QPainter& painter, const QRe
         const auto most = [limit](double devicePixels, int deviceDpi) {
             return std::max(1, static_cast<int>(std::ceil(devicePixels * limit / deviceDpi)));
         };
-        pixels = pixels.boundedTo(QSize(most(covered.width(), device->logicalDpiX()),
-                                        most(covered.height(), device->logicalDpiY())));
+        pixels = pixels.boundedTo(
+            QSize(most(covered.width(), device->logicalDpiX()), most(covered.height(), device->logicalDpiY())));
     }
-    const QImage image = pixels == source.size() ? BuildShownImage(clip, source, pixels)
-                                                 : Resampled(clip, source, pixels);
+    const QImage image =
+        pixels == source.size() ? BuildShownImage(clip, source, pixels) : Resampled(clip, source, pixels);
     if (image.isNull())
         return;
     painter.save();

@@ -5,26 +5,25 @@
 
 namespace {
 
-int Right(const QRect& r) { return r.left() + r.width(); }
-int Bottom(const QRect& r) { return r.top() + r.height(); }
+int Right(const QRect& r)
+{
+    return r.left() + r.width();
+}
+int Bottom(const QRect& r)
+{
+    return r.top() + r.height();
+}
 
 QPoint LineUp(const QRect& r, Alignment alignment, const QRect& to)
 {
     switch (alignment) {
-    case Alignment::Left:
-        return {to.left() - r.left(), 0};
-    case Alignment::Centre:
-        return {(to.left() + Right(to)) / 2 - (r.left() + Right(r)) / 2, 0};
-    case Alignment::Right:
-        return {Right(to) - Right(r), 0};
-    case Alignment::Top:
-        return {0, to.top() - r.top()};
-    case Alignment::Middle:
-        return {0, (to.top() + Bottom(to)) / 2 - (r.top() + Bottom(r)) / 2};
-    case Alignment::Bottom:
-        return {0, Bottom(to) - Bottom(r)};
-    default:
-        return {};
+    case Alignment::Left: return {to.left() - r.left(), 0};
+    case Alignment::Centre: return {(to.left() + Right(to)) / 2 - (r.left() + Right(r)) / 2, 0};
+    case Alignment::Right: return {Right(to) - Right(r), 0};
+    case Alignment::Top: return {0, to.top() - r.top()};
+    case Alignment::Middle: return {0, (to.top() + Bottom(to)) / 2 - (r.top() + Bottom(r)) / 2};
+    case Alignment::Bottom: return {0, Bottom(to) - Bottom(r)};
+    default: return {};
     }
 }
 

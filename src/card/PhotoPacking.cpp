@@ -113,8 +113,7 @@ std::string Numbered(const std::string& name, int number)
 bool HoldsBytes(const std::string& path, std::span<const uint8_t> bytes)
 {
     std::vector<uint8_t> there;
-    return ReadFileBytes(path, bytes.size(), there) == FileReadResult::Ok &&
-           std::ranges::equal(there, bytes);
+    return ReadFileBytes(path, bytes.size(), there) == FileReadResult::Ok && std::ranges::equal(there, bytes);
 }
 
 // A file in folder for the photo: a free name, or a file that already holds the same bytes.

@@ -14,14 +14,14 @@ inline constexpr const char* kSavePackPhotosOption = "写真をカードに含�
 
 enum class PackFault {
     None,
-    CannotRead,    // a photo's file could not be read (path, reason)
-    PhotoTooLarge, // a photo's file is larger than any picture (path)
+    CannotRead,  // a photo's file could not be read (path, reason)
+    PhotoTooLarge,  // a photo's file is larger than any picture (path)
     CardTooLarge,  // with its photos the card would be larger than a card file may be
 };
 
 struct PackResult {
     PackFault fault = PackFault::None;
-    std::string path;    // the photo's file (UTF-8)
+    std::string path;  // the photo's file (UTF-8)
     std::string reason;  // the system's reason
     // Saving without packing: the photos kept in the card all the same, their files not being there.
     std::vector<std::string> keptWithoutFile;
@@ -30,7 +30,7 @@ struct PackResult {
 };
 
 enum class PackChoice {
-    All,              // every present picture's photo
+    All,  // every present picture's photo
     OnlyWithoutFile,  // only the carried photos whose files are not there (nothing is lost)
 };
 
@@ -41,13 +41,13 @@ enum class UnpackFault {
     None,
     NothingPacked,  // the card carries no photos
     NameNotCardPath,  // the new path cannot be kept in the card (not Shift-JIS, too long)
-    CannotWrite,    // a photo file could not be written (path, reason)
+    CannotWrite,  // a photo file could not be written (path, reason)
 };
 
 struct UnpackResult {
     UnpackFault fault = UnpackFault::None;
-    std::string path;                  // the file concerned (the file system's bytes)
-    std::string reason;                // the system's reason
+    std::string path;  // the file concerned (the file system's bytes)
+    std::string reason;  // the system's reason
     std::vector<std::string> written;  // the photo files written (the file system's bytes)
 
     explicit operator bool() const { return fault == UnpackFault::None; }

@@ -11,9 +11,12 @@
 
 namespace {
 
-void Tell(const char* text) { AfxMessage(QString::fromUtf8(text), MsgIcon::Information); }
+void Tell(const char* text)
+{
+    AfxMessage(QString::fromUtf8(text), MsgIcon::Information);
+}
 
-} // namespace
+}  // namespace
 
 void TellPictureFailure(const char* fixedMessage, const PictureStatus& status, const std::string& path)
 {
@@ -48,8 +51,8 @@ CardPictureRead ReloadCardPicture(std::unique_ptr<CClipDIB2>& clip, const std::s
         return CardPictureRead::Failed;
     }
     LoadedPicture loaded;
-    const PictureLoadResult read = packed ? LoadPictureBytes(path, packed->bytes, {}, loaded)
-                                          : format->load(FileSystemPath(path), {}, loaded);
+    const PictureLoadResult read =
+        packed ? LoadPictureBytes(path, packed->bytes, {}, loaded) : format->load(FileSystemPath(path), {}, loaded);
     const bool notThere = !packed && FileNotThere(read.status);
     if (notThere && missing == MissingFiles::Collected)
         return CardPictureRead::FileMissing;

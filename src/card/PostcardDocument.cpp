@@ -10,14 +10,18 @@
 #include "platform/FilePath.h"
 #include "platform/MessageService.h"
 
-PostcardDocument::PostcardDocument(QObject* parent) : Document(parent) { RegisterToolCommands(); }
+PostcardDocument::PostcardDocument(QObject* parent) : Document(parent)
+{
+    RegisterToolCommands();
+}
 
 void PostcardDocument::RegisterToolCommands()
 {
     for (const ToolDescriptor& tool : ToolDescriptors()) {
         const ToolMode mode = tool.mode;
-        OnCommand(tool.commandId, [this, mode] { SetToolMode(mode); },
-                  [this, mode](CmdUI& ui) { ui.SetCheck(m_card.m_nToolMode == mode); });
+        OnCommand(
+            tool.commandId, [this, mode] { SetToolMode(mode); },
+            [this, mode](CmdUI& ui) { ui.SetCheck(m_card.m_nToolMode == mode); });
     }
 }
 
@@ -31,7 +35,10 @@ bool PostcardDocument::OnOpenDocument(const QString& path)
     return true;
 }
 
-bool PostcardDocument::OnNewDocument() { return OnNewCard(CardOrientation::Vertical); }
+bool PostcardDocument::OnNewDocument()
+{
+    return OnNewCard(CardOrientation::Vertical);
+}
 
 bool PostcardDocument::OnNewCard(CardOrientation orientation)
 {

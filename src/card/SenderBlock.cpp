@@ -11,15 +11,10 @@ std::string SenderBufferText(const std::string& text)
 const std::string& SenderDatum(const SenderData& sender, int item)
 {
     switch (item) {
-    case SENDER_POSTAL:
-        return sender.szPostal;
-    case SENDER_ADDRESS:
-        return sender.szAddress;
-    case SENDER_NAME:
-        return sender.szName;
-    case SENDER_PHONE:
-        return sender.szPhone;
-    default:
-        return sender.szFamily.at(static_cast<size_t>(item - SENDER_FAMILY1));
+    case SENDER_POSTAL: return sender.szPostal;
+    case SENDER_ADDRESS: return sender.szAddress;
+    case SENDER_NAME: return sender.szName;
+    case SENDER_PHONE: return sender.szPhone;
+    default: return sender.szFamily.at(static_cast<size_t>(item - SENDER_FAMILY1));
     }
 }

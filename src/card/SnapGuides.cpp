@@ -7,10 +7,16 @@
 
 namespace {
 
-QRect FromRect(const RECT& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
+QRect FromRect(const RECT& rect)
+{
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
 
 // Left, centre and right (or top, middle and bottom) of a span [low, high).
-std::array<int, 3> Anchors(int low, int high) { return {low, (low + high) / 2, high}; }
+std::array<int, 3> Anchors(int low, int high)
+{
+    return {low, (low + high) / 2, high};
+}
 
 void AddLines(SnapTargets& targets, const QRect& rect)
 {

@@ -127,7 +127,7 @@ CardStamp PlaceOf(const TemplatePhoto& photo, QPoint origin)
     return place;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<GroundSpec> TemplateGround(std::string_view words)
 {
@@ -157,8 +157,8 @@ CHagiroDoc MakeTemplateCard(const CardTemplate& row, int year, const SenderData&
     for (const TemplatePhoto& place : row.photos)
         stamps.push_back(PlaceOf(place, origin));
     for (const TemplateStamp& stamp : row.stamps)
-        stamps.push_back(StampOf(stamp, year, origin,
-                                 static_cast<uint32_t>(year) * 31u + static_cast<uint32_t>(stamps.size())));
+        stamps.push_back(
+            StampOf(stamp, year, origin, static_cast<uint32_t>(year) * 31u + static_cast<uint32_t>(stamps.size())));
     SetCardStamps(card, stamps);
     if (const std::optional<GroundSpec> ground = TemplateGround(row.ground))
         WriteCardGround(card, *ground);

@@ -36,10 +36,13 @@ std::vector<GalleryEntry> SavedEntries()
     return saved;
 }
 
-} // namespace
+}  // namespace
 
 // Beside the address book in the program's data folder.
-std::filesystem::path SavedTemplatesFolder() { return DefaultAddressBookPath().parent_path() / "templates"; }
+std::filesystem::path SavedTemplatesFolder()
+{
+    return DefaultAddressBookPath().parent_path() / "templates";
+}
 
 std::vector<GalleryEntry> GalleryEntries()
 {

@@ -16,11 +16,11 @@
 inline constexpr const char* kSavedTemplateKind = "保存したテンプレート";
 
 struct GalleryEntry {
-    std::string name;                       // UTF-8
-    std::string kind;                       // 年賀状 … or kSavedTemplateKind
+    std::string name;  // UTF-8
+    std::string kind;  // 年賀状 … or kSavedTemplateKind
     CardOrientation orientation = CardOrientation::Vertical;
     const CardTemplate* builtIn = nullptr;  // null for a saved one
-    std::filesystem::path saved;            // the saved card's file
+    std::filesystem::path saved;  // the saved card's file
 };
 
 std::filesystem::path SavedTemplatesFolder();

@@ -22,7 +22,10 @@ void RecordTextExtras(CardSession& session, int slot, const TextExtras& extras, 
     session.RequestRepaint();
 }
 
-void StartNewText(CHagiroDoc& card, CardItems& items, int slot) { Give(card, items, slot, TextExtras::ForNewText()); }
+void StartNewText(CHagiroDoc& card, CardItems& items, int slot)
+{
+    Give(card, items, slot, TextExtras::ForNewText());
+}
 
 void CopyTextExtras(CHagiroDoc& card, CardItems& items, int from, int to)
 {

@@ -23,8 +23,8 @@ constexpr std::array kItemTools = {
                    IDC_MOVE, kEveryItem, kEveryItem},
     ToolDescriptor{ID_TOOL_COPY, TOOL_COPY, ToolGroup::Items, "複写", "画像、テキストを複写（領域内でクリックﾞ）\n複写",
                    IDC_COPY, kPicturesAndTexts, kPicturesAndTexts},
-    ToolDescriptor{ID_TOOL_REMOVE, TOOL_REMOVE, ToolGroup::Items, "除去", "画像、テキストを除去（領域内でクリックﾞ）\n除去",
-                   IDC_REMOVE, kEveryItem, kEveryItem},
+    ToolDescriptor{ID_TOOL_REMOVE, TOOL_REMOVE, ToolGroup::Items, "除去",
+                   "画像、テキストを除去（領域内でクリックﾞ）\n除去", IDC_REMOVE, kEveryItem, kEveryItem},
 };
 
 constexpr std::array kTextTools = {
@@ -32,9 +32,11 @@ constexpr std::array kTextTools = {
                    "表示しているテキストの編集及び新規作成（領域内でクリックﾞ）\nテキスト 編集", IDC_TEXT_EDIT,
                    kTextsAndSenders, kTextsAndSenders},
     ToolDescriptor{ID_TOOL_FONT, TOOL_FONT, ToolGroup::Texts, "テキスト フォント設定...",
-                   "フォントの変更設定（領域内でクリックﾞ）\nフォント設定", IDC_FONT, kTextsAndSenders, kTextsAndSenders},
+                   "フォントの変更設定（領域内でクリックﾞ）\nフォント設定", IDC_FONT, kTextsAndSenders,
+                   kTextsAndSenders},
     ToolDescriptor{ID_TOOL_FONT_STYLE, TOOL_FONT_STYLE, ToolGroup::Texts, "テキスト フォントスタイル設定...",
-                   "フォントのスタイル変更設定（領域内でクリックﾞ）\nフォントスタイル設定", IDC_FONT_STYLE, kTexts, kTexts},
+                   "フォントのスタイル変更設定（領域内でクリックﾞ）\nフォントスタイル設定", IDC_FONT_STYLE, kTexts,
+                   kTexts},
 };
 
 // A picture tool, from its operation's row: a press tests pictures only.
@@ -57,9 +59,12 @@ const std::vector<ToolDescriptor>& Tools()
     return tools;
 }
 
-} // namespace
+}  // namespace
 
-std::span<const ToolDescriptor> ToolDescriptors() { return Tools(); }
+std::span<const ToolDescriptor> ToolDescriptors()
+{
+    return Tools();
+}
 
 const ToolDescriptor* ToolForMode(ToolMode mode)
 {

@@ -11,7 +11,6 @@
 #include "model/ToolCommands.h"
 #include "model/ToolMode.h"
 
-
 // Which kinds of card item a rule covers.
 struct ItemKinds {
     bool pictures = false;
@@ -29,10 +28,10 @@ struct ToolDescriptor {
     ToolMode mode;
     ToolGroup group;
     const char* menuText;  // UTF-8
-    const char* prompt;    // status prompt, then "\n" and the tool tip
-    int cursor;            // shown while the mouse moves over the card
-    ItemKinds hits;        // what a press tests (texts first, then sender items, then pictures)
-    ItemKinds frames;      // what is drawn with its selection frame
+    const char* prompt;  // status prompt, then "\n" and the tool tip
+    int cursor;  // shown while the mouse moves over the card
+    ItemKinds hits;  // what a press tests (texts first, then sender items, then pictures)
+    ItemKinds frames;  // what is drawn with its selection frame
 };
 
 // Every tool, in Edit-menu order.

@@ -14,9 +14,8 @@ constexpr int kMostRedirects = 5;
 // Cards read in one addressbook-multiget.
 constexpr size_t kCardsPerRead = 200;
 
-constexpr char kPropfindHead[] =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-    "<d:propfind xmlns:d=\"DAV:\" xmlns:card=\"urn:ietf:params:xml:ns:carddav\"><d:prop>";
+constexpr char kPropfindHead[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                 "<d:propfind xmlns:d=\"DAV:\" xmlns:card=\"urn:ietf:params:xml:ns:carddav\"><d:prop>";
 constexpr char kPropfindTail[] = "</d:prop></d:propfind>";
 
 QByteArray Escaped(const QString& text)
@@ -28,16 +27,11 @@ DavResult FromStatus(int status, const QUrl& url, const QByteArray& body)
 {
     const QString where = url.toDisplayString(QUrl::RemoveUserInfo);
     switch (status) {
-    case 401:
-        return {DavError::AuthFailed, status, where};
-    case 403:
-        return {DavError::Forbidden, status, where};
-    case 404:
-        return {DavError::NotFound, status, where};
-    case 412:
-        return {DavError::Changed, status, where};
-    default:
-        return {DavError::ServerError, status, where + QStringLiteral(": ") + QString::fromUtf8(body.left(200))};
+    case 401: return {DavError::AuthFailed, status, where};
+    case 403: return {DavError::Forbidden, status, where};
+    case 404: return {DavError::NotFound, status, where};
+    case 412: return {DavError::Changed, status, where};
+    default: return {DavError::ServerError, status, where + QStringLiteral(": ") + QString::fromUtf8(body.left(200))};
     }
 }
 
@@ -56,20 +50,16 @@ QString PathOf(const QUrl& url)
 
 CardDavClient::CardDavClient(QString user, QString password)
     : m_authorization("Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64())
-{
-}
+{}
 
 DavResult CardDavClient::Send(const QByteArray& verb, QUrl url, const QByteArray& body,
                               const std::vector<std::pair<QByteArray, QByteArray>>& headers, Answer& answer)
 {
     for (int redirects = 0;; ++redirects) {
         switch (CheckServerUrl(url)) {
-        case ServerUrlCheck::NotAUrl:
-            return {DavError::NotAUrl, 0, url.toDisplayString(QUrl::RemoveUserInfo)};
-        case ServerUrlCheck::PlainHttp:
-            return {DavError::PlainHttp, 0, url.toDisplayString(QUrl::RemoveUserInfo)};
-        case ServerUrlCheck::Ok:
-            break;
+        case ServerUrlCheck::NotAUrl: return {DavError::NotAUrl, 0, url.toDisplayString(QUrl::RemoveUserInfo)};
+        case ServerUrlCheck::PlainHttp: return {DavError::PlainHttp, 0, url.toDisplayString(QUrl::RemoveUserInfo)};
+        case ServerUrlCheck::Ok: break;
         }
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -91,7 +81,8 @@ DavResult CardDavClient::Send(const QByteArray& verb, QUrl url, const QByteArray
         answer.etag = reply->rawHeader("ETag");
         answer.url = url;
         if (answer.status == 0) {
-            const QString where = url.toDisplayString(QUrl::RemoveUserInfo) + QStringLiteral(": ") + reply->errorString();
+            const QString where =
+                url.toDisplayString(QUrl::RemoveUserInfo) + QStringLiteral(": ") + reply->errorString();
             const bool tls = reply->error() == QNetworkReply::SslHandshakeFailedError;
             return {tls ? DavError::TlsFailed : DavError::Unreachable, 0, where};
         }
@@ -171,11 +162,10 @@ DavResult CardDavClient::FindAddressBook(const QUrl& home, QUrl& collection)
     QUrl made = home;
     made.setPath(home.path().endsWith(u'/') ? home.path() + QStringLiteral("hagiro/")
                                             : home.path() + QStringLiteral("/hagiro/"));
-    const QByteArray body =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-        "<d:mkcol xmlns:d=\"DAV:\" xmlns:card=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop>"
-        "<d:resourcetype><d:collection/><card:addressbook/></d:resourcetype>"
-        "<d:displayname>hagiro</d:displayname></d:prop></d:set></d:mkcol>";
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<d:mkcol xmlns:d=\"DAV:\" xmlns:card=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop>"
+                            "<d:resourcetype><d:collection/><card:addressbook/></d:resourcetype>"
+                            "<d:displayname>hagiro</d:displayname></d:prop></d:set></d:mkcol>";
     result = Send("MKCOL", made, body, {}, answer);
     if (!result.Ok())
         return {DavError::NoAddressBook, result.status, result.detail};
@@ -223,8 +213,9 @@ DavResult CardDavClient::List(const QUrl& collection, const std::vector<SyncItem
     DavMultistatus changes;
     DavResult result = SyncReport(collection, token, changes);
     bool fromStart = token.isEmpty();
-    if (!result.Ok() && !token.isEmpty() && (result.error == DavError::Forbidden || result.status == 409 ||
-                                             result.status == 400 || result.error == DavError::ServerError)) {
+    if (!result.Ok() && !token.isEmpty() &&
+        (result.error == DavError::Forbidden || result.status == 409 || result.status == 400 ||
+         result.error == DavError::ServerError)) {
         // The token is no longer valid: everything from the start.
         result = SyncReport(collection, {}, changes);
         fromStart = true;

@@ -18,16 +18,16 @@
 enum class DavError {
     None,
     NotAUrl,
-    PlainHttp,     // http to a server that is not on the loopback
-    Unreachable,   // no connection, no such host, no answer in time
+    PlainHttp,  // http to a server that is not on the loopback
+    Unreachable,  // no connection, no such host, no answer in time
     TlsFailed,
-    AuthFailed,    // 401: user or password wrong
-    Forbidden,     // 403
-    NotFound,      // 404
-    Changed,       // 412: the card changed on the server since it was read
+    AuthFailed,  // 401: user or password wrong
+    Forbidden,  // 403
+    NotFound,  // 404
+    Changed,  // 412: the card changed on the server since it was read
     NoAddressBook,
-    BadAnswer,     // not the answer a CardDAV server gives
-    ServerError,   // any other failure status
+    BadAnswer,  // not the answer a CardDAV server gives
+    ServerError,  // any other failure status
 };
 
 struct DavResult {

@@ -9,26 +9,26 @@ QString DavErrorText(const DavResult& result)
 {
     const QString at = result.detail.isEmpty() ? QString() : QStringLiteral("（%1）").arg(result.detail);
     switch (result.error) {
-    case DavError::None:
-        return {};
+    case DavError::None: return {};
     case DavError::NotAUrl:
-        return QStringLiteral("サーバーのアドレスが正しくありません%1。https:// で始まるアドレスを入力してください。").arg(at);
+        return QStringLiteral("サーバーのアドレスが正しくありません%1。https:// で始まるアドレスを入力してください。")
+            .arg(at);
     case DavError::PlainHttp:
-        return QStringLiteral("暗号化されていない http:// のサーバーとは同期しません%1。パスワードが盗まれるおそれがあります。"
-                              "https:// のアドレスを使ってください（http:// はこのコンピューターの中のサーバーだけに使えます）。")
+        return QStringLiteral(
+                   "暗号化されていない http:// のサーバーとは同期しません%1。パスワードが盗まれるおそれがあります。"
+                   "https:// のアドレスを使ってください（http:// はこのコンピューターの中のサーバーだけに使えます）。")
             .arg(at);
     case DavError::Unreachable:
         return QStringLiteral("サーバーに接続できません%1。ネットワークとサーバーのアドレスを確かめてください。"
                               "住所録は変わっていません。次の同期で続きから同期します。")
             .arg(at);
     case DavError::TlsFailed:
-        return QStringLiteral("サーバーとの暗号化された接続を確立できません%1。サーバーの証明書を確かめてください。").arg(at);
+        return QStringLiteral("サーバーとの暗号化された接続を確立できません%1。サーバーの証明書を確かめてください。")
+            .arg(at);
     case DavError::AuthFailed:
         return QStringLiteral("ユーザー名かパスワードが違います%1。住所録は何も変わっていません。").arg(at);
-    case DavError::Forbidden:
-        return QStringLiteral("サーバーがこの操作を許可しませんでした%1。").arg(at);
-    case DavError::NotFound:
-        return QStringLiteral("サーバーに見つかりません%1。").arg(at);
+    case DavError::Forbidden: return QStringLiteral("サーバーがこの操作を許可しませんでした%1。").arg(at);
+    case DavError::NotFound: return QStringLiteral("サーバーに見つかりません%1。").arg(at);
     case DavError::Changed:
         return QStringLiteral("同期の途中でサーバーの連絡先が変わりました%1。もう一度同期してください。").arg(at);
     case DavError::NoAddressBook:

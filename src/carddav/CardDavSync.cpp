@@ -10,8 +10,7 @@ class SyncRun {
 public:
     SyncRun(AddressStore& store, const QString& user, const QString& password, const SyncProgress& progress)
         : m_store(store), m_client(user, password), m_progress(progress)
-    {
-    }
+    {}
 
     SyncReport Run(const QUrl& server, const QString& user)
     {
@@ -142,8 +141,7 @@ SyncReport RunCardDavSync(AddressStore& store, const QUrl& server, const QString
     // The book says when it last synced and how that went (a book that failed to write says
     // nothing more).
     if (report.store.Ok()) {
-        store.WriteSyncSetting(kSyncLastTimeKey,
-                               QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+        store.WriteSyncSetting(kSyncLastTimeKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
         store.WriteSyncSetting(kSyncLastResultKey, SyncSummaryText(report).toStdString());
     }
     return report;

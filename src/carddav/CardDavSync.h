@@ -17,7 +17,7 @@ inline constexpr char kSyncServerKey[] = "server";
 inline constexpr char kSyncUserKey[] = "user";
 inline constexpr char kSyncCollectionKey[] = "collection";
 inline constexpr char kSyncTokenKey[] = "token";
-inline constexpr char kSyncLastTimeKey[] = "last_sync";    // ISO 8601, UTC
+inline constexpr char kSyncLastTimeKey[] = "last_sync";  // ISO 8601, UTC
 inline constexpr char kSyncLastResultKey[] = "last_result";  // SyncSummaryText of the last sync
 
 // Told what the sync is doing: the step done of total (total 0 while it is not known).

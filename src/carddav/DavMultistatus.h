@@ -18,7 +18,7 @@ struct DavResponse {
     bool addressBook = false;
     QString displayName;
     QStringList principal;  // current-user-principal
-    QStringList homeSet;    // addressbook-home-set
+    QStringList homeSet;  // addressbook-home-set
 };
 
 struct DavMultistatus {

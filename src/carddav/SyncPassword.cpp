@@ -22,12 +22,9 @@ KeyringResult Finish(QKeychain::Job& job)
     job.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     switch (job.error()) {
-    case QKeychain::NoError:
-        return {};
-    case QKeychain::EntryNotFound:
-        return {KeyringStatus::NotFound, {}};
-    default:
-        return {KeyringStatus::Unavailable, job.errorString()};
+    case QKeychain::NoError: return {};
+    case QKeychain::EntryNotFound: return {KeyringStatus::NotFound, {}};
+    default: return {KeyringStatus::Unavailable, job.errorString()};
     }
 }
 

@@ -62,23 +62,26 @@ std::string Accepted(const Words<Value>& words)
 }
 
 const Words<AddressCardType> kCards = {
-    {"ordinary", AddressCardType::Ordinary}, {"new-year", AddressCardType::NewYear},
-    {"private", AddressCardType::Private}, {"reply-out", AddressCardType::ReplyOutgoing},
+    {"ordinary", AddressCardType::Ordinary},      {"new-year", AddressCardType::NewYear},
+    {"private", AddressCardType::Private},        {"reply-out", AddressCardType::ReplyOutgoing},
     {"reply-back", AddressCardType::ReplyReturn}, {"reply", AddressCardType::ReplyUnfolded}};
-const Words<DigitStyle> kDigits = {
-    {"auto", DigitStyle::Auto}, {"kanji", DigitStyle::KanjiPositional}, {"kanji-tens", DigitStyle::KanjiTens},
-    {"upright", DigitStyle::Upright}, {"pair", DigitStyle::SideBySide}};
+const Words<DigitStyle> kDigits = {{"auto", DigitStyle::Auto},
+                                   {"kanji", DigitStyle::KanjiPositional},
+                                   {"kanji-tens", DigitStyle::KanjiTens},
+                                   {"upright", DigitStyle::Upright},
+                                   {"pair", DigitStyle::SideBySide}};
 const Words<HyphenStyle> kHyphens = {
     {"long", HyphenStyle::LongVowel}, {"bar", HyphenStyle::VerticalBar}, {"no", HyphenStyle::No}};
-const Words<AddressFace> kFaces = {
-    {"ipa-mincho", AddressFace::IpaMincho}, {"ipa-gothic", AddressFace::IpaGothic},
-    {"bizud-mincho", AddressFace::BizUdMincho}, {"bizud-gothic", AddressFace::BizUdGothic}};
+const Words<AddressFace> kFaces = {{"ipa-mincho", AddressFace::IpaMincho},
+                                   {"ipa-gothic", AddressFace::IpaGothic},
+                                   {"bizud-mincho", AddressFace::BizUdMincho},
+                                   {"bizud-gothic", AddressFace::BizUdGothic}};
 const Words<OnchuChoice> kOnchu = {{"company", OnchuChoice::Organisation}, {"person", OnchuChoice::Person}};
 // The kinds the print-run window offers, by their words or in Latin letters.
-const Words<CardKind> kKinds = {
-    {"年賀状", CardKind::Nengajo}, {"暑中見舞い", CardKind::ShochuMimai}, {"寒中見舞い", CardKind::KanchuMimai},
-    {"喪中はがき", CardKind::MochuHagaki}, {"nengajo", CardKind::Nengajo}, {"shochu-mimai", CardKind::ShochuMimai},
-    {"kanchu-mimai", CardKind::KanchuMimai}, {"mochu-hagaki", CardKind::MochuHagaki}};
+const Words<CardKind> kKinds = {{"年賀状", CardKind::Nengajo},           {"暑中見舞い", CardKind::ShochuMimai},
+                                {"寒中見舞い", CardKind::KanchuMimai},   {"喪中はがき", CardKind::MochuHagaki},
+                                {"nengajo", CardKind::Nengajo},          {"shochu-mimai", CardKind::ShochuMimai},
+                                {"kanchu-mimai", CardKind::KanchuMimai}, {"mochu-hagaki", CardKind::MochuHagaki}};
 
 struct RunRequest {
     std::string out;
@@ -129,29 +132,46 @@ using ValueOption = std::function<Problem(RunRequest&, const std::string& option
 const std::map<std::string, ValueOption>& ValueOptions()
 {
     static const std::map<std::string, ValueOption> options = {
-        {"--book", [](RunRequest& r, const std::string&, const std::string& v) -> Problem { r.book = v; return {}; }},
-        {"--group", [](RunRequest& r, const std::string&, const std::string& v) -> Problem { r.choice.group = v; return {}; }},
-        {"--year", [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
+        {"--book",
+         [](RunRequest& r, const std::string&, const std::string& v) -> Problem {
+             r.book = v;
+             return {};
+         }},
+        {"--group",
+         [](RunRequest& r, const std::string&, const std::string& v) -> Problem {
+             r.choice.group = v;
+             return {};
+         }},
+        {"--year",
+         [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
              const std::optional<int> year = WholeNumberIn(v, 1900, 9999);
              if (!year)
                  return BadNumber(o, v, "1900 から 9999 の年");
              r.choice.year = *year;
              return {};
          }},
-        {"--kind", [](RunRequest& r, const std::string& o, const std::string& v) { return Choose(kKinds, o, v, r.choice.kind); }},
-        {"--from", [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
+        {"--kind",
+         [](RunRequest& r, const std::string& o, const std::string& v) { return Choose(kKinds, o, v, r.choice.kind); }},
+        {"--from",
+         [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
              const std::optional<int> from = WholeNumber(v);
              if (!from || *from < 1)
                  return BadNumber(o, v, "1 以上の番号");
              r.from = *from;
              return {};
          }},
-        {"--card", [](RunRequest& r, const std::string& o, const std::string& v) { return Choose(kCards, o, v, r.settings.layout.cardType); }},
-        {"--digits", [](RunRequest& r, const std::string& o, const std::string& v) { return Choose(kDigits, o, v, r.settings.layout.digits); }},
-        {"--hyphen", [](RunRequest& r, const std::string& o, const std::string& v) { return Choose(kHyphens, o, v, r.settings.layout.hyphens); }},
-        {"--font", [](RunRequest& r, const std::string& o, const std::string& v) { return Choose(kFaces, o, v, r.settings.face); }},
-        {"--onchu", [](RunRequest& r, const std::string& o, const std::string& v) { return Choose(kOnchu, o, v, r.settings.layout.onchu); }},
-        {"--nudge", [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
+        {"--card", [](RunRequest& r, const std::string& o,
+                      const std::string& v) { return Choose(kCards, o, v, r.settings.layout.cardType); }},
+        {"--digits", [](RunRequest& r, const std::string& o,
+                        const std::string& v) { return Choose(kDigits, o, v, r.settings.layout.digits); }},
+        {"--hyphen", [](RunRequest& r, const std::string& o,
+                        const std::string& v) { return Choose(kHyphens, o, v, r.settings.layout.hyphens); }},
+        {"--font", [](RunRequest& r, const std::string& o,
+                      const std::string& v) { return Choose(kFaces, o, v, r.settings.face); }},
+        {"--onchu", [](RunRequest& r, const std::string& o,
+                       const std::string& v) { return Choose(kOnchu, o, v, r.settings.layout.onchu); }},
+        {"--nudge",
+         [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
              const auto pair = NumberPair(v);
              const double limit = AddressSideSettings::kNudgeLimit;
              if (!pair || std::abs(pair->first) > limit || std::abs(pair->second) > limit)
@@ -159,7 +179,8 @@ const std::map<std::string, ValueOption>& ValueOptions()
              r.nudge = pair;
              return {};
          }},
-        {"--offset", [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
+        {"--offset",
+         [](RunRequest& r, const std::string& o, const std::string& v) -> Problem {
              const auto pair = NumberPair(v);
              if (!pair || std::abs(pair->first) > 10 || std::abs(pair->second) > 10)
                  return BadNumber(o, v, "mm 単位で ±10 までの DX,DY");
@@ -219,7 +240,8 @@ int AddressPdfCommand(const std::vector<std::string>& args)
     if (const std::optional<std::string> error = ParseRequest(args, request))
         return CliFail(*error == "usage" ? "usage: address-pdf " + CliCommands().at("address-pdf").usage : *error);
 
-    const std::filesystem::path bookPath = request.book ? std::filesystem::path(*request.book) : DefaultAddressBookPath();
+    const std::filesystem::path bookPath =
+        request.book ? std::filesystem::path(*request.book) : DefaultAddressBookPath();
     StoreStatus status;
     const std::unique_ptr<AddressStore> store = AddressStore::Open(bookPath, BookAccess::ReadOnly, status);
     if (!store)
@@ -272,4 +294,4 @@ const bool registered = RegisterCliCommand(
                     "[--from N]",
                     AddressPdfCommand});
 
-} // namespace
+}  // namespace

@@ -17,10 +17,10 @@
 #include "address/CardYearRules.h"
 #include "address/ContactSearch.h"
 #include "address/PostalStore.h"
-#include "platform/AddressMessages.h"
 #include "cli/AddressSyncCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/CliNumbers.h"
+#include "platform/AddressMessages.h"
 
 namespace {
 
@@ -160,7 +160,9 @@ int Import(const Options& options, const std::string& file)
     if (!store)
         return 1;
     if (store->Created())
-        std::cerr << QStringLiteral("新しい住所録を作りました: %1").arg(QString::fromStdString(options.book.string())).toStdString()
+        std::cerr << QStringLiteral("新しい住所録を作りました: %1")
+                         .arg(QString::fromStdString(options.book.string()))
+                         .toStdString()
                   << '\n';
     ImportCounts counts;
     const StoreStatus status = store->Import(contacts, options.duplicates, counts);

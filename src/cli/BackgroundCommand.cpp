@@ -36,8 +36,7 @@ std::string PatternProblemText(WagaraSpecProblem problem, const std::string& wor
     case WagaraSpecProblem::UnknownPattern: return "知らない和柄です: " + word + "\n使える和柄: " + PatternNames();
     case WagaraSpecProblem::UnknownWord: return "和柄の指定が分かりません: " + word;
     case WagaraSpecProblem::BadNumber: return "数ではありません: " + word;
-    case WagaraSpecProblem::OutOfRange:
-        return "範囲の外です: " + word + " (scale は 2～100 mm、angle は -360～360 度)";
+    case WagaraSpecProblem::OutOfRange: return "範囲の外です: " + word + " (scale は 2～100 mm、angle は -360～360 度)";
     case WagaraSpecProblem::BadColour: return "色は #rrggbb か色の組の名前で指定してください: " + word;
     case WagaraSpecProblem::ColourCount: return "色は二つか三つ指定してください: " + word;
     }

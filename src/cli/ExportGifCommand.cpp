@@ -28,4 +28,4 @@ int ExportGifCommand(const std::vector<std::string>& args)
 
 const bool registered = RegisterCliCommand("export-gif", {"IN.pst OUT.gif", ExportGifCommand});
 
-} // namespace
+}  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "card/CardGround.h"
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
 #include "cli/ExportOptions.h"
 #include "output/CardImageExport.h"
-#include "card/CardGround.h"
 #include "output/PrintServiceExport.h"
 #include "platform/SafeFileWrite.h"
 
@@ -28,11 +28,10 @@ int ExportImage(const std::vector<std::string>& args, ImageFileKind kind)
     if (!BuildBatchCard(args[0], batch, error))
         return CliFail(error);
     const OutputResult result =
-        options->printService
-            ? ExportPrintServiceImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind, options->service,
-                                      CardGroundOf(batch.card), options->quality)
-            : ExportCardImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind,
-                              options->dpi.value_or(kDefaultExportDpi), options->quality);
+        options->printService ? ExportPrintServiceImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind,
+                                                        options->service, CardGroundOf(batch.card), options->quality)
+                              : ExportCardImage(batch.Slots(), batch.card, batch.rcCard, args[1], kind,
+                                                options->dpi.value_or(kDefaultExportDpi), options->quality);
     if (!result.Ok())
         return CliFail(WriteFailureText(kMsgExportFailed, args[1], OutputFailureReason(result)));
     ReportMissingPictures(batch);

@@ -54,10 +54,8 @@ std::string ExportUsage(ExportTarget target)
     case ExportTarget::Pdf:
         return "usage: export-pdf IN.pst OUT.pdf [PAPER | --print-service] [--dpi N] [--bleed MM] [--marks] "
                "(N 150..600, MM 0..10)";
-    case ExportTarget::Png:
-        return "usage: export-png IN.pst OUT.png [--dpi N]" + service;
-    case ExportTarget::Jpeg:
-        return "usage: export-jpeg IN.pst OUT.jpg [--dpi N] [--quality Q]" + service + " Q 0..100";
+    case ExportTarget::Png: return "usage: export-png IN.pst OUT.png [--dpi N]" + service;
+    case ExportTarget::Jpeg: return "usage: export-jpeg IN.pst OUT.jpg [--dpi N] [--quality Q]" + service + " Q 0..100";
     }
     return {};
 }

@@ -13,10 +13,10 @@ enum class ExportTarget { Pdf, Png, Jpeg };
 
 struct ExportOptions {
     std::optional<std::string> paper;  // export-pdf without the print service
-    std::optional<int> dpi;            // as given
+    std::optional<int> dpi;  // as given
     int quality = kDefaultJpegQuality;
     bool printService = false;
-    PrintServiceOptions service;       // its dpi is the given one or kPrintServiceDpi
+    PrintServiceOptions service;  // its dpi is the given one or kPrintServiceDpi
 };
 
 // Nothing when an option is unknown, repeated where it may not be, missing its value or out of

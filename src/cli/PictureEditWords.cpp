@@ -2,7 +2,6 @@
 
 #include "cli/CliNumbers.h"
 
-
 namespace {
 
 const PictureEditDescriptor* FindOperation(const std::string& name)

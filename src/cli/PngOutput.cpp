@@ -39,7 +39,8 @@ public:
     bool Present() const { return m_dib != nullptr; }
     bool Set(int x, int row) const
     {
-        return x < m_width && row < m_height && m_bits[m_stride * static_cast<size_t>(row) + static_cast<size_t>(x)] != 0;
+        return x < m_width && row < m_height &&
+               m_bits[m_stride * static_cast<size_t>(row) + static_cast<size_t>(x)] != 0;
     }
 
 private:

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "card/CardGround.h"
 #include "cli/BatchCard.h"
 #include "cli/CliCommand.h"
 #include "cli/ExportOptions.h"
 #include "output/CardPdfExport.h"
 #include "output/CardPrinter.h"
 #include "output/PaperSize.h"
-#include "card/CardGround.h"
 #include "output/PrintServiceExport.h"
 #include "platform/PrinterFileOutput.h"
 #include "platform/SafeFileWrite.h"

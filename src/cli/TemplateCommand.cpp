@@ -89,4 +89,4 @@ int MakeTemplate(const std::vector<std::string>& args)
 
 const bool registered = RegisterCliCommand("template", {"NAME OUT.pst [--year Y] [--photo PICTURE]", MakeTemplate});
 
-} // namespace
+}  // namespace

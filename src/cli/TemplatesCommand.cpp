@@ -18,4 +18,4 @@ int ListTemplates(const std::vector<std::string>& args)
 
 const bool registered = RegisterCliCommand("templates", {"", ListTemplates});
 
-} // namespace
+}  // namespace

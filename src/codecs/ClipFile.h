@@ -44,7 +44,7 @@ PictureStatus Clp1Read(std::span<const uint8_t> file, Clp1Contents& out);
 
 struct Clp2Contents {
     DibBlock picture;  // S bytes
-    DibBlock mask;     // S bytes: header, table and rows as read, zero after them
+    DibBlock mask;  // S bytes: header, table and rows as read, zero after them
     int kind = 0;
 };
 

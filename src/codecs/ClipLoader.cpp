@@ -27,7 +27,8 @@ PictureStatus LoadClip1Bytes(std::span<const uint8_t> file, int nColorMode, Load
     if (PictureStatus read = Clp1Read(file, contents); !read)
         return read;
     CRgn region;
-    if (!region.CreatePolygonRgn(contents.points.data(), static_cast<int>(contents.points.size()), PolyFillMode::Winding))
+    if (!region.CreatePolygonRgn(contents.points.data(), static_cast<int>(contents.points.size()),
+                                 PolyFillMode::Winding))
         return PictureStatus::Fail(PictureFault::Corrupt);
     DibBlock mask = DibMaskFromRegion(contents.picture, region);
     return AdoptLoadedPicture(std::move(contents.picture), std::move(mask), kClip2Kind, nColorMode,

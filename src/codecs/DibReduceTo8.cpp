@@ -129,9 +129,9 @@ __attribute__((target("ssse3"))) void BucketsSsse3(const uint8_t* p, uint32_t n,
 __attribute__((target("avx2"))) inline __m256i Buckets8Avx2(const uint8_t* p)
 {
     const __m256i spread = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kSpread)));
-    const __m256i bgr = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12)), 1);
+    const __m256i bgr =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12)), 1);
     const __m256i rbg = _mm256_shuffle_epi8(bgr, spread);
     const __m256i nibbles = _mm256_and_si256(_mm256_srli_epi16(rbg, 4), _mm256_set1_epi8(0x0F));
     return _mm256_madd_epi16(nibbles, _mm256_set1_epi32(0x00100001));
@@ -318,7 +318,8 @@ void MapScalar(const Source& source, const std::array<uint8_t, kBuckets>& entryO
             const uint32_t w0 = LoadWord(p);
             const uint32_t w1 = LoadWord(p + 4);
             const uint32_t w2 = LoadWord(p + 8);
-            const uint32_t four = uint32_t{entryOf[BucketOfWord(w0)]} | uint32_t{entryOf[BucketOfWord(w0 >> 24 | w1 << 8)]} << 8 |
+            const uint32_t four = uint32_t{entryOf[BucketOfWord(w0)]} |
+                                  uint32_t{entryOf[BucketOfWord(w0 >> 24 | w1 << 8)]} << 8 |
                                   uint32_t{entryOf[BucketOfWord(w1 >> 16 | w2 << 16)]} << 16 |
                                   uint32_t{entryOf[BucketOfWord(w2 >> 8)]} << 24;
             std::memcpy(out + x, &four, sizeof four);
@@ -340,7 +341,8 @@ DibBlock DibReduceTo8(const DibBlock& block)
     std::array<uint8_t, kBuckets> entryOf{};
     BuildPalette(CountBuckets(source, vector), uint64_t{source.width} * source.height, entries, entryOf);
 
-    DibBlock result = DibNew8FromEntries(static_cast<int32_t>(source.width), static_cast<int32_t>(source.height), entries);
+    DibBlock result =
+        DibNew8FromEntries(static_cast<int32_t>(source.width), static_cast<int32_t>(source.height), entries);
     if (!result)
         return result;
     const size_t outStride = DibRowStride(source.width);

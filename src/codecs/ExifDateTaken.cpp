@@ -43,7 +43,8 @@ std::string DateOf(const TiffReader& tiff, size_t entry)
 
 std::string ExifDateTaken(const uint8_t* app1, size_t size)
 {
-    if (app1 == nullptr || size < sizeof kExifSignature || std::memcmp(app1, kExifSignature, sizeof kExifSignature) != 0)
+    if (app1 == nullptr || size < sizeof kExifSignature ||
+        std::memcmp(app1, kExifSignature, sizeof kExifSignature) != 0)
         return {};
     TiffReader tiff(app1 + sizeof kExifSignature, size - sizeof kExifSignature);
     uint32_t first = 0;

@@ -32,7 +32,8 @@ uint32_t OrientationValue(const TiffReader& tiff, size_t entry)
 
 Orientation ExifOrientation(const uint8_t* app1, size_t size)
 {
-    if (app1 == nullptr || size < sizeof kExifSignature || std::memcmp(app1, kExifSignature, sizeof kExifSignature) != 0)
+    if (app1 == nullptr || size < sizeof kExifSignature ||
+        std::memcmp(app1, kExifSignature, sizeof kExifSignature) != 0)
         return Orientation::Normal;
     TiffReader header(app1 + sizeof kExifSignature, size - sizeof kExifSignature);
     if (!header.ReadByteOrder())

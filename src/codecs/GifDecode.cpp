@@ -146,10 +146,10 @@ constexpr uint32_t kOverrun = 7;
 // eight bytes from its start, so that writing it takes a store per chunk instead of a load per
 // byte along the prefix chain.
 struct CodeString {
-    uint64_t tail = 0;         // the last chunk's bytes (1 to 8), first byte lowest, the rest 0
-    uint16_t length = 0;       // of the whole string
+    uint64_t tail = 0;  // the last chunk's bytes (1 to 8), first byte lowest, the rest 0
+    uint16_t length = 0;  // of the whole string
     uint16_t chunkPrev = kNoChunk;  // the code of the string before the last chunk
-    uint8_t first = 0;         // the string's first byte
+    uint8_t first = 0;  // the string's first byte
 };
 
 struct CodeStrings {
@@ -205,8 +205,8 @@ struct DecodedString {
 class PixelSink {
 public:
     PixelSink(uint8_t* bits, uint32_t width, uint32_t height, bool interlaced)
-        : m_bits(bits), m_width(width), m_stride(DibRowStride(width)),
-          m_remaining(uint64_t{width} * height), m_rowOrder(height)
+        : m_bits(bits), m_width(width), m_stride(DibRowStride(width)), m_remaining(uint64_t{width} * height),
+          m_rowOrder(height)
     {
         uint32_t n = 0;
         if (interlaced) {

@@ -9,10 +9,10 @@
 #include "imaging/DibBlock.h"
 
 struct GifDecodeResult {
-    DibBlock picture;          // null on failure
-    int transparent = 0;       // 1 once any graphic control extension set its transparency flag
+    DibBlock picture;  // null on failure
+    int transparent = 0;  // 1 once any graphic control extension set its transparency flag
     int transparentIndex = 0;  // index of the last graphic control extension read
-    PictureStatus status;      // why the picture is null
+    PictureStatus status;  // why the picture is null
 };
 
 // The whole file's bytes. Failure (null picture, with the reason): empty or short header, short

@@ -182,8 +182,8 @@ int GifEncodeBytes(const DibBlock& picture, std::vector<uint8_t>& out)
     AppendLE16(out, rows.width);
     AppendLE16(out, rows.height);
     out.push_back(0xF7);  // global table of 256 entries, 8-bit colour resolution, not sorted
-    out.push_back(0);     // background index
-    out.push_back(0);     // aspect ratio
+    out.push_back(0);  // background index
+    out.push_back(0);  // aspect ratio
     const uint8_t* table = rows.dib + kInfoHeaderSize;
     for (size_t i = 0; i < 256; ++i) {
         out.push_back(table[4 * i + 2]);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "codecs/ExifOrientation.h"
 #include "codecs/PictureFile.h"
@@ -47,10 +47,8 @@ bool IsDataWarning(int code)
     case JWRN_JPEG_EOF:
     case JWRN_MUST_RESYNC:
     case JWRN_NOT_SEQUENTIAL:
-    case JWRN_TOO_MUCH_DATA:
-        return true;
-    default:
-        return false;
+    case JWRN_TOO_MUCH_DATA: return true;
+    default: return false;
     }
 }
 
@@ -66,13 +64,10 @@ void EmitMessage(j_common_ptr cinfo, int level)
 PictureStatus FatalErrorStatus(const jpeg_decompress_struct& cinfo, uint64_t sourceSize)
 {
     switch (cinfo.err->msg_code) {
-    case JERR_NO_SOI:
-        return PictureStatus::Fail(PictureFault::NotThisFormat);
+    case JERR_NO_SOI: return PictureStatus::Fail(PictureFault::NotThisFormat);
     case JERR_INPUT_EMPTY:
-    case JERR_INPUT_EOF:
-        return PictureStatus::CutShortAt(sourceSize);
-    case JERR_OUT_OF_MEMORY:
-        return PictureStatus::Fail(PictureFault::OutOfMemory);
+    case JERR_INPUT_EOF: return PictureStatus::CutShortAt(sourceSize);
+    case JERR_OUT_OF_MEMORY: return PictureStatus::Fail(PictureFault::OutOfMemory);
     case JERR_EMPTY_IMAGE:
         return {.fault = PictureFault::BadSize, .width = cinfo.image_width, .height = cinfo.image_height};
     case JERR_IMAGE_TOO_BIG:
@@ -83,10 +78,8 @@ PictureStatus FatalErrorStatus(const jpeg_decompress_struct& cinfo, uint64_t sou
     case JERR_NOT_COMPILED:
     case JERR_CONVERSION_NOTIMPL:
     case JERR_BAD_J_COLORSPACE:
-    case JERR_BAD_PRECISION:
-        return PictureStatus::UnsupportedVariant(PictureVariant::JpegFeature);
-    default:
-        return PictureStatus::Fail(PictureFault::Corrupt);
+    case JERR_BAD_PRECISION: return PictureStatus::UnsupportedVariant(PictureVariant::JpegFeature);
+    default: return PictureStatus::Fail(PictureFault::Corrupt);
     }
 }
 

@@ -17,9 +17,9 @@
 #include "imaging/DibBlock.h"
 
 struct JpegPicture {
-    DibBlock picture;         // null on failure
-    PictureStatus status;     // why not, or the warning that goes with the picture
-    uint32_t fileWidth = 0;   // the size stored in the file, sides exchanged for a turned photo
+    DibBlock picture;  // null on failure
+    PictureStatus status;  // why not, or the warning that goes with the picture
+    uint32_t fileWidth = 0;  // the size stored in the file, sides exchanged for a turned photo
     uint32_t fileHeight = 0;
 };
 
@@ -38,11 +38,11 @@ JpegPicture JpegDecodeScaledBytes(const uint8_t* data, size_t size, JpegScaleCho
 // What a JPEG file's header says, read without decoding it: enough to know whether its data can
 // be handed on as it is (to a PDF page) and as what.
 struct JpegHeader {
-    bool read = false;       // false: not a JPEG header libjpeg could read
-    uint32_t width = 0;      // as stored, before any EXIF orientation
+    bool read = false;  // false: not a JPEG header libjpeg could read
+    uint32_t width = 0;  // as stored, before any EXIF orientation
     uint32_t height = 0;
-    int components = 0;      // 1 grey, 3 colour, 4 CMYK
-    bool ycc = false;        // stored as YCbCr (or grey), as PDF readers decode it by default
-    bool upright = true;     // no EXIF orientation turns it
+    int components = 0;  // 1 grey, 3 colour, 4 CMYK
+    bool ycc = false;  // stored as YCbCr (or grey), as PDF readers decode it by default
+    bool upright = true;  // no EXIF orientation turns it
 };
 JpegHeader JpegReadHeader(const uint8_t* data, size_t size);

@@ -9,14 +9,14 @@
 
 struct LoadedPicture {
     DibBlock picture;
-    DibBlock mask;            // null when allShown
+    DibBlock mask;  // null when allShown
     CPalette picturePalette;  // empty for a true-colour picture
     CPalette maskPalette;
-    int kind = 0;             // the clip file's kind word, 5 for pictures from any other source
+    int kind = 0;  // the clip file's kind word, 5 for pictures from any other source
     int width = 0;
     int height = 0;
-    int colorCount = 0;       // 0 for a true-colour picture, 256 for a palette picture
-    bool allShown = false;    // no pixel is transparent: no mask block is kept (a photo's usual case)
+    int colorCount = 0;  // 0 for a true-colour picture, 256 for a palette picture
+    bool allShown = false;  // no pixel is transparent: no mask block is kept (a photo's usual case)
 
     void Clear() { *this = LoadedPicture{}; }
 };

@@ -21,11 +21,11 @@ struct LzwEntry {
 };
 
 constexpr int32_t kLzwTableSize = 4096;
-constexpr int32_t kLzwClearValue = -1;   // nValue of the clear-code entry
-constexpr int32_t kLzwNone = -3;         // no sibling / no child / no current node
-constexpr int32_t kLzwUnused = -4;       // every field of an unused entry
+constexpr int32_t kLzwClearValue = -1;  // nValue of the clear-code entry
+constexpr int32_t kLzwNone = -3;  // no sibling / no child / no current node
+constexpr int32_t kLzwUnused = -4;  // every field of an unused entry
 constexpr int32_t kLzwNoContinuation = -5;  // search state: the current string has no children yet
-constexpr int32_t kLzwListEnded = -6;       // search state: the list ended without a match
+constexpr int32_t kLzwListEnded = -6;  // search state: the list ended without a match
 constexpr uint32_t kLzwEmptySlot = 0xFFFFFFFF;  // no entry has prefix 4095 and code 4095
 
 struct LzwTable {

@@ -16,10 +16,19 @@ constexpr size_t kMaxObjects = 1000000;
 
 using Bytes = std::span<const uint8_t>;
 
-std::string_view View(Bytes bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+std::string_view View(Bytes bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 size_t SkipSpaces(std::string_view text, size_t at)
 {
@@ -43,7 +52,7 @@ std::optional<uint64_t> NumberAt(std::string_view text, size_t& at)
 }
 
 struct XrefEntry {
-    size_t entryAt = 0;   // where the entry's ten offset digits are
+    size_t entryAt = 0;  // where the entry's ten offset digits are
     size_t objectAt = 0;  // the object's offset
     uint64_t number = 0;  // the object's number
 };
@@ -129,8 +138,7 @@ bool IsPage(std::string_view dictionary)
 {
     for (size_t at = dictionary.find("/Type"); at != std::string_view::npos; at = dictionary.find("/Type", at + 5)) {
         const size_t value = SkipSpaces(dictionary, at + 5);
-        if (dictionary.substr(value, 5) == "/Page" &&
-            (value + 5 >= dictionary.size() || dictionary[value + 5] != 's'))
+        if (dictionary.substr(value, 5) == "/Page" && (value + 5 >= dictionary.size() || dictionary[value + 5] != 's'))
             return true;
     }
     return false;

@@ -7,7 +7,7 @@
 #include "codecs/PictureStatus.h"
 
 enum class ColorModeHalves {
-    Both,        // reduce true colour in 256-colour mode, expand 256 colours in full-colour mode
+    Both,  // reduce true colour in 256-colour mode, expand 256 colours in full-colour mode
     ReduceOnly,  // only reduce true colour in 256-colour mode
     ExpandOnly,  // only expand 256 colours in full-colour mode
 };

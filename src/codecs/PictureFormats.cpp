@@ -4,8 +4,8 @@
 #include <array>
 
 #include "codecs/BmpLoader.h"
-#include "codecs/ClipLoader.h"
 #include "codecs/ClipFile.h"
+#include "codecs/ClipLoader.h"
 #include "codecs/GifDecode.h"
 #include "codecs/GifLoader.h"
 #include "codecs/JpegDecode.h"
@@ -91,7 +91,8 @@ PictureLoadResult LoadClipBytes(std::span<const uint8_t> file, const PictureLoad
     if (result.clipKind == kClipProbeShort)
         result.status = PictureStatus::CutShortAt(file.size());
     else if (result.clipKind >= kClipKindLimit)
-        result.status = PictureStatus::UnsupportedVariant(PictureVariant::ClipKind, static_cast<uint32_t>(result.clipKind));
+        result.status =
+            PictureStatus::UnsupportedVariant(PictureVariant::ClipKind, static_cast<uint32_t>(result.clipKind));
     else if (result.clipKind == kClip2Kind)
         result.status = LoadClip2Bytes(file, options.colorMode, out);
     else
@@ -104,12 +105,14 @@ PictureLoadResult LoadPngFromBytes(std::span<const uint8_t> file, const PictureL
     return {LoadPngBytes(file.data(), file.size(), options.colorMode, out)};
 }
 
-PictureLoadResult LoadHeifFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+PictureLoadResult LoadHeifFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options,
+                                    LoadedPicture& out)
 {
     return {LoadHeifBytes(file.data(), file.size(), options.colorMode, out)};
 }
 
-PictureLoadResult LoadWebpFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options, LoadedPicture& out)
+PictureLoadResult LoadWebpFromBytes(std::span<const uint8_t> file, const PictureLoadOptions& options,
+                                    LoadedPicture& out)
 {
     return {LoadWebpBytes(file.data(), file.size(), options.colorMode, out)};
 }
@@ -120,7 +123,8 @@ constexpr std::array kFormats = {
     PictureFormat{PictureKind::Bmp, "bmp", LoadBmpFile, LoadBmpFromBytes, PictureFailureMessage::Bmp},
     PictureFormat{PictureKind::Clp, "clp", LoadClipFile, LoadClipBytes, PictureFailureMessage::ClipByKind},
     PictureFormat{PictureKind::Png, "png", LoadPngFile, LoadPngFromBytes, PictureFailureMessage::Png},
-    PictureFormat{PictureKind::Heif, "heic", LoadHeifFile, LoadHeifFromBytes, PictureFailureMessage::CannotRead, "heif"},
+    PictureFormat{PictureKind::Heif, "heic", LoadHeifFile, LoadHeifFromBytes, PictureFailureMessage::CannotRead,
+                  "heif"},
     PictureFormat{PictureKind::Webp, "webp", LoadWebpFile, LoadWebpFromBytes, PictureFailureMessage::CannotRead},
 };
 

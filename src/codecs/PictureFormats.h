@@ -21,14 +21,14 @@ inline constexpr size_t kPictureFormatCount = 7;
 // The fixed first line of the box when reading fails where the message names the kind (reloading
 // a card's picture, hagiro-cli). The words are chosen at the edge (platform/PictureMessages).
 enum class PictureFailureMessage {
-    CannotRead,      // "うまくリード出来ません！！"
+    CannotRead,  // "うまくリード出来ません！！"
     Bmp,
     Gif,
-    Clp,             // a clip file of a kind above 11
+    Clp,  // a clip file of a kind above 11
     Clp1,
     Clp2,
     Png,
-    ClipByKind,      // a table entry only: Clp, Clp1 or Clp2, after the file's kind word
+    ClipByKind,  // a table entry only: Clp, Clp1 or Clp2, after the file's kind word
 };
 
 struct PictureLoadOptions {
@@ -39,9 +39,9 @@ struct PictureLoadOptions {
 };
 
 struct PictureLoadResult {
-    PictureStatus status;   // success (perhaps with a warning) or why not
-    int clipKind = 0;       // a clip file's kind word
-    uint32_t storedWidth = 0;   // the size the file stores, when it was decoded smaller; else 0
+    PictureStatus status;  // success (perhaps with a warning) or why not
+    int clipKind = 0;  // a clip file's kind word
+    uint32_t storedWidth = 0;  // the size the file stores, when it was decoded smaller; else 0
     uint32_t storedHeight = 0;
 
     explicit operator bool() const { return status.Ok(); }
@@ -55,7 +55,7 @@ using PictureBytesLoader = PictureLoadResult (*)(std::span<const uint8_t> file, 
 
 struct PictureFormat {
     PictureKind kind;
-    std::string_view extension;       // lower case, without the dot
+    std::string_view extension;  // lower case, without the dot
     PictureLoader load;
     PictureBytesLoader loadBytes;
     PictureFailureMessage failure;

@@ -8,30 +8,30 @@
 // One value per cause.
 enum class PictureFault {
     None,
-    CannotOpen,      // systemError holds the system's reason
+    CannotOpen,  // systemError holds the system's reason
     NotRegularFile,  // a folder, named pipe or device: never opened for reading, never waited on
-    NotThisFormat,   // the signature is not the format's
-    CutShort,        // the data ends at byte offset before the picture does
-    Unsupported,     // a variant of the format this program does not read (variant, variantValue)
-    BadSize,         // a side of zero or below (width x height as the header gives them)
-    TooLarge,        // width x height over kMaxPicturePixels
-    Corrupt,         // data that contradicts itself
-    NoPicture,       // a well-formed file without a picture in it
+    NotThisFormat,  // the signature is not the format's
+    CutShort,  // the data ends at byte offset before the picture does
+    Unsupported,  // a variant of the format this program does not read (variant, variantValue)
+    BadSize,  // a side of zero or below (width x height as the header gives them)
+    TooLarge,  // width x height over kMaxPicturePixels
+    Corrupt,  // data that contradicts itself
+    NoPicture,  // a well-formed file without a picture in it
     OutOfMemory,
 };
 
 // The variants named when a file is refused as Unsupported.
 enum class PictureVariant {
     None,
-    BmpBitCount,     // variantValue: bits per pixel
-    BmpCompressed,   // variantValue: the compression code
+    BmpBitCount,  // variantValue: bits per pixel
+    BmpCompressed,  // variantValue: the compression code
     BmpTopDown,
-    BmpHeader,       // variantValue: the header's length
-    ClipKind,        // variantValue: the kind word
-    ClipVersion,     // variantValue: the version word
-    ClipPixelForm,   // neither the 256-colour nor the true-colour form (a CMYK clip, say)
-    JpegFeature,     // a coding process or colour space libjpeg does not decode
-    HeifCoding,      // a HEIF file whose pictures are coded in a way no decoder here reads
+    BmpHeader,  // variantValue: the header's length
+    ClipKind,  // variantValue: the kind word
+    ClipVersion,  // variantValue: the version word
+    ClipPixelForm,  // neither the 256-colour nor the true-colour form (a CMYK clip, say)
+    JpegFeature,  // a coding process or colour space libjpeg does not decode
+    HeifCoding,  // a HEIF file whose pictures are coded in a way no decoder here reads
 };
 
 // Which kind of not-regular file was named.

@@ -13,19 +13,19 @@
 
 enum class PngFailure {
     None,
-    NotPng,       // not a PNG signature
-    BadHeader,    // a PNG signature, but libpng refused the header (bad CRC, impossible fields, cut short)
-    BadSize,      // a side of zero
-    TooLarge,     // a side above 65535 pixels, or more pixels than any picture may hold
-    Damaged,      // libpng failed while reading the pixels (bad CRC, truncated data, ...)
+    NotPng,  // not a PNG signature
+    BadHeader,  // a PNG signature, but libpng refused the header (bad CRC, impossible fields, cut short)
+    BadSize,  // a side of zero
+    TooLarge,  // a side above 65535 pixels, or more pixels than any picture may hold
+    Damaged,  // libpng failed while reading the pixels (bad CRC, truncated data, ...)
     NoMemory,
 };
 
 struct PngDecodeResult {
     DibBlock picture;  // null on failure
-    DibBlock mask;     // 8-bit, 255 shown and 0 hidden; null when the file has no transparency
+    DibBlock mask;  // 8-bit, 255 shown and 0 hidden; null when the file has no transparency
     PngFailure failure = PngFailure::None;
-    uint32_t width = 0;   // as the header gives them, once it was read
+    uint32_t width = 0;  // as the header gives them, once it was read
     uint32_t height = 0;
 };
 

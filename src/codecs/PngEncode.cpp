@@ -28,7 +28,8 @@ void Append(png_structp png, png_bytep data, size_t length)
         png_error(png, "out of memory");
 }
 
-void Flush(png_structp) {}
+void Flush(png_structp)
+{}
 
 // Sub takes each byte's difference from the pixel to its left, and run-length matching finds
 // what is left to find in such rows (flat card areas become runs of zeros): on an exported

@@ -11,10 +11,10 @@
 
 struct PngPage {
     const uint8_t* top = nullptr;  // the top row
-    size_t stride = 0;             // bytes from one row to the next
+    size_t stride = 0;  // bytes from one row to the next
     uint32_t width = 0;
     uint32_t height = 0;
-    uint32_t dotsPerMetre = 0;     // written as the horizontal and vertical resolution
+    uint32_t dotsPerMetre = 0;  // written as the horizontal and vertical resolution
 };
 
 // The whole file's bytes; empty when the page is empty, its rows do not hold its width, or

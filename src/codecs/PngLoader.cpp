@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "codecs/RgbaLoader.h"
 #include "codecs/PictureFile.h"
+#include "codecs/RgbaLoader.h"
 
 PictureStatus PngFailureStatus(const PngDecodeResult& decoded)
 {

@@ -45,8 +45,8 @@ void SplitRgbaRows(const uint8_t* rows, size_t stride, ChannelOrder order, uint3
     }
 }
 
-RgbaPicture PictureFromRgbaRows(const uint8_t* rows, size_t stride, ChannelOrder order, uint32_t width,
-                                uint32_t height, bool withAlpha)
+RgbaPicture PictureFromRgbaRows(const uint8_t* rows, size_t stride, ChannelOrder order, uint32_t width, uint32_t height,
+                                bool withAlpha)
 {
     RgbaPicture result;
     result.picture = DibNew24(width, height);

@@ -31,8 +31,8 @@ struct RgbaPicture {
 };
 
 // Allocates and fills picture (and mask when withAlpha); OutOfMemory when a block cannot be had.
-RgbaPicture PictureFromRgbaRows(const uint8_t* rows, size_t stride, ChannelOrder order, uint32_t width,
-                                uint32_t height, bool withAlpha);
+RgbaPicture PictureFromRgbaRows(const uint8_t* rows, size_t stride, ChannelOrder order, uint32_t width, uint32_t height,
+                                bool withAlpha);
 
 // BadSize for a side of zero or below, TooLarge for a side above 65535 (our blocks' limit), more
 // pixels than any picture may hold, or rows larger than a block may be; else success.

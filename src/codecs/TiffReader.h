@@ -74,4 +74,3 @@ private:
     size_t m_size;
     bool m_bigEndian = false;
 };
-

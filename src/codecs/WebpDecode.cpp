@@ -58,7 +58,8 @@ Orientation ChunkOrientation(const WebPDemuxer* demux)
         return Orientation::Normal;
     std::vector<uint8_t> app1;
     static constexpr uint8_t kPrefix[] = {'E', 'x', 'i', 'f', 0, 0};
-    const bool prefixed = chunk.chunk.size >= sizeof kPrefix && std::memcmp(chunk.chunk.bytes, kPrefix, sizeof kPrefix) == 0;
+    const bool prefixed =
+        chunk.chunk.size >= sizeof kPrefix && std::memcmp(chunk.chunk.bytes, kPrefix, sizeof kPrefix) == 0;
     if (!prefixed)
         app1.assign(std::begin(kPrefix), std::end(kPrefix));
     app1.insert(app1.end(), chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
@@ -74,19 +75,21 @@ PictureStatus DecodeFirstFrame(const WebPDemuxer* demux, uint32_t width, uint32_
         return PictureStatus::Fail(PictureFault::NoPicture);
     FrameRelease release{frame};
     if (frame.x_offset < 0 || frame.y_offset < 0 || frame.width <= 0 || frame.height <= 0 ||
-        uint64_t(frame.x_offset) + uint64_t(frame.width) > width || uint64_t(frame.y_offset) + uint64_t(frame.height) > height)
+        uint64_t(frame.x_offset) + uint64_t(frame.width) > width ||
+        uint64_t(frame.y_offset) + uint64_t(frame.height) > height)
         return PictureStatus::Fail(PictureFault::Corrupt);
     const size_t stride = kBytesPerPixel * width;
     uint8_t* at = rows.data() + stride * size_t(frame.y_offset) + kBytesPerPixel * size_t(frame.x_offset);
     const size_t available = rows.size() - (at - rows.data());
-    if (WebPDecodeBGRAInto(frame.fragment.bytes, frame.fragment.size, at, available, static_cast<int>(stride)) == nullptr)
+    if (WebPDecodeBGRAInto(frame.fragment.bytes, frame.fragment.size, at, available, static_cast<int>(stride)) ==
+        nullptr)
         return PictureStatus::Fail(PictureFault::Corrupt);
     return {};
 }
 
 // The rows turned upright.
-std::vector<uint8_t> Oriented(const std::vector<uint8_t>& rows, uint32_t width, uint32_t height, Orientation orientation,
-                              uint32_t& outWidth, uint32_t& outHeight)
+std::vector<uint8_t> Oriented(const std::vector<uint8_t>& rows, uint32_t width, uint32_t height,
+                              Orientation orientation, uint32_t& outWidth, uint32_t& outHeight)
 {
     const bool swap = OrientationSwapsSides(orientation);
     outWidth = swap ? height : width;

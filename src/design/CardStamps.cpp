@@ -46,8 +46,7 @@ bool ReadStamp(ArchiveReader& in, CardStamp& stamp)
     std::span<const uint8_t> text;
     if (!in.ReadWord(kind) || !ReadSigned(in, stamp.x) || !ReadSigned(in, stamp.y) || !in.ReadWord(stamp.width) ||
         !in.ReadWord(stamp.height) || !ReadSigned(in, stamp.angle) || !in.ReadByte(stamp.variant) ||
-        !in.ReadByte(shape) || !in.ReadByte(ink) || !in.ReadLong(colour) || !in.ReadLong(seed) ||
-        !in.ReadByte(length))
+        !in.ReadByte(shape) || !in.ReadByte(ink) || !in.ReadLong(colour) || !in.ReadLong(seed) || !in.ReadByte(length))
         return false;
     if (kind == 0 || length > kMaxStampTextBytes || shape > 1 || ink > 1 || !in.ReadBytes(length, text))
         return false;
@@ -60,7 +59,7 @@ bool ReadStamp(ArchiveReader& in, CardStamp& stamp)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> EncodeStampBlock(const std::vector<CardStamp>& stamps)
 {

@@ -19,25 +19,25 @@ inline constexpr size_t kMaxStampTextBytes = 64;
 
 // The stored codes of the kinds: never renumbered.
 enum class StampKind : uint16_t {
-    Hinode = 1,   // 日の出
-    Fuji,         // 富士山
-    Matsu,        // 松
-    Ume,          // 梅の花
-    Ougi,         // 扇
-    Mizuhiki,     // 水引
-    Tsuru,        // 鶴
-    Kumo,         // 雲
+    Hinode = 1,  // 日の出
+    Fuji,  // 富士山
+    Matsu,  // 松
+    Ume,  // 梅の花
+    Ougi,  // 扇
+    Mizuhiki,  // 水引
+    Tsuru,  // 鶴
+    Kumo,  // 雲
     Kagamimochi,  // 鏡餅
-    Kadomatsu,    // 門松
-    Tako,         // 凧
-    Hagoita,      // 羽子板
-    Hamaya,       // 破魔矢
-    Suzu,         // 鈴
-    Noshi,        // 熨斗
-    Eto,          // the animal of a year (variant: 0 子 … 11 亥)
-    Seal,         // 落款: text in a red square or circle
-    Emoji,        // text: one emoji of the colour font
-    PhotoPlace,   // 「ここに写真」: takes the next photo placed on the card
+    Kadomatsu,  // 門松
+    Tako,  // 凧
+    Hagoita,  // 羽子板
+    Hamaya,  // 破魔矢
+    Suzu,  // 鈴
+    Noshi,  // 熨斗
+    Eto,  // the animal of a year (variant: 0 子 … 11 亥)
+    Seal,  // 落款: text in a red square or circle
+    Emoji,  // text: one emoji of the colour font
+    PhotoPlace,  // 「ここに写真」: takes the next photo placed on the card
 };
 inline constexpr uint16_t kLastStampKind = static_cast<uint16_t>(StampKind::PhotoPlace);
 
@@ -58,8 +58,8 @@ struct CardStamp {
     SealInk ink = SealInk::WhiteOnRed;
     // 0x00RRGGBB (the top byte is kept but not used); 0 for the kind's own colours.
     uint32_t colour = 0;
-    uint32_t seed = 0;      // the seal's worn edge
-    std::string text;       // UTF-8: the seal's characters or the emoji
+    uint32_t seed = 0;  // the seal's worn edge
+    std::string text;  // UTF-8: the seal's characters or the emoji
 
     bool operator==(const CardStamp&) const = default;
 };

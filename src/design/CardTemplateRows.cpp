@@ -1,3 +1,5 @@
+// This file is rows of tables laid out by hand, column by column: the formatter leaves it alone.
+// clang-format off
 // The built-in templates. Vertical card area 282 x 410, horizontal 410 x 282; the sender's three
 // lines take the bottom 50 units. Year words are fields: {和暦} 令和九年, {西暦} 2027年,
 // {西暦数字} 2027, {西暦漢数字} 二〇二七年, {干支年} 未年, {干支} 未, {前年和暦} the year before.

@@ -24,11 +24,11 @@ enum class TemplateFace : uint8_t { Brush, BrushGyousho, Mincho, Gothic, Klee };
 
 struct TemplateText {
     std::string_view text;  // UTF-8, "\r\n" between lines, year fields as FillYearWords reads them
-    int16_t x = 0;          // the anchor: top-left for horizontal text, top-right for vertical text
+    int16_t x = 0;  // the anchor: top-left for horizontal text, top-right for vertical text
     int16_t y = 0;
-    uint8_t height = 16;    // the character cell, view units
+    uint8_t height = 16;  // the character cell, view units
     TemplateFace face = TemplateFace::Brush;
-    uint32_t colour = 0;    // 0xRRGGBB
+    uint32_t colour = 0;  // 0xRRGGBB
     bool vertical = false;
 };
 

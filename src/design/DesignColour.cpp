@@ -17,7 +17,7 @@ std::optional<int> HexValue(char c)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<DesignRgb> ParseDesignRgb(std::string_view text)
 {

@@ -8,22 +8,37 @@ namespace {
 
 constexpr double kQuarterTurn = 90;
 
-double Radians(double deg) { return deg * std::numbers::pi / 180; }
+double Radians(double deg)
+{
+    return deg * std::numbers::pi / 180;
+}
 
-} // namespace
+}  // namespace
 
 PointMm OnCircle(PointMm centre, double radius, double deg)
 {
     return {centre.x + radius * std::cos(Radians(deg)), centre.y + radius * std::sin(Radians(deg))};
 }
 
-void DesignPath::MoveTo(PointMm p) { m_elements.push_back({Op::Move, p, {}, {}}); }
+void DesignPath::MoveTo(PointMm p)
+{
+    m_elements.push_back({Op::Move, p, {}, {}});
+}
 
-void DesignPath::LineTo(PointMm p) { m_elements.push_back({Op::Line, p, {}, {}}); }
+void DesignPath::LineTo(PointMm p)
+{
+    m_elements.push_back({Op::Line, p, {}, {}});
+}
 
-void DesignPath::CubicTo(PointMm c1, PointMm c2, PointMm end) { m_elements.push_back({Op::Cubic, c1, c2, end}); }
+void DesignPath::CubicTo(PointMm c1, PointMm c2, PointMm end)
+{
+    m_elements.push_back({Op::Cubic, c1, c2, end});
+}
 
-void DesignPath::Close() { m_elements.push_back({Op::Close, {}, {}, {}}); }
+void DesignPath::Close()
+{
+    m_elements.push_back({Op::Close, {}, {}, {}});
+}
 
 void DesignPath::AddPolyline(const std::vector<PointMm>& points)
 {
@@ -55,7 +70,10 @@ void DesignPath::AddPolygon(const std::vector<PointMm>& points)
     Close();
 }
 
-void DesignPath::AddCircle(PointMm centre, double radius) { AddEllipse(centre, radius, radius); }
+void DesignPath::AddCircle(PointMm centre, double radius)
+{
+    AddEllipse(centre, radius, radius);
+}
 
 void DesignPath::AddEllipse(PointMm centre, double rx, double ry)
 {

@@ -10,9 +10,18 @@ struct PointMm {
     double y = 0;
 };
 
-inline PointMm operator+(PointMm a, PointMm b) { return {a.x + b.x, a.y + b.y}; }
-inline PointMm operator-(PointMm a, PointMm b) { return {a.x - b.x, a.y - b.y}; }
-inline PointMm operator*(PointMm a, double k) { return {a.x * k, a.y * k}; }
+inline PointMm operator+(PointMm a, PointMm b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+inline PointMm operator-(PointMm a, PointMm b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+inline PointMm operator*(PointMm a, double k)
+{
+    return {a.x * k, a.y * k};
+}
 
 class DesignPath {
 public:

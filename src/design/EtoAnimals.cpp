@@ -315,10 +315,10 @@ void Boar(QPainter& p)
 }
 
 using AnimalArt = void (*)(QPainter&);
-constexpr std::array<AnimalArt, kEtoCount> kAnimals = {Mouse, Cow,   Tiger, Rabbit,  Dragon, Snake,
-                                                       Horse, Sheep, Monkey, Rooster, Dog,   Boar};
+constexpr std::array<AnimalArt, kEtoCount> kAnimals = {Mouse, Cow,   Tiger,  Rabbit,  Dragon, Snake,
+                                                       Horse, Sheep, Monkey, Rooster, Dog,    Boar};
 
-} // namespace
+}  // namespace
 
 void PaintEtoAnimal(QPainter& painter, int etoIndex)
 {

@@ -26,7 +26,7 @@ bool Fits(const GroundSpec& ground)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> EncodeGroundBlock(const GroundSpec& ground)
 {

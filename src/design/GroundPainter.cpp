@@ -48,12 +48,16 @@ QRectF BandOf(const GroundSpec& ground, const QRectF& card, const QRectF& area, 
     const double width = ground.bandMm * unitsPerMm;
     switch (ground.band) {
     case BandEdge::None: return area;
-    case BandEdge::Top: return area.intersected(QRectF(area.left(), area.top(), area.width(), card.top() + width - area.top()));
+    case BandEdge::Top:
+        return area.intersected(QRectF(area.left(), area.top(), area.width(), card.top() + width - area.top()));
     case BandEdge::Bottom:
-        return area.intersected(QRectF(area.left(), card.bottom() - width, area.width(), area.bottom() - card.bottom() + width));
-    case BandEdge::Left: return area.intersected(QRectF(area.left(), area.top(), card.left() + width - area.left(), area.height()));
+        return area.intersected(
+            QRectF(area.left(), card.bottom() - width, area.width(), area.bottom() - card.bottom() + width));
+    case BandEdge::Left:
+        return area.intersected(QRectF(area.left(), area.top(), card.left() + width - area.left(), area.height()));
     case BandEdge::Right:
-        return area.intersected(QRectF(card.right() - width, area.top(), area.right() - card.right() + width, area.height()));
+        return area.intersected(
+            QRectF(card.right() - width, area.top(), area.right() - card.right() + width, area.height()));
     }
     return area;
 }
@@ -78,7 +82,7 @@ void PaintPicture(QPainter& painter, const GroundSpec& ground, const QImage& pic
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 void PaintGround(QPainter& painter, const GroundSpec& ground, const QImage& picture, const QRectF& card,
                  const QRectF& area)

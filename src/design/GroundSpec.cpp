@@ -102,7 +102,7 @@ GroundSpecResult ParsePicture(const std::vector<std::string>& words)
     return {spec, GroundSpecProblem::None, {}, WagaraSpecProblem::None};
 }
 
-} // namespace
+}  // namespace
 
 GroundSpecResult ParseGroundWords(const std::vector<std::string>& words)
 {

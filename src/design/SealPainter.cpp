@@ -31,8 +31,10 @@ QPainterPath WornOutline(SealShape shape, uint32_t seed, double half)
             const double along = std::fmod(t * 4, 1.0) * 2 * half - half;
             const double edge = half - nudge;
             const int side = static_cast<int>(t * 4);
-            at = side == 0 ? QPointF(along, -edge) : side == 1 ? QPointF(edge, along)
-               : side == 2 ? QPointF(-along, edge) : QPointF(-edge, -along);
+            at = side == 0   ? QPointF(along, -edge)
+                 : side == 1 ? QPointF(edge, along)
+                 : side == 2 ? QPointF(-along, edge)
+                             : QPointF(-edge, -along);
         }
         points << at;
     }
@@ -81,8 +83,9 @@ std::vector<QRectF> CellsFor(qsizetype count, double half)
     case 1: return {QRectF(-half, -half, full, full)};
     case 2: return {QRectF(-half * 0.7, -half, full * 0.7, half), QRectF(-half * 0.7, 0, full * 0.7, half)};
     case 3: return {QRectF(0, -half, half, half), QRectF(0, 0, half, half), QRectF(-half, -half, half, full)};
-    default: return {QRectF(0, -half, half, half), QRectF(0, 0, half, half), QRectF(-half, -half, half, half),
-                     QRectF(-half, 0, half, half)};
+    default:
+        return {QRectF(0, -half, half, half), QRectF(0, 0, half, half), QRectF(-half, -half, half, half),
+                QRectF(-half, 0, half, half)};
     }
 }
 
@@ -100,7 +103,7 @@ QPainterPath Characters(const QString& text, double half)
     return all;
 }
 
-} // namespace
+}  // namespace
 
 void PaintSeal(QPainter& painter, const CardStamp& seal)
 {

@@ -1,3 +1,5 @@
+// This file is rows of tables laid out by hand, column by column: the formatter leaves it alone.
+// clang-format off
 // The New Year's ornaments as vector art, each in a 100 x 100 box centred on the origin.
 #include "design/StampPainter.h"
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kArtBox = 100.0;
 
-} // namespace
+}  // namespace
 
 QRectF StampBox(const CardStamp& stamp)
 {
@@ -64,21 +64,11 @@ void PaintStamp(QPainter& painter, const CardStamp& stamp)
     painter.scale(stamp.width / kArtBox, stamp.height / kArtBox);
     const QColor colour = stamp.colour == 0 ? QColor() : QColor::fromRgb(static_cast<QRgb>(stamp.colour));
     switch (stamp.kind) {
-    case StampKind::Eto:
-        PaintEtoAnimal(painter, stamp.variant);
-        break;
-    case StampKind::Seal:
-        PaintSeal(painter, stamp);
-        break;
-    case StampKind::Emoji:
-        PaintEmoji(painter, stamp);
-        break;
-    case StampKind::PhotoPlace:
-        PaintPhotoPlace(painter, stamp);
-        break;
-    default:
-        PaintOrnament(painter, stamp.kind, colour);
-        break;
+    case StampKind::Eto: PaintEtoAnimal(painter, stamp.variant); break;
+    case StampKind::Seal: PaintSeal(painter, stamp); break;
+    case StampKind::Emoji: PaintEmoji(painter, stamp); break;
+    case StampKind::PhotoPlace: PaintPhotoPlace(painter, stamp); break;
+    default: PaintOrnament(painter, stamp.kind, colour); break;
     }
     painter.restore();
 }

@@ -19,9 +19,12 @@ std::vector<PointMm> Box(PointMm low, PointMm high)
 }
 
 // The accent where the spec has three colours; the main colour otherwise.
-int AccentOr(const WagaraSpec& spec, int otherwise) { return spec.colours.size() > 2 ? 2 : otherwise; }
+int AccentOr(const WagaraSpec& spec, int otherwise)
+{
+    return spec.colours.size() > 2 ? 2 : otherwise;
+}
 
-} // namespace
+}  // namespace
 
 WagaraTile IchimatsuTile(const WagaraSpec& spec)
 {
@@ -151,8 +154,8 @@ WagaraTile RaimonTile(const WagaraSpec& spec)
     WagaraTile tile{spec.scaleMm, spec.scaleMm, u, false, 1, {}};
     DesignPath spiral;
     std::vector<PointMm> points;
-    for (const auto& [x, y] : std::vector<std::pair<double, double>>{
-             {1, 7}, {1, 1}, {7, 1}, {7, 7}, {3, 7}, {3, 3}, {5, 3}, {5, 5}})
+    for (const auto& [x, y] :
+         std::vector<std::pair<double, double>>{{1, 7}, {1, 1}, {7, 1}, {7, 7}, {3, 7}, {3, 3}, {5, 3}, {5, 5}})
         points.push_back({x * u, y * u});
     spiral.AddPolyline(points);
     tile.shapes.push_back(LineShape(std::move(spiral), 1, u * 0.95, DesignLineEnds::Square));

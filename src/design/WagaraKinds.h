@@ -29,9 +29,9 @@ enum class WagaraKind {
 
 struct WagaraKindRow {
     WagaraKind kind;
-    const char* id;      // in the text form
-    const char* name;    // as the user reads it
-    double scaleMm;      // usual motif size
+    const char* id;  // in the text form
+    const char* name;  // as the user reads it
+    double scaleMm;  // usual motif size
     const char* preset;  // usual colours
 };
 

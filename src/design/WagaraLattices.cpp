@@ -11,7 +11,10 @@ const double kRoot3 = std::sqrt(3.0);
 
 using Triangle = std::array<PointMm, 3>;
 
-PointMm Centroid(const Triangle& t) { return (t[0] + t[1] + t[2]) * (1.0 / 3); }
+PointMm Centroid(const Triangle& t)
+{
+    return (t[0] + t[1] + t[2]) * (1.0 / 3);
+}
 
 // The four triangles of one period of a triangular lattice with edge a and a vertex at the origin.
 std::array<Triangle, 4> LatticeTriangles(double a)
@@ -56,9 +59,12 @@ std::vector<PointMm> HexagonCorners(PointMm centre, double radius, double firstD
     return corners;
 }
 
-} // namespace
+}  // namespace
 
-WagaraTile AsanohaTile(const WagaraSpec& spec) { return AsanohaLines(spec, 1, spec.scaleMm * 0.04); }
+WagaraTile AsanohaTile(const WagaraSpec& spec)
+{
+    return AsanohaLines(spec, 1, spec.scaleMm * 0.04);
+}
 
 WagaraTile AsanohaIroTile(const WagaraSpec& spec)
 {

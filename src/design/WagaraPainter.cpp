@@ -37,9 +37,18 @@ QPen PenOf(const QColor& colour, const DesignShapeStyle& style)
 {
     QPen pen(colour, style.widthMm);
     switch (style.ends) {
-    case DesignLineEnds::Flat: pen.setCapStyle(Qt::FlatCap); pen.setJoinStyle(Qt::MiterJoin); break;
-    case DesignLineEnds::Square: pen.setCapStyle(Qt::SquareCap); pen.setJoinStyle(Qt::MiterJoin); break;
-    case DesignLineEnds::Round: pen.setCapStyle(Qt::RoundCap); pen.setJoinStyle(Qt::RoundJoin); break;
+    case DesignLineEnds::Flat:
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        break;
+    case DesignLineEnds::Square:
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        break;
+    case DesignLineEnds::Round:
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        break;
     }
     return pen;
 }
@@ -53,7 +62,9 @@ void PaintTiles(QPainter& painter, const WagaraSpec& spec, const WagaraTile& til
     std::vector<QPainterPath> base;
     for (const DesignShape& shape : tile.shapes)
         base.push_back(PainterPathOf(shape.path));
-    const auto first = [](double low, double reach, double step) { return static_cast<long>(std::floor((low - reach) / step)); };
+    const auto first = [](double low, double reach, double step) {
+        return static_cast<long>(std::floor((low - reach) / step));
+    };
     const long i0 = first(within.left(), tile.reachMm, tile.widthMm);
     const long i1 = static_cast<long>(std::ceil((within.right() + tile.reachMm) / tile.widthMm));
     const long j0 = first(within.top(), tile.reachMm, tile.heightMm);
@@ -164,7 +175,9 @@ void PaintBlocks(QPainter& painter, const WagaraSpec& spec, const QRectF& area, 
     const long n1 = static_cast<long>(std::ceil((device.right() - origin.x()) / step.width()));
     const long m0 = static_cast<long>(std::floor((device.top() - origin.y()) / step.height()));
     const long m1 = static_cast<long>(std::ceil((device.bottom() - origin.y()) / step.height()));
-    const auto at = [](double start, long n, double length) { return static_cast<int>(std::lround(start + static_cast<double>(n) * length)); };
+    const auto at = [](double start, long n, double length) {
+        return static_cast<int>(std::lround(start + static_cast<double>(n) * length));
+    };
     for (long m = m0; m < m1; ++m) {
         const int y = at(origin.y(), m, step.height());
         const int height = at(origin.y(), m + 1, step.height()) - y;
@@ -177,9 +190,12 @@ void PaintBlocks(QPainter& painter, const WagaraSpec& spec, const QRectF& area, 
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
-QColor QColorOf(DesignRgb colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor QColorOf(DesignRgb colour)
+{
+    return QColor(colour.r, colour.g, colour.b);
+}
 
 QPainterPath PainterPathOf(const DesignPath& path)
 {

@@ -16,7 +16,7 @@
 class QPainter;
 
 struct WagaraPlacement {
-    QPointF origin;         // painter units: where the pattern's (0, 0) lies; it turns about it
+    QPointF origin;  // painter units: where the pattern's (0, 0) lies; it turns about it
     double unitsPerMm = 1;  // painter units per millimetre
 };
 

@@ -12,10 +12,10 @@
 enum class DesignLineEnds { Flat, Square, Round };
 
 struct DesignShapeStyle {
-    bool fill = true;        // filled outline, or a line along it
-    int colour = 1;          // index into the spec's colours; a missing accent (2) falls back to 1
-    double widthMm = 0;      // of a line
-    double opacity = 1;      // 0 .. 1
+    bool fill = true;  // filled outline, or a line along it
+    int colour = 1;  // index into the spec's colours; a missing accent (2) falls back to 1
+    double widthMm = 0;  // of a line
+    double opacity = 1;  // 0 .. 1
     DesignLineEnds ends = DesignLineEnds::Flat;
     friend bool operator==(const DesignShapeStyle&, const DesignShapeStyle&) = default;
 };
@@ -29,7 +29,7 @@ struct DesignShape {
 struct WagaraTile {
     double widthMm = 0;
     double heightMm = 0;
-    double reachMm = 0;    // how far any shape may stand out of the tile
+    double reachMm = 0;  // how far any shape may stand out of the tile
     bool stacked = false;  // shapes overlap by rows: drawn by row, then by layer
     int layersPerTile = 1;
     std::vector<DesignShape> shapes;

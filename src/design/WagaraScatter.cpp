@@ -16,8 +16,8 @@ struct Placing {
 };
 
 // One blossom per cell of a cols x rows grid over the tile, moved a little off its cell's middle.
-std::vector<Placing> Scatter(const WagaraSpec& spec, double width, double height, int cols, int rows,
-                             double lowSize, double highSize)
+std::vector<Placing> Scatter(const WagaraSpec& spec, double width, double height, int cols, int rows, double lowSize,
+                             double highSize)
 {
     DesignRandom random(spec.seed);
     std::vector<Placing> placings;
@@ -86,11 +86,17 @@ WagaraTile Blossoms(const WagaraSpec& spec, bool sakura)
     return tile;
 }
 
-} // namespace
+}  // namespace
 
-WagaraTile SakuraTile(const WagaraSpec& spec) { return Blossoms(spec, true); }
+WagaraTile SakuraTile(const WagaraSpec& spec)
+{
+    return Blossoms(spec, true);
+}
 
-WagaraTile UmeTile(const WagaraSpec& spec) { return Blossoms(spec, false); }
+WagaraTile UmeTile(const WagaraSpec& spec)
+{
+    return Blossoms(spec, false);
+}
 
 WagaraTile ZuiunTile(const WagaraSpec& spec)
 {
@@ -101,10 +107,9 @@ WagaraTile ZuiunTile(const WagaraSpec& spec)
     DesignPath body;
     DesignPath curls;
     const double r = s / 2;
-    for (const PointMm at : {PointMm{0.2 * tile.widthMm, 0.15 * tile.heightMm},
-                             PointMm{0.7 * tile.widthMm, 0.4 * tile.heightMm},
-                             PointMm{0.3 * tile.widthMm, 0.65 * tile.heightMm},
-                             PointMm{0.8 * tile.widthMm, 0.9 * tile.heightMm}}) {
+    for (const PointMm at :
+         {PointMm{0.2 * tile.widthMm, 0.15 * tile.heightMm}, PointMm{0.7 * tile.widthMm, 0.4 * tile.heightMm},
+          PointMm{0.3 * tile.widthMm, 0.65 * tile.heightMm}, PointMm{0.8 * tile.widthMm, 0.9 * tile.heightMm}}) {
         const double k = random.Between(0.85, 1.1);
         const double flip = random.Unit() < 0.5 ? -1 : 1;
         const PointMm c = at + PointMm{random.Between(-0.1, 0.1) * s, random.Between(-0.1, 0.1) * s};
@@ -123,8 +128,11 @@ WagaraTile ZuiunTile(const WagaraSpec& spec)
             }
         }
         const double base = c.y + 0.45 * r * k;
-        std::vector<PointMm> tail = {{x(-1.4), base},  {x(-1.4), c.y + 0.05 * r * k}, {x(1.5), c.y + 0.1 * r * k},
-                                     {x(2.6), base - 0.05 * r * k}, {x(1.5), base}};
+        std::vector<PointMm> tail = {{x(-1.4), base},
+                                     {x(-1.4), c.y + 0.05 * r * k},
+                                     {x(1.5), c.y + 0.1 * r * k},
+                                     {x(2.6), base - 0.05 * r * k},
+                                     {x(1.5), base}};
         body.AddPolygon(tail);
     }
     tile.shapes.push_back(FillShape(std::move(body), 1));

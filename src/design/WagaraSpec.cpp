@@ -70,7 +70,7 @@ std::optional<WagaraSpecResult> ReadColours(const std::vector<std::string_view>&
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<WagaraPreset>& WagaraPresets()
 {

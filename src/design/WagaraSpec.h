@@ -23,8 +23,8 @@ inline constexpr size_t kWagaraMaxColours = 3;
 
 struct WagaraSpec {
     WagaraKind kind = WagaraKind::Seigaiha;
-    double scaleMm = 10;             // the motif's size, kWagaraMinScaleMm .. kWagaraMaxScaleMm
-    double angleDeg = 0;             // 0 .. below 360, clockwise
+    double scaleMm = 10;  // the motif's size, kWagaraMinScaleMm .. kWagaraMaxScaleMm
+    double angleDeg = 0;  // 0 .. below 360, clockwise
     std::vector<DesignRgb> colours;  // ground, lines or shapes, and an optional accent
     uint32_t seed = 1;
 
@@ -32,7 +32,7 @@ struct WagaraSpec {
 };
 
 struct WagaraPreset {
-    const char* id;    // in the text form
+    const char* id;  // in the text form
     const char* name;  // as the user reads it
     std::vector<DesignRgb> colours;
 };
@@ -43,13 +43,13 @@ const WagaraPreset* FindWagaraPreset(std::string_view idOrName);
 
 enum class WagaraSpecProblem {
     None,
-    Empty,           // no pattern named
+    Empty,  // no pattern named
     UnknownPattern,  // word: the name
-    UnknownWord,     // word: the key or word
-    BadNumber,       // word: the value
-    OutOfRange,      // word: the value
-    BadColour,       // word: the colour
-    ColourCount,     // fewer than two or more than three colours
+    UnknownWord,  // word: the key or word
+    BadNumber,  // word: the value
+    OutOfRange,  // word: the value
+    BadColour,  // word: the colour
+    ColourCount,  // fewer than two or more than three colours
 };
 
 struct WagaraSpecResult {

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::array<std::string_view, kEtoCount> kEtoCharacters = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                                   "午", "未", "申", "酉", "戌", "亥"};
+                                                                    "午", "未", "申", "酉", "戌", "亥"};
 constexpr std::array<std::string_view, kEtoCount> kEtoAnimals = {
     "ねずみ", "うし", "とら", "うさぎ", "たつ", "へび", "うま", "ひつじ", "さる", "とり", "いぬ", "いのしし"};
 constexpr std::array<std::string_view, 10> kDigitKanji = {"〇", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
@@ -30,7 +30,7 @@ std::string EraYearOf(int year)
     return "令和" + (reiwa == 1 ? std::string("元") : KanjiNumber(reiwa)) + "年";
 }
 
-} // namespace
+}  // namespace
 
 int EtoIndexOf(int year)
 {
@@ -38,9 +38,15 @@ int EtoIndexOf(int year)
     return offset < 0 ? offset + kEtoCount : offset;
 }
 
-std::string_view EtoCharacter(int etoIndex) { return kEtoCharacters[static_cast<size_t>(etoIndex % kEtoCount)]; }
+std::string_view EtoCharacter(int etoIndex)
+{
+    return kEtoCharacters[static_cast<size_t>(etoIndex % kEtoCount)];
+}
 
-std::string_view EtoAnimalName(int etoIndex) { return kEtoAnimals[static_cast<size_t>(etoIndex % kEtoCount)]; }
+std::string_view EtoAnimalName(int etoIndex)
+{
+    return kEtoAnimals[static_cast<size_t>(etoIndex % kEtoCount)];
+}
 
 std::string KanjiNumber(int value)
 {

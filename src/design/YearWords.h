@@ -9,15 +9,15 @@ inline constexpr int kEtoCount = 12;
 
 // 0 子 (ねずみ) … 7 未 (ひつじ) … 11 亥 (いのしし): 2020 and every twelfth year are 子.
 int EtoIndexOf(int year);
-std::string_view EtoCharacter(int etoIndex);   // 未
+std::string_view EtoCharacter(int etoIndex);  // 未
 std::string_view EtoAnimalName(int etoIndex);  // ひつじ
 
 struct YearWords {
-    std::string kanjiYear;    // 二〇二七年
+    std::string kanjiYear;  // 二〇二七年
     std::string westernYear;  // 2027年
-    std::string eraYear;      // 令和九年 (令和元年 for 2019)
-    std::string etoYear;      // 未年
-    std::string eto;          // 未
+    std::string eraYear;  // 令和九年 (令和元年 for 2019)
+    std::string etoYear;  // 未年
+    std::string eto;  // 未
 };
 
 YearWords YearWordsOf(int year);

@@ -3,5 +3,4 @@
 CAkarusaDlg::CAkarusaDlg(QWidget* parent)
     : CValueDlg(*FindPictureEdit(PictureEditKind::Brightness)->valueDialog,
                 PictureEditArgumentOf(PictureEditKind::Brightness, 0), parent)
-{
-}
+{}

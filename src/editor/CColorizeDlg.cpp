@@ -15,9 +15,10 @@ QLabel* Mark(QWidget* parent, const QColor& colour)
     label->setPixmap(ColourMark(colour, kMarkSize));
     return label;
 }
-} // namespace
+}  // namespace
 
-CColorizeDlg::CColorizeDlg(QWidget* parent) : CValueDlg(kText, PictureEditArgumentOf(PictureEditKind::Colorize, 0), parent)
+CColorizeDlg::CColorizeDlg(QWidget* parent)
+    : CValueDlg(kText, PictureEditArgumentOf(PictureEditKind::Colorize, 0), parent)
 {
     // The hue runs from red through green to blue along the bar.
     auto* marks = new QHBoxLayout;

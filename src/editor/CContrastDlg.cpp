@@ -3,5 +3,4 @@
 CContrastDlg::CContrastDlg(QWidget* parent)
     : CValueDlg(*FindPictureEdit(PictureEditKind::Contrast)->valueDialog,
                 PictureEditArgumentOf(PictureEditKind::Contrast, 0), parent)
-{
-}
+{}

@@ -19,9 +19,15 @@ struct SideChoice {
     int side;
 };
 constexpr SideChoice kSides[] = {{1002, "上", 1}, {1019, "下", 2}, {1021, "左", 3}, {1023, "右", 4}};
-const PictureEditArgument& Rate() { return PictureEditArgumentOf(PictureEditKind::Trapezoid, 0); }
-int StartSide() { return PictureEditArgumentOf(PictureEditKind::Trapezoid, 1).initial; }
-} // namespace
+const PictureEditArgument& Rate()
+{
+    return PictureEditArgumentOf(PictureEditKind::Trapezoid, 0);
+}
+int StartSide()
+{
+    return PictureEditArgumentOf(PictureEditKind::Trapezoid, 1).initial;
+}
+}  // namespace
 
 CDaikeiDlg::CDaikeiDlg(QWidget* parent)
     : OperationDialog(parent), m_spin1001(new UpDownControl(this)), m_edit1000(MakeNumberEdit(this, 1000))
@@ -59,4 +65,7 @@ void CDaikeiDlg::OnInitDialog()
 }
 
 // A rate typed outside its range (or no number) keeps the last position the arrows gave.
-void CDaikeiDlg::ReadControls() { m_nRate = m_spin1001->GetPos(); }
+void CDaikeiDlg::ReadControls()
+{
+    m_nRate = m_spin1001->GetPos();
+}

@@ -14,10 +14,21 @@
 namespace {
 
 // In the order of the shapes' numbers.
-constexpr std::array<const char*, kFrameShapeCount> kShapeNames = {
-    "円", "楕円", "角丸四角", "ハート", "雲形", "扇形", "花形", "切手形（ミシン目）", "ポラロイド（白い縁）", "縁取り（色の縁）"};
+constexpr std::array<const char*, kFrameShapeCount> kShapeNames = {"円",
+                                                                   "楕円",
+                                                                   "角丸四角",
+                                                                   "ハート",
+                                                                   "雲形",
+                                                                   "扇形",
+                                                                   "花形",
+                                                                   "切手形（ミシン目）",
+                                                                   "ポラロイド（白い縁）",
+                                                                   "縁取り（色の縁）"};
 
-const PictureEditArgument& FrameArgument(size_t index) { return PictureEditArgumentOf(PictureEditKind::Frame, index); }
+const PictureEditArgument& FrameArgument(size_t index)
+{
+    return PictureEditArgumentOf(PictureEditKind::Frame, index);
+}
 
 QSpinBox* PercentBox(size_t argument, int value, QWidget* parent)
 {

@@ -20,10 +20,22 @@ struct PictureChoice {
 };
 constexpr PictureChoice kDirections[] = {{1002, 0}, {1019, 1}, {1021, 2}, {1023, 3}};
 constexpr PictureChoice kDistributions[] = {{1025, 0}, {1027, 1}, {1012, 2}, {1013, 3}};
-const PictureEditArgument& Argument(size_t index) { return PictureEditArgumentOf(PictureEditKind::Gradation, index); }
-const PictureEditArgument& Maximum() { return Argument(2); }
-const PictureEditArgument& Minimum() { return Argument(3); }
-const PictureEditArgument& Pitch() { return Argument(4); }
+const PictureEditArgument& Argument(size_t index)
+{
+    return PictureEditArgumentOf(PictureEditKind::Gradation, index);
+}
+const PictureEditArgument& Maximum()
+{
+    return Argument(2);
+}
+const PictureEditArgument& Minimum()
+{
+    return Argument(3);
+}
+const PictureEditArgument& Pitch()
+{
+    return Argument(4);
+}
 constexpr int kMarkSize = 7;
 
 QLineEdit* MakeEdit(QWidget* parent, int id)
@@ -48,16 +60,11 @@ QGroupBox* ChoiceGroup(QWidget* parent, const QString& title, const PictureChoic
     }
     return group;
 }
-} // namespace
+}  // namespace
 
 CGradationDlg::CGradationDlg(QWidget* parent)
-    : OperationDialog(parent),
-      m_spin1001(nullptr),
-      m_spin1014(nullptr),
-      m_spin1015(nullptr),
-      m_edit1000(MakeEdit(this, 1000)),
-      m_edit1003(MakeEdit(this, 1003)),
-      m_edit1006(MakeEdit(this, 1006))
+    : OperationDialog(parent), m_spin1001(nullptr), m_spin1014(nullptr), m_spin1015(nullptr),
+      m_edit1000(MakeEdit(this, 1000)), m_edit1003(MakeEdit(this, 1003)), m_edit1006(MakeEdit(this, 1006))
 {
     setWindowTitle(QStringLiteral("グラデイエーション設定"));
     m_spin1001 = MakeSpin(1001, m_edit1000);
@@ -66,7 +73,8 @@ CGradationDlg::CGradationDlg(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
-    groups->addWidget(ChoiceGroup(this, QStringLiteral("方向"), kDirections, GradationDirectionPicture, m_directionBoxes));
+    groups->addWidget(
+        ChoiceGroup(this, QStringLiteral("方向"), kDirections, GradationDirectionPicture, m_directionBoxes));
     groups->addWidget(
         ChoiceGroup(this, QStringLiteral("分布"), kDistributions, GradationDistributionPicture, m_distributionBoxes));
     layout->addLayout(groups);
@@ -91,8 +99,9 @@ CGradationDlg::CGradationDlg(QWidget* parent)
     m_check1016 = MakeColourCheck(1016, m_bRed);
     m_check1017 = MakeColourCheck(1017, m_bGreen);
     m_check1018 = MakeColourCheck(1018, m_bBlue);
-    for (const auto& [box, colour] : {std::pair{m_check1016, QColor(Qt::red)}, std::pair{m_check1017, QColor(Qt::green)},
-                                      std::pair{m_check1018, QColor(Qt::blue)}}) {
+    for (const auto& [box, colour] :
+         {std::pair{m_check1016, QColor(Qt::red)}, std::pair{m_check1017, QColor(Qt::green)},
+          std::pair{m_check1018, QColor(Qt::blue)}}) {
         box->setParent(colours);
         colourRow->addWidget(WithPicture(box, ColourMark(colour, kMarkSize)));
     }

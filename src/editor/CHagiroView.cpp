@@ -6,18 +6,18 @@
 #include "card/SenderBlock.h"
 #include "design/GroundBlock.h"
 #include "editor/CardBackgroundDlg.h"
-#include "editor/OperationDialogService.h"
 #include "editor/MissingPhotosDialog.h"
+#include "editor/OperationDialogService.h"
 #include "editor/PictureOperationApplier.h"
 #include "editor/StampPalette.h"
 #include "editor/TemplateSaving.h"
 #include "output/CardImageExport.h"
 #include "output/CardPdfExport.h"
-#include "output/PrintCommands.h"
 #include "output/GifExport.h"
+#include "output/PrintCommands.h"
 #include "platform/AppGlobals.h"
-#include "platform/MessageService.h"
 #include "platform/CommandIds.h"
+#include "platform/MessageService.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,7 +41,7 @@ void PlaceOnActiveCard(const CardStamp& stamp)
         AfxMessage(QString::fromUtf8(kMsgNoCardForStamp), MsgIcon::Information);
 }
 
-} // namespace
+}  // namespace
 
 CHagiroView::CHagiroView(PostcardDocument* document, QWidget* parent) : QAbstractScrollArea(parent), View(document)
 {
@@ -82,9 +82,10 @@ void CHagiroView::RegisterCommands()
     OnCommand(ID_INSERT_TEXT_FILE, [this, textImport] { RecordEdit(textImport, [this] { OnInsertTextFile(); }); });
     const QString sender = QString::fromUtf8(kUndoSender);
     for (int k = 0; k < kSenderItemCount; ++k)
-        OnCommand(kSenderCommands[static_cast<size_t>(k)].commandId,
-                  [this, k, sender] { RecordEdit(sender, [this, k] { OnToggleSender(k); }); },
-                  [this, k](CmdUI& ui) { OnUpdateSender(k, ui); });
+        OnCommand(
+            kSenderCommands[static_cast<size_t>(k)].commandId,
+            [this, k, sender] { RecordEdit(sender, [this, k] { OnToggleSender(k); }); },
+            [this, k](CmdUI& ui) { OnUpdateSender(k, ui); });
     OnCommand(ID_SENDER_REFRESH, [this, sender] { RecordEdit(sender, [this] { OnSenderRefresh(); }); });
     OnCommand(ID_CARD_BACKGROUND, [this] { OnCardBackground(); });
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(Output(), this); });
@@ -135,9 +136,15 @@ void CHagiroView::ImportText(const std::string& text)
     RecordEdit(QString::fromUtf8(kUndoTextImport), [this, &text] { OnBrowserPhrase(text); });
 }
 
-void CHagiroView::RefreshSender() { RunCommand(ID_SENDER_REFRESH); }
+void CHagiroView::RefreshSender()
+{
+    RunCommand(ID_SENDER_REFRESH);
+}
 
-PostcardDocument* CHagiroView::GetDocument() const { return static_cast<PostcardDocument*>(View::GetDocument()); }
+PostcardDocument* CHagiroView::GetDocument() const
+{
+    return static_cast<PostcardDocument*>(View::GetDocument());
+}
 
 void CHagiroView::OnInitialUpdate()
 {
@@ -174,7 +181,10 @@ void CHagiroView::KeepCardTitle()
         Qt::QueuedConnection);
 }
 
-void CHagiroView::OnUpdate() { viewport()->update(); }
+void CHagiroView::OnUpdate()
+{
+    viewport()->update();
+}
 
 void CHagiroView::OnActivateView(bool activate)
 {
@@ -208,9 +218,15 @@ CardViewTransform CHagiroView::ViewTransform() const
     return {m_zoomPercent, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
 }
 
-QPoint CHagiroView::ViewToCard(const QPoint& viewportPoint) const { return ViewTransform().ToCard(viewportPoint); }
+QPoint CHagiroView::ViewToCard(const QPoint& viewportPoint) const
+{
+    return ViewTransform().ToCard(viewportPoint);
+}
 
-QPoint CHagiroView::CardToView(const QPoint& cardPoint) const { return ViewTransform().ToViewport(cardPoint); }
+QPoint CHagiroView::CardToView(const QPoint& cardPoint) const
+{
+    return ViewTransform().ToViewport(cardPoint);
+}
 
 QSize CHagiroView::sizeHint() const
 {

@@ -6,9 +6,9 @@
 // target of the browsers.
 
 #include "card/CardSession.h"
+#include "card/ItemAlignment.h"
 #include "card/PictureImport.h"
 #include "card/PostcardDocument.h"
-#include "card/ItemAlignment.h"
 #include "card/SnapGuides.h"
 #include "card/ToolRules.h"
 #include "design/CardStamps.h"
@@ -65,7 +65,7 @@ struct HandleDrag {
     int slot = 0;
     QRect start;  // the picture's rectangle when the drag began
     QPoint from;  // the press
-    QRect rect;   // the rectangle the drag gives (a turn keeps the start)
+    QRect rect;  // the rectangle the drag gives (a turn keeps the start)
     int degrees = 0;
 };
 

@@ -36,16 +36,11 @@ std::optional<QPoint> ArrowDelta(const QKeyEvent& event)
 {
     const int step = event.modifiers().testFlag(Qt::ShiftModifier) ? kShiftArrowStep : kArrowStep;
     switch (event.key()) {
-    case Qt::Key_Left:
-        return QPoint(-step, 0);
-    case Qt::Key_Right:
-        return QPoint(step, 0);
-    case Qt::Key_Up:
-        return QPoint(0, -step);
-    case Qt::Key_Down:
-        return QPoint(0, step);
-    default:
-        return std::nullopt;
+    case Qt::Key_Left: return QPoint(-step, 0);
+    case Qt::Key_Right: return QPoint(step, 0);
+    case Qt::Key_Up: return QPoint(0, -step);
+    case Qt::Key_Down: return QPoint(0, step);
+    default: return std::nullopt;
     }
 }
 
@@ -59,7 +54,7 @@ SnapItemKind SnapKindOf(SelectedKind kind)
     return SnapItemKind::Picture;
 }
 
-} // namespace
+}  // namespace
 
 void CHagiroView::RegisterAlignCommands()
 {
@@ -70,8 +65,9 @@ void CHagiroView::RegisterAlignCommands()
             command.commandId, [this, alignment] { OnAlign(alignment); },
             [this, spreads](CmdUI& ui) { ui.Enable(spreads ? PickedItems().size() >= 3 : !PickedItems().empty()); });
     }
-    OnCommand(ID_ALIGN_TO_CARD, [this] { m_alignToCard = !m_alignToCard; },
-              [this](CmdUI& ui) { ui.SetCheck(m_alignToCard); });
+    OnCommand(
+        ID_ALIGN_TO_CARD, [this] { m_alignToCard = !m_alignToCard; },
+        [this](CmdUI& ui) { ui.SetCheck(m_alignToCard); });
 }
 
 std::vector<SnapItem> CHagiroView::PickedItems() const

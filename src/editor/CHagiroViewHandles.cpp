@@ -34,7 +34,10 @@ constexpr OrderCommand kOrderCommands[] = {{ID_ORDER_TO_FRONT, OrderMove::ToFron
                                            {ID_ORDER_BACKWARD, OrderMove::Backward, "背面へ"},
                                            {ID_ORDER_TO_BACK, OrderMove::ToBack, "最背面へ"}};
 
-QRect RectOf(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
+QRect RectOf(const RECT& rect)
+{
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
 
 SelectedKind KindOfHit(int hitKind)
 {
@@ -87,7 +90,8 @@ void CHagiroView::OnOrder(OrderMove move)
         // one the move would otherwise pass.
         ItemOrder chosen;
         for (const OrderedItem& item : order)
-            if (m_session->Selection().Contains({SelectedKind::Picture, item.index}) && item.kind == OrderedKind::Picture)
+            if (m_session->Selection().Contains({SelectedKind::Picture, item.index}) &&
+                item.kind == OrderedKind::Picture)
                 chosen.push_back(item);
         if (move == OrderMove::Forward || move == OrderMove::ToBack)
             std::reverse(chosen.begin(), chosen.end());
@@ -180,7 +184,8 @@ void CHagiroView::DragHandle(const QPoint& point)
     }
     Items().m_preview = PicturePreview{drag.slot, drag.rect, drag.degrees};
     const QRect after = TurnedBounds(drag.rect, drag.degrees);
-    const QRect touched = before.united(after).adjusted(-kOverlayMargin, -kOverlayMargin, kOverlayMargin, kOverlayMargin);
+    const QRect touched =
+        before.united(after).adjusted(-kOverlayMargin, -kOverlayMargin, kOverlayMargin, kOverlayMargin);
     m_press.update = QRegion(touched);
     RedrawNow();
 }
@@ -280,7 +285,8 @@ bool CHagiroView::DragSelection(int dx, int dy)
             DragText(*Items().m_pSender[slot], card.m_SenderStyle[slot], false, dx, dy);
             touched += m_press.update;
         }
-        touched += before.united(ItemRect(item)).adjusted(-kOverlayMargin, -kOverlayMargin, kOverlayMargin, kOverlayMargin);
+        touched +=
+            before.united(ItemRect(item)).adjusted(-kOverlayMargin, -kOverlayMargin, kOverlayMargin, kOverlayMargin);
     }
     m_press.update = touched;
     return true;

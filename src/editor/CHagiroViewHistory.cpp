@@ -16,7 +16,7 @@ std::string MenuText(const char* word, const QString& what)
     return what.isEmpty() ? std::string(word) : std::string(word) + ": " + what.toStdString();
 }
 
-} // namespace
+}  // namespace
 
 void CHagiroView::RegisterHistoryCommands()
 {
@@ -25,16 +25,18 @@ void CHagiroView::RegisterHistoryCommands()
         if (m_session->StyleBar().shown)
             HideStyleBar();
     });
-    OnCommand(ID_EDIT_UNDO, [&undo] { undo.Undo(); },
-              [&undo](CmdUI& ui) {
-                  ui.Enable(undo.CanUndo());
-                  ui.SetText(MenuText(kUndoWord, undo.UndoText()));
-              });
-    OnCommand(ID_EDIT_REDO, [&undo] { undo.Redo(); },
-              [&undo](CmdUI& ui) {
-                  ui.Enable(undo.CanRedo());
-                  ui.SetText(MenuText(kRedoWord, undo.RedoText()));
-              });
+    OnCommand(
+        ID_EDIT_UNDO, [&undo] { undo.Undo(); },
+        [&undo](CmdUI& ui) {
+            ui.Enable(undo.CanUndo());
+            ui.SetText(MenuText(kUndoWord, undo.UndoText()));
+        });
+    OnCommand(
+        ID_EDIT_REDO, [&undo] { undo.Redo(); },
+        [&undo](CmdUI& ui) {
+            ui.Enable(undo.CanRedo());
+            ui.SetText(MenuText(kRedoWord, undo.RedoText()));
+        });
 }
 
 void CHagiroView::RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId)

@@ -26,7 +26,10 @@ constexpr const char* kMsgNoStampSlot = "残念ながらこれ以上スタンプ
 constexpr const char* kTextFilter = "TXT Files(*.txt) | *.txt ||";
 constexpr const char* kTextInitialName = "*.TXT";
 
-void Tell(const char* text) { AfxMessage(QString::fromUtf8(text), MsgIcon::Information); }
+void Tell(const char* text)
+{
+    AfxMessage(QString::fromUtf8(text), MsgIcon::Information);
+}
 
 // Reads a picture file of the card (a Shift-JIS path) under the wait cursor.
 PictureLoadResult ReadPicture(const PictureFormat& format, const std::string& path, LoadedPicture& out)
@@ -59,7 +62,7 @@ std::optional<QPoint> Stepped(std::optional<QPoint> first, int index)
     return QPoint(std::max(0, first->x()) + kPlacementStep * index, std::max(0, first->y()) + kPlacementStep * index);
 }
 
-} // namespace
+}  // namespace
 
 int CHagiroView::FreePictureSlot(const CHagiroDoc& card)
 {

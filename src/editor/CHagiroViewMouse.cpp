@@ -39,11 +39,20 @@ constexpr const char* kUndoWrap = "折り返し";
 // Where the font tool puts a text whose anchor left the card.
 constexpr int kFontToolFallbackX = 200;
 
-void Tell(const char* text) { AfxMessage(QString::fromUtf8(text), MsgIcon::Information); }
+void Tell(const char* text)
+{
+    AfxMessage(QString::fromUtf8(text), MsgIcon::Information);
+}
 
-QRect ToQRect(const RECT& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
+QRect ToQRect(const RECT& rect)
+{
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
 
-COLORREF ColourOf(const CMojimode& style) { return RGB(style.m_byRed, style.m_byGreen, style.m_byBlue); }
+COLORREF ColourOf(const CMojimode& style)
+{
+    return RGB(style.m_byRed, style.m_byGreen, style.m_byBlue);
+}
 
 void StoreColour(CMojimode& style, COLORREF colour)
 {
@@ -52,7 +61,7 @@ void StoreColour(CMojimode& style, COLORREF colour)
     style.m_byBlue = GetBValue(colour);
 }
 
-} // namespace
+}  // namespace
 
 void CHagiroView::mousePressEvent(QMouseEvent* event)
 {
@@ -147,18 +156,10 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
     if (slot < 0)
         return;
     switch (mode) {
-    case TOOL_REMOVE:
-        RecordEdit(QString::fromUtf8(kUndoRemove), [&] { PressRemove(slot); });
-        break;
-    case TOOL_COPY:
-        RecordEdit(QString::fromUtf8(kUndoCopy), [&] { PressCopy(slot); });
-        break;
-    case TOOL_FONT:
-        RecordEdit(QString::fromUtf8(kUndoFont), [&] { PressFont(slot); });
-        break;
-    case TOOL_FONT_STYLE:
-        PressFontStyle(slot);
-        break;
+    case TOOL_REMOVE: RecordEdit(QString::fromUtf8(kUndoRemove), [&] { PressRemove(slot); }); break;
+    case TOOL_COPY: RecordEdit(QString::fromUtf8(kUndoCopy), [&] { PressCopy(slot); }); break;
+    case TOOL_FONT: RecordEdit(QString::fromUtf8(kUndoFont), [&] { PressFont(slot); }); break;
+    case TOOL_FONT_STYLE: PressFontStyle(slot); break;
     default:
         if (m_press.hitKind == HIT_IMAGE && IsPictureOperationMode(mode))
             emit PictureOperationRequested(mode, slot);
@@ -249,8 +250,7 @@ bool CHagiroView::DragPressedItem(int dx, int dy)
             return false;
         DragText(*Items().m_pSender[index], card.m_SenderStyle[index], false, dx, dy);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -327,7 +327,8 @@ void CHagiroView::PressRemove(int slot)
         card.m_nImgState[index] = IMG_EMPTY;
         card.ClearPictureEdits(slot);
         // A picture placed later in the slot comes on top, not where this one lay.
-        StoreItemOrder(card, RemovedFromOrder(StoredItemOrder(card), {OrderedKind::Picture, static_cast<uint16_t>(slot)}));
+        StoreItemOrder(card,
+                       RemovedFromOrder(StoredItemOrder(card), {OrderedKind::Picture, static_cast<uint16_t>(slot)}));
         m_session->ReleasePicture(slot);
         break;
     case HIT_TEXT:
@@ -339,8 +340,7 @@ void CHagiroView::PressRemove(int slot)
         card.m_nSenderShow[index] = 0;
         Items().m_pSender[index].reset();
         break;
-    default:
-        return;
+    default: return;
     }
     CardChanged();
 }
@@ -526,4 +526,7 @@ void CHagiroView::HideStyleBar()
         bar->hide();
 }
 
-void CHagiroView::SetToolCursor(int resourceId) { viewport()->setCursor(ToolCursor(resourceId)); }
+void CHagiroView::SetToolCursor(int resourceId)
+{
+    viewport()->setCursor(ToolCursor(resourceId));
+}

@@ -11,19 +11,19 @@ const QColor kOutsideMarkColour(230, 0, 0);
 // Pixels of the screen within which a dragged edge or centre snaps to a guide.
 constexpr int kSnapPixels = 4;
 
-QRect FromRect(const RECT& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
+QRect FromRect(const RECT& rect)
+{
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
 
-} // namespace
+}  // namespace
 
 SnapItem CHagiroView::DraggedItem() const
 {
     switch (m_press.hitKind) {
-    case HIT_IMAGE:
-        return {SnapItemKind::Picture, m_press.index};
-    case HIT_SENDER:
-        return {SnapItemKind::Sender, m_press.index};
-    default:
-        return {SnapItemKind::Text, m_press.index};
+    case HIT_IMAGE: return {SnapItemKind::Picture, m_press.index};
+    case HIT_SENDER: return {SnapItemKind::Sender, m_press.index};
+    default: return {SnapItemKind::Text, m_press.index};
     }
 }
 

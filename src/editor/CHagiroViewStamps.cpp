@@ -34,7 +34,7 @@ std::optional<CardStamp> Scaled(CardStamp stamp, int percent)
     return stamp;
 }
 
-} // namespace
+}  // namespace
 
 bool CHagiroView::PressStamp(const QPoint& point, ToolMode mode)
 {
@@ -90,16 +90,17 @@ void CHagiroView::AskStampChange(size_t index, ToolMode mode)
         return;
     bool given = false;
     if (mode == TOOL_SCALE) {
-        const int percent = QInputDialog::getInt(this, QStringLiteral("スタンプの大きさ"), QStringLiteral("今の大きさに対して（%）:"),
-                                                 kFullPercent, kMinStampPercent, kMaxStampPercent, 10, &given);
+        const int percent =
+            QInputDialog::getInt(this, QStringLiteral("スタンプの大きさ"), QStringLiteral("今の大きさに対して（%）:"),
+                                 kFullPercent, kMinStampPercent, kMaxStampPercent, 10, &given);
         const std::optional<CardStamp> scaled = given ? Scaled(stamps[index], percent) : std::nullopt;
         if (!scaled)
             return;
         stamps[index] = *scaled;
     } else {
-        const int degrees = QInputDialog::getInt(this, QStringLiteral("スタンプの回転"), QStringLiteral("角度（度、右回り）:"),
-                                                 static_cast<int>(std::lround(stamps[index].angle / 10.0)), -180, 180, 5,
-                                                 &given);
+        const int degrees =
+            QInputDialog::getInt(this, QStringLiteral("スタンプの回転"), QStringLiteral("角度（度、右回り）:"),
+                                 static_cast<int>(std::lround(stamps[index].angle / 10.0)), -180, 180, 5, &given);
         if (!given)
             return;
         stamps[index].angle = static_cast<int16_t>(degrees * 10);

@@ -17,7 +17,7 @@ constexpr int kHandleSize = 6;
 
 constexpr const char* kMsgNoCurrentText = "飾りを付けるテキストをクリックで選んでから、もう一度お選びください。";
 
-} // namespace
+}  // namespace
 
 void CHagiroView::RegisterTextCommands()
 {
@@ -53,7 +53,8 @@ QRect CHagiroView::WrapHandle() const
         return {};
     const CClptext& text = *m_session->Text(m_picked->slot);
     const RECT& r = text.m_rcText;
-    const QPoint centre = text.IsVertical() ? QPoint((r.left + r.right) / 2, r.bottom) : QPoint(r.right, (r.top + r.bottom) / 2);
+    const QPoint centre =
+        text.IsVertical() ? QPoint((r.left + r.right) / 2, r.bottom) : QPoint(r.right, (r.top + r.bottom) / 2);
     return QRect(centre - QPoint(kHandleSize / 2, kHandleSize / 2), QSize(kHandleSize, kHandleSize));
 }
 

@@ -17,22 +17,26 @@ namespace {
 constexpr const char* kZoomStatus = "表示倍率 %1%";
 constexpr const char* kFitStatus = "（ウィンドウに合わせる）";
 
-} // namespace
+}  // namespace
 
 void CHagiroView::RegisterZoomCommands()
 {
-    OnCommand(ID_VIEW_ZOOM_IN, [this] { SetZoom(CardViewTransform::NextPercent(m_zoomPercent, ZoomStep::In)); },
-              [this](CmdUI& ui) { ui.Enable(m_zoomPercent < CardViewTransform::kMaxPercent); });
-    OnCommand(ID_VIEW_ZOOM_OUT, [this] { SetZoom(CardViewTransform::NextPercent(m_zoomPercent, ZoomStep::Out)); },
-              [this](CmdUI& ui) { ui.Enable(m_zoomPercent > CardViewTransform::kMinPercent); });
-    OnCommand(ID_VIEW_ZOOM_ACTUAL, [this] { SetZoom(CardViewTransform::kFullSize); },
-              [this](CmdUI& ui) { ui.SetCheck(!m_fitToWindow && m_zoomPercent == CardViewTransform::kFullSize); });
-    OnCommand(ID_VIEW_ZOOM_FIT,
-              [this] {
-                  FitToWindow();
-                  ShowZoomInStatusBar();
-              },
-              [this](CmdUI& ui) { ui.SetCheck(m_fitToWindow); });
+    OnCommand(
+        ID_VIEW_ZOOM_IN, [this] { SetZoom(CardViewTransform::NextPercent(m_zoomPercent, ZoomStep::In)); },
+        [this](CmdUI& ui) { ui.Enable(m_zoomPercent < CardViewTransform::kMaxPercent); });
+    OnCommand(
+        ID_VIEW_ZOOM_OUT, [this] { SetZoom(CardViewTransform::NextPercent(m_zoomPercent, ZoomStep::Out)); },
+        [this](CmdUI& ui) { ui.Enable(m_zoomPercent > CardViewTransform::kMinPercent); });
+    OnCommand(
+        ID_VIEW_ZOOM_ACTUAL, [this] { SetZoom(CardViewTransform::kFullSize); },
+        [this](CmdUI& ui) { ui.SetCheck(!m_fitToWindow && m_zoomPercent == CardViewTransform::kFullSize); });
+    OnCommand(
+        ID_VIEW_ZOOM_FIT,
+        [this] {
+            FitToWindow();
+            ShowZoomInStatusBar();
+        },
+        [this](CmdUI& ui) { ui.SetCheck(m_fitToWindow); });
 }
 
 void CHagiroView::ShowZoomInStatusBar()

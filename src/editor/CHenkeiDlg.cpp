@@ -10,13 +10,14 @@
 #include "model/PictureEdit.h"
 
 namespace {
-const PictureEditArgument& Scale() { return PictureEditArgumentOf(PictureEditKind::Scale, 0); }
-} // namespace
+const PictureEditArgument& Scale()
+{
+    return PictureEditArgumentOf(PictureEditKind::Scale, 0);
+}
+}  // namespace
 
 CHenkeiDlg::CHenkeiDlg(QWidget* parent)
-    : OperationDialog(parent),
-      m_edit1001(MakeNumberEdit(this, 1001)),
-      m_edit1000(MakeNumberEdit(this, 1000)),
+    : OperationDialog(parent), m_edit1001(MakeNumberEdit(this, 1001)), m_edit1000(MakeNumberEdit(this, 1000)),
       m_bar1003(MakeValueScrollBar(this, 1003, Scale().low, Scale().high, Scale().initial)),
       m_bar1002(MakeValueScrollBar(this, 1002, Scale().low, Scale().high, Scale().initial))
 {

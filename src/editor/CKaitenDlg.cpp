@@ -11,12 +11,14 @@
 #include "model/PictureEdit.h"
 
 namespace {
-const PictureEditArgument& Angle() { return PictureEditArgumentOf(PictureEditKind::Rotate, 0); }
-} // namespace
+const PictureEditArgument& Angle()
+{
+    return PictureEditArgumentOf(PictureEditKind::Rotate, 0);
+}
+}  // namespace
 
 CKaitenDlg::CKaitenDlg(QWidget* parent)
-    : OperationDialog(parent),
-      m_edit1000(MakeNumberEdit(this, 1000)),
+    : OperationDialog(parent), m_edit1000(MakeNumberEdit(this, 1000)),
       m_bar1003(MakeValueScrollBar(this, 1003, Angle().low, Angle().high, Angle().initial)),
       m_check1002(MakeCheckBox(this, 1002, QStringLiteral("補間処理")))
 {

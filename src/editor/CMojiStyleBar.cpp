@@ -48,20 +48,12 @@ QWidget* Labelled(QWidget* parent, const QString& label, QLineEdit* edit, UpDown
     layout->addWidget(spin);
     return box;
 }
-} // namespace
+}  // namespace
 
 CMojiStyleBar::CMojiStyleBar(QWidget* parent)
-    : QWidget(parent),
-      m_check1021(MakeCheck(1021, QStringLiteral("太字"))),
-      m_spin1020(nullptr),
-      m_spin1017(nullptr),
-      m_spin1015(nullptr),
-      m_spin1003(nullptr),
-      m_edit1016(MakeEdit(1016)),
-      m_edit1014(MakeEdit(1014)),
-      m_edit1001(MakeEdit(1001)),
-      m_edit1000(MakeEdit(1000)),
-      m_check1019(MakeCheck(1019, QStringLiteral("影"))),
+    : QWidget(parent), m_check1021(MakeCheck(1021, QStringLiteral("太字"))), m_spin1020(nullptr), m_spin1017(nullptr),
+      m_spin1015(nullptr), m_spin1003(nullptr), m_edit1016(MakeEdit(1016)), m_edit1014(MakeEdit(1014)),
+      m_edit1001(MakeEdit(1001)), m_edit1000(MakeEdit(1000)), m_check1019(MakeCheck(1019, QStringLiteral("影"))),
       m_check1002(MakeCheck(1002, QStringLiteral("イタリック書体")))
 {
     setObjectName(QStringLiteral("CMojiStyleBar"));
@@ -98,7 +90,8 @@ CMojiStyleBar::CMojiStyleBar(QWidget* parent)
     controls->addWidget(shadow);
     outer->addLayout(controls);
 
-    auto* note = new QLabel(QStringLiteral("・縦型のフォント（@付き）の場合基線角度及びイタリック書体の設定はできません"), this);
+    auto* note =
+        new QLabel(QStringLiteral("・縦型のフォント（@付き）の場合基線角度及びイタリック書体の設定はできません"), this);
     note->setWordWrap(true);
     outer->addWidget(note);
 }
@@ -177,7 +170,19 @@ void CMojiStyleBar::EnableHorizontalControls(bool enable)
     m_edit1001->setEnabled(enable);
 }
 
-QCheckBox* CMojiStyleBar::Check(int id) const { return findChild<QCheckBox*>(ControlName("check", id)); }
-QLineEdit* CMojiStyleBar::Edit(int id) const { return findChild<QLineEdit*>(ControlName("edit", id)); }
-UpDownControl* CMojiStyleBar::Spin(int id) const { return findChild<UpDownControl*>(ControlName("spin", id)); }
-QPushButton* CMojiStyleBar::Button(int id) const { return findChild<QPushButton*>(ControlName("button", id)); }
+QCheckBox* CMojiStyleBar::Check(int id) const
+{
+    return findChild<QCheckBox*>(ControlName("check", id));
+}
+QLineEdit* CMojiStyleBar::Edit(int id) const
+{
+    return findChild<QLineEdit*>(ControlName("edit", id));
+}
+UpDownControl* CMojiStyleBar::Spin(int id) const
+{
+    return findChild<UpDownControl*>(ControlName("spin", id));
+}
+QPushButton* CMojiStyleBar::Button(int id) const
+{
+    return findChild<QPushButton*>(ControlName("button", id));
+}

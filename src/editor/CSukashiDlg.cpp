@@ -21,7 +21,7 @@ constexpr PatternChoice kPatterns[] = {
 };
 constexpr int kNoneId = 1012;
 constexpr int kColumns = 3;
-} // namespace
+}  // namespace
 
 CSukashiDlg::CSukashiDlg(QWidget* parent) : OperationDialog(parent)
 {
@@ -44,4 +44,7 @@ CSukashiDlg::CSukashiDlg(QWidget* parent) : OperationDialog(parent)
     MakeExclusive(m_boxes, this, [this](int pattern) { m_nPattern = pattern; });
 }
 
-void CSukashiDlg::OnInitDialog() { CheckExclusive(m_boxes, m_nPattern); }
+void CSukashiDlg::OnInitDialog()
+{
+    CheckExclusive(m_boxes, m_nPattern);
+}

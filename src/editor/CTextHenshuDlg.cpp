@@ -11,7 +11,7 @@
 namespace {
 // One tab stop of 16 dialog units: a dialog unit is a quarter of the average character width.
 constexpr int kTabStopDialogUnits = 16;
-} // namespace
+}  // namespace
 
 CTextHenshuDlg::CTextHenshuDlg(int bPaste, QWidget* parent)
     : QDialog(parent), m_edit(new QPlainTextEdit(this)), m_bPaste(bPaste)

@@ -40,7 +40,8 @@ CTrimDlg::CTrimDlg(const QImage& photo, const QSize& sourceSize, double shownAsp
 {
     setWindowTitle(QStringLiteral("トリミング"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("残す部分を四角で囲んでください（中をドラッグすると移動します）"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("残す部分を四角で囲んでください（中をドラッグすると移動します）"), this));
     layout->addWidget(m_canvas);
     auto* aspectLabel = new QLabel(QStringLiteral("縦横の比率(&A)"), this);
     aspectLabel->setBuddy(m_aspect);
@@ -59,4 +60,7 @@ CTrimDlg::CTrimDlg(const QImage& photo, const QSize& sourceSize, double shownAsp
     });
 }
 
-QRect CTrimDlg::Trim() const { return m_canvas->Trim(); }
+QRect CTrimDlg::Trim() const
+{
+    return m_canvas->Trim();
+}

@@ -9,11 +9,8 @@
 #include "editor/DialogControls.h"
 
 CValueDlg::CValueDlg(const ValueDialogText& text, const PictureEditArgument& argument, QWidget* parent)
-    : OperationDialog(parent),
-      m_nValue(argument.initial),
-      m_edit1000(MakeNumberEdit(this, 1000)),
-      m_bar1006(MakeValueScrollBar(this, 1006, argument.low, argument.high, argument.initial)),
-      m_below(new QVBoxLayout)
+    : OperationDialog(parent), m_nValue(argument.initial), m_edit1000(MakeNumberEdit(this, 1000)),
+      m_bar1006(MakeValueScrollBar(this, 1006, argument.low, argument.high, argument.initial)), m_below(new QVBoxLayout)
 {
     setWindowTitle(QString::fromUtf8(text.caption));
     auto* layout = new QVBoxLayout(this);
@@ -40,4 +37,7 @@ void CValueDlg::OnInitDialog()
     m_bar1006->setValue(m_nValue);
 }
 
-void CValueDlg::ReadControls() { m_nValue = TypedValue(m_edit1000, m_bar1006); }
+void CValueDlg::ReadControls()
+{
+    m_nValue = TypedValue(m_edit1000, m_bar1006);
+}

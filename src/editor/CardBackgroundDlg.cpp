@@ -43,7 +43,7 @@ const std::vector<std::pair<GroundKind, const char*>>& Kinds()
 const std::vector<std::pair<BandEdge, const char*>>& Bands()
 {
     static const std::vector<std::pair<BandEdge, const char*>> bands = {
-        {BandEdge::None, "全面"},   {BandEdge::Top, "上の帯"},  {BandEdge::Bottom, "下の帯"},
+        {BandEdge::None, "全面"},   {BandEdge::Top, "上の帯"},   {BandEdge::Bottom, "下の帯"},
         {BandEdge::Left, "左の帯"}, {BandEdge::Right, "右の帯"},
     };
     return bands;
@@ -51,7 +51,8 @@ const std::vector<std::pair<BandEdge, const char*>>& Bands()
 
 DesignRgb RgbOf(const QColor& colour)
 {
-    return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()), static_cast<uint8_t>(colour.blue())};
+    return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+            static_cast<uint8_t>(colour.blue())};
 }
 
 QIcon Swatch(const QColor& colour)
@@ -61,7 +62,7 @@ QIcon Swatch(const QColor& colour)
     return QIcon(pixmap);
 }
 
-} // namespace
+}  // namespace
 
 CardBackgroundDlg::CardBackgroundDlg(const CHagiroDoc& card, const CardItems& items, QWidget* parent)
     : QDialog(parent), m_colours{QColor(0xc7, 0x1f, 0x37), Qt::white, QColor(0xe8, 0xc2, 0x6a)}
@@ -286,7 +287,8 @@ GroundSpec CardBackgroundDlg::Ground() const
         break;
     case GroundKind::Pattern: {
         WagaraSpec& pattern = ground.pattern;
-        pattern = DefaultWagaraSpec(WagaraKindTable()[static_cast<size_t>(std::max(0, m_pattern->currentIndex()))].kind);
+        pattern =
+            DefaultWagaraSpec(WagaraKindTable()[static_cast<size_t>(std::max(0, m_pattern->currentIndex()))].kind);
         pattern.colours = {RgbOf(m_colours[0]), RgbOf(m_colours[1]), RgbOf(m_colours[2])};
         pattern.scaleMm = m_scale->value();
         pattern.angleDeg = m_angle->value();
@@ -318,7 +320,8 @@ void CardBackgroundDlg::SetGround(const GroundSpec& ground)
     m_pages->setCurrentIndex(static_cast<int>(ground.kind));
     m_gradientShape->setCurrentIndex(ground.gradient == GradientShape::Radial ? 1 : 0);
     m_gradientAngle->setValue(static_cast<int>(ground.angleDeg + 360) % 360);
-    const WagaraSpec pattern = ground.kind == GroundKind::Pattern ? ground.pattern : DefaultWagaraSpec(WagaraKind::Seigaiha);
+    const WagaraSpec pattern =
+        ground.kind == GroundKind::Pattern ? ground.pattern : DefaultWagaraSpec(WagaraKind::Seigaiha);
     m_pattern->setCurrentIndex(m_pattern->findText(QString::fromUtf8(WagaraKindOf(pattern.kind).name)));
     if (ground.kind == GroundKind::Pattern)
         setColours(pattern.colours);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPreviewLong = 330;
 
-} // namespace
+}  // namespace
 
 CardGroundPreview::CardGroundPreview(const CHagiroDoc& card, const CardItems& items, QWidget* parent)
     : QWidget(parent), m_card(card), m_items(items)

@@ -8,15 +8,20 @@ namespace {
 
 constexpr std::array kZoomSteps = {25, 33, 50, 67, 75, 100, 125, 150, 200, 300, 400, 600, 800};
 
-int Floor(double value) { return static_cast<int>(std::floor(value)); }
-int Ceil(double value) { return static_cast<int>(std::ceil(value)); }
+int Floor(double value)
+{
+    return static_cast<int>(std::floor(value));
+}
+int Ceil(double value)
+{
+    return static_cast<int>(std::ceil(value));
+}
 
-} // namespace
+}  // namespace
 
 CardViewTransform::CardViewTransform(int percent, QPoint scroll)
     : m_percent(std::clamp(percent, kMinPercent, kMaxPercent)), m_scroll(scroll)
-{
-}
+{}
 
 QPoint CardViewTransform::ToCard(QPoint viewportPoint) const
 {

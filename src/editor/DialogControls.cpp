@@ -15,9 +15,12 @@ namespace {
 constexpr int kLineStep = 1;
 constexpr int kPageStep = 10;
 constexpr int kScrollBarWidth = 160;
-} // namespace
+}  // namespace
 
-QString ControlName(const char* kind, int id) { return QString::fromLatin1(kind) + QString::number(id); }
+QString ControlName(const char* kind, int id)
+{
+    return QString::fromLatin1(kind) + QString::number(id);
+}
 
 QScrollBar* MakeValueScrollBar(QWidget* parent, int id, int minimum, int maximum, int value)
 {
@@ -44,7 +47,10 @@ void OnScrolled(QScrollBar* bar, QObject* context, std::function<void(int)> move
     QObject::connect(bar, &QAbstractSlider::sliderReleased, context, [bar, moved] { moved(bar->sliderPosition()); });
 }
 
-QString FormatScrolled(int value) { return QString::asprintf("%4d", value); }
+QString FormatScrolled(int value)
+{
+    return QString::asprintf("%4d", value);
+}
 
 QLineEdit* MakeNumberEdit(QWidget* parent, int id)
 {

@@ -26,11 +26,12 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF to)
     constexpr double kHeadLength = 5.0;
     constexpr double kHeadSpread = 0.5;
     for (const double side : {kHeadSpread, -kHeadSpread}) {
-        const QPointF wing(to.x() - kHeadLength * std::cos(angle + side), to.y() - kHeadLength * std::sin(angle + side));
+        const QPointF wing(to.x() - kHeadLength * std::cos(angle + side),
+                           to.y() - kHeadLength * std::sin(angle + side));
         painter.drawLine(to, wing);
     }
 }
-} // namespace
+}  // namespace
 
 QPixmap WatermarkPatternPicture(int pattern)
 {
@@ -52,18 +53,10 @@ QPixmap GradationDirectionPicture(int direction)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1.5));
     switch (direction) {
-    case 0:
-        DrawArrow(painter, {2, 8}, {14, 8});
-        break;
-    case 1:
-        DrawArrow(painter, {8, 2}, {8, 14});
-        break;
-    case 2:
-        DrawArrow(painter, {2, 2}, {14, 14});
-        break;
-    default:
-        DrawArrow(painter, {14, 2}, {2, 14});
-        break;
+    case 0: DrawArrow(painter, {2, 8}, {14, 8}); break;
+    case 1: DrawArrow(painter, {8, 2}, {8, 14}); break;
+    case 2: DrawArrow(painter, {2, 2}, {14, 14}); break;
+    default: DrawArrow(painter, {14, 2}, {2, 14}); break;
     }
     return picture;
 }
@@ -108,18 +101,10 @@ QPixmap TrapezoidPicture(int side)
     painter.setBrush(QColor(160, 160, 160));
     QPolygonF shape;
     switch (side) {
-    case 1:
-        shape << QPointF(5, 2) << QPointF(11, 2) << QPointF(15, 14) << QPointF(1, 14);
-        break;
-    case 2:
-        shape << QPointF(1, 2) << QPointF(15, 2) << QPointF(11, 14) << QPointF(5, 14);
-        break;
-    case 3:
-        shape << QPointF(2, 5) << QPointF(14, 1) << QPointF(14, 15) << QPointF(2, 11);
-        break;
-    default:
-        shape << QPointF(2, 1) << QPointF(14, 5) << QPointF(14, 11) << QPointF(2, 15);
-        break;
+    case 1: shape << QPointF(5, 2) << QPointF(11, 2) << QPointF(15, 14) << QPointF(1, 14); break;
+    case 2: shape << QPointF(1, 2) << QPointF(15, 2) << QPointF(11, 14) << QPointF(5, 14); break;
+    case 3: shape << QPointF(2, 5) << QPointF(14, 1) << QPointF(14, 15) << QPointF(2, 11); break;
+    default: shape << QPointF(2, 1) << QPointF(14, 5) << QPointF(14, 11) << QPointF(2, 15); break;
     }
     painter.drawPolygon(shape);
     return picture;

@@ -8,9 +8,9 @@ class QMimeData;
 
 struct DroppedFiles {
     QStringList pictures;  // a picture kind by the extension, and files of no kind we know,
-                           // so the user is told that they cannot be read
-    QStringList texts;     // ".txt"
-    QStringList cards;     // ".pst"
+        // so the user is told that they cannot be read
+    QStringList texts;  // ".txt"
+    QStringList cards;  // ".pst"
 
     bool IsEmpty() const { return pictures.isEmpty() && texts.isEmpty() && cards.isEmpty(); }
 };

@@ -9,7 +9,7 @@ EditorDialogService*& Installed()
     static EditorDialogService* service = nullptr;
     return service;
 }
-} // namespace
+}  // namespace
 
 EditorDialogService& EditorDialogService::Instance()
 {
@@ -17,9 +17,15 @@ EditorDialogService& EditorDialogService::Instance()
     return Installed() ? *Installed() : desktop;
 }
 
-void EditorDialogService::Install(EditorDialogService* service) { Installed() = service; }
+void EditorDialogService::Install(EditorDialogService* service)
+{
+    Installed() = service;
+}
 
-int DesktopEditorDialogs::RunTextEdit(CTextHenshuDlg& dialog) { return dialog.exec(); }
+int DesktopEditorDialogs::RunTextEdit(CTextHenshuDlg& dialog)
+{
+    return dialog.exec();
+}
 
 std::optional<FontChoice> DesktopEditorDialogs::ChooseFont(const FontChoice& initial, QWidget* parent)
 {
@@ -29,11 +35,20 @@ std::optional<FontChoice> DesktopEditorDialogs::ChooseFont(const FontChoice& ini
     return dialog.Choice();
 }
 
-int DesktopEditorDialogs::RunTextExtras(TextExtrasDialog& dialog) { return dialog.exec(); }
+int DesktopEditorDialogs::RunTextExtras(TextExtrasDialog& dialog)
+{
+    return dialog.exec();
+}
 
-ScriptedEditorDialogs::ScriptedEditorDialogs() { Install(this); }
+ScriptedEditorDialogs::ScriptedEditorDialogs()
+{
+    Install(this);
+}
 
-ScriptedEditorDialogs::~ScriptedEditorDialogs() { Install(nullptr); }
+ScriptedEditorDialogs::~ScriptedEditorDialogs()
+{
+    Install(nullptr);
+}
 
 int ScriptedEditorDialogs::RunTextEdit(CTextHenshuDlg& dialog)
 {

@@ -25,7 +25,10 @@ constexpr const char* kMissingPhotosText =
 constexpr const char* kLocateTitle = "写真の場所を指定";
 constexpr const char* kClose = "閉じる";
 
-QString FolderOf(const QString& file) { return QFileInfo(file).absolutePath(); }
+QString FolderOf(const QString& file)
+{
+    return QFileInfo(file).absolutePath();
+}
 
 }  // namespace
 
@@ -71,7 +74,10 @@ MissingPhotosDialog::MissingPhotosDialog(CardSession& session, QWidget* parent) 
     resize(560, std::min(520, 180 + 48 * RowCount()));
 }
 
-QString MissingPhotosDialog::RowStatus(int row) const { return m_rows.at(static_cast<size_t>(row)).status->text(); }
+QString MissingPhotosDialog::RowStatus(int row) const
+{
+    return m_rows.at(static_cast<size_t>(row)).status->text();
+}
 
 void MissingPhotosDialog::Locate(size_t row)
 {
@@ -108,7 +114,8 @@ std::vector<std::pair<int, std::string>> MissingPhotosDialog::FoundWith(size_t r
         if (!QFileInfo(there).isFile())
             continue;
         // Quietly skipped when its name cannot be kept: the user can still point at it alone.
-        if (const std::optional<std::string> bytes = Utf8ToShiftJis(there.toStdString()); bytes && bytes->size() < kHandOffSize)
+        if (const std::optional<std::string> bytes = Utf8ToShiftJis(there.toStdString());
+            bytes && bytes->size() < kHandOffSize)
             found.emplace_back(candidate.slot, *bytes);
     }
     return found;
@@ -117,7 +124,8 @@ std::vector<std::pair<int, std::string>> MissingPhotosDialog::FoundWith(size_t r
 void MissingPhotosDialog::Show(const std::vector<std::pair<int, std::string>>& tried, const std::vector<int>& read)
 {
     for (Row& row : m_rows) {
-        const bool wasTried = std::any_of(tried.begin(), tried.end(), [&](const auto& t) { return t.first == row.slot; });
+        const bool wasTried =
+            std::any_of(tried.begin(), tried.end(), [&](const auto& t) { return t.first == row.slot; });
         if (!wasTried)
             continue;
         const bool shown = std::find(read.begin(), read.end(), row.slot) != read.end();

@@ -33,7 +33,7 @@ public:
 private:
     struct Row {
         int slot = 0;
-        QString file;    // where the card last had it
+        QString file;  // where the card last had it
         QLabel* status = nullptr;
         QPushButton* locate = nullptr;
     };

@@ -15,14 +15,21 @@ constexpr int kBoldUpTo = 500;
 // What the Edit menu calls a change made on the bar (元に戻す: フォントスタイル).
 constexpr const char* kUndoStyle = "フォントスタイル";
 
-QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+QColor ToQColor(COLORREF colour)
+{
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
 COLORREF ToColorRef(const QColor& colour)
 {
-    return RGB(static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()), static_cast<uint8_t>(colour.blue()));
+    return RGB(static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+               static_cast<uint8_t>(colour.blue()));
 }
 
 // The merge id of changes to one edit box of one text: never -1.
-int BoxMergeId(int slot, int box) { return slot * 10000 + box; }
+int BoxMergeId(int slot, int box)
+{
+    return slot * 10000 + box;
+}
 
 // Lets the first change report through the gate and closes it; true when the report is applied.
 bool PassGate(bool& gate)
@@ -33,9 +40,10 @@ bool PassGate(bool& gate)
     }
     return true;
 }
-} // namespace
+}  // namespace
 
-MojiStyleBarLink::MojiStyleBarLink(CardSession& session) : QObject(&session), m_session(session) {}
+MojiStyleBarLink::MojiStyleBarLink(CardSession& session) : QObject(&session), m_session(session)
+{}
 
 MojiStyleBarLink& MojiStyleBarLink::Of(CardSession& session)
 {
@@ -54,9 +62,11 @@ void MojiStyleBarLink::Attach(CMojiStyleBar& bar)
     // Each button is one undo step; the keystrokes and spin steps that change one box of one text,
     // one after another, are one step together.
     const QString step = QString::fromUtf8(kUndoStyle);
-    connect(&bar, &CMojiStyleBar::Clicked, this, [this, step](int id) { m_session.RecordEdit(step, [&] { OnClicked(id); }); });
+    connect(&bar, &CMojiStyleBar::Clicked, this,
+            [this, step](int id) { m_session.RecordEdit(step, [&] { OnClicked(id); }); });
     connect(&bar, &CMojiStyleBar::EditChanged, this, [this, step](int id) {
-        m_session.RecordEdit(step, [&] { OnEditChanged(id); }, BoxMergeId(m_session.StyleBar().slot, id));
+        m_session.RecordEdit(
+            step, [&] { OnEditChanged(id); }, BoxMergeId(m_session.StyleBar().slot, id));
     });
 }
 
@@ -83,23 +93,12 @@ void MojiStyleBarLink::OnClicked(int id)
     if (!m_session.Text(m_session.StyleBar().slot))
         return;
     switch (id) {
-    case 1013:
-        OnTextColour();
-        break;
-    case 1018:
-        OnShadowColour();
-        break;
-    case 1002:
-        OnItalic();
-        break;
-    case 1021:
-        OnBold();
-        break;
-    case 1019:
-        OnShadow();
-        break;
-    default:
-        return;
+    case 1013: OnTextColour(); break;
+    case 1018: OnShadowColour(); break;
+    case 1002: OnItalic(); break;
+    case 1021: OnBold(); break;
+    case 1019: OnShadow(); break;
+    default: return;
     }
     RedrawNow();
 }
@@ -129,8 +128,7 @@ void MojiStyleBarLink::OnEditChanged(int id)
             return;
         OnShadowDistance();
         break;
-    default:
-        return;
+    default: return;
     }
     RedrawNow();
 }
@@ -139,7 +137,8 @@ void MojiStyleBarLink::OnTextColour()
 {
     const size_t i = static_cast<size_t>(m_session.StyleBar().slot);
     CClptext& text = *m_session.Text(static_cast<int>(i));
-    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crText), m_bar.data());
+    const std::optional<QColor> chosen =
+        OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crText), m_bar.data());
     if (!chosen)
         return;
     const LOGFONT lf = text.m_lf;
@@ -154,7 +153,8 @@ void MojiStyleBarLink::OnShadowColour()
 {
     const size_t i = static_cast<size_t>(m_session.StyleBar().slot);
     CClptext& text = *m_session.Text(static_cast<int>(i));
-    const std::optional<QColor> chosen = OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crShadow), m_bar.data());
+    const std::optional<QColor> chosen =
+        OperationDialogService::Instance().ChooseColour(ToQColor(text.m_crShadow), m_bar.data());
     if (!chosen)
         return;
     text.m_crShadow = ToColorRef(*chosen);
@@ -176,7 +176,7 @@ void ChangeFont(CardSession& session, Change&& change)
     text.ApplyStyle(&lf, text.m_crText, text.Tag());
     session.Card().m_TextStyle[i].m_lf = lf;
 }
-} // namespace
+}  // namespace
 
 void MojiStyleBarLink::OnItalic()
 {
@@ -245,4 +245,7 @@ void MojiStyleBarLink::OnShadowDistance()
     m_session.Card().m_wShadowDist[i] = static_cast<int16_t>(distance);
 }
 
-void MojiStyleBarLink::RedrawNow() { m_session.RepaintNow(); }
+void MojiStyleBarLink::RedrawNow()
+{
+    m_session.RepaintNow();
+}

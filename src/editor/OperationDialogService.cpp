@@ -9,7 +9,7 @@ OperationDialogService*& Installed()
     static OperationDialogService* service = nullptr;
     return service;
 }
-} // namespace
+}  // namespace
 
 OperationDialogService& OperationDialogService::Instance()
 {
@@ -17,9 +17,15 @@ OperationDialogService& OperationDialogService::Instance()
     return Installed() ? *Installed() : desktop;
 }
 
-void OperationDialogService::Install(OperationDialogService* service) { Installed() = service; }
+void OperationDialogService::Install(OperationDialogService* service)
+{
+    Installed() = service;
+}
 
-int DesktopOperationDialogs::RunDialog(QDialog& dialog) { return dialog.exec(); }
+int DesktopOperationDialogs::RunDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
 
 std::optional<QColor> DesktopOperationDialogs::ChooseColour(const QColor& initial, QWidget* parent)
 {
@@ -29,9 +35,15 @@ std::optional<QColor> DesktopOperationDialogs::ChooseColour(const QColor& initia
     return chosen;
 }
 
-ScriptedOperationDialogs::ScriptedOperationDialogs() { Install(this); }
+ScriptedOperationDialogs::ScriptedOperationDialogs()
+{
+    Install(this);
+}
 
-ScriptedOperationDialogs::~ScriptedOperationDialogs() { Install(nullptr); }
+ScriptedOperationDialogs::~ScriptedOperationDialogs()
+{
+    Install(nullptr);
+}
 
 int ScriptedOperationDialogs::RunDialog(QDialog& shown)
 {

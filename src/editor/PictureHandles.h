@@ -12,9 +12,9 @@
 enum class PictureHandle { TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left, Rotate };
 
 inline constexpr std::array<PictureHandle, 9> kPictureHandles = {
-    PictureHandle::TopLeft,    PictureHandle::Top,    PictureHandle::TopRight, PictureHandle::Right,
-    PictureHandle::BottomRight, PictureHandle::Bottom, PictureHandle::BottomLeft, PictureHandle::Left,
-    PictureHandle::Rotate};
+    PictureHandle::TopLeft,    PictureHandle::Top,         PictureHandle::TopRight,
+    PictureHandle::Right,      PictureHandle::BottomRight, PictureHandle::Bottom,
+    PictureHandle::BottomLeft, PictureHandle::Left,        PictureHandle::Rotate};
 
 // How far above the rectangle the turning handle stands, in card units.
 inline constexpr int kRotateHandleDistance = 18;

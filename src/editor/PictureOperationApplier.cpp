@@ -17,10 +17,12 @@ PictureOperationApplier& PictureOperationApplier::AttachTo(CardSession& session,
 
 PictureOperationApplier::PictureOperationApplier(CardSession& session, QWidget* owner)
     : QObject(&session), m_session(session), m_owner(owner)
-{
-}
+{}
 
-CClipDIB2& PictureOperationApplier::Picture(int slot) { return *m_session.Picture(slot); }
+CClipDIB2& PictureOperationApplier::Picture(int slot)
+{
+    return *m_session.Picture(slot);
+}
 
 void PictureOperationApplier::Apply(ToolMode mode, int slot)
 {
@@ -36,15 +38,9 @@ void PictureOperationApplier::Apply(ToolMode mode, int slot)
         return;
     }
     switch (tool->flow) {
-    case OperationFlow::AtOnce:
-        AtOnce(slot, *tool);
-        break;
-    case OperationFlow::AskThenBackUp:
-        AskThenBackUp(slot, *tool);
-        break;
-    case OperationFlow::BackUpThenAsk:
-        BackUpThenAsk(slot, *tool);
-        break;
+    case OperationFlow::AtOnce: AtOnce(slot, *tool); break;
+    case OperationFlow::AskThenBackUp: AskThenBackUp(slot, *tool); break;
+    case OperationFlow::BackUpThenAsk: BackUpThenAsk(slot, *tool); break;
     }
 }
 

@@ -38,7 +38,6 @@ public:
 private:
     PictureOperationApplier(CardSession& session, QWidget* owner);
 
-
     // Applied at once: mirror, flip and invert.
     void AtOnce(int slot, const PictureOperationTool& tool);
     // The tool's dialog first, then the backup, the edit and the question.

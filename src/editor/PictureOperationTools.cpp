@@ -34,24 +34,36 @@ std::optional<Arguments> Ask(const PictureEditDescriptor& row)
     return Read(dialog);
 }
 
-Arguments ReadRotation(const CKaitenDlg& d) { return {d.m_nAngle, d.m_bFill}; }
-Arguments ReadScale(const CHenkeiDlg& d) { return {d.m_nScaleX, d.m_nScaleY}; }
-Arguments ReadWatermark(const CSukashiDlg& d) { return {d.m_nPattern}; }
-Arguments ReadValue(const CValueDlg& d) { return {d.m_nValue}; }
-Arguments ReadTrapezoid(const CDaikeiDlg& d) { return {d.m_nRate, d.m_nSide}; }
+Arguments ReadRotation(const CKaitenDlg& d)
+{
+    return {d.m_nAngle, d.m_bFill};
+}
+Arguments ReadScale(const CHenkeiDlg& d)
+{
+    return {d.m_nScaleX, d.m_nScaleY};
+}
+Arguments ReadWatermark(const CSukashiDlg& d)
+{
+    return {d.m_nPattern};
+}
+Arguments ReadValue(const CValueDlg& d)
+{
+    return {d.m_nValue};
+}
+Arguments ReadTrapezoid(const CDaikeiDlg& d)
+{
+    return {d.m_nRate, d.m_nSide};
+}
 Arguments ReadGradation(const CGradationDlg& d)
 {
-    return {d.m_nDirection, d.m_nDistribution, d.m_nMaximum, d.m_nMinimum,
-            d.m_nPitch,     d.m_bRed,          d.m_bGreen,   d.m_bBlue};
+    return {d.m_nDirection, d.m_nDistribution, d.m_nMaximum, d.m_nMinimum, d.m_nPitch, d.m_bRed, d.m_bGreen, d.m_bBlue};
 }
 
 // The one-value dialog of a row that gives its words.
 class RowValueDlg final : public CValueDlg {
 public:
-    explicit RowValueDlg(const PictureEditDescriptor& row)
-        : CValueDlg(*row.valueDialog, row.arguments.at(0), nullptr)
-    {
-    }
+    explicit RowValueDlg(const PictureEditDescriptor& row) : CValueDlg(*row.valueDialog, row.arguments.at(0), nullptr)
+    {}
 };
 
 struct OwnDialog {
@@ -63,14 +75,10 @@ using K = PictureEditKind;
 
 // The operations whose dialog is the editor's own.
 const std::array kOwnDialogs = {
-    OwnDialog{K::Scale, Ask<CHenkeiDlg, ReadScale>},
-    OwnDialog{K::Rotate, Ask<CKaitenDlg, ReadRotation>},
-    OwnDialog{K::Trapezoid, Ask<CDaikeiDlg, ReadTrapezoid>},
-    OwnDialog{K::Watermark, Ask<CSukashiDlg, ReadWatermark>},
-    OwnDialog{K::Brightness, Ask<CAkarusaDlg, ReadValue>},
-    OwnDialog{K::Contrast, Ask<CContrastDlg, ReadValue>},
-    OwnDialog{K::Colorize, Ask<CColorizeDlg, ReadValue>},
-    OwnDialog{K::Gradation, Ask<CGradationDlg, ReadGradation>},
+    OwnDialog{K::Scale, Ask<CHenkeiDlg, ReadScale>},         OwnDialog{K::Rotate, Ask<CKaitenDlg, ReadRotation>},
+    OwnDialog{K::Trapezoid, Ask<CDaikeiDlg, ReadTrapezoid>}, OwnDialog{K::Watermark, Ask<CSukashiDlg, ReadWatermark>},
+    OwnDialog{K::Brightness, Ask<CAkarusaDlg, ReadValue>},   OwnDialog{K::Contrast, Ask<CContrastDlg, ReadValue>},
+    OwnDialog{K::Colorize, Ask<CColorizeDlg, ReadValue>},    OwnDialog{K::Gradation, Ask<CGradationDlg, ReadGradation>},
 };
 
 using Asker = std::optional<Arguments> (*)(const PictureEditDescriptor& row);
@@ -85,9 +93,12 @@ Asker AskerFor(const PictureOperationTool& tool)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-const PictureOperationTool* PictureOperationToolFor(ToolMode mode) { return FindPictureEditForMode(mode); }
+const PictureOperationTool* PictureOperationToolFor(ToolMode mode)
+{
+    return FindPictureEditForMode(mode);
+}
 
 bool AsksForArguments(const PictureOperationTool& tool)
 {

@@ -22,7 +22,9 @@ std::optional<PictureEdit> PresentEdit(const CHagiroDoc& card, int slot, Picture
 
 QSize FittedSize(int width, int height)
 {
-    return QSize(width, height).scaled(QSize(kTrimPhotoWidth, kTrimPhotoHeight), Qt::KeepAspectRatio).expandedTo({1, 1});
+    return QSize(width, height)
+        .scaled(QSize(kTrimPhotoWidth, kTrimPhotoHeight), Qt::KeepAspectRatio)
+        .expandedTo({1, 1});
 }
 
 }  // namespace

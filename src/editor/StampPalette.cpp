@@ -25,16 +25,19 @@ struct Ornament {
     const char* name;
 };
 constexpr std::array kOrnaments = {
-    Ornament{StampKind::Hinode, "日の出"},   Ornament{StampKind::Fuji, "富士山"},   Ornament{StampKind::Matsu, "松"},
-    Ornament{StampKind::Ume, "梅の花"},      Ornament{StampKind::Ougi, "扇"},       Ornament{StampKind::Mizuhiki, "水引"},
-    Ornament{StampKind::Tsuru, "鶴"},        Ornament{StampKind::Kumo, "雲"},       Ornament{StampKind::Kagamimochi, "鏡餅"},
-    Ornament{StampKind::Kadomatsu, "門松"},  Ornament{StampKind::Tako, "凧"},       Ornament{StampKind::Hagoita, "羽子板"},
-    Ornament{StampKind::Hamaya, "破魔矢"},   Ornament{StampKind::Suzu, "鈴"},       Ornament{StampKind::Noshi, "熨斗"},
+    Ornament{StampKind::Hinode, "日の出"},    Ornament{StampKind::Fuji, "富士山"},
+    Ornament{StampKind::Matsu, "松"},         Ornament{StampKind::Ume, "梅の花"},
+    Ornament{StampKind::Ougi, "扇"},          Ornament{StampKind::Mizuhiki, "水引"},
+    Ornament{StampKind::Tsuru, "鶴"},         Ornament{StampKind::Kumo, "雲"},
+    Ornament{StampKind::Kagamimochi, "鏡餅"}, Ornament{StampKind::Kadomatsu, "門松"},
+    Ornament{StampKind::Tako, "凧"},          Ornament{StampKind::Hagoita, "羽子板"},
+    Ornament{StampKind::Hamaya, "破魔矢"},    Ornament{StampKind::Suzu, "鈴"},
+    Ornament{StampKind::Noshi, "熨斗"},
 };
 
 constexpr std::array kEmoji = {"🐑", "🎍", "🌅", "⛩", "🗻", "🌸", "🎌", "🧧", "🎉", "🍶", "🐭", "🐮", "🐯", "🐰",
-                               "🐲", "🐍", "🐴", "🐵", "🐔", "🐶", "🐗", "🎐", "🍉", "🌻", "🎆", "🍧", "🌊", "🏠",
-                               "🚚", "💐", "💍", "👶", "🍼", "🎀", "❤", "⭐", "🍀", "🎂", "🍁", "⛄"};
+                               "🐲", "🐍", "🐴", "🐵", "🐔", "🐶", "🐗", "🎐",    "🍉", "🌻", "🎆", "🍧", "🌊", "🏠",
+                               "🚚", "💐", "💍", "👶", "🍼", "🎀", "❤", "⭐",    "🍀", "🎂", "🍁", "⛄"};
 
 CardStamp StampOf(StampKind kind, uint16_t width = 70, uint16_t height = 70)
 {
@@ -56,7 +59,7 @@ QListWidget* IconList(QWidget* parent)
     return list;
 }
 
-} // namespace
+}  // namespace
 
 StampPalette::StampPalette(int year, StampPlacer place, QWidget* parent) : QDialog(parent), m_place(std::move(place))
 {

@@ -12,9 +12,10 @@ inline constexpr const char* kTemplateSaveTitle = "テンプレートとして�
 inline constexpr const char* kTemplateNamePrompt = "テンプレートの名前:";
 inline constexpr const char* kTemplateSaveFailed = "テンプレートを保存できませんでした。";
 inline constexpr const char* kTemplateExists = "同じ名前のテンプレートがあります。置き換えますか？";
-inline constexpr const char* kTemplateNameBuiltIn = "その名前は組み込みのテンプレートの名前です。ほかの名前を付けてください。";
+inline constexpr const char* kTemplateNameBuiltIn =
+    "その名前は組み込みのテンプレートの名前です。ほかの名前を付けてください。";
 
-} // namespace
+}  // namespace
 
 void OnSaveAsTemplate(const CHagiroDoc& card, QWidget* parent)
 {

@@ -82,12 +82,9 @@ TextExtrasDialog::TextExtrasDialog(const TextExtras& extras, QWidget* parent) : 
 QRadioButton* TextExtrasDialog::OutlineChoice(TextOutline outline) const
 {
     switch (outline) {
-    case TextOutline::Edged:
-        return m_edged;
-    case TextOutline::Hollow:
-        return m_hollow;
-    case TextOutline::None:
-        break;
+    case TextOutline::Edged: return m_edged;
+    case TextOutline::Hollow: return m_hollow;
+    case TextOutline::None: break;
     }
     return m_none;
 }
@@ -95,15 +92,16 @@ QRadioButton* TextExtrasDialog::OutlineChoice(TextOutline outline) const
 TextExtras TextExtrasDialog::Value() const
 {
     TextExtras extras;
-    extras.outline = m_edged->isChecked() ? TextOutline::Edged
+    extras.outline = m_edged->isChecked()    ? TextOutline::Edged
                      : m_hollow->isChecked() ? TextOutline::Hollow
                                              : TextOutline::None;
     extras.outlinePermille = static_cast<uint16_t>(std::lround(m_width->value() * kPermillePerPercent));
     extras.outlineRed = static_cast<uint8_t>(m_colour.red());
     extras.outlineGreen = static_cast<uint8_t>(m_colour.green());
     extras.outlineBlue = static_cast<uint8_t>(m_colour.blue());
-    extras.uprightRun = !m_upright->isChecked() ? kUprightRunOff : m_uprightThree->isChecked() ? kMaxUprightRun
-                                                                                                : kNewTextUprightRun;
+    extras.uprightRun = !m_upright->isChecked()       ? kUprightRunOff
+                        : m_uprightThree->isChecked() ? kMaxUprightRun
+                                                      : kNewTextUprightRun;
     extras.wrapExtent = static_cast<uint16_t>(m_wrap->value());
     return extras;
 }

@@ -33,7 +33,10 @@ constexpr int kBoldWeight = 700;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldThreshold = 500;
 
-QString ToUnicode(const std::string& shiftJis) { return QString::fromStdString(ShiftJisToUtf8Lossy(shiftJis)); }
+QString ToUnicode(const std::string& shiftJis)
+{
+    return QString::fromStdString(ShiftJisToUtf8Lossy(shiftJis));
+}
 
 // The Shift-JIS face if it fits the record's 31 bytes whole.
 std::optional<std::string> RecordFace(const QString& face)
@@ -44,7 +47,7 @@ std::optional<std::string> RecordFace(const QString& face)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -80,7 +83,7 @@ private:
     std::vector<std::string> m_horizontal;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> TextFontDialog::GreetingFaces()
 {
@@ -110,11 +113,9 @@ std::vector<std::string> TextFontDialog::OfferedFaces()
 TextFontDialog::TextFontDialog(const FontChoice& initial, QWidget* parent)
     : QDialog(parent), m_initial(initial),
       m_colour(GetRValue(initial.color), GetGValue(initial.color), GetBValue(initial.color)),
-      m_face(new QComboBox(this)), m_size(new QSpinBox(this)),
-      m_bold(new QCheckBox(QStringLiteral("太字"), this)), m_italic(new QCheckBox(QStringLiteral("斜体"), this)),
-      m_underline(new QCheckBox(QStringLiteral("下線"), this)),
-      m_strikeOut(new QCheckBox(QStringLiteral("取り消し線"), this)),
-      m_colourButton(new QPushButton(this))
+      m_face(new QComboBox(this)), m_size(new QSpinBox(this)), m_bold(new QCheckBox(QStringLiteral("太字"), this)),
+      m_italic(new QCheckBox(QStringLiteral("斜体"), this)), m_underline(new QCheckBox(QStringLiteral("下線"), this)),
+      m_strikeOut(new QCheckBox(QStringLiteral("取り消し線"), this)), m_colourButton(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("フォント"));
     const std::string current = initial.lf.FaceName();

@@ -1,3 +1,5 @@
+// This file is rows of tables laid out by hand, column by column: the formatter leaves it alone.
+// clang-format off
 #include "editor/ToolCursors.h"
 
 #include "card/ToolRules.h"

@@ -40,8 +40,8 @@ QRect TrimCanvas::Fitted(QRect trim, std::optional<QPoint> anchor) const
     if (m_aspect) {
         int width = std::max(1, trim.width());
         int height = std::max(1, static_cast<int>(std::lround(width / *m_aspect)));
-        const int roomHeight = anchor ? (trim.top() < anchor->y() ? anchor->y() : m_source.height() - anchor->y())
-                                      : m_source.height();
+        const int roomHeight =
+            anchor ? (trim.top() < anchor->y() ? anchor->y() : m_source.height() - anchor->y()) : m_source.height();
         if (height > roomHeight) {
             height = std::max(1, roomHeight);
             width = std::max(1, static_cast<int>(std::lround(height * *m_aspect)));
@@ -114,4 +114,7 @@ void TrimCanvas::mouseMoveEvent(QMouseEvent* event)
     emit TrimChanged(m_trim);
 }
 
-void TrimCanvas::mouseReleaseEvent(QMouseEvent*) { m_drag = Drag::None; }
+void TrimCanvas::mouseReleaseEvent(QMouseEvent*)
+{
+    m_drag = Drag::None;
+}

@@ -26,7 +26,7 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow)
     button->setFixedSize(16, 11);
     return button;
 }
-} // namespace
+}  // namespace
 
 UpDownControl::UpDownControl(QWidget* parent)
     : QWidget(parent), m_up(MakeArrow(this, Qt::UpArrow)), m_down(MakeArrow(this, Qt::DownArrow))
@@ -97,7 +97,10 @@ void UpDownControl::WriteBuddy(int value)
     emit BuddyWritten();
 }
 
-void UpDownControl::StartHold() { m_held.start(); }
+void UpDownControl::StartHold()
+{
+    m_held.start();
+}
 
 int UpDownControl::HeldStep() const
 {

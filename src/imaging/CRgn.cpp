@@ -8,7 +8,7 @@ constexpr int64_t kMaxLines = int64_t{1} << 20;
 
 struct Edge {
     int64_t x0, y0, x1, y1;  // y0 < y1
-    int direction;           // +1 downward in the point order, -1 upward
+    int direction;  // +1 downward in the point order, -1 upward
 };
 
 struct Crossing {

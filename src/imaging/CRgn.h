@@ -15,7 +15,7 @@
 
 enum class PolyFillMode {
     Alternate = 1,  // even-odd: inside where the outline is crossed an odd number of times
-    Winding = 2,    // non-zero: inside wherever the outline winds around the point at all
+    Winding = 2,  // non-zero: inside wherever the outline winds around the point at all
 };
 
 class CRgn {
@@ -31,7 +31,7 @@ public:
 private:
     struct Span {
         int32_t begin;  // first pixel inside
-        int32_t end;    // first pixel outside again
+        int32_t end;  // first pixel outside again
     };
     // Line m_top + i owns the spans m_spans[m_lines[i]] up to m_spans[m_lines[i + 1]].
     int32_t m_top = 0;

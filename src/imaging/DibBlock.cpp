@@ -34,7 +34,8 @@ DibBlock DibBlock::Allocate(size_t size)
     if (kMapLargeBlocks && size >= kMappedFrom) {
         const LargeMapping mapping = LargeBlockCache::Take(size);
         if (mapping.bytes != nullptr) {
-            block.m_bytes = std::unique_ptr<uint8_t, DibBlockRelease>(mapping.bytes, DibBlockRelease{mapping.mappedBytes});
+            block.m_bytes =
+                std::unique_ptr<uint8_t, DibBlockRelease>(mapping.bytes, DibBlockRelease{mapping.mappedBytes});
             block.m_size = size;
         }
         return block;

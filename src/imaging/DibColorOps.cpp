@@ -86,8 +86,7 @@ float Single(double v)
 DibBlock DibGrayscale(const DibBlock& block)
 {
     return RecolourCopy(
-        block,
-        [](uint8_t* p) { p[0] = p[1] = p[2] = PixelGrey(p[0], p[1], p[2]); },
+        block, [](uint8_t* p) { p[0] = p[1] = p[2] = PixelGrey(p[0], p[1], p[2]); },
         [](uint8_t* p) { p[0] = p[1] = p[2] = EntryGrey(p[0], p[1], p[2]); });
 }
 
@@ -99,8 +98,9 @@ DibBlock DibBrightness(const DibBlock& block, int percent)
 DibBlock DibContrast(const DibBlock& block, int percent)
 {
     return MapChannels(block, MakeTable([=](int c) {
-        return c >= 128 ? 128 + int64_t{c - 128} * percent / 100 : 128 - int64_t{128 - c} * percent / 100;
-    }));
+                           return c >= 128 ? 128 + int64_t{c - 128} * percent / 100
+                                           : 128 - int64_t{128 - c} * percent / 100;
+                       }));
 }
 
 DibBlock DibInvert(const DibBlock& block)

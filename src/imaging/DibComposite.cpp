@@ -46,7 +46,10 @@ Span Intersect(const DibLayout& canvas, const RECT& rect)
 
 // Nearest-pixel selection, as the screen draws a clip: offset i of a run `shown` long takes
 // source index floor(i * natural / shown).
-int64_t SourceIndex(int64_t i, int64_t natural, int64_t shown) { return i * natural / shown; }
+int64_t SourceIndex(int64_t i, int64_t natural, int64_t shown)
+{
+    return i * natural / shown;
+}
 
 // The colour of every index of a palette picture, read once.
 PaletteEntries PictureColours(const DibBlock& picture, const CPalette* palette)

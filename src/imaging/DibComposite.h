@@ -10,7 +10,7 @@
 
 struct CompositeClip {
     const DibBlock* picture = nullptr;  // palette form or true colour
-    const DibBlock* mask = nullptr;     // 8 bits, the picture's size; 0 = transparent
+    const DibBlock* mask = nullptr;  // 8 bits, the picture's size; 0 = transparent
     // Watermark pattern (rows matched from the bottom); null when no watermark is in effect.
     const DibBlock* pattern = nullptr;
     // The picture's palette; when empty the picture's own colour table is used.

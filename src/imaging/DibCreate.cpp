@@ -54,8 +54,8 @@ DibBlock NewLike(const DibBlock& like, int32_t width, int32_t height, uint16_t b
     const size_t prefix = kInfoHeaderSize + DibGetPaletteBytes(like.Data());
     if (prefix > like.Size())
         return {};
-    const size_t size = DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), bitCount,
-                                       prefix - kInfoHeaderSize);
+    const size_t size =
+        DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), bitCount, prefix - kInfoHeaderSize);
     DibBlock block = DibBlock::Allocate(size);
     if (!block)
         return block;
@@ -81,8 +81,8 @@ DibBlock DibNew8FromEntries(int32_t width, int32_t height, const PaletteEntries&
 {
     if (width < 0 || height < 0)
         return {};
-    DibBlock block = DibBlock::Allocate(
-        DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
+    DibBlock block =
+        DibBlock::Allocate(DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
     if (!block)
         return block;
     uint8_t* dib = block.Data();

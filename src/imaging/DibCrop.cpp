@@ -7,8 +7,8 @@
 
 bool IsInsidePicture(const PixelRect& rect, int32_t width, int32_t height)
 {
-    return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
-           rect.right <= width && rect.bottom <= height;
+    return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom && rect.right <= width &&
+           rect.bottom <= height;
 }
 
 DibBlock DibCrop(const DibBlock& block, const PixelRect& rect)

@@ -17,13 +17,13 @@ constexpr uint16_t kDiagonal = 4;
 constexpr uint16_t kFar = std::numeric_limits<uint16_t>::max();
 
 constexpr std::array<std::array<uint8_t, 8>, 8> kBayer = {{{0, 32, 8, 40, 2, 34, 10, 42},
-                                                          {48, 16, 56, 24, 50, 18, 58, 26},
-                                                          {12, 44, 4, 36, 14, 46, 6, 38},
-                                                          {60, 28, 52, 20, 62, 30, 54, 22},
-                                                          {3, 35, 11, 43, 1, 33, 9, 41},
-                                                          {51, 19, 59, 27, 49, 17, 57, 25},
-                                                          {15, 47, 7, 39, 13, 45, 5, 37},
-                                                          {63, 31, 55, 23, 61, 29, 53, 21}}};
+                                                           {48, 16, 56, 24, 50, 18, 58, 26},
+                                                           {12, 44, 4, 36, 14, 46, 6, 38},
+                                                           {60, 28, 52, 20, 62, 30, 54, 22},
+                                                           {3, 35, 11, 43, 1, 33, 9, 41},
+                                                           {51, 19, 59, 27, 49, 17, 57, 25},
+                                                           {15, 47, 7, 39, 13, 45, 5, 37},
+                                                           {63, 31, 55, 23, 61, 29, 53, 21}}};
 
 struct Plane {
     int32_t width;
@@ -42,7 +42,10 @@ struct Plane {
     }
 };
 
-uint16_t Plus(uint16_t value, uint16_t step) { return value > kFar - step ? kFar : static_cast<uint16_t>(value + step); }
+uint16_t Plus(uint16_t value, uint16_t step)
+{
+    return value > kFar - step ? kFar : static_cast<uint16_t>(value + step);
+}
 
 // Each inside pixel's distance (in thirds of a pixel) to the nearest pixel outside the shape or
 // beyond the picture; 0 outside.
@@ -76,8 +79,8 @@ Plane EdgeDistances(const FrameStyle& style, int32_t width, int32_t height, bool
         for (int32_t x = 0; x < width; ++x) {
             if (IsRectangularFrame(style.shape)) {
                 const int32_t bottom = height - 1 - y;
-                const int32_t edge = std::min({x, y, width - 1 - x,
-                                               polaroid ? bottom / kPolaroidBottomFactor : bottom});
+                const int32_t edge =
+                    std::min({x, y, width - 1 - x, polaroid ? bottom / kPolaroidBottomFactor : bottom});
                 plane.Ref(x, y) = static_cast<uint16_t>(std::min<int64_t>(kFar, kStraight * (int64_t{edge} + 1)));
             } else {
                 plane.Ref(x, y) = InsideFrameShape(style.shape, x, y, width, height) ? kFar : 0;
@@ -88,7 +91,10 @@ Plane EdgeDistances(const FrameStyle& style, int32_t width, int32_t height, bool
     return plane;
 }
 
-int32_t PercentOf(int percent, int32_t side) { return static_cast<int32_t>(int64_t{percent} * side / 100); }
+int32_t PercentOf(int percent, int32_t side)
+{
+    return static_cast<int32_t>(int64_t{percent} * side / 100);
+}
 
 }  // namespace
 
@@ -127,7 +133,8 @@ FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const Fram
                     maskRow[x] = 0;
                     continue;
                 }
-                if (pixels < feather && pixels * 64 / feather <= kBayer[static_cast<size_t>(y & 7)][static_cast<size_t>(x & 7)])
+                if (pixels < feather &&
+                    pixels * 64 / feather <= kBayer[static_cast<size_t>(y & 7)][static_cast<size_t>(x & 7)])
                     maskRow[x] = 0;
                 if (pixels < border) {
                     uint8_t* px = pictureRow + 3 * static_cast<size_t>(x);

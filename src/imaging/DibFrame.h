@@ -11,7 +11,7 @@
 
 struct FrameStyle {
     FrameShape shape = FrameShape::Circle;
-    int widthPercent = 0;    // the border, in percent of the picture's shorter side; 0 none
+    int widthPercent = 0;  // the border, in percent of the picture's shorter side; 0 none
     int featherPercent = 0;  // the feathered edge, likewise
     uint8_t red = 255;
     uint8_t green = 255;

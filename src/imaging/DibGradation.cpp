@@ -85,8 +85,8 @@ std::vector<int32_t> GradationPeriod(GradationShape shape, int max, int min, int
     return factors;
 }
 
-DibBlock DibGradation(const DibBlock& block, GradationDirection dir, GradationShape shape, int max, int min,
-                      int pitch, GradationChannels channels)
+DibBlock DibGradation(const DibBlock& block, GradationDirection dir, GradationShape shape, int max, int min, int pitch,
+                      GradationChannels channels)
 {
     const auto source = DibLayoutOf(block);
     if (!source || source->IsPalette())

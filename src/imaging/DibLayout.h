@@ -11,7 +11,7 @@
 #include "imaging/DibBlock.h"
 
 enum class DibForm {
-    Palette,     // 8 bits, information header, 256-entry table at byte 40
+    Palette,  // 8 bits, information header, 256-entry table at byte 40
     TrueColour,  // 24 bits, colour count 0
 };
 
@@ -20,8 +20,8 @@ struct DibLayout {
     int32_t width = 0;
     int32_t height = 0;
     size_t bytesPerPixel = 3;
-    size_t rowBytes = 0;    // pixel bytes of one row, without padding
-    size_t stride = 0;      // stored length of one row
+    size_t rowBytes = 0;  // pixel bytes of one row, without padding
+    size_t stride = 0;  // stored length of one row
     size_t bitsOffset = 0;  // first (bottom) row, from the block start
 
     bool IsPalette() const { return form == DibForm::Palette; }

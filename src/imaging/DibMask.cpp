@@ -27,8 +27,8 @@ void SetMaskEnds(uint8_t* dib)
 // white at 255, pixels zero.
 DibBlock NewMaskBlock(int32_t width, int32_t height)
 {
-    DibBlock mask = DibBlock::Allocate(
-        DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
+    DibBlock mask =
+        DibBlock::Allocate(DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
     if (!mask)
         return mask;
     DibWriteStandardHeader(mask.Data(), width, height, 8);

@@ -23,14 +23,38 @@ void OrientationStoredPosition(Orientation o, uint32_t width, uint32_t height, u
                                uint32_t& sy)
 {
     switch (o) {
-    case Orientation::Normal: sx = x; sy = y; break;
-    case Orientation::MirrorLeftRight: sx = width - 1 - x; sy = y; break;
-    case Orientation::Rotate180: sx = width - 1 - x; sy = height - 1 - y; break;
-    case Orientation::MirrorTopBottom: sx = x; sy = height - 1 - y; break;
-    case Orientation::Transpose: sx = y; sy = x; break;
-    case Orientation::RotateRight: sx = y; sy = height - 1 - x; break;
-    case Orientation::Transverse: sx = width - 1 - y; sy = height - 1 - x; break;
-    case Orientation::RotateLeft: sx = width - 1 - y; sy = x; break;
+    case Orientation::Normal:
+        sx = x;
+        sy = y;
+        break;
+    case Orientation::MirrorLeftRight:
+        sx = width - 1 - x;
+        sy = y;
+        break;
+    case Orientation::Rotate180:
+        sx = width - 1 - x;
+        sy = height - 1 - y;
+        break;
+    case Orientation::MirrorTopBottom:
+        sx = x;
+        sy = height - 1 - y;
+        break;
+    case Orientation::Transpose:
+        sx = y;
+        sy = x;
+        break;
+    case Orientation::RotateRight:
+        sx = y;
+        sy = height - 1 - x;
+        break;
+    case Orientation::Transverse:
+        sx = width - 1 - y;
+        sy = height - 1 - x;
+        break;
+    case Orientation::RotateLeft:
+        sx = width - 1 - y;
+        sy = x;
+        break;
     }
 }
 

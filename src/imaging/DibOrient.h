@@ -11,10 +11,10 @@ enum class Orientation : uint8_t {
     MirrorLeftRight = 2,
     Rotate180 = 3,
     MirrorTopBottom = 4,
-    Transpose = 5,      // mirrored across the diagonal from the top-left corner
-    RotateRight = 6,    // shown turned 90 degrees clockwise
-    Transverse = 7,     // mirrored across the diagonal from the top-right corner
-    RotateLeft = 8,     // shown turned 90 degrees anticlockwise
+    Transpose = 5,  // mirrored across the diagonal from the top-left corner
+    RotateRight = 6,  // shown turned 90 degrees clockwise
+    Transverse = 7,  // mirrored across the diagonal from the top-right corner
+    RotateLeft = 8,  // shown turned 90 degrees anticlockwise
 };
 
 // Normal for any value outside 1..8, as viewers do with a damaged tag.

@@ -109,7 +109,10 @@ struct Target {
     size_t pixelStride = 0;
     int32_t width = 0, height = 0;  // the box
 
-    uint8_t* MaskAt(int32_t x, int32_t y) { return mask + maskStride * static_cast<size_t>(y) + static_cast<size_t>(x); }
+    uint8_t* MaskAt(int32_t x, int32_t y)
+    {
+        return mask + maskStride * static_cast<size_t>(y) + static_cast<size_t>(x);
+    }
     // Outside the box nothing is ever set: unset and black.
     uint8_t MaskOrZero(int32_t x, int32_t y) const
     {
@@ -132,8 +135,7 @@ public:
                 const uint8_t* mask, Target& target, const Box& box)
         : m_mapping(mapping), m_layout(layout), m_picture(picture), m_maskLayout(maskLayout), m_mask(mask),
           m_target(target), m_box(box)
-    {
-    }
+    {}
 
     // Source pixels [x0, x1) of row r, left to right.
     void MapRun(int32_t r, int32_t x0, int32_t x1)
@@ -212,7 +214,10 @@ bool HasOppositeSetNeighbours(const Target& t, int32_t x, int32_t y)
 
 constexpr int32_t kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
-bool Inside(const Target& t, int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < t.width && y < t.height; }
+bool Inside(const Target& t, int32_t x, int32_t y)
+{
+    return x >= 0 && y >= 0 && x < t.width && y < t.height;
+}
 
 // True colour: the mean of the neighbours that are not black, whatever their mask says.
 void FillTrueColourHole(Target& t, int32_t x, int32_t y)
@@ -250,9 +255,8 @@ void FillPaletteHole(Target& t, int32_t x, int32_t y, const CPalette& palette, c
         blue += e.blue;
         ++count;
     }
-    const uint32_t index = palette.GetNearestPaletteIndex(RGB(static_cast<uint8_t>(red / count),
-                                                              static_cast<uint8_t>(green / count),
-                                                              static_cast<uint8_t>(blue / count)));
+    const uint32_t index = palette.GetNearestPaletteIndex(RGB(
+        static_cast<uint8_t>(red / count), static_cast<uint8_t>(green / count), static_cast<uint8_t>(blue / count)));
     *t.PixelAt<1>(x, y) = index == CPalette::kInvalidIndex ? 0 : static_cast<uint8_t>(index);
 }
 
@@ -353,8 +357,12 @@ MaskedPicture DibRotateMasked(const DibBlock& picture, const DibBlock& mask, con
     const auto outMaskLayout = DibLayoutOf(out.mask);
     if (!outLayout || !outMaskLayout)
         return {};
-    Target target{outMaskLayout->Row(out.mask.Data(), 0), outMaskLayout->stride, outLayout->Row(out.picture.Data(), 0),
-                  outLayout->stride, box.Width(), box.Height()};
+    Target target{outMaskLayout->Row(out.mask.Data(), 0),
+                  outMaskLayout->stride,
+                  outLayout->Row(out.picture.Data(), 0),
+                  outLayout->stride,
+                  box.Width(),
+                  box.Height()};
     if (layout->IsPalette()) {
         PixelMapper<1> mapper(mapping, *layout, picture.Data(), *maskLayout, mask.Data(), target, box);
         MapShownPixels(mapper, *layout, scale);

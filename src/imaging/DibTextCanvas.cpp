@@ -8,9 +8,8 @@
 
 namespace {
 constexpr COLORREF kSystemColours[16] = {
-    RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(0, 0, 255),     RGB(128, 0, 0),
-    RGB(0, 128, 0),     RGB(0, 0, 128),     RGB(255, 255, 0),   RGB(255, 200, 255),
-    RGB(0, 255, 255),   RGB(128, 128, 0),   RGB(128, 0, 128),   RGB(0, 128, 128),
+    RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(0, 0, 255),     RGB(128, 0, 0),     RGB(0, 128, 0),   RGB(0, 0, 128),
+    RGB(255, 255, 0),   RGB(255, 200, 255), RGB(0, 255, 255),   RGB(128, 128, 0),   RGB(128, 0, 128), RGB(0, 128, 128),
     RGB(192, 192, 192), RGB(128, 128, 128), RGB(160, 160, 164), RGB(166, 202, 240),
 };
 
@@ -37,8 +36,8 @@ DibBlock DibNewTextCanvas(int32_t width, int32_t height, COLORREF b, COLORREF c,
 {
     if (width < 0 || height < 0)
         return {};
-    DibBlock block = DibBlock::Allocate(
-        DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
+    DibBlock block =
+        DibBlock::Allocate(DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
     if (!block)
         return block;
     uint8_t* dib = block.Data();

@@ -9,12 +9,8 @@
 namespace {
 // Rows 0 to 3 of each tile, left to right; '1' is shown.
 constexpr const char* kTiles[7][4] = {
-    {"1111", "0000", "1111", "0000"},
-    {"1010", "1010", "1010", "1010"},
-    {"1010", "0000", "1010", "0000"},
-    {"1010", "0101", "1010", "0101"},
-    {"1001", "0110", "0110", "1001"},
-    {"1001", "0100", "0010", "1001"},
+    {"1111", "0000", "1111", "0000"}, {"1010", "1010", "1010", "1010"}, {"1010", "0000", "1010", "0000"},
+    {"1010", "0101", "1010", "0101"}, {"1001", "0110", "0110", "1001"}, {"1001", "0100", "0010", "1001"},
     {"1111", "1111", "1111", "1111"},
 };
 }  // namespace
@@ -42,8 +38,8 @@ DibBlock DibWatermarkPattern(const DibBlock& block, int type)
     if (width > INT32_MAX || height > INT32_MAX)
         return {};
 
-    DibBlock pattern = DibBlock::Allocate(
-        DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
+    DibBlock pattern =
+        DibBlock::Allocate(DibCreatedSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 8, 1024));
     if (!pattern)
         return pattern;
     uint8_t* out = pattern.Data();

@@ -107,7 +107,6 @@ DibBlock DibUnpack4To8(const DibBlock& source, uint32_t n)
 
 DibBlock DibUnpack1To8(const DibBlock& source, uint32_t n)
 {
-    return Unpacked(source, 1, n, [](const uint8_t* src, size_t x) {
-        return static_cast<uint8_t>((src[x / 8] >> (7 - x % 8)) & 1);
-    });
+    return Unpacked(source, 1, n,
+                    [](const uint8_t* src, size_t x) { return static_cast<uint8_t>((src[x / 8] >> (7 - x % 8)) & 1); });
 }

@@ -101,7 +101,10 @@ std::optional<FrameShape> FrameShapeFromNumber(int number)
     return EnumFromNumber(number, FrameShape::Circle, FrameShape::Border);
 }
 
-bool IsRectangularFrame(FrameShape shape) { return shape == FrameShape::Polaroid || shape == FrameShape::Border; }
+bool IsRectangularFrame(FrameShape shape)
+{
+    return shape == FrameShape::Polaroid || shape == FrameShape::Border;
+}
 
 bool InsideFrameShape(FrameShape shape, int32_t x, int32_t y, int32_t width, int32_t height)
 {
@@ -113,23 +116,15 @@ bool InsideFrameShape(FrameShape shape, int32_t x, int32_t y, int32_t width, int
         const double radius = std::min(width, height) / 2.0;
         return std::hypot(x + 0.5 - width / 2.0, y + 0.5 - height / 2.0) <= radius;
     }
-    case FrameShape::Ellipse:
-        return p.u * p.u + p.v * p.v <= 1.0;
-    case FrameShape::Rounded:
-        return InsideRounded(x, y, width, height);
-    case FrameShape::Heart:
-        return InsideHeart(p);
-    case FrameShape::Cloud:
-        return InsideCloud(p);
-    case FrameShape::Fan:
-        return InsideFan(p);
-    case FrameShape::Flower:
-        return InsideFlower(p);
-    case FrameShape::Stamp:
-        return InsideStamp(x, y, width, height);
+    case FrameShape::Ellipse: return p.u * p.u + p.v * p.v <= 1.0;
+    case FrameShape::Rounded: return InsideRounded(x, y, width, height);
+    case FrameShape::Heart: return InsideHeart(p);
+    case FrameShape::Cloud: return InsideCloud(p);
+    case FrameShape::Fan: return InsideFan(p);
+    case FrameShape::Flower: return InsideFlower(p);
+    case FrameShape::Stamp: return InsideStamp(x, y, width, height);
     case FrameShape::Polaroid:
-    case FrameShape::Border:
-        return true;
+    case FrameShape::Border: return true;
     }
     return false;
 }

@@ -7,16 +7,16 @@
 
 // Stored in the card file as numbers: never renumber.
 enum class FrameShape : uint8_t {
-    Circle = 0,     // the largest circle, centred
+    Circle = 0,  // the largest circle, centred
     Ellipse = 1,
-    Rounded = 2,    // rounded rectangle
+    Rounded = 2,  // rounded rectangle
     Heart = 3,
-    Cloud = 4,      // 雲形
-    Fan = 5,        // 扇形, its pivot at the bottom centre
-    Flower = 6,     // 花形, five petals
-    Stamp = 7,      // 切手形, perforated edges
-    Polaroid = 8,   // the whole picture in a border that is wider at the bottom
-    Border = 9,     // the whole picture in an even border
+    Cloud = 4,  // 雲形
+    Fan = 5,  // 扇形, its pivot at the bottom centre
+    Flower = 6,  // 花形, five petals
+    Stamp = 7,  // 切手形, perforated edges
+    Polaroid = 8,  // the whole picture in a border that is wider at the bottom
+    Border = 9,  // the whole picture in an even border
 };
 inline constexpr int kFrameShapeCount = 10;
 

@@ -25,7 +25,10 @@ Kept& TheKept()
     return kept;
 }
 
-size_t RoundToHugePages(size_t size) { return (size + kHugePage - 1) / kHugePage * kHugePage; }
+size_t RoundToHugePages(size_t size)
+{
+    return (size + kHugePage - 1) / kHugePage * kHugePage;
+}
 
 LargeMapping MapFresh(size_t size)
 {

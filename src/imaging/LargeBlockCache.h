@@ -9,7 +9,7 @@
 
 struct LargeMapping {
     uint8_t* bytes = nullptr;  // null when no memory could be had
-    size_t mappedBytes = 0;    // at least the size asked for
+    size_t mappedBytes = 0;  // at least the size asked for
 };
 
 class LargeBlockCache {

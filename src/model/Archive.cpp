@@ -165,4 +165,7 @@ bool ArchiveWriter::WriteString(const std::string& value)
     return true;
 }
 
-void ArchiveWriter::WriteBytes(std::span<const uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+void ArchiveWriter::WriteBytes(std::span<const uint8_t> bytes)
+{
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+}

@@ -38,8 +38,8 @@ bool IsComplete(const LoadedPicture& picture)
     const bool sized = picture.width > 0 && picture.height > 0 && pictureLayout->width == picture.width &&
                        pictureLayout->height == picture.height && maskSized;
     const bool counted = picture.colorCount == (pictureLayout->IsPalette() ? 256 : 0);
-    const bool palettes = (picture.colorCount == 0 || !picture.picturePalette.IsEmpty()) &&
-                          !picture.maskPalette.IsEmpty();
+    const bool palettes =
+        (picture.colorCount == 0 || !picture.picturePalette.IsEmpty()) && !picture.maskPalette.IsEmpty();
     return sized && counted && palettes;
 }
 
@@ -215,7 +215,10 @@ ClipResult CClipDIB2::Recolour(const std::function<DibBlock(const DibBlock&)>& o
     return AdoptColourResult(operation(m_hDib));
 }
 
-ClipResult CClipDIB2::ToGrayscale() { return Recolour(DibGrayscale); }
+ClipResult CClipDIB2::ToGrayscale()
+{
+    return Recolour(DibGrayscale);
+}
 ClipResult CClipDIB2::Brightness(int percent)
 {
     return Recolour([percent](const DibBlock& dib) { return DibBrightness(dib, percent); });
@@ -228,11 +231,26 @@ ClipResult CClipDIB2::Colorize(int hue)
 {
     return Recolour([hue](const DibBlock& dib) { return DibColorize(dib, hue); });
 }
-ClipResult CClipDIB2::Invert() { return Recolour(DibInvert); }
-ClipResult CClipDIB2::RgbShift() { return Recolour(DibShiftRGB); }
-ClipResult CClipDIB2::Sepia() { return Recolour(DibSepia); }
-ClipResult CClipDIB2::Gold() { return Recolour(DibGold); }
-ClipResult CClipDIB2::Copper() { return Recolour(DibCopper); }
+ClipResult CClipDIB2::Invert()
+{
+    return Recolour(DibInvert);
+}
+ClipResult CClipDIB2::RgbShift()
+{
+    return Recolour(DibShiftRGB);
+}
+ClipResult CClipDIB2::Sepia()
+{
+    return Recolour(DibSepia);
+}
+ClipResult CClipDIB2::Gold()
+{
+    return Recolour(DibGold);
+}
+ClipResult CClipDIB2::Copper()
+{
+    return Recolour(DibCopper);
+}
 
 ClipResult CClipDIB2::Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
                                 GradationChannels channels)
@@ -296,8 +314,8 @@ ClipResult CClipDIB2::Trapezoid(int rate, TrapezoidEdge side)
     if (rate <= 0 || rate >= 100)
         return ClipProblem::ArgumentRefused;
     DibBlock allShown;
-    const ClipResult adopted = AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side),
-                                                   DibTrapezoid(MaskOrAllShown(allShown), rate, side), true);
+    const ClipResult adopted =
+        AdoptGeometryResult(DibTrapezoid(m_hDib, rate, side), DibTrapezoid(MaskOrAllShown(allShown), rate, side), true);
     if (adopted)
         RebuildPatternIfSet();
     return adopted;
@@ -335,14 +353,15 @@ ClipResult CClipDIB2::Crop(const PixelRect& rect)
     const int64_t shownHeight = m_rcImage.bottom - m_rcImage.top;
     const int32_t naturalWidth = m_nWidth;
     const int32_t naturalHeight = m_nHeight;
-    if (const ClipResult adopted = AdoptGeometryResult(DibCrop(m_hDib, rect), m_hMask ? DibCrop(m_hMask, rect) : DibBlock{},
-                                                       !m_hMask.IsNull());
+    if (const ClipResult adopted = AdoptGeometryResult(
+            DibCrop(m_hDib, rect), m_hMask ? DibCrop(m_hMask, rect) : DibBlock{}, !m_hMask.IsNull());
         !adopted)
         return adopted;
     m_nWidth = rect.Width();
     m_nHeight = rect.Height();
     m_rcImage.right = m_rcImage.left + static_cast<int32_t>(std::max<int64_t>(1, shownWidth * m_nWidth / naturalWidth));
-    m_rcImage.bottom = m_rcImage.top + static_cast<int32_t>(std::max<int64_t>(1, shownHeight * m_nHeight / naturalHeight));
+    m_rcImage.bottom =
+        m_rcImage.top + static_cast<int32_t>(std::max<int64_t>(1, shownHeight * m_nHeight / naturalHeight));
     RebuildPatternIfSet();
     return {};
 }
@@ -356,7 +375,8 @@ ClipResult CClipDIB2::Frame(const FrameStyle& style)
     allShown.Reset();
     const bool widened = framed.picture && m_nColors != 0 && DibGetBitCount(framed.picture.Data()) == 24;
     auto palette = std::make_unique<CPalette>();
-    const bool paletteMissing = framed.picture && !DibCreatePalette(framed.picture, *palette) && !widened && m_nColors != 0;
+    const bool paletteMissing =
+        framed.picture && !DibCreatePalette(framed.picture, *palette) && !widened && m_nColors != 0;
     if (!framed.picture || !framed.mask || paletteMissing) {
         ShowMessage(ClipMessage::OutOfMemory);
         return ClipProblem::OutOfMemory;
@@ -455,7 +475,7 @@ int CClipDIB2::Composite(const CPalette& canvasPalette, DibBlock& canvas) const
     if (!HasPicture())
         return 1;
     const bool watermarked = m_bPattern && m_nPattern != kNoWatermark;
-    const CompositeClip clip{&m_hDib, ShownMask(), watermarked ? &m_hPattern : nullptr, m_pDibPalette.get(),
+    const CompositeClip clip{&m_hDib,   ShownMask(),     watermarked ? &m_hPattern : nullptr, m_pDibPalette.get(),
                              m_rcImage, m_hMask.IsNull()};
     return DibCompositeClip(canvas, clip, canvasPalette);
 }

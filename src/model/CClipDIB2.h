@@ -93,7 +93,7 @@ public:
     // A true-colour picture only: a palette picture, or a pitch below 1, is refused without a
     // message.
     ClipResult Gradation(GradationDirection direction, GradationShape shape, int max, int min, int pitch,
-                  GradationChannels channels);
+                         GradationChannels channels);
 
     // Geometric operations on picture and mask together.
     ClipResult MirrorLeftRight();

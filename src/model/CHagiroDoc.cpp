@@ -27,10 +27,27 @@ struct Anchor {
 // left of it; the anchors leave room for the longest default texts (the 18-byte telephone line and
 // the 10-byte postal code) so that no item is cut at the card's edge or runs into its neighbour.
 constexpr std::array<Anchor, kSenderItemCount> kVerticalSenderAnchors{{
-    {30, 60}, {70, 80}, {50, 250}, {50, 355}, {32, 270}, {32, 355}, {32, 230}, {32, 200}, {32, 170}, {50, 88},
+    {30, 60},
+    {70, 80},
+    {50, 250},
+    {50, 355},
+    {32, 270},
+    {32, 355},
+    {32, 230},
+    {32, 200},
+    {32, 170},
+    {50, 88},
 }};
 constexpr std::array<Anchor, kSenderItemCount> kHorizontalSenderAnchors{{
-    {25, 250}, {120, 250}, {250, 270}, {355, 270}, {270, 290}, {355, 290}, {150, 290}, {180, 290}, {210, 290},
+    {25, 250},
+    {120, 250},
+    {250, 270},
+    {355, 270},
+    {270, 290},
+    {355, 290},
+    {150, 290},
+    {180, 290},
+    {210, 290},
     {88, 270},
 }};
 
@@ -178,17 +195,10 @@ void CHagiroDoc::RecordPictureEdit(int slot, const PictureEdit& edit)
         m_nImgScaleX[i] = m_nImgScaleX[i] * edit.arguments.at(0) / kNewPictureScale;
         m_nImgScaleY[i] = m_nImgScaleY[i] * edit.arguments.at(1) / kNewPictureScale;
         break;
-    case PictureEditKind::Grayscale:
-        m_wImgGray[i] = 1;
-        break;
-    case PictureEditKind::Watermark:
-        m_wImgPattern[i] = static_cast<int16_t>(edit.arguments.at(0) + 1);
-        break;
-    case PictureEditKind::Mirror:
-        m_wImgMirror[i] = m_wImgMirror[i] == 0 ? 1 : 0;
-        break;
-    default:
-        break;
+    case PictureEditKind::Grayscale: m_wImgGray[i] = 1; break;
+    case PictureEditKind::Watermark: m_wImgPattern[i] = static_cast<int16_t>(edit.arguments.at(0) + 1); break;
+    case PictureEditKind::Mirror: m_wImgMirror[i] = m_wImgMirror[i] == 0 ? 1 : 0; break;
+    default: break;
     }
 }
 
@@ -263,8 +273,7 @@ bool CHagiroDoc::ReadRecords(ArchiveReader& ar)
         ReadPictureState(state, slot);
         const bool whole = ar.ReadWordInto(m_nImgScaleX[slot]) && ar.ReadWordInto(m_nImgScaleY[slot]) &&
                            ar.ReadWordInto(m_nImgX[slot]) && ar.ReadWordInto(m_nImgY[slot]) &&
-                           ar.ReadWordInto(m_nImgAngle[slot]) &&
-                           ar.ReadLong(m_bImgAngleNeg[slot]) &&
+                           ar.ReadWordInto(m_nImgAngle[slot]) && ar.ReadLong(m_bImgAngleNeg[slot]) &&
                            ar.ReadString(m_strImgPath[slot]) && ar.ReadWordInto(m_wImgMirror[slot]) &&
                            ar.ReadWordInto(m_wImgGray[slot]) && ar.ReadWordInto(m_wImgPattern[slot]);
         if (!whole)
@@ -312,8 +321,7 @@ bool CHagiroDoc::ReadRecords(ArchiveReader& ar)
     for (int slot = 0; slot < kTextSlotCount; ++slot) {
         const bool whole = ar.ReadByte(m_bShadow[slot]) && ar.ReadByte(m_byShadowRed[slot]) &&
                            ar.ReadByte(m_byShadowGreen[slot]) && ar.ReadByte(m_byShadowBlue[slot]) &&
-                           ar.ReadLong(m_nShadowAngle[slot]) &&
-                           ar.ReadWordInto(m_wShadowDist[slot]);
+                           ar.ReadLong(m_nShadowAngle[slot]) && ar.ReadWordInto(m_wShadowDist[slot]);
         if (!whole)
             return false;
     }
@@ -380,14 +388,9 @@ CardFileResult CHagiroDoc::ReadFile(const std::string& path)
     std::vector<uint8_t> bytes;
     std::string reason;
     switch (ReadFileBytes(path, kMaxCardFileBytes, bytes, reason)) {
-    case FileReadResult::Ok:
-        break;
-    case FileReadResult::CannotOpen:
-        m_readFindings = {};
-        return {CardFileProblem::CannotOpen, path, reason};
-    case FileReadResult::TooLarge:
-        m_readFindings = {};
-        return {CardFileProblem::NotWholeCard, path, {}};
+    case FileReadResult::Ok: break;
+    case FileReadResult::CannotOpen: m_readFindings = {}; return {CardFileProblem::CannotOpen, path, reason};
+    case FileReadResult::TooLarge: m_readFindings = {}; return {CardFileProblem::NotWholeCard, path, {}};
     }
     ArchiveReader ar(bytes);
     if (!Serialize(ar))

@@ -58,19 +58,19 @@ public:
     Slots<int> m_nImgScaleY = Filled(kNewPictureScale);
     Slots<int> m_nImgX = Filled(kNewPictureX);
     Slots<int> m_nImgY = Filled(kNewPictureY);
-    Slots<int> m_nImgAngle{};            // magnitude in degrees
-    Slots<int> m_bImgAngleNeg{};         // 1 = the rotation is negative
+    Slots<int> m_nImgAngle{};  // magnitude in degrees
+    Slots<int> m_bImgAngleNeg{};  // 1 = the rotation is negative
     Slots<std::string> m_strImgPath;
     Slots<int16_t> m_wImgMirror{};
     Slots<int16_t> m_wImgGray{};
-    Slots<int16_t> m_wImgPattern{};      // watermark pattern number plus 1; 0 = none
+    Slots<int16_t> m_wImgPattern{};  // watermark pattern number plus 1; 0 = none
     // Every edit of each picture in order; kept in the extension block after the records.
     Slots<PictureEditList> m_imgEdits;
     // The blocks of the card's further content after the edit block (each kind reads its own).
     CardExtensionBlocks m_extensionBlocks;
-    Slots<int> m_nTextState{};           // 1 = text block present; anything else = empty
+    Slots<int> m_nTextState{};  // 1 = text block present; anything else = empty
     Slots<CMojimode> m_TextStyle;
-    Slots<std::string> m_strText;        // lines separated by CR LF
+    Slots<std::string> m_strText;  // lines separated by CR LF
     int m_nCurItem = 0;
     Slots<int16_t> m_wTextSpare1{};
     Slots<int16_t> m_wTextSpare2{};
@@ -85,7 +85,7 @@ public:
     std::array<CMojimode, kSenderItemCount> m_SenderStyle;
     std::array<std::string, kSenderItemCount> m_strSender;
     ToolMode m_nToolMode = TOOL_MOVE;
-    CardReadFindings m_readFindings;     // what the last read noticed; never stored
+    CardReadFindings m_readFindings;  // what the last read noticed; never stored
 
     bool IsVertical() const { return m_nOrientation == CARD_VERTICAL; }
     CardOrientation Orientation() const

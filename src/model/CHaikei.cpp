@@ -25,8 +25,8 @@ int CHaikei::CreateCanvas(int width, int height, COLORREF fill)
     m_nCanvasWidth = static_cast<uint16_t>(width);
     m_nCanvasHeight = static_cast<uint16_t>(height);
 
-    DibBlock canvas = DibBlock::Allocate(DibCreatedSize(static_cast<uint32_t>(m_nCanvasWidth),
-                                                        static_cast<uint32_t>(m_nCanvasHeight), 8, 1024));
+    DibBlock canvas = DibBlock::Allocate(
+        DibCreatedSize(static_cast<uint32_t>(m_nCanvasWidth), static_cast<uint32_t>(m_nCanvasHeight), 8, 1024));
     if (!canvas)
         return 0;
     uint8_t* dib = canvas.Data();

@@ -49,11 +49,10 @@ int CMojimode::Serialize(ArchiveReader& ar)
                        ar.ReadByte(m_byRed) && ar.ReadByte(m_byGreen) && ar.ReadByte(m_byBlue) &&
                        ar.ReadWordInto(m_lf.lfHeight) && ar.ReadWordInto(m_lf.lfWidth) &&
                        ar.ReadWordInto(m_lf.lfEscapement) && ar.ReadWordInto(m_lf.lfOrientation) &&
-                       ar.ReadWordInto(m_lf.lfWeight) && ar.ReadByte(m_lf.lfItalic) &&
-                       ar.ReadByte(m_lf.lfUnderline) && ar.ReadByte(m_lf.lfStrikeOut) &&
-                       ar.ReadByte(m_lf.lfCharSet) && ar.ReadByte(m_lf.lfOutPrecision) &&
-                       ar.ReadByte(m_lf.lfClipPrecision) && ar.ReadByte(m_lf.lfQuality) &&
-                       ar.ReadByte(m_lf.lfPitchAndFamily) && ar.ReadString(face);
+                       ar.ReadWordInto(m_lf.lfWeight) && ar.ReadByte(m_lf.lfItalic) && ar.ReadByte(m_lf.lfUnderline) &&
+                       ar.ReadByte(m_lf.lfStrikeOut) && ar.ReadByte(m_lf.lfCharSet) &&
+                       ar.ReadByte(m_lf.lfOutPrecision) && ar.ReadByte(m_lf.lfClipPrecision) &&
+                       ar.ReadByte(m_lf.lfQuality) && ar.ReadByte(m_lf.lfPitchAndFamily) && ar.ReadString(face);
     if (!whole)
         return 0;
     m_lf.SetFaceName(face);

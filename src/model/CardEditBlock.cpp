@@ -97,14 +97,15 @@ EditBlockStatus ReadCardEditBlock(ArchiveReader& ar, const CardSlots<int>& pictu
                                   CardSlots<PictureEditList>& edits)
 {
     const std::span<const uint8_t> rest = ar.Rest();
-    if (rest.size() < kEditBlockMarker.size() || !std::equal(kEditBlockMarker.begin(), kEditBlockMarker.end(), rest.begin()))
+    if (rest.size() < kEditBlockMarker.size() ||
+        !std::equal(kEditBlockMarker.begin(), kEditBlockMarker.end(), rest.begin()))
         return EditBlockStatus::Absent;
     std::span<const uint8_t> marker;
     uint16_t version = 0;
     int32_t length = 0;
     std::span<const uint8_t> payload;
-    if (!ar.ReadBytes(kEditBlockMarker.size(), marker) || !ar.ReadWord(version) || !ar.ReadLong(length) ||
-        length < 0 || !ar.ReadBytes(static_cast<size_t>(length), payload))
+    if (!ar.ReadBytes(kEditBlockMarker.size(), marker) || !ar.ReadWord(version) || !ar.ReadLong(length) || length < 0 ||
+        !ar.ReadBytes(static_cast<size_t>(length), payload))
         return EditBlockStatus::Damaged;
     if (version != kEditBlockVersion)
         return EditBlockStatus::UnknownVersion;

@@ -74,9 +74,7 @@ ItemOrder MoveInOrder(ItemOrder order, const OrderedItem& item, OrderMove move)
     const auto at = found - order.begin();
     const auto last = static_cast<std::ptrdiff_t>(order.size()) - 1;
     switch (move) {
-    case OrderMove::ToFront:
-        std::rotate(found, found + 1, order.end());
-        break;
+    case OrderMove::ToFront: std::rotate(found, found + 1, order.end()); break;
     case OrderMove::Forward:
         if (at < last)
             std::iter_swap(found, found + 1);
@@ -85,9 +83,7 @@ ItemOrder MoveInOrder(ItemOrder order, const OrderedItem& item, OrderMove move)
         if (at > 0)
             std::iter_swap(found, found - 1);
         break;
-    case OrderMove::ToBack:
-        std::rotate(order.begin(), found, found + 1);
-        break;
+    case OrderMove::ToBack: std::rotate(order.begin(), found, found + 1); break;
     }
     return order;
 }

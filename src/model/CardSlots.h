@@ -15,7 +15,7 @@ using CardSlots = std::array<T, kSlotArraySize>;
 
 // Picture slot states.
 constexpr int IMG_EMPTY = 0;
-constexpr int IMG_PRESENT = 1;     // the view holds and draws a built picture
+constexpr int IMG_PRESENT = 1;  // the view holds and draws a built picture
 // Older programs could store these two passing states of a picture being built; read as present.
 constexpr int IMG_RELOADED = 77;
 constexpr int IMG_COPIED = 777;

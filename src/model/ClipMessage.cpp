@@ -12,7 +12,10 @@ ClipMessageSink& DefaultSink()
 
 }  // namespace
 
-void SetDefaultClipMessageSink(ClipMessageSink sink) { DefaultSink() = std::move(sink); }
+void SetDefaultClipMessageSink(ClipMessageSink sink)
+{
+    DefaultSink() = std::move(sink);
+}
 
 void ReportClipMessage(ClipMessage message)
 {

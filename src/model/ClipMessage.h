@@ -7,9 +7,9 @@
 #include <functional>
 
 enum class ClipMessage {
-    OutOfMemory,         // an operation or a copy found no memory
-    TextTooLarge,        // a text block larger than a picture can be is cut to fit
-    PasteNotShiftJis,    // the clipboard's text has characters Shift-JIS cannot hold
+    OutOfMemory,  // an operation or a copy found no memory
+    TextTooLarge,  // a text block larger than a picture can be is cut to fit
+    PasteNotShiftJis,  // the clipboard's text has characters Shift-JIS cannot hold
 };
 
 using ClipMessageSink = std::function<void(ClipMessage)>;

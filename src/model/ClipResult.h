@@ -5,10 +5,10 @@
 
 enum class ClipProblem {
     None,
-    NoPicture,        // the clip holds no picture
+    NoPicture,  // the clip holds no picture
     ArgumentRefused,  // an argument outside what the operation takes
     NeedsTrueColour,  // an operation for true-colour pictures asked of a palette picture
-    OutOfMemory,      // memory ran out; the picture is as it was
+    OutOfMemory,  // memory ran out; the picture is as it was
 };
 
 struct ClipResult {

@@ -82,8 +82,7 @@ int SyncFolder(const std::filesystem::path& folder)
 
 }  // namespace
 
-FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
-                             std::string& reason)
+FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string& reason)
 {
     // Non-blocking, so that opening a named pipe returns at once instead of waiting for a writer.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -97,7 +96,9 @@ FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vect
         return FileReadResult::CannotOpen;
     }
     if (!S_ISREG(st.st_mode)) {
-        reason = S_ISDIR(st.st_mode) ? "フォルダーです" : S_ISFIFO(st.st_mode) ? "名前付きパイプです" : "普通のファイルではありません";
+        reason = S_ISDIR(st.st_mode)    ? "フォルダーです"
+                 : S_ISFIFO(st.st_mode) ? "名前付きパイプです"
+                                        : "普通のファイルではありません";
         return FileReadResult::CannotOpen;
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes)

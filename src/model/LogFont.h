@@ -26,7 +26,10 @@ struct LOGFONT {
     std::array<char, 32> lfFaceName{};
 
     // The face name's bytes up to the terminator.
-    std::string FaceName() const { return std::string(lfFaceName.data(), strnlen(lfFaceName.data(), lfFaceName.size())); }
+    std::string FaceName() const
+    {
+        return std::string(lfFaceName.data(), strnlen(lfFaceName.data(), lfFaceName.size()));
+    }
     // Stores at most 31 bytes and the terminator, cut before a two-byte character that would not
     // fit whole, so a long Japanese face never ends in half a character.
     void SetFaceName(std::string_view face)

@@ -49,7 +49,8 @@ PackedPhotosRead DecodePackedPhotos(uint16_t version, std::span<const uint8_t> p
         return PackedPhotosRead::Damaged;
     std::vector<PackedPhoto> read(count);
     for (PackedPhoto& photo : read) {
-        if (!ReadPhoto(ar, photo) || FindPackedPhoto({read.data(), static_cast<size_t>(&photo - read.data())}, photo.path))
+        if (!ReadPhoto(ar, photo) ||
+            FindPackedPhoto({read.data(), static_cast<size_t>(&photo - read.data())}, photo.path))
             return PackedPhotosRead::Damaged;
     }
     if (ar.Remaining() != 0)
@@ -68,6 +69,7 @@ std::vector<PackedPhoto> PackedPhotosOf(const CardExtensionBlocks& blocks)
 
 const PackedPhoto* FindPackedPhoto(std::span<const PackedPhoto> photos, const std::string& path)
 {
-    const auto found = std::find_if(photos.begin(), photos.end(), [&](const PackedPhoto& photo) { return photo.path == path; });
+    const auto found =
+        std::find_if(photos.begin(), photos.end(), [&](const PackedPhoto& photo) { return photo.path == path; });
     return found == photos.end() ? nullptr : &*found;
 }

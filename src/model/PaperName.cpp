@@ -12,7 +12,10 @@ constexpr size_t kMaxIntegerDigits = 5;
 constexpr size_t kMaxFractionDigits = 3;
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Without spaces at either end, the ideographic space of Japanese input included.
 std::string_view Trimmed(std::string_view text)
@@ -37,7 +40,10 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -54,8 +60,8 @@ std::optional<double> Side(std::string_view text)
     const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (whole.empty() || whole.size() > kMaxIntegerDigits || !std::all_of(whole.begin(), whole.end(), IsDigit))
         return std::nullopt;
-    if (point != std::string_view::npos &&
-        (fraction.empty() || fraction.size() > kMaxFractionDigits || !std::all_of(fraction.begin(), fraction.end(), IsDigit)))
+    if (point != std::string_view::npos && (fraction.empty() || fraction.size() > kMaxFractionDigits ||
+                                            !std::all_of(fraction.begin(), fraction.end(), IsDigit)))
         return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
@@ -68,8 +74,9 @@ std::optional<double> Side(std::string_view text)
 
 bool IsStandardName(std::string_view text)
 {
-    return !text.empty() && text.size() <= kMaxStandardName &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return !text.empty() && text.size() <= kMaxStandardName && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    });
 }
 
 }  // namespace

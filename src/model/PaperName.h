@@ -11,15 +11,15 @@
 struct PaperName {
     enum class Kind { Japanese, Millimetres, Standard };
     Kind kind = Kind::Standard;
-    double widthMm = 0;    // Japanese and Millimetres
-    double heightMm = 0;   // Japanese and Millimetres
+    double widthMm = 0;  // Japanese and Millimetres
+    double heightMm = 0;  // Japanese and Millimetres
     std::string standard;  // Standard: the name as written, without surrounding spaces;
-                           // Japanese: the sheet's Japanese name ("はがき")
+        // Japanese: the sheet's Japanese name ("はがき")
 };
 
 // The Japanese sheets a card is printed on, portrait, in millimetres.
 struct JapanesePaper {
-    const char* name;       // as the print dialogs show it
+    const char* name;  // as the print dialogs show it
     const char* romanised;  // as scripts may write it, any case
     double widthMm;
     double heightMm;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,10 +78,10 @@ std::vector<Replacement> PageBoxes(std::string_view text, double widthPt, double
 }
 
 struct XrefTable {
-    size_t at = 0;          // where "xref" starts
-    size_t entries = 0;     // where its first entry starts
+    size_t at = 0;  // where "xref" starts
+    size_t entries = 0;  // where its first entry starts
     size_t count = 0;
-    size_t startxrefAt = 0; // where the offset after "startxref" starts
+    size_t startxrefAt = 0;  // where the offset after "startxref" starts
     size_t startxrefEnd = 0;
 };
 
@@ -111,7 +111,7 @@ std::optional<XrefTable> FindXref(std::string_view text)
     return table;
 }
 
-} // namespace
+}  // namespace
 
 bool SetExactPageSize(std::vector<uint8_t>& pdf, double widthPt, double heightPt)
 {

@@ -62,8 +62,8 @@ struct PictureEditArgument {
 
 // Where a new edit of a kind goes in a picture's edit list.
 enum class EditPlace {
-    Appended,       // after the others
-    FirstReplacing, // first (replayed before every other edit), in place of one of its kind
+    Appended,  // after the others
+    FirstReplacing,  // first (replayed before every other edit), in place of one of its kind
     LastReplacing,  // last, in place of one of its kind
 };
 
@@ -87,9 +87,9 @@ enum class OperationFlow {
 // The words of a dialog that asks for one value on a scroll bar (UTF-8).
 struct ValueDialogText {
     const char* caption;
-    const char* name;   // the value's name above the bar
+    const char* name;  // the value's name above the bar
     const char* range;  // the range in words
-    const char* unit;   // after the edit box; may be empty
+    const char* unit;  // after the edit box; may be empty
 };
 
 // A tool-bar image as data, 16 x 15: each row a string of 16 characters, top row first; each
@@ -106,19 +106,19 @@ struct ToolIcon {
 };
 
 struct PictureEditDescriptor {
-    PictureEditKind kind;    // stored in the card file
-    const char* name;        // the batch tool's name
-    const char* title;       // what the Edit menu's undo calls it (元に戻す: 回転), UTF-8
-    ToolMode mode;           // the tool's mode (CHagiroDoc::m_nToolMode)
-    int commandId;           // the command that selects the tool
-    const char* menuText;    // the tool's Edit-menu text, UTF-8
-    const char* prompt;      // status prompt, then "\n" and the tool tip
-    int cursor;              // shown while the tool is over the card
-    bool framesEveryItem;    // the tool shows every item's frame, not only the pictures'
+    PictureEditKind kind;  // stored in the card file
+    const char* name;  // the batch tool's name
+    const char* title;  // what the Edit menu's undo calls it (元に戻す: 回転), UTF-8
+    ToolMode mode;  // the tool's mode (CHagiroDoc::m_nToolMode)
+    int commandId;  // the command that selects the tool
+    const char* menuText;  // the tool's Edit-menu text, UTF-8
+    const char* prompt;  // status prompt, then "\n" and the tool tip
+    int cursor;  // shown while the tool is over the card
+    bool framesEveryItem;  // the tool shows every item's frame, not only the pictures'
     OperationFlow flow;
     const char* confirmCaption;  // of "これでよろしいですか"; null: the result is kept unasked
-    bool undoesItself;       // running it again takes it back: undo keeps no pixels
-    bool offeredInBatch;     // scaling changes only the shown size, which a batch picture has not
+    bool undoesItself;  // running it again takes it back: undo keeps no pixels
+    bool offeredInBatch;  // scaling changes only the shown size, which a batch picture has not
     std::vector<PictureEditArgument> arguments;
     // The dialog built from the row for an operation of one argument; null for none or for a
     // dialog of the editor's own (keyed by kind).

@@ -1,3 +1,5 @@
+// This file is rows of tables laid out by hand, column by column: the formatter leaves it alone.
+// clang-format off
 // The rows of the picture operations, in Edit-menu order (the original sixteen first). A
 // new operation is one row here, its pixel routine and, only if one value on a scroll bar does
 // not do, a dialog of the editor's own.

@@ -48,4 +48,7 @@ std::optional<PrinterOffset> ParsePrinterOffset(std::string_view text)
     return offset;
 }
 
-std::string PrinterOffsetText(PrinterOffset offset) { return std::to_string(offset.dx) + "," + std::to_string(offset.dy); }
+std::string PrinterOffsetText(PrinterOffset offset)
+{
+    return std::to_string(offset.dx) + "," + std::to_string(offset.dy);
+}

@@ -15,15 +15,15 @@ struct SenderData {
     static constexpr size_t kPhoneSize = 32;
     static constexpr size_t kFamilyCount = 6;
 
-    std::string szPostal;                            // g_szSenderPostal
-    std::string szAddress;                           // g_szSenderAddress
-    std::string szName;                              // g_szSenderName
+    std::string szPostal;  // g_szSenderPostal
+    std::string szAddress;  // g_szSenderAddress
+    std::string szName;  // g_szSenderName
     std::array<std::string, kFamilyCount> szFamily;  // g_szSenderFamily, family names 1 to 6
-    std::string szPhone;                             // g_szSenderPhone
-    std::string szAddress2;                          // 住所2 (the building), for the address side
+    std::string szPhone;  // g_szSenderPhone
+    std::string szAddress2;  // 住所2 (the building), for the address side
     // 1 once any sender key was found in the profile or the sender dialog was confirmed;
     // otherwise the sample texts are in use.
-    int bRegistered = 0;                             // g_bSenderRegistered
+    int bRegistered = 0;  // g_bSenderRegistered
 
     bool operator==(const SenderData&) const = default;
 };

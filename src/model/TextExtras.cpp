@@ -6,9 +6,15 @@ namespace {
 
 constexpr uint16_t kEntryBytes = 11;
 
-bool OutlineKnown(uint8_t value) { return value <= static_cast<uint8_t>(TextOutline::Hollow); }
+bool OutlineKnown(uint8_t value)
+{
+    return value <= static_cast<uint8_t>(TextOutline::Hollow);
+}
 
-bool UprightRunKnown(uint8_t value) { return value == kUprightRunOff || (value >= 2 && value <= kMaxUprightRun); }
+bool UprightRunKnown(uint8_t value)
+{
+    return value == kUprightRunOff || (value >= 2 && value <= kMaxUprightRun);
+}
 
 bool ReadEntry(ArchiveReader& ar, uint16_t& slot, TextExtras& extras)
 {

@@ -13,11 +13,11 @@ void SetPostcardPaper(QPrinter& printer, AddressPage page)
     // Exactly 100 x 148 mm: Qt's own postcard size is rounded to whole points (100.2 mm wide).
     // Qt keeps page sizes upright; a sheet wider than high is the upright size turned.
     const bool wide = page.width > page.height;
-    const QPageSize hagaki(wide ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height),
-                           QPageSize::Millimeter,
-                           page.faces > 1 ? QStringLiteral("往復はがき") : QStringLiteral("はがき"),
-                           QPageSize::ExactMatch);
-    printer.setPageLayout(QPageLayout(hagaki, wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+    const QPageSize hagaki(
+        wide ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height), QPageSize::Millimeter,
+        page.faces > 1 ? QStringLiteral("往復はがき") : QStringLiteral("はがき"), QPageSize::ExactMatch);
+    printer.setPageLayout(QPageLayout(hagaki, wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                                      QPageLayout::Millimeter));
 }
 
 void SetCardTransform(QPainter& painter, PrinterOffsetMm offset)

@@ -5,14 +5,10 @@
 QString SkipReasonText(SkipReason reason)
 {
     switch (reason) {
-    case SkipReason::Mourning:
-        return QStringLiteral("喪中");
-    case SkipReason::Closed:
-        return QStringLiteral("年賀状じまい");
-    case SkipReason::NoAddress:
-        return QStringLiteral("住所がありません");
-    case SkipReason::AlreadySent:
-        return QStringLiteral("今年はもう送りました");
+    case SkipReason::Mourning: return QStringLiteral("喪中");
+    case SkipReason::Closed: return QStringLiteral("年賀状じまい");
+    case SkipReason::NoAddress: return QStringLiteral("住所がありません");
+    case SkipReason::AlreadySent: return QStringLiteral("今年はもう送りました");
     }
     return {};
 }
@@ -21,12 +17,9 @@ QString WarningText(const AddressWarning& warning)
 {
     const QString text = QString::fromStdString(warning.text);
     switch (warning.kind) {
-    case AddressWarningKind::BelowReadableSize:
-        return QStringLiteral("文字が小さくなりすぎています: %1").arg(text);
-    case AddressWarningKind::TitleWithSama:
-        return QStringLiteral("敬称が重なっています: %1").arg(text);
-    case AddressWarningKind::OnchuWithPerson:
-        return QStringLiteral("御中と個人名は一緒に書けません: %1").arg(text);
+    case AddressWarningKind::BelowReadableSize: return QStringLiteral("文字が小さくなりすぎています: %1").arg(text);
+    case AddressWarningKind::TitleWithSama: return QStringLiteral("敬称が重なっています: %1").arg(text);
+    case AddressWarningKind::OnchuWithPerson: return QStringLiteral("御中と個人名は一緒に書けません: %1").arg(text);
     case AddressWarningKind::NoPostalCode:
         return text.isEmpty() ? QStringLiteral("郵便番号がありません")
                               : QStringLiteral("郵便番号が7桁ではありません: %1").arg(text);
@@ -34,8 +27,7 @@ QString WarningText(const AddressWarning& warning)
         return QStringLiteral("海外あての宛名です（横書き・ローマ字の順で印刷します）: %1").arg(text);
     case AddressWarningKind::TextSqueezed:
         return QStringLiteral("住所が長すぎて収まりません（文字が重なるほど詰めています）");
-    case AddressWarningKind::NoReturnAddress:
-        return QStringLiteral("返信の宛名にする差出人が登録されていません");
+    case AddressWarningKind::NoReturnAddress: return QStringLiteral("返信の宛名にする差出人が登録されていません");
     }
     return text;
 }

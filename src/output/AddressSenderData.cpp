@@ -26,7 +26,7 @@ AddressPerson PersonOf(const std::string& utf8, bool givenAlone)
     return {Trimmed(text.substr(0, space)), Trimmed(text.substr(space + width)), {}};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<AddressSender> AddressSenderOf(const SenderData& data)
 {

@@ -24,7 +24,7 @@ namespace {
 // Glyphs are drawn in hundredths of a millimetre, so that whole pixel sizes give fonts to 0.01 mm.
 constexpr double kUnitsPerMm = 100.0;
 constexpr double kSideBySideFill = 0.95;  // of the cell's width, for the pair of digits
-const QColor kBoxRed(230, 0, 18);          // 金赤
+const QColor kBoxRed(230, 0, 18);  // 金赤
 const QColor kPreviewBoxRed(240, 150, 150);
 constexpr double kPreviewBoxPenMm = 0.25;
 
@@ -98,8 +98,7 @@ bool IsPostal(AddressPart part)
 
 double AdvanceEm(const AddressGlyph& glyph)
 {
-    return glyph.flow != GlyphFlow::SideBySide && glyph.text.size() == 1 && IsHalfWidthChar(glyph.text[0]) ? 0.5
-                                                                                                          : 1.0;
+    return glyph.flow != GlyphFlow::SideBySide && glyph.text.size() == 1 && IsHalfWidthChar(glyph.text[0]) ? 0.5 : 1.0;
 }
 
 // Where the text's origin goes so that its em box (or, for postal digits, its ink) is centred on
@@ -125,29 +124,18 @@ QTransform GlyphFrame(const AddressGlyph& glyph, const ShapedText& shaped)
     frame.translate(glyph.cell.CentreX(), glyph.cell.CentreY());
     frame.scale(1 / kUnitsPerMm, 1 / kUnitsPerMm);
     switch (glyph.flow) {
-    case GlyphFlow::Horizontal:
-        frame.scale(squeeze, across);
-        break;
-    case GlyphFlow::VerticalUpright:
-        frame.scale(across, squeeze);
-        break;
+    case GlyphFlow::Horizontal: frame.scale(squeeze, across); break;
+    case GlyphFlow::VerticalUpright: frame.scale(across, squeeze); break;
     case GlyphFlow::SideBySide:
         frame.scale(std::min(1.0, kSideBySideFill * glyph.cell.width * kUnitsPerMm / shaped.advance), squeeze);
         break;
     case GlyphFlow::Vertical:
         frame.scale(across, squeeze);
         switch (VerticalFormOf(glyph.text.front())) {
-        case VerticalForm::Turned:
-            frame.rotate(90);
-            break;
-        case VerticalForm::UpperRight:
-            frame.translate(kUpperRightShift * em, -kUpperRightShift * em);
-            break;
-        case VerticalForm::SmallKana:
-            frame.translate(kSmallKanaShiftX * em, -kSmallKanaShiftY * em);
-            break;
-        case VerticalForm::Upright:
-            break;
+        case VerticalForm::Turned: frame.rotate(90); break;
+        case VerticalForm::UpperRight: frame.translate(kUpperRightShift * em, -kUpperRightShift * em); break;
+        case VerticalForm::SmallKana: frame.translate(kSmallKanaShiftX * em, -kSmallKanaShiftY * em); break;
+        case VerticalForm::Upright: break;
         }
         break;
     }
@@ -180,7 +168,7 @@ QString TextOf(const std::u32string& text)
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace
+}  // namespace
 
 QStringList FamiliesOf(AddressFace face)
 {
@@ -235,7 +223,8 @@ std::u32string MissingCharacters(const AddressLayout& layout, AddressFace face)
         for (const char32_t ch : glyph.text) {
             if (IsWhiteSpaceChar(ch))
                 continue;
-            if (std::none_of(fonts.begin(), fonts.end(), [ch](const QRawFont& font) { return font.supportsCharacter(static_cast<uint>(ch)); }))
+            if (std::none_of(fonts.begin(), fonts.end(),
+                             [ch](const QRawFont& font) { return font.supportsCharacter(static_cast<uint>(ch)); }))
                 missing.insert(ch);
         }
     }

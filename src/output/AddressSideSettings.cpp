@@ -51,7 +51,7 @@ std::string SenderBoxesText(const PostalBoxes& boxes)
     return text + tenths(boxes[0].y) + " " + tenths(boxes[0].width) + " " + tenths(boxes[0].height);
 }
 
-} // namespace
+}  // namespace
 
 AddressLayoutOptions AddressSideSettings::LayoutOptions() const
 {
@@ -99,8 +99,10 @@ bool SaveAddressSideSettings(ProfileFile& profile, const AddressSideSettings& se
               profile.WriteInt(kSection, "AIRMAIL", layout.airMail ? 1 : 0) &&
               profile.WriteInt(kSection, "FONT", static_cast<int>(settings.face));
     for (size_t type = 0; ok && type < settings.nudges.size(); ++type) {
-        ok = profile.WriteInt(kSection, NudgeKey(type, 'X'), settings.nudges[type].rightTenths + AddressSideSettings::kNudgeLimit) &&
-             profile.WriteInt(kSection, NudgeKey(type, 'Y'), settings.nudges[type].downTenths + AddressSideSettings::kNudgeLimit);
+        ok = profile.WriteInt(kSection, NudgeKey(type, 'X'),
+                              settings.nudges[type].rightTenths + AddressSideSettings::kNudgeLimit) &&
+             profile.WriteInt(kSection, NudgeKey(type, 'Y'),
+                              settings.nudges[type].downTenths + AddressSideSettings::kNudgeLimit);
     }
     if (ok)
         ok = layout.senderBoxes ? profile.WriteString(kSection, "SENDERBOXES", SenderBoxesText(*layout.senderBoxes))

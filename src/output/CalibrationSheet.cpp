@@ -11,9 +11,9 @@
 
 #include "model/FileBytes.h"
 #include "output/CardPrinter.h"
-#include "output/PrinterProblems.h"
 #include "output/ExportDialog.h"
 #include "output/OutputCard.h"
+#include "output/PrinterProblems.h"
 #include "platform/FilePath.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterFileOutput.h"
@@ -111,20 +111,21 @@ void OnPrintCalibrationSheet(QPrinter& printer, QWidget* parent)
         bool printed = false;
         std::string path;
         std::string reason;
-        if (!PrintThroughFile(printer, [&] { return printed = PrintCalibrationSheet(printer) != 0; }, path, reason))
+        if (!PrintThroughFile(
+                printer, [&] { return printed = PrintCalibrationSheet(printer) != 0; }, path, reason))
             ShowExportFailed(path, reason, parent);
         else if (!printed || printer.printerState() == QPrinter::Error)
             AfxMessage(PrintFailedText(printer), MsgIcon::Error, MsgButtons::Ok, parent);
         return;
     }
-    const MessageBoxRequest request{QString::fromUtf8(kMsgNoPrinter) +
-                                        QStringLiteral("\n調整用シートをPDFファイルとして保存し、別のパソコンから印刷できます。"),
-                                    QString::fromUtf8(kAppTitle), MsgIcon::Information, MsgButtons::OkCancel,
-                                    QStringLiteral("PDFとして保存…")};
+    const MessageBoxRequest request{
+        QString::fromUtf8(kMsgNoPrinter) +
+            QStringLiteral("\n調整用シートをPDFファイルとして保存し、別のパソコンから印刷できます。"),
+        QString::fromUtf8(kAppTitle), MsgIcon::Information, MsgButtons::OkCancel, QStringLiteral("PDFとして保存…")};
     if (MessageService::Instance().Show(request, parent) != MsgResult::Ok)
         return;
-    const ExportFileKind kind{QStringLiteral("調整用シートをPDFとして保存"), QStringLiteral("PDF Files(*.pdf) | *.pdf ||"),
-                              QStringLiteral("pdf")};
+    const ExportFileKind kind{QStringLiteral("調整用シートをPDFとして保存"),
+                              QStringLiteral("PDF Files(*.pdf) | *.pdf ||"), QStringLiteral("pdf")};
     const std::optional<QString> path = AskExportPath(kind, QStringLiteral("調整用シート"), parent);
     if (path && SaveCalibrationSheetPdf(FilePathBytes(*path), printer.pageLayout().pageSize()) == 0)
         AfxMessage(QString::fromUtf8(kMsgExportFailed), MsgIcon::Information, MsgButtons::Ok, parent);

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "model/CHagiroDoc.h"
 #include "card/CardGround.h"
+#include "model/CHagiroDoc.h"
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
@@ -22,14 +22,18 @@ constexpr double kMmPerInch = 25.4;
 ExportFileKind FileKindOf(ImageFileKind kind)
 {
     if (kind == ImageFileKind::Png)
-        return {QStringLiteral("PNG画像として保存"), QStringLiteral("PNG Files(*.png) | *.png ||"), QStringLiteral("png")};
+        return {QStringLiteral("PNG画像として保存"), QStringLiteral("PNG Files(*.png) | *.png ||"),
+                QStringLiteral("png")};
     return {QStringLiteral("JPEG画像として保存"), QStringLiteral("JPEG Files(*.jpg) | *.jpg;*.jpeg ||"),
             QStringLiteral("jpg")};
 }
 
 }  // namespace
 
-int PixelsAtDpi(int mm, int dpi) { return static_cast<int>(std::floor(mm * dpi / kMmPerInch)); }
+int PixelsAtDpi(int mm, int dpi)
+{
+    return static_cast<int>(std::floor(mm * dpi / kMmPerInch));
+}
 
 QImage RenderCardImage(const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard, int dpi)
 {
@@ -74,13 +78,15 @@ OutputResult ExportCardImage(const CardItemSlots& items, const CHagiroDoc& card,
 
 void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent)
 {
-    if (!ConfirmPrePrintCheck(output, parent, kind == ImageFileKind::Png ? OutputAction::SavePng : OutputAction::SaveJpeg))
+    if (!ConfirmPrePrintCheck(output, parent,
+                              kind == ImageFileKind::Png ? OutputAction::SavePng : OutputAction::SaveJpeg))
         return;
     const std::optional<QString> path = AskExportPath(FileKindOf(kind), output.name, parent);
     if (!path)
         return;
     const std::string file = FilePathBytes(*path);
-    const OutputResult result = ExportCardImage(output.items, output.card, output.rcCard, file, kind, kDefaultExportDpi);
+    const OutputResult result =
+        ExportCardImage(output.items, output.card, output.rcCard, file, kind, kDefaultExportDpi);
     if (!result.Ok()) {
         ShowExportFailed(file, OutputFailureReason(result), parent);
         return;

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card/CardGround.h"
 #include "card/ClipDisplay.h"
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
-#include "model/CardItemOrder.h"
 #include "model/CHagiroDoc.h"
-#include "card/CardGround.h"
+#include "model/CardItemOrder.h"
 #include "output/PdfPhotoPassThrough.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
@@ -31,7 +31,10 @@ constexpr double kMmPerInch = 25.4;
 // How far a ground reaches past the card's edges on paper (a borderless print's overspray).
 constexpr double kPrintBleedMm = 3;
 
-RECT Offset(RECT rect, int dx, int dy) { return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
+RECT Offset(RECT rect, int dx, int dy)
+{
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
 
 // Moves a text block by (dx, dy) for one print and back when it goes out of scope. The block is
 // shifted as it stands, whatever its position: a move bound to the card's edges could be refused
@@ -118,7 +121,7 @@ void PrintStamps(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard,
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 PrinterPage PrinterPageOf(const QPaintDevice& device)
 {
@@ -129,7 +132,8 @@ QRectF CardRectAround(const QRectF& cardArea, bool vertical)
 {
     const QSize area = PostcardSizeMm(vertical);
     const QSizeF card = vertical ? QSizeF(kHagakiShortMm, kHagakiLongMm) : QSizeF(kHagakiLongMm, kHagakiShortMm);
-    const QSizeF size(cardArea.width() * card.width() / area.width(), cardArea.height() * card.height() / area.height());
+    const QSizeF size(cardArea.width() * card.width() / area.width(),
+                      cardArea.height() * card.height() / area.height());
     return QRectF(cardArea.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
@@ -153,8 +157,7 @@ CardPlace PrintTargetPlace(bool vertical, const QSize& cardUnits, const PrinterP
 }
 
 int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
-              const PrinterPage& page, double widthMm, double heightMm, CardLayers layers,
-              PdfPhotoPassThrough* photos)
+              const PrinterPage& page, double widthMm, double heightMm, CardLayers layers, PdfPhotoPassThrough* photos)
 {
     const int cardWidth = rcCard.width();
     const int cardHeight = rcCard.height();
@@ -211,8 +214,8 @@ int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& 
     // The ground to the card's edges and a bleed beyond; the page cuts it where the printer cannot print.
     const CardGround ground = CardGroundOf(card);
     if (!ground.Empty()) {
-        const QRectF cardRect =
-            CardRectAround(QRectF(0, 0, place.sizeMm.width() * dotsX, place.sizeMm.height() * dotsY), card.IsVertical());
+        const QRectF cardRect = CardRectAround(
+            QRectF(0, 0, place.sizeMm.width() * dotsX, place.sizeMm.height() * dotsY), card.IsVertical());
         const double bleed = kPrintBleedMm * cardRect.width() / (card.IsVertical() ? kHagakiShortMm : kHagakiLongMm);
         PaintCardGround(painter, ground, cardRect, cardRect.adjusted(-bleed, -bleed, bleed, bleed));
     }

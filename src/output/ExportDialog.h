@@ -10,9 +10,9 @@
 class QWidget;
 
 struct ExportFileKind {
-    QString title;         // the dialog's title
-    QString filter;        // the program's filter string, e.g. "GIF Files(*.gif) | *.gif ||"
-    QString suffix;        // without the dot
+    QString title;  // the dialog's title
+    QString filter;  // the program's filter string, e.g. "GIF Files(*.gif) | *.gif ||"
+    QString suffix;  // without the dot
 };
 
 // "Newpost.pst" and "gif" give "Newpost.gif"; an empty card name gives "*.gif".

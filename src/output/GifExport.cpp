@@ -11,8 +11,8 @@
 #include "imaging/CPalette.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
-#include "model/CardItemOrder.h"
 #include "model/CHagiroDoc.h"
+#include "model/CardItemOrder.h"
 #include "model/FileBytes.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
@@ -29,10 +29,19 @@ constexpr COLORREF kWhiteColour = RGB(255, 255, 255);
 constexpr COLORREF kNearWhite = RGB(254, 255, 255);
 
 // The card area's right and bottom as the card keeps them (outside the area).
-int CardRight(const QRect& rcCard) { return rcCard.x() + rcCard.width(); }
-int CardBottom(const QRect& rcCard) { return rcCard.y() + rcCard.height(); }
+int CardRight(const QRect& rcCard)
+{
+    return rcCard.x() + rcCard.width();
+}
+int CardBottom(const QRect& rcCard)
+{
+    return rcCard.y() + rcCard.height();
+}
 
-RECT Offset(RECT rect, int dx, int dy) { return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
+RECT Offset(RECT rect, int dx, int dy)
+{
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
 
 // Where the text picture lies on the card: it starts at the frame rectangle grown by the outline and the shadow
 // (the text sits at the same spot in the picture as on the card) and is as large as the picture.
@@ -112,7 +121,7 @@ const CPalette& CanvasPalette(const CPalette* palette)
     return palette ? *palette : none;
 }
 
-} // namespace
+}  // namespace
 
 DibBlock MakeCanvas(const QRect& rcCard)
 {

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "imaging/DibBlock.h"
 #include "output/OutputCard.h"
 #include "output/OutputResult.h"
-#include "imaging/DibBlock.h"
 
 class CPalette;
 

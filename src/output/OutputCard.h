@@ -22,9 +22,9 @@ struct OutputCard {
     CardItemSlots items;
     const CHagiroDoc& card;
     QRect rcCard;
-    QString name;                              // the card's name ("Newpost.pst"), for proposed file names
+    QString name;  // the card's name ("Newpost.pst"), for proposed file names
     std::vector<std::string> missingPictures;  // UTF-8 paths of pictures left out
-    const CPalette* palette = nullptr;         // the display palette (8-bit screens only)
+    const CPalette* palette = nullptr;  // the display palette (8-bit screens only)
 };
 
 // What the user is told after an export that left pictures out; empty when none was.

@@ -7,9 +7,9 @@
 enum class OutputProblem {
     None,
     BadResolution,  // a resolution outside what the export offers
-    NotDrawn,       // the card could not be drawn (memory short, a page without a size)
-    NotEncoded,     // the encoder refused the picture
-    NotWritten,     // the file system refused the write (reason holds its words)
+    NotDrawn,  // the card could not be drawn (memory short, a page without a size)
+    NotEncoded,  // the encoder refused the picture
+    NotWritten,  // the file system refused the write (reason holds its words)
 };
 
 struct OutputResult {

@@ -8,7 +8,10 @@
 #include "model/PaperName.h"
 
 // Qt's own postcard, so that the printing system is asked for its postcard media by name.
-QPageSize HagakiPaper() { return QPageSize(QPageSize::Postcard); }
+QPageSize HagakiPaper()
+{
+    return QPageSize(QPageSize::Postcard);
+}
 
 QPageSize JapanesePaperSize(const JapanesePaper& paper)
 {
@@ -43,8 +46,7 @@ std::optional<QPageSize> PaperNamed(const std::string& text)
     case PaperName::Kind::Millimetres:
         return QPageSize(QSizeF(paper->widthMm, paper->heightMm), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
-    case PaperName::Kind::Standard:
-        break;
+    case PaperName::Kind::Standard: break;
     }
     const QString name = QString::fromStdString(paper->standard);
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {

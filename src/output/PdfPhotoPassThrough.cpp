@@ -20,11 +20,9 @@ constexpr size_t kMaxPhotoBytes = size_t{256} << 20;
 bool PixelsAsRead(const CHagiroDoc& card, size_t slot, const CClipDIB2& clip)
 {
     const PictureEditList& list = card.m_imgEdits[slot];
-    const bool onlyScaled = std::all_of(list.edits.begin(), list.edits.end(),
-                                        [](const PictureEdit& edit) {
-                                            return edit.kind == PictureEditKind::Scale ||
-                                                   edit.kind == PictureEditKind::ShownSize;
-                                        });
+    const bool onlyScaled = std::all_of(list.edits.begin(), list.edits.end(), [](const PictureEdit& edit) {
+        return edit.kind == PictureEditKind::Scale || edit.kind == PictureEditKind::ShownSize;
+    });
     return onlyScaled && card.m_nImgAngle[slot] == 0 && card.m_wImgMirror[slot] == 0 && card.m_wImgGray[slot] == 0 &&
            card.m_wImgPattern[slot] == 0 && !clip.PatternOn() && clip.Colors() == 0;
 }
@@ -68,8 +66,7 @@ bool NothingShowsThrough(const CardItemSlots& items, const CHagiroDoc& card, siz
     return !covers || WhollyShown(clip);
 }
 
-std::optional<PdfJpegImage> PhotoOf(const CardItemSlots& items, const CHagiroDoc& card, size_t slot,
-                                    bool groundUnder)
+std::optional<PdfJpegImage> PhotoOf(const CardItemSlots& items, const CHagiroDoc& card, size_t slot, bool groundUnder)
 {
     const CClipDIB2* clip = items.pictures[slot].get();
     if (!clip || !clip->HasPicture() || !PixelsAsRead(card, slot, *clip))

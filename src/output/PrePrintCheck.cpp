@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "card/CardGround.h"
 #include "model/CHagiroDoc.h"
 #include "model/ShiftJis.h"
-#include "card/CardGround.h"
 #include "output/CardPrinter.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
@@ -18,10 +18,13 @@ constexpr double kMmPerInch = 25.4;
 // How much of a text names it in a message.
 constexpr int kTextQuoteLength = 12;
 
-const char* const kSenderItemNames[kSenderItemCount] = {"郵便番号", "住所", "氏名", "家族1", "家族2", "家族3",
-                                                        "家族4", "家族5", "家族6", "電話番号"};
+const char* const kSenderItemNames[kSenderItemCount] = {"郵便番号", "住所",  "氏名",  "家族1", "家族2",
+                                                        "家族3",    "家族4", "家族5", "家族6", "電話番号"};
 
-QString Utf8Of(const std::string& shiftJis) { return QString::fromStdString(ShiftJisToUtf8Lossy(shiftJis)); }
+QString Utf8Of(const std::string& shiftJis)
+{
+    return QString::fromStdString(ShiftJisToUtf8Lossy(shiftJis));
+}
 
 QString Quote(const QString& text)
 {
@@ -70,7 +73,8 @@ void CheckPictures(const CardItemSlots& items, const CHagiroDoc& card, const QRe
                                     .arg(kMinPrintDpi)
                                     .arg(file)});
         if (!InsideCard(clip->ImageRect(), rcCard))
-            problems.push_back({PrintProblemKind::CutAtEdge, QStringLiteral("画像がはがきの端で切れます：%1").arg(file)});
+            problems.push_back(
+                {PrintProblemKind::CutAtEdge, QStringLiteral("画像がはがきの端で切れます：%1").arg(file)});
     }
 }
 
@@ -147,20 +151,13 @@ std::vector<PrintProblem> CheckBeforePrinting(const CardItemSlots& items, const 
 QString OutputActionName(OutputAction action)
 {
     switch (action) {
-    case OutputAction::Print:
-        return QStringLiteral("印刷");
-    case OutputAction::PrintPreview:
-        return QStringLiteral("印刷プレビュー");
-    case OutputAction::SavePdf:
-        return QStringLiteral("PDF書き出し");
-    case OutputAction::SavePng:
-        return QStringLiteral("PNG書き出し");
-    case OutputAction::SaveJpeg:
-        return QStringLiteral("JPEG書き出し");
-    case OutputAction::SaveGif:
-        return QStringLiteral("GIF書き出し");
-    case OutputAction::PrintServiceFile:
-        return QStringLiteral("印刷サービス用の書き出し");
+    case OutputAction::Print: return QStringLiteral("印刷");
+    case OutputAction::PrintPreview: return QStringLiteral("印刷プレビュー");
+    case OutputAction::SavePdf: return QStringLiteral("PDF書き出し");
+    case OutputAction::SavePng: return QStringLiteral("PNG書き出し");
+    case OutputAction::SaveJpeg: return QStringLiteral("JPEG書き出し");
+    case OutputAction::SaveGif: return QStringLiteral("GIF書き出し");
+    case OutputAction::PrintServiceFile: return QStringLiteral("印刷サービス用の書き出し");
     }
     return {};
 }

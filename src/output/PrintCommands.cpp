@@ -22,9 +22,9 @@ bool OfferPdfWithoutPrinter(const OutputCard& output, QWidget* parent)
 {
     if (HasPrinter(AppPrinter()))
         return false;
-    MessageBoxRequest request{QString::fromUtf8(kMsgNoPrinter) + QStringLiteral("\nはがきをPDFファイルとして保存できます。"),
-                              QString::fromUtf8(kAppTitle), MsgIcon::Information, MsgButtons::OkCancel,
-                              QStringLiteral("PDFとして保存…")};
+    MessageBoxRequest request{
+        QString::fromUtf8(kMsgNoPrinter) + QStringLiteral("\nはがきをPDFファイルとして保存できます。"),
+        QString::fromUtf8(kAppTitle), MsgIcon::Information, MsgButtons::OkCancel, QStringLiteral("PDFとして保存…")};
     if (MessageService::Instance().Show(request, parent) == MsgResult::Ok)
         SaveCardAsPdf(output, parent);
     return true;
@@ -41,12 +41,13 @@ void PrintOnAppPrinter(const OutputCard& output, QWidget* parent)
     bool printed = false;
     std::string path;
     std::string reason;
-    if (!PrintThroughFile(printer,
-                          [&] {
-                              printed = OnPrint(printer, output.items, output.card, output.rcCard, placement) != 0;
-                              return printed;
-                          },
-                          path, reason)) {
+    if (!PrintThroughFile(
+            printer,
+            [&] {
+                printed = OnPrint(printer, output.items, output.card, output.rcCard, placement) != 0;
+                return printed;
+            },
+            path, reason)) {
         ShowExportFailed(path, reason, parent);
         return;
     }
@@ -81,7 +82,8 @@ void OnFilePrintPreview(const OutputCard& output, QWidget* parent)
     QPrintPreviewDialog preview(&AppPrinter(), parent);
     // The preview pages are drawn by the very code that prints, shifted as that printer shifts them.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&output](QPrinter* printer) {
-        OnPrint(*printer, output.items, output.card, output.rcCard, PrinterOffsets::AppPlacementFor(printer->printerName()));
+        OnPrint(*printer, output.items, output.card, output.rcCard,
+                PrinterOffsets::AppPlacementFor(printer->printerName()));
     });
     preview.exec();
 }

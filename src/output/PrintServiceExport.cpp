@@ -7,12 +7,12 @@
 
 #include <cmath>
 
+#include "card/CardGround.h"
+#include "card/ClipDisplay.h"
 #include "model/CHagiroDoc.h"
 #include "model/FileBytes.h"
-#include "card/CardGround.h"
 #include "output/CardPrinter.h"
 #include "output/PdfPhotoPassThrough.h"
-#include "card/ClipDisplay.h"
 #include "platform/SafeFileWrite.h"
 
 namespace {
@@ -83,7 +83,9 @@ void PaintCropMarks(QPainter& painter, const PrintServiceSheet& sheet, double do
 void PaintGroundAndMarks(QPainter& painter, const PrintServiceSheet& sheet, const PrintServiceOptions& options,
                          const CardGround& ground, double dotsPerMm)
 {
-    const auto units = [dotsPerMm](const QRectF& mm) { return QRectF(mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm); };
+    const auto units = [dotsPerMm](const QRectF& mm) {
+        return QRectF(mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm);
+    };
     PaintCardGround(painter, ground, units(sheet.cardMm), units(sheet.bleedMm));
     if (options.marks)
         PaintCropMarks(painter, sheet, dotsPerMm);
@@ -111,9 +113,8 @@ PrintServiceSheet PrintServiceSheetFor(bool vertical, const PrintServiceOptions&
     sheet.sizeMm = card + QSizeF(2 * margin, 2 * margin);
     sheet.cardMm = QRectF(QPointF(margin, margin), card);
     sheet.bleedMm = sheet.cardMm.adjusted(-options.bleedMm, -options.bleedMm, options.bleedMm, options.bleedMm);
-    sheet.cardAreaMm = QRectF(sheet.cardMm.topLeft() + QPointF((card.width() - area.width()) / 2,
-                                                                (card.height() - area.height()) / 2),
-                              area);
+    sheet.cardAreaMm = QRectF(
+        sheet.cardMm.topLeft() + QPointF((card.width() - area.width()) / 2, (card.height() - area.height()) / 2), area);
     return sheet;
 }
 
@@ -136,7 +137,8 @@ QImage RenderPrintServiceImage(const CardItemSlots& items, const CHagiroDoc& car
     QPainter painter(&image);
     PaintGroundAndMarks(painter, sheet, options, ground, dotsPerMm);
     painter.translate(sheet.cardAreaMm.topLeft() * dotsPerMm);
-    if (PaintCardOnRaster(painter, items, card, rcCard, ExactPage(dotsPerMm), sheet.cardAreaMm.size(), options.dpi) == 0)
+    if (PaintCardOnRaster(painter, items, card, rcCard, ExactPage(dotsPerMm), sheet.cardAreaMm.size(), options.dpi) ==
+        0)
         return {};
     return image;
 }

@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "output/RasterCard.h"
 #include "output/OutputCard.h"
 #include "output/OutputResult.h"
+#include "output/RasterCard.h"
 
 struct CardGround;
 
@@ -24,15 +24,15 @@ inline constexpr int kPrintServiceDpi = 350;
 
 struct PrintServiceOptions {
     double bleedMm = kDefaultBleedMm;  // 0 .. kMaxBleedMm
-    int dpi = kPrintServiceDpi;        // kMinExportDpi .. kMaxExportDpi
+    int dpi = kPrintServiceDpi;  // kMinExportDpi .. kMaxExportDpi
     bool marks = false;
 };
 
 // The sheet in millimetres from its top-left corner.
 struct PrintServiceSheet {
-    QSizeF sizeMm;      // the whole sheet: card, bleed and the room for the marks
-    QRectF cardMm;      // the trimmed card
-    QRectF bleedMm;     // the card and its bleed
+    QSizeF sizeMm;  // the whole sheet: card, bleed and the room for the marks
+    QRectF cardMm;  // the trimmed card
+    QRectF bleedMm;  // the card and its bleed
     QRectF cardAreaMm;  // where the items are laid out
 };
 

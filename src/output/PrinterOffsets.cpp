@@ -10,7 +10,10 @@ const std::string kPlaceSection = "PRINTPLACE";
 const std::string kCentreKey = "HAGAKICENTER";
 constexpr double kTenthsPerMm = 10.0;
 
-std::string KeyOf(const QString& printer) { return Utf16ToShiftJisLossy(printer.toStdU16String()); }
+std::string KeyOf(const QString& printer)
+{
+    return Utf16ToShiftJisLossy(printer.toStdU16String());
+}
 
 ProfileFile*& AppProfile()
 {
@@ -37,9 +40,15 @@ bool PrinterOffsets::SetOffset(const QString& printer, PrinterOffset offset)
     return m_profile.WriteString(kOffsetSection, KeyOf(printer), PrinterOffsetText(offset));
 }
 
-bool PrinterOffsets::CentreOnHagaki() const { return m_profile.GetInt(kPlaceSection, kCentreKey, 0) == 1; }
+bool PrinterOffsets::CentreOnHagaki() const
+{
+    return m_profile.GetInt(kPlaceSection, kCentreKey, 0) == 1;
+}
 
-bool PrinterOffsets::SetCentreOnHagaki(bool on) { return m_profile.WriteInt(kPlaceSection, kCentreKey, on ? 1 : 0); }
+bool PrinterOffsets::SetCentreOnHagaki(bool on)
+{
+    return m_profile.WriteInt(kPlaceSection, kCentreKey, on ? 1 : 0);
+}
 
 PrintPlacement PrinterOffsets::PlacementFor(const QString& printer) const
 {
@@ -47,7 +56,10 @@ PrintPlacement PrinterOffsets::PlacementFor(const QString& printer) const
     return {offset.dx / kTenthsPerMm, offset.dy / kTenthsPerMm, CentreOnHagaki()};
 }
 
-void PrinterOffsets::SetAppProfile(ProfileFile* profile) { AppProfile() = profile; }
+void PrinterOffsets::SetAppProfile(ProfileFile* profile)
+{
+    AppProfile() = profile;
+}
 
 PrintPlacement PrinterOffsets::AppPlacementFor(const QString& printer)
 {

@@ -19,13 +19,11 @@ bool WriteCardImage(const QImage& image, ImageFileKind kind, int quality, QIODev
         return writer.write(image);
     }
     const QImage page = image.convertToFormat(QImage::Format_RGB32);
-    const std::vector<uint8_t> bytes = PngEncodePage({page.constBits(), static_cast<size_t>(page.bytesPerLine()),
-                                                      static_cast<uint32_t>(page.width()),
-                                                      static_cast<uint32_t>(page.height()),
-                                                      static_cast<uint32_t>(page.dotsPerMeterX())});
-    return !bytes.empty() &&
-           file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-               static_cast<qint64>(bytes.size());
+    const std::vector<uint8_t> bytes =
+        PngEncodePage({page.constBits(), static_cast<size_t>(page.bytesPerLine()), static_cast<uint32_t>(page.width()),
+                       static_cast<uint32_t>(page.height()), static_cast<uint32_t>(page.dotsPerMeterX())});
+    return !bytes.empty() && file.write(reinterpret_cast<const char*>(bytes.data()),
+                                        static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
 int PaintCardOnRaster(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,

@@ -19,7 +19,7 @@ void Over(QRgb source, uint8_t* bgr)
     bgr[2] = static_cast<uint8_t>(qRed(source) + bgr[2] * keep / 255);
 }
 
-} // namespace
+}  // namespace
 
 void ComposeStamps(const CHagiroDoc& card, const QRect& rcCard, DibBlock& canvas)
 {

@@ -1,3 +1,5 @@
+// This file is rows of tables laid out by hand, column by column: the formatter leaves it alone.
+// clang-format off
 #include "platform/AddressMessages.h"
 
 #include <algorithm>

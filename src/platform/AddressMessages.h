@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "address/AddressFile.h"
+#include "address/AddressStore.h"
 #include "address/BookBackups.h"
 #include "address/BookHolder.h"
-#include "address/AddressStore.h"
 #include "address/ImportProblem.h"
 
 QString StoreErrorText(const StoreStatus& status);

@@ -7,7 +7,7 @@ namespace {
 const std::string kSection = "Settings";
 const std::string kMonthKey = "CardYearFromMonth";
 const std::string kDayKey = "CardYearFromDay";
-} // namespace
+}  // namespace
 
 CardYearCutOver ReadCardYearCutOver(const ProfileFile& profile)
 {

@@ -29,7 +29,10 @@ ChildFrame::ChildFrame(Document* document, QWidget* parent) : QMdiSubWindow(pare
     }
 }
 
-ChildFrame::~ChildFrame() { DetachFromDocument(); }
+ChildFrame::~ChildFrame()
+{
+    DetachFromDocument();
+}
 
 void ChildFrame::SetView(QWidget* viewWidget)
 {

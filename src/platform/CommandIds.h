@@ -16,7 +16,7 @@ enum CommandId : int {
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,
-    ID_FILE_MRU_FILE1 = 57616, // to 57631
+    ID_FILE_MRU_FILE1 = 57616,  // to 57631
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,
@@ -25,8 +25,8 @@ enum CommandId : int {
     ID_WINDOW_NEW = 57648,
     ID_WINDOW_ARRANGE = 57649,
     ID_WINDOW_CASCADE = 57650,
-    ID_WINDOW_TILE_HORZ = 57651, // one above the other
-    ID_WINDOW_TILE_VERT = 57652, // side by side
+    ID_WINDOW_TILE_HORZ = 57651,  // one above the other
+    ID_WINDOW_TILE_VERT = 57652,  // side by side
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
     ID_HELP_FINDER = 57667,

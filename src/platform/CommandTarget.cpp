@@ -40,7 +40,10 @@ void CommandTarget::OnCommand(int id, Handler handler, Updater updater)
         entry.updater = std::move(updater);
 }
 
-void CommandTarget::OnUpdate(int id, Updater updater) { m_commands[id].updater = std::move(updater); }
+void CommandTarget::OnUpdate(int id, Updater updater)
+{
+    m_commands[id].updater = std::move(updater);
+}
 
 bool CommandChain::Run(int id) const
 {

@@ -4,8 +4,7 @@ DocTemplate::DocTemplate(int resourceId, const QString& docString, DocumentFacto
                          ViewFactory view)
     : m_resourceId(resourceId), m_fields(docString.split(QLatin1Char('\n'))), m_document(std::move(document)),
       m_frame(std::move(frame)), m_view(std::move(view))
-{
-}
+{}
 
 QString DocTemplate::DocString(DocStringIndex index) const
 {

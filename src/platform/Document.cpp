@@ -7,7 +7,10 @@
 
 #include <QFileInfo>
 
-Document::Document(QObject* parent) : QObject(parent) { RegisterFileCommands(); }
+Document::Document(QObject* parent) : QObject(parent)
+{
+    RegisterFileCommands();
+}
 
 Document::~Document() = default;
 
@@ -21,9 +24,15 @@ void Document::RegisterFileCommands()
     OnCommand(ID_FILE_SAVE_AS, [this] { DoSave(QString()); });
 }
 
-bool Document::OnOpenDocument(const QString&) { return true; }
+bool Document::OnOpenDocument(const QString&)
+{
+    return true;
+}
 
-bool Document::OnNewDocument() { return true; }
+bool Document::OnNewDocument()
+{
+    return true;
+}
 
 bool Document::OnSaveDocument(const QString&)
 {
@@ -36,8 +45,8 @@ bool Document::SaveModified()
     if (!m_modified)
         return true;
     const QString name = m_pathName.isEmpty() ? ProposedFileName() : m_pathName;
-    switch (AfxMessage(QStringLiteral("%1 への変更を保存しますか?").arg(name), MsgIcon::Warning,
-                       MsgButtons::YesNoCancel)) {
+    switch (
+        AfxMessage(QStringLiteral("%1 への変更を保存しますか?").arg(name), MsgIcon::Warning, MsgButtons::YesNoCancel)) {
     case MsgResult::Cancel: return false;
     case MsgResult::No: return true;
     default: return DoFileSave();
@@ -94,7 +103,10 @@ void Document::UpdateAllViews()
     emit Updated();
 }
 
-void Document::AddFrame(ChildFrame* frame) { m_frames.append(frame); }
+void Document::AddFrame(ChildFrame* frame)
+{
+    m_frames.append(frame);
+}
 
 void Document::RemoveFrame(ChildFrame* frame)
 {
@@ -112,7 +124,8 @@ bool Document::DoFileSave()
     // any existing file. Its write bits decide, not access(): the administrator may write anything.
     const QFileInfo file(m_pathName);
     constexpr QFile::Permissions kWriteBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    const bool writable = m_pathName.isEmpty() || !file.exists() || (file.isWritable() && (file.permissions() & kWriteBits));
+    const bool writable =
+        m_pathName.isEmpty() || !file.exists() || (file.isWritable() && (file.permissions() & kWriteBits));
     return DoSave(writable ? m_pathName : QString());
 }
 

@@ -10,7 +10,8 @@
 #include <QFileInfo>
 #include <QMdiArea>
 
-DocumentManager::DocumentManager(QObject* parent) : QObject(parent), m_recent(kRecentFileCount) {}
+DocumentManager::DocumentManager(QObject* parent) : QObject(parent), m_recent(kRecentFileCount)
+{}
 
 DocumentManager::~DocumentManager() = default;
 

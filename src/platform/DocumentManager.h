@@ -6,8 +6,8 @@
 #include "platform/RecentFileList.h"
 
 #include <QList>
-#include <QObject>
 #include <QMdiArea>
+#include <QObject>
 #include <QPointer>
 
 #include <functional>

@@ -16,9 +16,13 @@ FileDialogService& FileDialogService::Instance()
     return g_installed ? *g_installed : desktop;
 }
 
-void FileDialogService::Install(FileDialogService* service) { g_installed = service; }
+void FileDialogService::Install(FileDialogService* service)
+{
+    g_installed = service;
+}
 
-std::optional<QString> FileDialogService::AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent)
+std::optional<QString> FileDialogService::AskWithOption(const FileDialogRequest& request, bool& checked,
+                                                        QWidget* parent)
 {
     checked = request.optionChecked;
     return Ask(request, parent);
@@ -49,7 +53,8 @@ std::optional<QString> DesktopFileDialogs::Ask(const FileDialogRequest& request,
     return AskWithOption(plain, unused, parent);
 }
 
-std::optional<QString> DesktopFileDialogs::AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent)
+std::optional<QString> DesktopFileDialogs::AskWithOption(const FileDialogRequest& request, bool& checked,
+                                                         QWidget* parent)
 {
     checked = request.optionChecked;
     if (!parent)
@@ -85,11 +90,18 @@ std::optional<QString> DesktopFileDialogs::AskWithOption(const FileDialogRequest
     return dialog.selectedFiles().front();
 }
 
-ScriptedFileDialogs::ScriptedFileDialogs() { FileDialogService::Install(this); }
+ScriptedFileDialogs::ScriptedFileDialogs()
+{
+    FileDialogService::Install(this);
+}
 
-ScriptedFileDialogs::~ScriptedFileDialogs() { FileDialogService::Install(nullptr); }
+ScriptedFileDialogs::~ScriptedFileDialogs()
+{
+    FileDialogService::Install(nullptr);
+}
 
-std::optional<QString> ScriptedFileDialogs::AskWithOption(const FileDialogRequest& request, bool& checked, QWidget* parent)
+std::optional<QString> ScriptedFileDialogs::AskWithOption(const FileDialogRequest& request, bool& checked,
+                                                          QWidget* parent)
 {
     checked = request.optionChecked;
     if (!request.optionText.isEmpty() && m_nextOption < m_options.size())

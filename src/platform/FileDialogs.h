@@ -14,11 +14,11 @@ struct FileDialogRequest {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     QString title;
-    QString filter;        // description|patterns|... pairs, ends with ||
-    QString initialName;   // may be a pattern such as "*.pst"
-    QString initialFolder; // empty: the current folder
-    QString defaultSuffix; // added to a name typed without one (Save), before the overwrite question
-    QString optionText;    // a check box under the file list (AskWithOption), or none when empty
+    QString filter;  // description|patterns|... pairs, ends with ||
+    QString initialName;  // may be a pattern such as "*.pst"
+    QString initialFolder;  // empty: the current folder
+    QString defaultSuffix;  // added to a name typed without one (Save), before the overwrite question
+    QString optionText;  // a check box under the file list (AskWithOption), or none when empty
     bool optionChecked = false;
 };
 

@@ -31,13 +31,13 @@ QTextBrowser* CreateHelpWindow(QWidget* owner)
     return help.release();
 }
 
-} // namespace
+}  // namespace
 
 QTextBrowser* ShowHelpPage(QWidget* owner)
 {
-    QTextBrowser* help = owner ? owner->findChild<QTextBrowser*>(QString::fromLatin1(kHelpWindowName),
-                                                                 Qt::FindDirectChildrenOnly)
-                               : nullptr;
+    QTextBrowser* help =
+        owner ? owner->findChild<QTextBrowser*>(QString::fromLatin1(kHelpWindowName), Qt::FindDirectChildrenOnly)
+              : nullptr;
     if (!help)
         help = CreateHelpWindow(owner);
     if (!help)

@@ -51,7 +51,7 @@ void Place(QMdiArea& area, bool sideBySide)
     PlaceAt(windows, TileRects(area.viewport()->rect(), static_cast<int>(windows.size()), sideBySide));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QRect> TileRects(const QRect& area, int count, bool sideBySide)
 {
@@ -113,7 +113,10 @@ void SetArrangementPlace(QMdiSubWindow* window, int place)
         window->setProperty(kPlaceProperty, place);
 }
 
-void TileSideBySide(QMdiArea& area) { Place(area, true); }
+void TileSideBySide(QMdiArea& area)
+{
+    Place(area, true);
+}
 
 void TileSideBySideShowingWhole(QMdiArea& area, const QMdiSubWindow* window)
 {
@@ -123,6 +126,12 @@ void TileSideBySideShowingWhole(QMdiArea& area, const QMdiSubWindow* window)
     PlaceAt(windows, TileRectsShowingWhole(area.viewport()->rect(), static_cast<int>(windows.size()), whole, wanted));
 }
 
-void TileOneAboveOther(QMdiArea& area) { Place(area, false); }
+void TileOneAboveOther(QMdiArea& area)
+{
+    Place(area, false);
+}
 
-void CascadeWindows(QMdiArea& area) { area.cascadeSubWindows(); }
+void CascadeWindows(QMdiArea& area)
+{
+    area.cascadeSubWindows();
+}

@@ -41,18 +41,15 @@ MsgResult FromQt(int button, MsgButtons buttons)
     default: break;
     }
     // Closed by the window manager: Windows gives Cancel, or No where the box has no Cancel.
-    return buttons == MsgButtons::YesNo ? MsgResult::No
-           : buttons == MsgButtons::Ok  ? MsgResult::Ok
-                                        : MsgResult::Cancel;
+    return buttons == MsgButtons::YesNo ? MsgResult::No : buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
 }
 
 MsgResult DefaultAnswer(MsgButtons buttons)
 {
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
-                                                                              : MsgResult::Ok;
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes : MsgResult::Ok;
 }
 
-} // namespace
+}  // namespace
 
 MessageService& MessageService::Instance()
 {
@@ -60,10 +57,12 @@ MessageService& MessageService::Instance()
     return g_installed ? *g_installed : desktop;
 }
 
-void MessageService::Install(MessageService* service) { g_installed = service; }
+void MessageService::Install(MessageService* service)
+{
+    g_installed = service;
+}
 
-MsgResult ShowMessage(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
-                      QWidget* parent)
+MsgResult ShowMessage(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons, QWidget* parent)
 {
     return MessageService::Instance().Show({text, caption, icon, buttons}, parent);
 }
@@ -73,24 +72,35 @@ MsgResult AfxMessage(const QString& text, MsgIcon icon, MsgButtons buttons, QWid
     return ShowMessage(text, QString::fromUtf8(kAppTitle), icon, buttons, parent);
 }
 
-void MessageBeep(BeepKind kind) { MessageService::Instance().Beep(kind); }
+void MessageBeep(BeepKind kind)
+{
+    MessageService::Instance().Beep(kind);
+}
 
 MsgResult DesktopMessageService::Show(const MessageBoxRequest& request, QWidget* parent)
 {
     if (!parent)
         parent = QApplication::activeWindow();
-    QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons),
-                    parent);
+    QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, ToQtButtons(request.buttons), parent);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && !request.okText.isEmpty())
         ok->setText(request.okText);
     return FromQt(box.exec(), request.buttons);
 }
 
-void DesktopMessageService::Beep(BeepKind) { QApplication::beep(); }
+void DesktopMessageService::Beep(BeepKind)
+{
+    QApplication::beep();
+}
 
-ScriptedMessageService::ScriptedMessageService() { MessageService::Install(this); }
+ScriptedMessageService::ScriptedMessageService()
+{
+    MessageService::Install(this);
+}
 
-ScriptedMessageService::~ScriptedMessageService() { MessageService::Install(nullptr); }
+ScriptedMessageService::~ScriptedMessageService()
+{
+    MessageService::Install(nullptr);
+}
 
 std::vector<QString> ScriptedMessageService::Texts() const
 {
@@ -115,4 +125,7 @@ MsgResult ScriptedMessageService::Show(const MessageBoxRequest& request, QWidget
     return answer;
 }
 
-void ScriptedMessageService::Beep(BeepKind kind) { m_beeps.push_back(kind); }
+void ScriptedMessageService::Beep(BeepKind kind)
+{
+    m_beeps.push_back(kind);
+}

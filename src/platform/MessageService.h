@@ -41,11 +41,10 @@ public:
 inline const char* const kAppTitle = "hagiro";
 
 // Shorthands that read like the program's own calls.
-MsgResult ShowMessage(const QString& text, const QString& caption, MsgIcon icon,
-                      MsgButtons buttons = MsgButtons::Ok, QWidget* parent = nullptr);
+MsgResult ShowMessage(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
+                      QWidget* parent = nullptr);
 // AfxMessageBox: caption is the application title.
-MsgResult AfxMessage(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
-                     QWidget* parent = nullptr);
+MsgResult AfxMessage(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok, QWidget* parent = nullptr);
 void MessageBeep(BeepKind kind = BeepKind::Default);
 
 // The desktop service: QMessageBox and QApplication::beep.
@@ -72,7 +71,11 @@ public:
     // Answers for the next boxes, in order; when the script runs out a box gets its default
     // answer (Ok, or Yes for Yes/No boxes, or the fallback set below).
     void Answer(MsgResult answer) { m_script.push_back(answer); }
-    void SetFallback(MsgResult answer) { m_fallback = answer; m_hasFallback = true; }
+    void SetFallback(MsgResult answer)
+    {
+        m_fallback = answer;
+        m_hasFallback = true;
+    }
 
     const std::vector<Shown>& Boxes() const { return m_boxes; }
     const std::vector<BeepKind>& Beeps() const { return m_beeps; }

@@ -25,7 +25,8 @@ bool EndsLikeWholePdf(const std::vector<uint8_t>& bytes)
         --end;
     static constexpr char kMarker[] = "%%EOF";
     const size_t length = sizeof kMarker - 1;
-    return end >= length && std::equal(kMarker, kMarker + length, bytes.begin() + static_cast<std::ptrdiff_t>(end - length));
+    return end >= length &&
+           std::equal(kMarker, kMarker + length, bytes.begin() + static_cast<std::ptrdiff_t>(end - length));
 }
 
 // Qt's writer does not say why a write failed; one more byte at the end of what was written
@@ -62,9 +63,9 @@ bool ReadAll(int fd, std::vector<uint8_t>& bytes)
 }  // namespace
 
 PrinterFileOutput::PrinterFileOutput(QPrinter& printer)
-    : PrinterFileOutput(printer, printer.outputFileName().isEmpty() ? std::string() : FilePathBytes(printer.outputFileName()))
-{
-}
+    : PrinterFileOutput(printer,
+                        printer.outputFileName().isEmpty() ? std::string() : FilePathBytes(printer.outputFileName()))
+{}
 
 PrinterFileOutput::PrinterFileOutput(QPrinter& printer, std::string path)
     : m_printer(printer), m_savedName(printer.outputFileName()), m_path(std::move(path))

@@ -15,7 +15,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsSjisLead(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // ASCII letters folded to upper case; the trail bytes of double-byte characters are left alone.
 std::string FoldCase(const std::string& text)
@@ -152,7 +155,7 @@ std::string Unquote(const std::string& value)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 QString ProfileFile::DefaultPath()
 {
@@ -196,7 +199,7 @@ int ProfileFile::GetInt(const std::string& section, const std::string& key, int 
     }
     long long result = 0;
     for (; *text; ++text) {
-        int digit = (*text >= '0' && *text <= '9')                 ? *text - '0'
+        int digit = (*text >= '0' && *text <= '9')                                 ? *text - '0'
                     : base == 16 && (*text | 0x20) >= 'a' && (*text | 0x20) <= 'f' ? (*text | 0x20) - 'a' + 10
                                                                                    : -1;
         if (digit < 0)

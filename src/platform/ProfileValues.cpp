@@ -5,7 +5,7 @@
 namespace {
 constexpr int kAbsent = 7777;
 const std::string kAbsentText = "7777";
-} // namespace
+}  // namespace
 
 std::optional<std::string> ReadProfileText(const ProfileFile& profile, const std::string& section,
                                            const std::string& key)

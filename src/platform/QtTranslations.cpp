@@ -11,7 +11,7 @@ namespace {
 
 const char* const kTranslatorName = "hagiroQtJapanese";
 
-} // namespace
+}  // namespace
 
 bool InstallQtJapaneseTranslations()
 {

@@ -6,8 +6,11 @@
 namespace {
 const std::string kSection = "Recent File List";
 
-std::string EntryKey(int index) { return "File" + std::to_string(index + 1); }
-} // namespace
+std::string EntryKey(int index)
+{
+    return "File" + std::to_string(index + 1);
+}
+}  // namespace
 
 void RecentFileList::Add(const QString& path)
 {

@@ -12,7 +12,7 @@ const std::string kSenderSection = "PSTYOU";
 
 struct SenderKey {
     const char* key;
-    const char* sample; // UTF-8, used while nothing is registered
+    const char* sample;  // UTF-8, used while nothing is registered
     size_t bufferSize;
 };
 
@@ -47,9 +47,12 @@ auto& SenderField(Sender& sender, size_t index)
     return sender.szFamily[index - 3];
 }
 
-std::string Sjis(const char* utf8) { return Utf8ToShiftJis(utf8).value_or(std::string()); }
+std::string Sjis(const char* utf8)
+{
+    return Utf8ToShiftJis(utf8).value_or(std::string());
+}
 
-} // namespace
+}  // namespace
 
 void ReadSenderData(const ProfileFile& profile, SenderData& sender)
 {

@@ -12,7 +12,8 @@ namespace {
 constexpr int kWaitMs = 2000;
 }  // namespace
 
-SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), m_name(std::move(name)) {}
+SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), m_name(std::move(name))
+{}
 
 QString SingleInstance::DefaultName()
 {
@@ -67,7 +68,8 @@ void SingleInstance::Accept()
         connect(socket, &QLocalSocket::disconnected, this, [this, socket, message] {
             *message += socket->readAll();
             socket->deleteLater();
-            const QStringList files = message->size() <= kMaxMessageBytes ? ParseHandOffMessage(*message) : QStringList();
+            const QStringList files =
+                message->size() <= kMaxMessageBytes ? ParseHandOffMessage(*message) : QStringList();
             if (!files.isEmpty())
                 emit FilesArrived(files);
         });

@@ -33,8 +33,8 @@ void FrameRect(QPainter& painter, const RECT& rect, const QColor& color)
         const QRect device = painter.worldTransform().mapRect(QRectF(rect.left, rect.top, width, height)).toRect();
         painter.save();
         painter.resetTransform();
-        FrameRect(painter, {device.left(), device.top(), device.left() + device.width(), device.top() + device.height()},
-                  color);
+        FrameRect(painter,
+                  {device.left(), device.top(), device.left() + device.width(), device.top() + device.height()}, color);
         painter.restore();
         return;
     }

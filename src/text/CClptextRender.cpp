@@ -87,8 +87,8 @@ DibBlock CClptext::RenderToDib()
     m_crShadow = shadowColor;
     m_extras = extras;
 
-    MapRenderedPixels(rendered, picture, {m_crText, m_crShadow, RGB(extras.outlineRed, extras.outlineGreen,
-                                                                    extras.outlineBlue)});
+    MapRenderedPixels(rendered, picture,
+                      {m_crText, m_crShadow, RGB(extras.outlineRed, extras.outlineGreen, extras.outlineBlue)});
     if (m_pWaku->m_nType != 0)
         PaintFrameIntoDib(picture, m_pWaku->m_nType, m_pWaku->m_nBevelWidth, m_pWaku->m_byRed, m_pWaku->m_byGreen,
                           m_pWaku->m_byBlue, palette);

@@ -18,16 +18,11 @@ struct FaceStandIn {
 
 // The faces a Japanese Windows card names, in their full-width and ASCII spellings.
 constexpr std::array kStandIns = {
-    FaceStandIn{"ＭＳ 明朝", "IPAMincho"},
-    FaceStandIn{"ＭＳ ゴシック", "IPAGothic"},
-    FaceStandIn{"ＭＳ Ｐ明朝", "IPAPMincho"},
-    FaceStandIn{"ＭＳ Ｐゴシック", "IPAPGothic"},
-    FaceStandIn{"ＭＳ ＵＩ Gothic", "IPAPGothic"},
-    FaceStandIn{"MS Mincho", "IPAMincho"},
-    FaceStandIn{"MS Gothic", "IPAGothic"},
-    FaceStandIn{"MS PMincho", "IPAPMincho"},
-    FaceStandIn{"MS PGothic", "IPAPGothic"},
-    FaceStandIn{"MS UI Gothic", "IPAPGothic"},
+    FaceStandIn{"ＭＳ 明朝", "IPAMincho"},         FaceStandIn{"ＭＳ ゴシック", "IPAGothic"},
+    FaceStandIn{"ＭＳ Ｐ明朝", "IPAPMincho"},      FaceStandIn{"ＭＳ Ｐゴシック", "IPAPGothic"},
+    FaceStandIn{"ＭＳ ＵＩ Gothic", "IPAPGothic"}, FaceStandIn{"MS Mincho", "IPAMincho"},
+    FaceStandIn{"MS Gothic", "IPAGothic"},         FaceStandIn{"MS PMincho", "IPAPMincho"},
+    FaceStandIn{"MS PGothic", "IPAPGothic"},       FaceStandIn{"MS UI Gothic", "IPAPGothic"},
 };
 
 // Japanese text must never fall back to a face without kana and kanji.

@@ -106,9 +106,9 @@ void PaintHorizontalBlock(QPainter& painter, const QFont& font, const QStringLis
     }
 }
 
-void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& line, QPointF reference,
-                         qreal cellHeight, TabStops tabs, const std::optional<QColor>& cellBackground,
-                         const GlyphInk& ink, int uprightRun)
+void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& line, QPointF reference, qreal cellHeight,
+                         TabStops tabs, const std::optional<QColor>& cellBackground, const GlyphInk& ink,
+                         int uprightRun)
 {
     PainterState state(painter);
     // Work in the column's own frame: x runs down the column, y runs to the left across it,

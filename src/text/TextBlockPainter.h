@@ -35,6 +35,6 @@ void PaintHorizontalBlock(QPainter& painter, const QFont& font, const QStringLis
 // cellHeight to the left of it. Full-width characters stand upright, half-width ones are turned;
 // with uprightRun (縦中横) a run of at most that many half-width digits or letters stands upright
 // in one full cell, as it reads across, narrowed when it is wider than the cell.
-void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& line, QPointF reference,
-                         qreal cellHeight, TabStops tabs, const std::optional<QColor>& cellBackground,
-                         const GlyphInk& ink = {}, int uprightRun = 0);
+void PaintVerticalColumn(QPainter& painter, const QFont& font, const QString& line, QPointF reference, qreal cellHeight,
+                         TabStops tabs, const std::optional<QColor>& cellBackground, const GlyphInk& ink = {},
+                         int uprightRun = 0);

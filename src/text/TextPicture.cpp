@@ -10,7 +10,6 @@
 
 namespace {
 
-
 void SetTableEntry(DibBlock& picture, uint8_t index, COLORREF color)
 {
     uint8_t* entry = picture.Data() + kInfoHeaderSize + 4 * size_t{index};
@@ -41,14 +40,10 @@ bool IsTextPicture(const DibBlock& picture)
 uint8_t ClassifyRendered(QRgb pixel)
 {
     switch (pixel & 0xFFFFFF) {
-    case 0x000000:
-        return kTextIndex;
-    case 0xFF0000:
-        return kShadowIndex;
-    case 0x0000FF:
-        return kOutlineIndex;
-    default:
-        return kBackgroundIndex;
+    case 0x000000: return kTextIndex;
+    case 0xFF0000: return kShadowIndex;
+    case 0x0000FF: return kOutlineIndex;
+    default: return kBackgroundIndex;
     }
 }
 
@@ -84,8 +79,8 @@ void PaintFrameIntoDib(DibBlock& picture, int frameType, int width, uint8_t red,
         return;
     const COLORREF frame = RGB(red, green, blue);
     const COLORREF dark = RGB(red * 70 / 100, green * 70 / 100, blue * 70 / 100);
-    const COLORREF light = RGB(std::min(red * 125 / 100, 255), std::min(green * 125 / 100, 255),
-                               std::min(blue * 125 / 100, 255));
+    const COLORREF light =
+        RGB(std::min(red * 125 / 100, 255), std::min(green * 125 / 100, 255), std::min(blue * 125 / 100, 255));
     SetTableEntry(picture, kFrameIndex, frame);
     SetTableEntry(picture, kFrameDarkIndex, dark);
     SetTableEntry(picture, kFrameLightIndex, light);

@@ -7,12 +7,11 @@ namespace {
 
 // Dashes, brackets, long vowel marks and the like, which follow the line.
 constexpr char32_t kTurned[] = {
-    U'\u2010', U'\u2014', U'\u2015', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2025', U'\u2026',
-    U'\u3008', U'\u3009', U'\u300A', U'\u300B', U'\u300C', U'\u300D', U'\u300E', U'\u300F', U'\u3010',
-    U'\u3011', U'\u3014', U'\u3015', U'\u3016', U'\u3017', U'\u3018', U'\u3019', U'\u301A', U'\u301B',
-    U'\u301C', U'\u30A0', U'\u30FC', U'\uFF08', U'\uFF09', U'\uFF0D', U'\uFF1A', U'\uFF1B', U'\uFF1C',
-    U'\uFF1D', U'\uFF1E', U'\uFF3B', U'\uFF3D', U'\uFF3F', U'\uFF5B', U'\uFF5C', U'\uFF5D', U'\uFF5E',
-    U'\uFF5F', U'\uFF60', U'\u2225', U'\u2261',
+    U'\u2010', U'\u2014', U'\u2015', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2025', U'\u2026', U'\u3008',
+    U'\u3009', U'\u300A', U'\u300B', U'\u300C', U'\u300D', U'\u300E', U'\u300F', U'\u3010', U'\u3011', U'\u3014',
+    U'\u3015', U'\u3016', U'\u3017', U'\u3018', U'\u3019', U'\u301A', U'\u301B', U'\u301C', U'\u30A0', U'\u30FC',
+    U'\uFF08', U'\uFF09', U'\uFF0D', U'\uFF1A', U'\uFF1B', U'\uFF1C', U'\uFF1D', U'\uFF1E', U'\uFF3B', U'\uFF3D',
+    U'\uFF3F', U'\uFF5B', U'\uFF5C', U'\uFF5D', U'\uFF5E', U'\uFF5F', U'\uFF60', U'\u2225', U'\u2261',
 };
 
 constexpr char32_t kUpperRight[] = {U'\u3001', U'\u3002', U'\uFF0C', U'\uFF0E'};

@@ -145,15 +145,18 @@ TEST(AddressFile, QuotedPrintableShiftJisVcard21)
 {
     // 山田 太郎, ヤマダ タロウ, 東京都千代田区 in Shift-JIS, quoted-printable with a soft line
     // break; the raw Shift-JIS ORG holds 表 and ソ, whose second byte is a backslash.
-    const std::string vcf = "BEGIN:VCARD\r\n"
-                            "VERSION:2.1\r\n"
-                            "N;CHARSET=SHIFT_JIS;ENCODING=QUOTED-PRINTABLE:=8E=52=93=63;=91=BE=98=59;;;\r\n"
-                            "SOUND;X-IRMC-N;CHARSET=SHIFT_JIS;ENCODING=QUOTED-PRINTABLE:=83=84=83=7D=83=5F;=83=5E=\r\n"
-                            "=83=8D=83=45;;;\r\n"
-                            "ADR;HOME;CHARSET=SHIFT_JIS;QUOTED-PRINTABLE:;;=93=8C=8B=9E=93=73;=90=E7=91=E3=93=63=8B=E6;;100-0001;\r\n"
-                            "ORG;CHARSET=SHIFT_JIS:" + ShiftJis("表参道ソフト") + ";\r\n"
-                            "TEL;CELL:090-0000-1111\r\n"
-                            "END:VCARD\r\n";
+    const std::string vcf =
+        "BEGIN:VCARD\r\n"
+        "VERSION:2.1\r\n"
+        "N;CHARSET=SHIFT_JIS;ENCODING=QUOTED-PRINTABLE:=8E=52=93=63;=91=BE=98=59;;;\r\n"
+        "SOUND;X-IRMC-N;CHARSET=SHIFT_JIS;ENCODING=QUOTED-PRINTABLE:=83=84=83=7D=83=5F;=83=5E=\r\n"
+        "=83=8D=83=45;;;\r\n"
+        "ADR;HOME;CHARSET=SHIFT_JIS;QUOTED-PRINTABLE:;;=93=8C=8B=9E=93=73;=90=E7=91=E3=93=63=8B=E6;;100-0001;\r\n"
+        "ORG;CHARSET=SHIFT_JIS:" +
+        ShiftJis("表参道ソフト") +
+        ";\r\n"
+        "TEL;CELL:090-0000-1111\r\n"
+        "END:VCARD\r\n";
     AddressFileContent content = Parse("phone.vcf", vcf);
     const std::vector<Contact> contacts = ContactsOf(content);
     EXPECT_TRUE(content.problems.empty());

@@ -106,7 +106,8 @@ std::vector<TableCase> ContactTable()
     onchu.department = "総務部";
     return {
         {"wraps before the building",
-         Recipient("田中", "一郎", "東京都千代田区千代田1-1", "グランドメゾン千代田1205号室"), AddressDirection::Vertical},
+         Recipient("田中", "一郎", "東京都千代田区千代田1-1", "グランドメゾン千代田1205号室"),
+         AddressDirection::Vertical},
         {"long line", Recipient("高橋", "三郎", "北海道札幌市中央区北一条西二丁目大通公園前通り東側商店街1234-5678"),
          AddressDirection::Vertical},
         {"joint names", joint, AddressDirection::Vertical},
@@ -231,8 +232,8 @@ TEST(AddressLayout, BlockNumberIsNeverSplitAcrossColumns)
     EXPECT_GT(columns[1].front().cell.y, columns[0].front().cell.y) << "a carried-over line starts lower";
 
     // Kanji block numbers hold together too, but a place name made of numerals does not count.
-    const AddressLayout kanji =
-        LayOutAddressSide(Recipient("高橋", "三郎", "東京都世田谷区玉川二子玉川三丁目十七番地二十八号の前の通りの角"), nullptr, {});
+    const AddressLayout kanji = LayOutAddressSide(
+        Recipient("高橋", "三郎", "東京都世田谷区玉川二子玉川三丁目十七番地二十八号の前の通りの角"), nullptr, {});
     for (const auto& column : Columns(GlyphsOf(kanji, AddressPart::RecipientAddress))) {
         const std::string text = TextOf(column);
         EXPECT_TRUE(text.find("三丁目十七番地二十八号") != std::string::npos || text.find("番") == std::string::npos)
@@ -379,11 +380,9 @@ TEST(AddressLayout, OnchuAddressesTheOrganisationAloneAndTitlesBeforeSamaAreFlag
         bool flagged;
     };
     const Case cases[] = {
-        {"田中社長", "", "", "様", true},
-        {"", "", "代表取締役社長", "様", true},
+        {"田中社長", "", "", "様", true},      {"", "", "代表取締役社長", "様", true},
         {"田中", "一郎", "社長", "様", false},  // the name stands between the title and 様
-        {"田中社長", "", "", "", false},
-        {"田中", "先生", "", "殿", true},
+        {"田中社長", "", "", "", false},       {"田中", "先生", "", "殿", true},
     };
     for (const Case& c : cases) {
         AddressRecipient recipient = Recipient(c.family, c.given, "東京都");
@@ -404,8 +403,8 @@ TEST(AddressLayout, LongLineIsCompressedThenSetSmallerThenFlagged)
         bool smaller;
         bool warned;
     };
-    const Step steps[] = {{2, false, false, false}, {4, true, false, false}, {16, true, true, false},
-                          {60, true, true, true}};
+    const Step steps[] = {
+        {2, false, false, false}, {4, true, false, false}, {16, true, true, false}, {60, true, true, true}};
     for (const Step& step : steps) {
         std::string line;
         for (int i = 0; i < step.repeat; ++i)
@@ -473,12 +472,12 @@ TEST(AddressLayout, SenderSitsAtTheLowerLeftInBoxesOrARow)
     for (const AddressGlyph& glyph : GlyphsOf(layout, AddressPart::SenderName))
         EXPECT_LT(glyph.cell.Bottom(), 138.0);
     options.sender = false;
-    EXPECT_TRUE(GlyphsOf(LayOutAddressSide(Recipient("田中", "一郎", "東京都"), &sender, options),
-                         AddressPart::SenderName)
-                    .empty());
+    EXPECT_TRUE(
+        GlyphsOf(LayOutAddressSide(Recipient("田中", "一郎", "東京都"), &sender, options), AddressPart::SenderName)
+            .empty());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -495,7 +494,7 @@ double Bottom(const std::vector<AddressGlyph>& glyphs)
     return bottom;
 }
 
-} // namespace
+}  // namespace
 
 TEST(AddressLayout, TheHardBookReadsAsATypesetterWants)
 {
@@ -508,7 +507,8 @@ TEST(AddressLayout, TheHardBookReadsAsATypesetterWants)
         const auto address = Columns(GlyphsOf(layout, AddressPart::RecipientAddress));
         for (size_t c = 0; c < address.size(); ++c) {
             const char32_t first = address[c].front().text.front();
-            EXPECT_FALSE(MayNotStartLine(first)) << what << ": a column starts with " << EncodeUtf8(address[c].front().text);
+            EXPECT_FALSE(MayNotStartLine(first))
+                << what << ": a column starts with " << EncodeUtf8(address[c].front().text);
             EXPECT_FALSE(MayNotEndLine(address[c].back().text.back())) << what;
             if (c > 0) {
                 EXPECT_FALSE(IsKatakanaWordChar(address[c - 1].back().text.back()) && IsKatakanaWordChar(first))
@@ -529,7 +529,8 @@ TEST(AddressLayout, TheHardBookReadsAsATypesetterWants)
         for (size_t i = 0; i < layout.glyphs.size(); ++i) {
             for (size_t j = i + 1; j < layout.glyphs.size(); ++j)
                 EXPECT_FALSE(Overlap(layout.glyphs[i].cell, layout.glyphs[j].cell))
-                    << what << ": " << EncodeUtf8(layout.glyphs[i].text) << " overlaps " << EncodeUtf8(layout.glyphs[j].text);
+                    << what << ": " << EncodeUtf8(layout.glyphs[i].text) << " overlaps "
+                    << EncodeUtf8(layout.glyphs[j].text);
         }
     }
 }
@@ -542,20 +543,27 @@ TEST(AddressLayout, LinesBreakWhereAReaderAcceptsIt)
         std::vector<std::string> columns;
     };
     const Case cases[] = {
-        {"北海道札幌市中央区大通西二十八丁目", "グランドパレス円山公園ウエストタワー1203号室",
+        {"北海道札幌市中央区大通西二十八丁目",
+         "グランドパレス円山公園ウエストタワー1203号室",
          {"北海道札幌市中央区大通西二十八丁目", "グランドパレス円山公園", "ウエストタワー一二〇三号室"}},
-        {"神奈川県横浜市西区みなとみらい2-2-1", "ランドマークタワー12F",
+        {"神奈川県横浜市西区みなとみらい2-2-1",
+         "ランドマークタワー12F",
          {"神奈川県横浜市西区", "みなとみらい二ー二ー一", "ランドマークタワー十二階"}},
-        {"神奈川県横浜市西区桜木町1-1-1 ランドマークタワー", "", {"神奈川県横浜市西区桜木町一ー一ー一", "ランドマークタワー"}},
+        {"神奈川県横浜市西区桜木町1-1-1 ランドマークタワー",
+         "",
+         {"神奈川県横浜市西区桜木町一ー一ー一", "ランドマークタワー"}},
         {"鹿児島県熊毛郡屋久島町宮之浦3-4-5B", "", {"鹿児島県熊毛郡屋久島町宮之浦三ー四ー五Ｂ"}},
-        {"京都府京都市中京区河原町通三条上る\n恵比須町427", "", {"京都府京都市中京区河原町通三条上る", "恵比須町四二七"}},
+        {"京都府京都市中京区河原町通三条上る\n恵比須町427",
+         "",
+         {"京都府京都市中京区河原町通三条上る", "恵比須町四二七"}},
         {"〒600-8216 京都府京都市下京区東塩小路町721-1", "", {"京都府京都市下京区東塩小路町七二一ー一"}},
         {"600-8216京都府京都市下京区東塩小路町", "", {"京都府京都市下京区東塩小路町"}},
     };
     for (const Case& c : cases) {
         AddressRecipient recipient = Recipient("田中", "一郎", c.address1, c.address2);
         recipient.postalCode = "600-8216";
-        const auto columns = Columns(GlyphsOf(LayOutAddressSide(recipient, nullptr, {}), AddressPart::RecipientAddress));
+        const auto columns =
+            Columns(GlyphsOf(LayOutAddressSide(recipient, nullptr, {}), AddressPart::RecipientAddress));
         std::vector<std::string> have;
         for (const auto& column : columns)
             have.push_back(TextOf(column));
@@ -593,8 +601,8 @@ TEST(AddressLayout, CharactersAreSetAsJapaneseMailSetsThem)
     for (const Case& c : cases) {
         AddressLayoutOptions options;
         options.digits = c.digits;
-        const std::vector<AddressGlyph> glyphs =
-            GlyphsOf(LayOutAddressSide(Recipient("田中", "一郎", c.address), nullptr, options), AddressPart::RecipientAddress);
+        const std::vector<AddressGlyph> glyphs = GlyphsOf(
+            LayOutAddressSide(Recipient("田中", "一郎", c.address), nullptr, options), AddressPart::RecipientAddress);
         EXPECT_EQ(TextOf(glyphs), c.want) << c.address;
         for (const AddressGlyph& glyph : glyphs) {
             EXPECT_FALSE(glyph.flow == GlyphFlow::Vertical && IsHalfWidthChar(glyph.text.front()))
@@ -717,9 +725,9 @@ TEST(AddressLayout, ReplyCardsNewYearCardsAndTheirPages)
     EXPECT_NE(EncodeUtf8(back).find("山田一郎行"), std::string::npos);
 
     options.cardType = AddressCardType::NewYear;
-    layout = LayOutAddressSide(Recipient("円山", "花子", "北海道札幌市中央区大通西二十八丁目",
-                                         "グランドパレス円山公園ウエストタワー1203号室"),
-                               &sender, options);
+    layout = LayOutAddressSide(
+        Recipient("円山", "花子", "北海道札幌市中央区大通西二十八丁目", "グランドパレス円山公園ウエストタワー1203号室"),
+        &sender, options);
     for (const AddressGlyph& glyph : layout.glyphs)
         EXPECT_LT(glyph.cell.Bottom(), kNewYearLotteryTopMm) << EncodeUtf8(glyph.text) << " over the lottery number";
 }

@@ -48,11 +48,15 @@ TEST(AddressRunSelection, SkipsWithReasonsAndFiltersByGroupAndHand)
     const Case cases[] = {
         {"everyone", all, {1, 5}, {{2, SkipReason::Mourning}, {3, SkipReason::Closed}, {4, SkipReason::NoAddress}}},
         {"mourning kept", keepMourning, {1, 2, 3, 5}, {{4, SkipReason::NoAddress}}},
-        {"friends not sent", friendsNotSent, {1}, {{2, SkipReason::Mourning}, {4, SkipReason::NoAddress},
-                                                   {5, SkipReason::AlreadySent}}},
+        {"friends not sent",
+         friendsNotSent,
+         {1},
+         {{2, SkipReason::Mourning}, {4, SkipReason::NoAddress}, {5, SkipReason::AlreadySent}}},
         {"by hand", byHand, {}, {{2, SkipReason::Mourning}, {3, SkipReason::Closed}}},
         {"寒中見舞い reach the mourning", kanchu, {1, 2, 3, 5}, {{4, SkipReason::NoAddress}}},
-        {"our 喪中はがき go where 年賀状 would", ownMourning, {1, 5},
+        {"our 喪中はがき go where 年賀状 would",
+         ownMourning,
+         {1, 5},
          {{2, SkipReason::Mourning}, {3, SkipReason::Closed}, {4, SkipReason::NoAddress}}},
     };
     for (const Case& c : cases) {
@@ -93,4 +97,4 @@ TEST(AddressFromContact, EveryFieldTheCardPrints)
     EXPECT_EQ(recipient.company + recipient.department + recipient.title, "会社部部長");
 }
 
-} // namespace
+}  // namespace

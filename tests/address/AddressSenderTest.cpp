@@ -84,4 +84,4 @@ TEST(AddressSender, DigitsInTheSendersBoxesKeepClearOfEveryLine)
     }
 }
 
-} // namespace
+}  // namespace

@@ -81,9 +81,9 @@ TEST(AddressStore, ReadsInGojuonOrderOfTheReadingWhateverTheScript)
     ASSERT_TRUE(store);
     // Family reading, given reading, name where there is no reading: in the order wanted.
     const std::vector<std::vector<std::string>> wanted = {
-        {"あおき", "", "青木"},   {"アオキ", "ジロウ", "青木"}, {"カトウ", "", "加藤"}, {"ガトウ", "", "我堂"},
-        {"ｷｰﾀ", "", "北"},        {"きょう", "", "京"},         {"サトウ", "", "佐藤"}, {"パク", "", "朴"},
-        {"ﾊﾞﾊﾞ", "", "馬場"},     {"はら", "", "原"},           {"ワタナベ", "", "渡辺"}, {"", "", "山田"},
+        {"あおき", "", "青木"}, {"アオキ", "ジロウ", "青木"}, {"カトウ", "", "加藤"},   {"ガトウ", "", "我堂"},
+        {"ｷｰﾀ", "", "北"},      {"きょう", "", "京"},         {"サトウ", "", "佐藤"},   {"パク", "", "朴"},
+        {"ﾊﾞﾊﾞ", "", "馬場"},   {"はら", "", "原"},           {"ワタナベ", "", "渡辺"}, {"", "", "山田"},
     };
     std::vector<Contact> shuffled;
     for (const auto& row : wanted) {
@@ -317,9 +317,8 @@ bool ImportAndKill(const std::filesystem::path& path, std::vector<Contact>& book
 TEST(AddressStore, ImportKilledPartWayLeavesAllOrNothingAndASoundBook)
 {
     std::vector<Contact> book = GenerateBook(10000);
-    const KillCase cases[] = {{Stop::HeldAfter, 1},          {Stop::HeldAfter, 5000},
-                              {Stop::HeldAfter, 10000},      {Stop::FreeRunning, 0},
-                              {Stop::FreeRunning, 20000},    {Stop::FreeRunning, 150000},
+    const KillCase cases[] = {{Stop::HeldAfter, 1},        {Stop::HeldAfter, 5000},    {Stop::HeldAfter, 10000},
+                              {Stop::FreeRunning, 0},      {Stop::FreeRunning, 20000}, {Stop::FreeRunning, 150000},
                               {Stop::FreeRunning, 5000000}};
     for (const KillCase& test : cases) {
         SCOPED_TRACE(::testing::Message() << "stop " << static_cast<int>(test.stop) << " at " << test.value);

@@ -39,8 +39,8 @@ TEST(CardYearRules, NengajoForEachNewYear)
         {"喪中 ticked in 2026", WithMarks({{2026, true, {}}}), none, R::Mourning, none},
         {"喪中 ticked in 2027 is for 2028", WithMarks({{2027, true, {}}}), none, none, R::Mourning},
         {"a 年賀状 received says nothing", WithMarks({{2026, false, CardKind::Nengajo}}), none, none, none},
-        {"年賀状じまい in 2026: none from 2027 on", WithMarks({{2026, false, CardKind::NengajoJimai}}), none,
-         R::Closed, R::Closed},
+        {"年賀状じまい in 2026: none from 2027 on", WithMarks({{2026, false, CardKind::NengajoJimai}}), none, R::Closed,
+         R::Closed},
         {"mourning comes first", WithMarks({{2026, true, CardKind::NengajoJimai}}), none, R::Mourning, R::Closed},
         {"a 寒中見舞い received is no mourning", WithMarks({{2026, false, CardKind::KanchuMimai}}), none, none, none},
     };

@@ -77,8 +77,9 @@ TEST(ContactFields, CountryComesFromEachLayoutAndJapanIsHome)
         {"thunderbird.csv", "First Name,Last Name,Home Address,Home Country\r\nEva,Berg,Storgatan 1,Sverige\r\n",
          "Sverige"},
         {"ja.csv", "姓,名,住所,国\r\n山田,太郎,東京都,日本\r\n", ""},
-        {"a.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dupont;Marie\r\nADR;TYPE=home:;;1 rue X;Paris;;75001;France\r\n"
-                  "END:VCARD\r\n",
+        {"a.vcf",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dupont;Marie\r\nADR;TYPE=home:;;1 rue X;Paris;;75001;France\r\n"
+         "END:VCARD\r\n",
          "France"},
         {"b.vcf", "BEGIN:VCARD\r\nN:山田;花子\r\nADR:;;千代田1-1;千代田区;東京都;1000001;JAPAN\r\nEND:VCARD\r\n", ""},
     };
@@ -117,9 +118,17 @@ TEST(ContactFields, EveryFieldSurvivesTheStoreCsvAndVcard)
 TEST(ContactFields, ForeignPostalCodesAreKeptAsWrittenAndJapaneseOnesAsDigits)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"〒100-0001", "1000001"}, {"１００－０００１", "1000001"}, {"100 0001", "1000001"}, {"100ー0001", "1000001"},
-        {"100", "100"},            {"100-01", "10001"},           {" SW1A 1AA ", "SW1A 1AA"}, {"1100-053", "1100-053"},
-        {"NYC887", "NYC887"},      {"10115", "10115"},            {"", ""},
+        {"〒100-0001", "1000001"},
+        {"１００－０００１", "1000001"},
+        {"100 0001", "1000001"},
+        {"100ー0001", "1000001"},
+        {"100", "100"},
+        {"100-01", "10001"},
+        {" SW1A 1AA ", "SW1A 1AA"},
+        {"1100-053", "1100-053"},
+        {"NYC887", "NYC887"},
+        {"10115", "10115"},
+        {"", ""},
     };
     for (const auto& [text, kept] : cases)
         EXPECT_EQ(PostalCodeText(text), kept) << text;
@@ -135,7 +144,8 @@ TEST(ContactFields, ForeignPostalCodesAreKeptAsWrittenAndJapaneseOnesAsDigits)
     EXPECT_TRUE(contacts[0].address1.empty() && contacts[0].postalCode.empty());
     EXPECT_EQ(contacts[2].postalCode, "SW1A 1AA");
     EXPECT_EQ(contacts[2].country, "UK");
-    const std::vector<Contact> vcard = Imported("a.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:only@example.jp\r\nEND:VCARD\r\n");
+    const std::vector<Contact> vcard =
+        Imported("a.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:only@example.jp\r\nEND:VCARD\r\n");
     ASSERT_EQ(vcard.size(), 1u);
     EXPECT_EQ(vcard[0].email, "only@example.jp");
 }
@@ -143,10 +153,17 @@ TEST(ContactFields, ForeignPostalCodesAreKeptAsWrittenAndJapaneseOnesAsDigits)
 TEST(ContactFields, DatesReadInTheSpellingsPeopleAndProgramsUse)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1980-01-02", "1980-01-02"}, {"1980/1/2", "1980-01-02"},       {"19800102", "1980-01-02"},
-        {"１９８０年１月２日", "1980-01-02"}, {"1980-01-02T00:00:00Z", "1980-01-02"}, {"--0102", "--01-02"},
-        {"--01-02", "--01-02"},       {" --01-02", "--01-02"},          {"2000-02-29", "2000-02-29"},
-        {"", ""},                     {"0990-01-02", "0990-01-02"},  // reads back as itself
+        {"1980-01-02", "1980-01-02"},
+        {"1980/1/2", "1980-01-02"},
+        {"19800102", "1980-01-02"},
+        {"１９８０年１月２日", "1980-01-02"},
+        {"1980-01-02T00:00:00Z", "1980-01-02"},
+        {"--0102", "--01-02"},
+        {"--01-02", "--01-02"},
+        {" --01-02", "--01-02"},
+        {"2000-02-29", "2000-02-29"},
+        {"", ""},
+        {"0990-01-02", "0990-01-02"},  // reads back as itself
     };
     for (const auto& [text, iso] : cases)
         EXPECT_EQ(IsoDate(text).value_or("(none)"), iso) << text;

@@ -81,7 +81,8 @@ std::vector<FileCase> Cases()
     {
         Contact c = Person("安藤", "露伊土", "あんどう", "ろいど");
         cases.push_back({"Android: both readings in SORT-AS, separated by a semicolon", "android.vcf",
-                         "BEGIN:VCARD\r\nVERSION:4.0\r\nN;SORT-AS=\"あんどう;ろいど\":安藤;露伊土;;;\r\nEND:VCARD\r\n", c});
+                         "BEGIN:VCARD\r\nVERSION:4.0\r\nN;SORT-AS=\"あんどう;ろいど\":安藤;露伊土;;;\r\nEND:VCARD\r\n",
+                         c});
     }
     {
         Contact c = Person("鈴木", "一郎");
@@ -105,13 +106,15 @@ std::vector<FileCase> Cases()
         c.moreAddresses.push_back({"勤務先", "1500001", "東京都渋谷区神宮前1-1", "表参道ビル3F", ""});
         // The header names as Outlook writes them in Japanese, in its order (the columns we do not
         // read left out).
-        const std::string csv = "名,姓,会社名,番地 (会社),住所 2 (会社),市町村 (会社),都道府県 (会社),郵便番号 (会社),"
-                                "番地 (自宅),住所 2 (自宅),市町村 (自宅),都道府県 (自宅),郵便番号 (自宅),国 (自宅)/地域,"
-                                "自宅電話,Web ページ,姓フリガナ,電子メール アドレス,名前フリガナ\r\n"
-                                "美咲,高橋,表参道ソフト,神宮前1-1,表参道ビル3F,渋谷区,東京都,150-0001,"
-                                "千代田1-1,メゾン千代田101,千代田区,東京都,100-0001,日本,"
-                                "03-1234-5678,https://example.jp/misaki,たかはし,misaki@example.jp,みさき\r\n";
-        cases.push_back({"Outlook in Japanese: CP932", "outlook.csv", FromUtf8(csv, TextEncoding::Cp932).value_or(""), c});
+        const std::string csv =
+            "名,姓,会社名,番地 (会社),住所 2 (会社),市町村 (会社),都道府県 (会社),郵便番号 (会社),"
+            "番地 (自宅),住所 2 (自宅),市町村 (自宅),都道府県 (自宅),郵便番号 (自宅),国 (自宅)/地域,"
+            "自宅電話,Web ページ,姓フリガナ,電子メール アドレス,名前フリガナ\r\n"
+            "美咲,高橋,表参道ソフト,神宮前1-1,表参道ビル3F,渋谷区,東京都,150-0001,"
+            "千代田1-1,メゾン千代田101,千代田区,東京都,100-0001,日本,"
+            "03-1234-5678,https://example.jp/misaki,たかはし,misaki@example.jp,みさき\r\n";
+        cases.push_back(
+            {"Outlook in Japanese: CP932", "outlook.csv", FromUtf8(csv, TextEncoding::Cp932).value_or(""), c});
     }
     {
         Contact c = Person("Smith", "John");
@@ -158,7 +161,8 @@ const char* const kIphoneExtras[] = {
     "URL;TYPE=WORK:https://example.jp/office",  // a second web address: the book holds one
     "IMPP;X-SERVICE-TYPE=Skype:skype:taro",
     "X-SOCIALPROFILE;type=twitter:https://twitter.com/taro",
-    "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8UHRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgyPC4zNDL/",
+    "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/"
+    "2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8UHRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgyPC4zNDL/",
     "item2.X-ABDATE;type=pref:2010-06-01",
     "item2.X-ABLabel:_$!<Anniversary>!$_",
     "X-HOBBY;CHARSET=UTF-8:山歩き",
@@ -277,4 +281,3 @@ TEST(ContactFiles, EveryNumberMailAndAddressOfARowIsKeptWithItsLabel)
 }
 
 }  // namespace
-

@@ -65,9 +65,10 @@ Contact EveryKind()
     c.moreEmails = {{"勤務先", "taro@work.example.jp"}, {"その他", "t@example.org"}};
     c.moreAddresses = {{"勤務先", "1500001", "東京都渋谷区神宮前1-1", "", ""},
                        {"", "SW1A 1AA", "10 Downing St, London", "", "United Kingdom"}};
-    for (const auto& [key, value] : {std::pair{"telephoneLabel", "自宅"}, std::pair{"emailLabel", "自宅"},
-                                     std::pair{"addressLabel", "自宅"}, std::pair{"birthday", "1980-01-02"},
-                                     std::pair{"nickname", "たろちゃん"}, std::pair{"url", "https://example.jp/?a=1&b=2"}})
+    for (const auto& [key, value] :
+         {std::pair{"telephoneLabel", "自宅"}, std::pair{"emailLabel", "自宅"}, std::pair{"addressLabel", "自宅"},
+          std::pair{"birthday", "1980-01-02"}, std::pair{"nickname", "たろちゃん"},
+          std::pair{"url", "https://example.jp/?a=1&b=2"}})
         KeepFieldText(c, *FindContactField(key), value);
     c.groups = {"友人", "仕事, 取引先"};
     c.history[2024].sent.nengajo = true;
@@ -179,7 +180,8 @@ TEST(ContactXml, TheSpecificationsExampleImports)
     EXPECT_EQ(c.address1, "東京都品川区東大井1-2-3") << "the parts, the finest level the file has";
     EXPECT_EQ(c.address2, "大井ハイツ201");
     EXPECT_EQ(Field(c, "addressLabel"), "自宅");
-    EXPECT_EQ(c.moreAddresses, (std::vector<PostalAddress>{{"勤務先", "1000005", "東京都千代田区丸の内1-1-1", "", ""}}));
+    EXPECT_EQ(c.moreAddresses,
+              (std::vector<PostalAddress>{{"勤務先", "1000005", "東京都千代田区丸の内1-1-1", "", ""}}));
     EXPECT_EQ(c.company, "XMLコンソーシアム");
     EXPECT_EQ(c.department, "仕様部会");
     EXPECT_EQ(c.title, "部会長");
@@ -203,21 +205,21 @@ TEST(ContactXml, TheSpecificationsExampleImports)
 
 TEST(ContactXml, OtherProgramsElementsStayInTheirPlaceThroughVcardToo)
 {
-    const std::string file = Document(
-        "<ContactXMLItem><PersonName><PersonNameItem><FullName>山本 優</FullName><LastName>山本</LastName>"
-        "<MiddleName>X</MiddleName></PersonNameItem></PersonName><PersonID>123</PersonID>"
-        "<Extension><ExtensionItem extensionType=\"Extended\" name=\"X-NYCardHistory\">2024:送</ExtensionItem>"
-        "<p:Mark xmlns:q=\"urn:q\"/></Extension></ContactXMLItem>",
-        std::string(kHead).replace(std::string(kHead).find("creator"), 0, "xmlns:p=\"urn:p\" "));
+    const std::string file =
+        Document("<ContactXMLItem><PersonName><PersonNameItem><FullName>山本 優</FullName><LastName>山本</LastName>"
+                 "<MiddleName>X</MiddleName></PersonNameItem></PersonName><PersonID>123</PersonID>"
+                 "<Extension><ExtensionItem extensionType=\"Extended\" name=\"X-NYCardHistory\">2024:送</ExtensionItem>"
+                 "<p:Mark xmlns:q=\"urn:q\"/></Extension></ContactXMLItem>",
+                 std::string(kHead).replace(std::string(kHead).find("creator"), 0, "xmlns:p=\"urn:p\" "));
     ImportProblems problems;
     const std::vector<Contact> contacts = Read(file, problems);
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_EQ(contacts[0].familyName, "山本");
     EXPECT_EQ(contacts[0].keptProperties.size(), 4u);
     const std::string xml = Export(contacts);
-    for (const char* written : {"<MiddleName>X</MiddleName>\n      </PersonNameItem>", "<PersonID>123</PersonID>",
-                                "name=\"X-NYCardHistory\">2024:送</ExtensionItem>",
-                                "<p:Mark xmlns:p=\"urn:p\" xmlns:q=\"urn:q\"/>"})
+    for (const char* written :
+         {"<MiddleName>X</MiddleName>\n      </PersonNameItem>", "<PersonID>123</PersonID>",
+          "name=\"X-NYCardHistory\">2024:送</ExtensionItem>", "<p:Mark xmlns:p=\"urn:p\" xmlns:q=\"urn:q\"/>"})
         EXPECT_NE(xml.find(written), std::string::npos) << written << "\n" << xml;
     // Through a vCard file and back, they are still there and still in their places.
     ImportProblems vcardProblems;
@@ -284,7 +286,8 @@ TEST(ContactXml, DamagedFilesSayWhatIsWrongAndImportNothing)
         {"an encoding nobody knows", Document(item, "<?xml version=\"1.0\" encoding=\"x-no-such\"?>\n<ContactXML>"),
          ImportIssue::UnknownCharset, 1},
         {"bytes that are not the declared Shift_JIS",
-         Document(item, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ContactXML>") + "\x81", ImportIssue::UnknownCharset, 1},
+         Document(item, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ContactXML>") + "\x81",
+         ImportIssue::UnknownCharset, 1},
         {"entities that expand", "<?xml version=\"1.0\"?>\n<!DOCTYPE ContactXML [<!ENTITY a \"aaaa\">]>\n<ContactXML/>",
          ImportIssue::BadXml, 2},
         {"nested beyond any address file", deep, ImportIssue::BadXml, 3},

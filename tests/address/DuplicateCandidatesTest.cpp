@@ -13,8 +13,8 @@
 namespace {
 
 const char* const kFamilies[] = {"山田", "川村", "森本", "松井", "竹内", "石川", "桜井", "福田", "岡本", "長谷川"};
-const char* const kFamilyReadings[] = {"ヤマダ", "カワムラ", "モリモト", "マツイ", "タケウチ",
-                                       "イシカワ", "サクラギ", "フクダ", "オカモト", "ハセガワ"};
+const char* const kFamilyReadings[] = {"ヤマダ",   "カワムラ", "モリモト", "マツイ",   "タケウチ",
+                                       "イシカワ", "サクラギ", "フクダ",   "オカモト", "ハセガワ"};
 const char32_t kSyllables[] = U"カキクケコサシスセソ";
 
 // A given reading of three syllables, one per digit of n, that no folding makes equal to another.
@@ -79,17 +79,22 @@ TEST(DuplicateCandidates, TenPlantedAmongAThousandAndNoOtherPair)
     Contact mailB = Planted("辻", "", "");
     mailB.email = "tsuji@example.jp ";
     const Plant plants[] = {
-        {Planted("高橋", "タカハシ", "3000001"), Planted("髙橋", "たかはし", "3000001"), DuplicateReason::ReadingAndPostal},
-        {Planted("中島", "ナカジマ", "3000002"), Planted("中嶋", "ﾅｶｼﾞﾏ", "3000002"), DuplicateReason::ReadingAndPostal},
+        {Planted("高橋", "タカハシ", "3000001"), Planted("髙橋", "たかはし", "3000001"),
+         DuplicateReason::ReadingAndPostal},
+        {Planted("中島", "ナカジマ", "3000002"), Planted("中嶋", "ﾅｶｼﾞﾏ", "3000002"),
+         DuplicateReason::ReadingAndPostal},
         {Planted("小川", "", "", "京都府京都市1-2-3"), Planted("小川", "オガワ", "6000001", "京都府京都市１－２－３"),
          DuplicateReason::NameAndAddress},
         {Planted("株式会社 青葉", "", "", "大阪市北区1"), Planted("株式会社青葉", "", "5300001", "大阪市北区 1"),
          DuplicateReason::NameAndAddress},
         {phoneA, phoneB, DuplicateReason::Telephone},
         {mailA, mailB, DuplicateReason::Email},
-        {Planted("京子", "キョウコ", "4000001"), Planted("恭子", "キヨウコ", "4000001"), DuplicateReason::SimilarReading},
-        {Planted("光太郎", "コータロー", "4000002"), Planted("幸太郎", "コウタロウ", "4000002"), DuplicateReason::SimilarReading},
-        {Planted("井上", "ヰノウエ", "4000003"), Planted("猪上", "イノウエ", "4000003"), DuplicateReason::SimilarReading},
+        {Planted("京子", "キョウコ", "4000001"), Planted("恭子", "キヨウコ", "4000001"),
+         DuplicateReason::SimilarReading},
+        {Planted("光太郎", "コータロー", "4000002"), Planted("幸太郎", "コウタロウ", "4000002"),
+         DuplicateReason::SimilarReading},
+        {Planted("井上", "ヰノウエ", "4000003"), Planted("猪上", "イノウエ", "4000003"),
+         DuplicateReason::SimilarReading},
         {Planted("大野", "オーノ", "4000004"), Planted("大野", "おおの", "4000004"), DuplicateReason::NameAndPostal},
     };
     std::set<std::pair<size_t, size_t>> planted;
@@ -115,7 +120,8 @@ TEST(DuplicateCandidates, TenPlantedAmongAThousandAndNoOtherPair)
     const std::vector<DuplicatePair> found = FindDuplicateCandidates(book);
     ASSERT_EQ(found.size(), expected.size());
     for (size_t i = 0; i < found.size(); ++i) {
-        EXPECT_EQ(found[i], expected[i]) << book[found[i].first].familyName << " / " << book[found[i].second].familyName;
+        EXPECT_EQ(found[i], expected[i]) << book[found[i].first].familyName << " / "
+                                         << book[found[i].second].familyName;
     }
 
     // An import asks the same question of the book one contact at a time.
@@ -133,9 +139,10 @@ TEST(LooseReading, FoldsWhatPeopleWriteDifferently)
         const char* b;
         bool same;
     } const cases[] = {
-        {"キョウコ", "きようこ", true}, {"コータロー", "こうたろう", true}, {"ヱビス", "えびす", true},
-        {"オーノ", "オオノ", true},      {"ｻｲﾄｳ", "さいとう", true},      {"サトウ", "サイトウ", false},
-        {"カトウ", "ガトウ", false},     {"ヤマダ タロウ", "やまだたろう", true},
+        {"キョウコ", "きようこ", true}, {"コータロー", "こうたろう", true},
+        {"ヱビス", "えびす", true},     {"オーノ", "オオノ", true},
+        {"ｻｲﾄｳ", "さいとう", true},     {"サトウ", "サイトウ", false},
+        {"カトウ", "ガトウ", false},    {"ヤマダ タロウ", "やまだたろう", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LooseReadingKey(c.a) == LooseReadingKey(c.b), c.same) << c.a << " / " << c.b;

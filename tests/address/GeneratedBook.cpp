@@ -5,13 +5,14 @@
 
 namespace {
 
-const char* const kFamilies[] = {"佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺", "山本", "中村", "小林", "加藤", "髙橋", "𠮷田"};
-const char* const kFamilyReadings[] = {"サトウ", "スズキ", "タカハシ", "タナカ", "イトウ", "ワタナベ",
-                                       "ヤマモト", "ナカムラ", "コバヤシ", "カトウ", "ﾀｶﾊｼ", "ヨシダ"};
+const char* const kFamilies[] = {"佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺",
+                                 "山本", "中村", "小林", "加藤", "髙橋", "𠮷田"};
+const char* const kFamilyReadings[] = {"サトウ",   "スズキ",   "タカハシ", "タナカ", "イトウ", "ワタナベ",
+                                       "ヤマモト", "ナカムラ", "コバヤシ", "カトウ", "ﾀｶﾊｼ",   "ヨシダ"};
 const char* const kGivens[] = {"太郎", "花子", "一郎", "美咲", "健太", "陽子", "翔", "さくら"};
 const char* const kGivenReadings[] = {"タロウ", "ハナコ", "イチロウ", "ミサキ", "ケンタ", "ヨウコ", "ショウ", "さくら"};
-const char* const kOdd[] = {"", "a,b", "say \"hi\"", "line\nbreak", "semi;colon", "back\\slash", "①㈱", "😀",
-                            "ﾊﾝｶｸ", "  spaces  ", "tab\there", "two\nlines"};
+const char* const kOdd[] = {"",    "a,b", "say \"hi\"", "line\nbreak", "semi;colon", "back\\slash",
+                            "①㈱", "😀",   "ﾊﾝｶｸ",       "  spaces  ",  "tab\there",  "two\nlines"};
 const char* const kGroups[] = {"家族", "友人", "仕事", "趣味,山", "ご近所"};
 
 }  // namespace
@@ -50,7 +51,8 @@ std::vector<Contact> GenerateBook(size_t count, uint32_t seed)
         if (i % 5 == 0) {
             c.morePhones = {{"勤務先", "03-5555-" + std::to_string(1000 + i % 9000)}, {odd(), "090-0000-0000"}};
             c.moreEmails = {{"", "other" + std::to_string(i) + "@example.jp"}};
-            c.moreAddresses = {{"勤務先", "1500001", "東京都渋谷区神宮前" + std::to_string(i % 5 + 1) + odd(), odd(), ""}};
+            c.moreAddresses = {
+                {"勤務先", "1500001", "東京都渋谷区神宮前" + std::to_string(i % 5 + 1) + odd(), odd(), ""}};
         }
         for (const char* group : kGroups)
             if (pick(3) == 0)

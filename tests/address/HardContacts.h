@@ -9,8 +9,8 @@
 
 namespace hard_contacts {
 
-inline Contact Person(std::string memo, std::string family, std::string given, std::string postal,
-                      std::string address1, std::string address2 = {})
+inline Contact Person(std::string memo, std::string family, std::string given, std::string postal, std::string address1,
+                      std::string address2 = {})
 {
     Contact contact;
     contact.memo = std::move(memo);
@@ -49,12 +49,14 @@ inline std::vector<Contact> Book(int year)
     book.push_back(onchu);
     book.push_back(Person("a building with Latin and letters", "桜木", "陽子", "2200012",
                           "神奈川県横浜市西区みなとみらい2-2-1", "ランドマークタワー12F"));
-    book.push_back(Person("a block number with its letter", "屋久", "島子", "8914205", "鹿児島県熊毛郡屋久島町宮之浦3-4-5B"));
+    book.push_back(
+        Person("a block number with its letter", "屋久", "島子", "8914205", "鹿児島県熊毛郡屋久島町宮之浦3-4-5B"));
     book.push_back(Person("half-width katakana", "博多", "次郎", "8120012", "福岡県福岡市博多区博多駅中央街1-1",
                           "博多ﾊﾟｰｸﾋﾞﾙ201号室"));
     book.push_back(Person("mixed digits and hyphen variants", "芝", "公子", "1050011", "東京都港区芝公園２−１１−１５",
                           "芝ﾊｲﾂ5ｰ21"));
-    book.push_back(Person("a multi-line street", "河原", "町子", "6048005", "京都府京都市中京区河原町通三条上る\n恵比須町427"));
+    book.push_back(
+        Person("a multi-line street", "河原", "町子", "6048005", "京都府京都市中京区河原町通三条上る\n恵比須町427"));
     book.push_back(Person("a Google Formatted-only address", "京都", "駅子", "6008216",
                           "〒600-8216 京都府京都市下京区東塩小路町721-1"));
     book.push_back(Person("rare kanji", "𠮷田", "﨑子", "1600022", "東京都新宿区新宿3-38-1", "髙島ビル5階"));
@@ -63,7 +65,8 @@ inline std::vector<Contact> Book(int year)
     book.push_back(mourning);
     book.push_back(Person("no postal code", "番号", "無子", "", "埼玉県さいたま市浦和区高砂3-15-1"));
     book.push_back(Person("a junk postal code", "桁違", "多子", "123-45678", "千葉県千葉市中央区市場町1-1"));
-    Contact us = Person("a US address", "Smith", "John", "94043", "1600 Amphitheatre Parkway", "Mountain View, CA 94043");
+    Contact us =
+        Person("a US address", "Smith", "John", "94043", "1600 Amphitheatre Parkway", "Mountain View, CA 94043");
     us.country = "United States";
     book.push_back(us);
     Contact fr = Person("a French address", "Dupont", "Marie", "75004", "12 Rue de Rivoli", "75004 Paris");
@@ -75,4 +78,4 @@ inline std::vector<Contact> Book(int year)
     return book;
 }
 
-} // namespace hard_contacts
+}  // namespace hard_contacts

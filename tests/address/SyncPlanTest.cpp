@@ -187,7 +187,8 @@ TEST(SyncPlanTest, EveryContactGetsAUidOfItsOwn)
 {
     Contact none = Person(1, "", "山田", "太郎");
     none.keptProperties.clear();
-    std::vector<Contact> contacts = {none, Person(2, "urn:uuid:x", "佐藤", "一"), Person(3, "urn:uuid:x", "佐藤", "二")};
+    std::vector<Contact> contacts = {none, Person(2, "urn:uuid:x", "佐藤", "一"),
+                                     Person(3, "urn:uuid:x", "佐藤", "二")};
     const std::vector<Contact> changed = AssignSyncUids(contacts);
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_EQ(changed[0].id, 1);
@@ -201,15 +202,16 @@ TEST(SyncPlanTest, EveryContactGetsAUidOfItsOwn)
 TEST(SyncPlanTest, OnlyNewAndChangedCardsAreRead)
 {
     const std::vector<SyncItem> items = {{"u1", "/b/1.vcf", "\"1\"", ""}, {"u2", "/b/2.vcf", "\"1\"", ""}};
-    const std::vector<RemoteCard> remote = {{"/b/1.vcf", "\"1\"", {}}, {"/b/2.vcf", "\"2\"", {}}, {"/b/3.vcf", "\"1\"", {}}};
+    const std::vector<RemoteCard> remote = {
+        {"/b/1.vcf", "\"1\"", {}}, {"/b/2.vcf", "\"2\"", {}}, {"/b/3.vcf", "\"1\"", {}}};
     EXPECT_EQ(HrefsToRead(items, remote), (std::vector<std::string>{"/b/2.vcf", "/b/3.vcf"}));
 }
 
 // Radicale writes a property it does not know with its separators escaped.
 TEST(SyncPlanTest, JointNamesReadBackFromAServerThatEscapedTheirSeparators)
 {
-    const std::optional<Contact> c = ContactOfSyncVcard(
-        "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:x\r\nN:山田;太郎;;;\r\nX-HAGIRO-JOINT:\\;花子\\;\\;ハナコ\\;ちゃん\r\nEND:VCARD\r\n");
+    const std::optional<Contact> c = ContactOfSyncVcard("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:x\r\nN:山田;太郎;;;\r\nX-"
+                                                        "HAGIRO-JOINT:\\;花子\\;\\;ハナコ\\;ちゃん\r\nEND:VCARD\r\n");
     ASSERT_TRUE(c);
     ASSERT_EQ(c->jointNames.size(), 1u);
     EXPECT_EQ(c->jointNames[0], (JointName{"", "花子", "", "ハナコ", Honorific::Chan}));

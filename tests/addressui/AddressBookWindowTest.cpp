@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -167,13 +167,13 @@ TEST_F(AddressBookWindowTest, SearchAsOneTypesCoversReadingsAndEveryField)
 {
     QLineEdit* search = Find<QLineEdit>("search");
     const std::pair<const char*, Names> cases[] = {
-        {"たか", {"高橋"}},                          // a half-width katakana reading found by hiragana
-        {"カト", {"加藤"}},                          // katakana without the voicing of ガトウ
-        {"花子", {"高橋"}},                          // a joint name
-        {"山登り", {"渡辺"}},                        // the memo
-        {"150-0001", {"渡辺"}},                      // a postal code with its hyphen
-        {"友人", {"青木", "高橋"}},                  // a group
-        {"千代田 わたなべ", {"渡辺"}},               // every word must match
+        {"たか", {"高橋"}},  // a half-width katakana reading found by hiragana
+        {"カト", {"加藤"}},  // katakana without the voicing of ガトウ
+        {"花子", {"高橋"}},  // a joint name
+        {"山登り", {"渡辺"}},  // the memo
+        {"150-0001", {"渡辺"}},  // a postal code with its hyphen
+        {"友人", {"青木", "高橋"}},  // a group
+        {"千代田 わたなべ", {"渡辺"}},  // every word must match
         {"該当なし", {}},
     };
     for (const auto& [query, names] : cases) {
@@ -287,7 +287,8 @@ TEST_F(AddressBookWindowTest, NewContactFromAPostalCodeWithSeveralTowns)
 TEST_F(AddressBookWindowTest, ImportShowsThePreviewAndTakesTheUsersColumns)
 {
     const std::string file = m_folder.filePath("in.csv").toStdString();
-    std::ofstream(file, std::ios::binary) << "姓,名,郵便番号,あだ名\r\n高橋,美咲,1000001,みさっち\r\n森,一,,もりりん\r\n,,,\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "姓,名,郵便番号,あだ名\r\n高橋,美咲,1000001,みさっち\r\n森,一,,もりりん\r\n,,,\r\n";
     m_window->SetPreviewRunner([](ImportPreviewDialog& dialog) {
         EXPECT_EQ(dialog.ContactCount(), 2);
         QComboBox* nickname = dialog.RoleBox(3);
@@ -441,7 +442,8 @@ TEST_F(AddressBookWindowTest, BookHeldByAnotherProgramIsTriedTwiceThenThatProgra
     EXPECT_GE(elapsed, 9000) << "two waits of the busy timeout";
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     const QString text = m_messages.Texts()[0];
-    EXPECT_TRUE(text.contains(QStringLiteral("（test_addressui、プロセス番号 %1）").arg(holderPid))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("（test_addressui、プロセス番号 %1）").arg(holderPid)))
+        << text.toStdString();
     EXPECT_FALSE(Find<QPushButton>("undo")->isEnabled()) << "no step for a change that did not happen";
     Click("save");
     EXPECT_EQ(m_messages.Texts().size(), 1u);
@@ -491,7 +493,8 @@ TEST_F(AddressBookWindowTest, BookOnAReadOnlyFileSystemIsShownReadOnlyAndSearche
     EXPECT_EQ(window.Model()->rowCount(), 5);
     for (const char* name : {"new", "delete", "import", "save", "restoreBackup"})
         EXPECT_FALSE(window.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
-    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("bookState"))->text().startsWith("読み取り専用で開いています"));
+    EXPECT_TRUE(
+        window.findChild<QLabel*>(QStringLiteral("bookState"))->text().startsWith("読み取り専用で開いています"));
     QLineEdit* search = window.findChild<QLineEdit*>(QStringLiteral("search"));
     TypeJapanese(search, "山登り");
     EXPECT_EQ(window.Model()->rowCount(), 1) << "searched";
@@ -528,7 +531,8 @@ TEST_F(AddressBookWindowTest, DamagedBookIsNotWrittenAndItsLatestBackupIsOffered
     Click("save");
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     const QString offer = m_messages.Texts()[0];
-    EXPECT_TRUE(offer.startsWith("住所録が壊れています: " + QString::fromStdString(m_path.string()))) << offer.toStdString();
+    EXPECT_TRUE(offer.startsWith("住所録が壊れています: " + QString::fromStdString(m_path.string())))
+        << offer.toStdString();
     EXPECT_TRUE(offer.contains("のバックアップから戻しますか？")) << offer.toStdString();
     EXPECT_EQ(FileBytes(m_path), damaged) << "not written";
     EXPECT_EQ(Find<QLineEdit>("title")->text(), "課長") << "the edit stays in the form";
@@ -549,8 +553,9 @@ TEST_F(AddressBookWindowTest, DamagedBookIsNotWrittenAndItsLatestBackupIsOffered
 TEST_F(AddressBookWindowTest, ImportSaysWhatItCouldNotKeepByContactAndField)
 {
     const std::string file = m_folder.filePath("big.vcf").toStdString();
-    std::ofstream(file, std::ios::binary) << "BEGIN:VCARD\r\nVERSION:3.0\r\nN:森;一\r\nPHOTO;ENCODING=b;TYPE=JPEG:"
-                                          << std::string(5u << 20, 'A') << "\r\nEND:VCARD\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nN:森;一\r\nPHOTO;ENCODING=b;TYPE=JPEG:" << std::string(5u << 20, 'A')
+        << "\r\nEND:VCARD\r\n";
     m_window->SetPreviewRunner([](ImportPreviewDialog&) { return true; });
     ASSERT_TRUE(m_window->ImportFile(file));
     ASSERT_EQ(m_messages.Texts().size(), 1u);
@@ -560,4 +565,3 @@ TEST_F(AddressBookWindowTest, ImportSaysWhatItCouldNotKeepByContactAndField)
 }
 
 }  // namespace
-

@@ -29,12 +29,12 @@
 #include "address/CardYear.h"
 #include "address/CardYearRules.h"
 #include "addressui/AddressBookWindow.h"
-#include "output/AddressPages.h"
 #include "addressui/AddressPrintRunDialog.h"
 #include "addressui/AddressTableModel.h"
 #include "addressui/ContactForm.h"
 #include "addressui/DuplicatesDialog.h"
 #include "addressui/ReceivedCardsDialog.h"
+#include "output/AddressPages.h"
 #include "platform/MessageService.h"
 #include "platform/ProfileFile.h"
 
@@ -50,16 +50,16 @@ void TypeJapanese(QWidget* widget, const QString& text)
     QApplication::sendEvent(widget, &event);
 }
 
-const char* const kFamilies[] = {"青木", "石田", "上野", "遠藤", "大谷", "加納", "菊池", "久保",
-                                 "小池", "斎藤", "柴田", "須藤", "関口", "園田", "高野", "千葉",
-                                 "土屋", "寺田", "徳永", "永井", "西川", "野口", "萩原", "樋口",
-                                 "福井", "堀内", "前川", "三浦", "武藤", "村瀬", "森田", "矢野",
-                                 "横山", "吉川", "若林", "和田", "安藤", "飯田", "内田", "江口"};
-const char* const kReadings[] = {"アオキ", "イシダ", "ウエノ", "エンドウ", "オオタニ", "カノウ", "キクチ", "クボ",
-                                 "コイケ", "サイトウ", "シバタ", "スドウ", "セキグチ", "ソノダ", "タカノ", "チバ",
-                                 "ツチヤ", "テラダ", "トクナガ", "ナガイ", "ニシカワ", "ノグチ", "ハギワラ", "ヒグチ",
-                                 "フクイ", "ホリウチ", "マエカワ", "ミウラ", "ムトウ", "ムラセ", "モリタ", "ヤノ",
-                                 "ヨコヤマ", "ヨシカワ", "ワカバヤシ", "ワダ", "アンドウ", "イイダ", "ウチダ", "エグチ"};
+const char* const kFamilies[] = {"青木", "石田", "上野", "遠藤", "大谷", "加納", "菊池", "久保", "小池", "斎藤",
+                                 "柴田", "須藤", "関口", "園田", "高野", "千葉", "土屋", "寺田", "徳永", "永井",
+                                 "西川", "野口", "萩原", "樋口", "福井", "堀内", "前川", "三浦", "武藤", "村瀬",
+                                 "森田", "矢野", "横山", "吉川", "若林", "和田", "安藤", "飯田", "内田", "江口"};
+const char* const kReadings[] = {"アオキ", "イシダ",   "ウエノ",   "エンドウ", "オオタニ", "カノウ",   "キクチ",
+                                 "クボ",   "コイケ",   "サイトウ", "シバタ",   "スドウ",   "セキグチ", "ソノダ",
+                                 "タカノ", "チバ",     "ツチヤ",   "テラダ",   "トクナガ", "ナガイ",   "ニシカワ",
+                                 "ノグチ", "ハギワラ", "ヒグチ",   "フクイ",   "ホリウチ", "マエカワ", "ミウラ",
+                                 "ムトウ", "ムラセ",   "モリタ",   "ヤノ",     "ヨコヤマ", "ヨシカワ", "ワカバヤシ",
+                                 "ワダ",   "アンドウ", "イイダ",   "ウチダ",   "エグチ"};
 
 // Forty senders and five who did not write; of the forty, the first five already had our card.
 std::vector<Contact> LedgerBook()
@@ -167,9 +167,8 @@ TEST_F(AddressLedgerTest, JointNamesAndMarksInTheListAndNoLoneHonorific)
     AddressTableModel* model = m_window->Model();
     std::map<std::string, std::pair<QString, QString>> shown;
     for (int row = 0; row < model->rowCount(); ++row)
-        shown[model->ContactAt(row).familyName] = {
-            model->index(row, AddressTableModel::JointColumn).data().toString(),
-            model->index(row, AddressTableModel::MarksColumn).data().toString()};
+        shown[model->ContactAt(row).familyName] = {model->index(row, AddressTableModel::JointColumn).data().toString(),
+                                                   model->index(row, AddressTableModel::MarksColumn).data().toString()};
     EXPECT_EQ(shown["青木"], std::make_pair(QStringLiteral("花子"), QStringLiteral("送")));
     EXPECT_EQ(shown["石田"].second, QStringLiteral("送喪")) << "in mourning for the New Year";
     EXPECT_EQ(shown["上野"].second, QStringLiteral("送受"));
@@ -358,7 +357,8 @@ TEST_F(AddressLedgerTest, DuplicatesMergedFieldByFieldAsOneUndoStep)
 
     const std::vector<Contact> after = Stored();
     ASSERT_EQ(after.size(), 3u);
-    const Contact& merged = *std::find_if(after.begin(), after.end(), [](const Contact& c) { return c.familyName == "青木"; });
+    const Contact& merged =
+        *std::find_if(after.begin(), after.end(), [](const Contact& c) { return c.familyName == "青木"; });
     EXPECT_EQ(merged.givenName, "一郎") << "the left one's, not picked otherwise";
     EXPECT_EQ(merged.address1, "東京都渋谷区神南2-2") << "picked from the right";
     EXPECT_EQ(merged.telephone, "03-1111-2222") << "only the right one had it";

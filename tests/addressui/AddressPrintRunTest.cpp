@@ -15,10 +15,10 @@
 #include <algorithm>
 
 #include "RunBook.h"
-#include "output/AddressPages.h"
+#include "address/CardYear.h"
 #include "addressui/AddressPrintRunDialog.h"
 #include "addressui/CardYearCutOverEdit.h"
-#include "address/CardYear.h"
+#include "output/AddressPages.h"
 #include "platform/CardYearProfile.h"
 #include "platform/ProfileFile.h"
 
@@ -98,7 +98,8 @@ TEST(AddressPrintRun, HundredContactsPrintNinetyFivePagesAndOnlyConfirmedCardsAr
     dialog.skipSentBox()->setChecked(true);
     EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("2枚")));
     dialog.kindBox()->setCurrentIndex(1);  // 暑中見舞い: none sent yet, and mourning stops no 暑中見舞い
-    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("98枚"))) << dialog.countLabel()->text().toStdString();
+    EXPECT_TRUE(dialog.countLabel()->text().contains(QStringLiteral("98枚")))
+        << dialog.countLabel()->text().toStdString();
 }
 
 TEST(AddressPrintRun, CancelledRunKeepsItsPagesAndResumesFromCardN)
@@ -129,7 +130,7 @@ TEST(AddressPrintRun, CancelledRunKeepsItsPagesAndResumesFromCardN)
     EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("rest.pdf"))), 6);
 }
 
-} // namespace
+}  // namespace
 
 // The day the card year moves on: the dialog shows the one in use, a change is kept in the profile
 // and moves the run's year with it, and a day the month lacks is not taken.
@@ -204,7 +205,8 @@ TEST(AddressPrintRun, TheWarningListNamesEachCardsWarningsForTheCardsPrinted)
     for (int i = 0; i < dialog.warningList()->count(); ++i)
         lines << dialog.warningList()->item(i)->text();
     ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("番号 無子：郵便番号がありません"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("番号 無子：郵便番号がありません")))
+        << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("桁違 多子：郵便番号が7桁ではありません: 123-45678")))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {

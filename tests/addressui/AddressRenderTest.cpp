@@ -82,9 +82,17 @@ TEST_F(AddressRender, PostalDigitsInkKeepsClearOfEveryBoxSide)
             const QRectF ink = InkIn(page, box.adjusted(-1.0, -1.0, 1.0, 1.0));
             ASSERT_FALSE(ink.isEmpty()) << "no digit in box " << i;
             const QString where = QStringLiteral("box %1 nudge %2,%3 offset %4,%5: ink %6,%7 %8x%9 in %10,%11")
-                                      .arg(i).arg(c.nudge.rightTenths).arg(c.nudge.downTenths)
-                                      .arg(c.offset.right).arg(c.offset.down).arg(ink.x()).arg(ink.y())
-                                      .arg(ink.width()).arg(ink.height()).arg(box.x()).arg(box.y());
+                                      .arg(i)
+                                      .arg(c.nudge.rightTenths)
+                                      .arg(c.nudge.downTenths)
+                                      .arg(c.offset.right)
+                                      .arg(c.offset.down)
+                                      .arg(ink.x())
+                                      .arg(ink.y())
+                                      .arg(ink.width())
+                                      .arg(ink.height())
+                                      .arg(box.x())
+                                      .arg(box.y());
             EXPECT_GE(ink.left(), box.left() + kClearMm - kPixelMm) << where.toStdString();
             EXPECT_LE(ink.right(), box.right() - kClearMm + kPixelMm) << where.toStdString();
             EXPECT_GE(ink.top(), box.top() + kClearMm - kPixelMm) << where.toStdString();
@@ -132,8 +140,7 @@ TEST_F(AddressRender, VerticalFormsTurnAndMoveAsInAColumn)
     const QImage flat = Print(horizontal);
     for (const AddressGlyph& glyph : horizontal.glyphs) {
         if (glyph.text == U"ー") {
-            const QRectF ink =
-                InkIn(flat, QRectF(glyph.cell.x, glyph.cell.y, glyph.cell.width, glyph.cell.height));
+            const QRectF ink = InkIn(flat, QRectF(glyph.cell.x, glyph.cell.y, glyph.cell.width, glyph.cell.height));
             EXPECT_GT(ink.width(), 2 * ink.height());
         }
     }
@@ -166,9 +173,10 @@ TEST_F(AddressRender, PrivateCardBoxRulesMeasureAsJapanPostAsks)
         }
     }
     // The hyphen mark between boxes 3 and 4, and 郵便はがき above the boxes.
-    EXPECT_FALSE(InkIn(page, QRectF(boxes[2].Right() + 0.3, boxes[2].y, boxes[3].x - boxes[2].Right() - 0.6,
-                                    boxes[2].height)).isEmpty());
+    EXPECT_FALSE(
+        InkIn(page, QRectF(boxes[2].Right() + 0.3, boxes[2].y, boxes[3].x - boxes[2].Right() - 0.6, boxes[2].height))
+            .isEmpty());
     EXPECT_FALSE(InkIn(page, QRectF(30, 2, 40, 8)).isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -99,8 +99,8 @@ TEST(AddressSideWindow, OnchuWithAPersonIsShownAndTheUserChoosesWhoTheCardIsFor)
 {
     QTemporaryDir folder;
     StoreStatus status;
-    std::unique_ptr<AddressStore> store =
-        AddressStore::Open(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), BookAccess::CreateIfMissing, status);
+    std::unique_ptr<AddressStore> store = AddressStore::Open(
+        folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), BookAccess::CreateIfMissing, status);
     ASSERT_TRUE(store);
     Contact onchu;
     onchu.familyName = "山本";
@@ -125,7 +125,8 @@ TEST(AddressSideWindow, OnchuWithAPersonIsShownAndTheUserChoosesWhoTheCardIsFor)
         return text;
     };
     EXPECT_EQ(names(), U"株式会社博多物産御中");
-    EXPECT_TRUE(window.warningLabel()->text().contains(QStringLiteral("御中"))) << "the person is not left off silently";
+    EXPECT_TRUE(window.warningLabel()->text().contains(QStringLiteral("御中")))
+        << "the person is not left off silently";
     window.onchuBox()->setCurrentIndex(static_cast<int>(OnchuChoice::Person));
     EXPECT_EQ(names(), U"山本京子様");
     EXPECT_TRUE(window.warningLabel()->text().contains(QStringLiteral("御中")));
@@ -276,4 +277,4 @@ TEST_F(AddressSideWindowTest, ThePreviewShowsBothFacesOfAnUnfoldedReplyCard)
     EXPECT_EQ(InkPixels(card, 0, card.height() / 5), 0) << "one card, centred in a tall preview";
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,10 @@ protected:
     void SetUp() override { qputenv(kPasswordVariable, RadicaleServer::kPassword); }
     void TearDown() override { qunsetenv(kPasswordVariable); }
 
-    std::filesystem::path Path(const char* name) const { return m_folder.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::filesystem::path Path(const char* name) const
+    {
+        return m_folder.filePath(QString::fromLatin1(name)).toStdString();
+    }
 
     std::unique_ptr<AddressStore> Book(const char* name)
     {

@@ -51,7 +51,8 @@ TEST(ContactListsEditor, ShowsEditsAndKeepsEveryListAndMovesTheCardsToAnotherAdd
     EXPECT_EQ(moved.address1, "東京都千代田区千代田1-1") << "the home address now goes on the cards";
     EXPECT_EQ(moved.address2, "2階");
     EXPECT_EQ(FieldText(moved, *FindContactField("addressLabel")), "自宅");
-    EXPECT_EQ(moved.moreAddresses, (std::vector<PostalAddress>{{"勤務先", "1500001", "東京都渋谷区神宮前1-1", "", ""}}));
+    EXPECT_EQ(moved.moreAddresses,
+              (std::vector<PostalAddress>{{"勤務先", "1500001", "東京都渋谷区神宮前1-1", "", ""}}));
     EXPECT_EQ(moved.morePhones.size(), 2u) << "the edit before the move stays";
 }
 

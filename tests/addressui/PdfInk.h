@@ -51,4 +51,4 @@ inline QRectF InkIn(const QImage& page, const QRectF& areaMm)
                   (inkBottom - inkTop + 1) / kPixelsPerMm);
 }
 
-} // namespace pdf_ink
+}  // namespace pdf_ink

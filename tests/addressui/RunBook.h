@@ -75,4 +75,4 @@ inline void ConfirmWhenAsked(const std::set<int>& untick, int& asked)
     timer->start(20);
 }
 
-} // namespace run_book
+}  // namespace run_book

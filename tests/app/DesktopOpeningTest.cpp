@@ -124,8 +124,8 @@ TEST_F(DesktopOpeningTest, PicturesAndTextsDroppedOnACardLandAtTheDropPoint)
     view->horizontalScrollBar()->setValue(0);
     view->verticalScrollBar()->setValue(0);
     const QString text = Text(QStringLiteral("greeting.txt"), "Happy New Year");
-    ASSERT_TRUE(Drop(view->viewport(), QPoint(100, 120),
-                     {Bmp(QStringLiteral("a.bmp")), Bmp(QStringLiteral("b.BMP")), text}));
+    ASSERT_TRUE(
+        Drop(view->viewport(), QPoint(100, 120), {Bmp(QStringLiteral("a.bmp")), Bmp(QStringLiteral("b.BMP")), text}));
 
     const CHagiroDoc& card = view->Card();
     struct Want {
@@ -208,7 +208,8 @@ TEST_F(DesktopOpeningTest, ACardWhoseNameIsNotUtf8OpensAndSavesUnderThatName)
     app->OpenFromDesktop({name});
     ASSERT_TRUE(EventuallyOpen(QFileInfo(name).fileName()));
     EXPECT_EQ(ActiveView()->Card().m_nOrientation, CARD_HORIZONTAL) << "the card was read, not made new";
-    EXPECT_TRUE(messages.Boxes().empty()) << (messages.Texts().empty() ? std::string() : messages.Texts()[0].toStdString());
+    EXPECT_TRUE(messages.Boxes().empty())
+        << (messages.Texts().empty() ? std::string() : messages.Texts()[0].toStdString());
 
     ASSERT_TRUE(std::filesystem::remove(file));
     EXPECT_TRUE(ActiveFrame()->GetView()->GetDocument()->DoFileSave());

@@ -14,8 +14,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -63,9 +63,9 @@ TEST_F(FirstStartTest, FirstPlacementTakesMostOfTheScreen)
     };
     const Case cases[] = {
         {QRect(0, 0, 1366, 900), QRect(68, 45, 1229, 810)},
-        {QRect(0, 32, 1920, 1048), QRect(96, 84, 1728, 943)},   // below a panel
-        {QRect(0, 0, 800, 600), QRect(40, 25, 720, 550)},       // never below the classic size
-        {QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},         // unless the screen is smaller
+        {QRect(0, 32, 1920, 1048), QRect(96, 84, 1728, 943)},  // below a panel
+        {QRect(0, 0, 800, 600), QRect(40, 25, 720, 550)},  // never below the classic size
+        {QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},  // unless the screen is smaller
     };
     for (const Case& c : cases)
         EXPECT_EQ(CMainFrame::FirstStartGeometry(c.available), c.want) << c.available.width();
@@ -75,7 +75,11 @@ TEST_F(FirstStartTest, FirstPlacementTakesMostOfTheScreen)
     EXPECT_EQ(Frame().size(), want.size());
     Exit();
     const QByteArray stored = QStringLiteral("[PSTSIZE]\r\nWINDOWX=%1\r\nWINDOWY=%2\r\nWINDOWCX=%3\r\nWINDOWCY=%4\r\n")
-                                  .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height()).toUtf8();
+                                  .arg(want.x())
+                                  .arg(want.y())
+                                  .arg(want.width())
+                                  .arg(want.height())
+                                  .toUtf8();
     EXPECT_TRUE(Profile().contains(stored)) << Profile().constData();
 }
 
@@ -128,9 +132,9 @@ TEST_F(FirstStartTest, EveryStyleBarControlIsReachableEvenInTheNarrowestCardWind
         frame->resize(width, frame->height());
         QApplication::processEvents();
         const QRect inside = frame->contentsRect();
-        const QList<QWidget*> controls = {bar->Edit(1000), bar->Spin(1003), bar->Check(1021), bar->Check(1002),
-                                          bar->Edit(1001), bar->Spin(1020), bar->Button(1013), bar->Check(1019),
-                                          bar->Edit(1014), bar->Spin(1015), bar->Edit(1016), bar->Spin(1017),
+        const QList<QWidget*> controls = {bar->Edit(1000),  bar->Spin(1003), bar->Check(1021),  bar->Check(1002),
+                                          bar->Edit(1001),  bar->Spin(1020), bar->Button(1013), bar->Check(1019),
+                                          bar->Edit(1014),  bar->Spin(1015), bar->Edit(1016),   bar->Spin(1017),
                                           bar->Button(1018)};
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QWidget* control = controls[i];
@@ -139,8 +143,8 @@ TEST_F(FirstStartTest, EveryStyleBarControlIsReachableEvenInTheNarrowestCardWind
             EXPECT_TRUE(inside.contains(rect)) << width << " " << control->objectName().toStdString();
             for (qsizetype j = i + 1; j < controls.size(); ++j) {
                 const QRect other(controls[j]->mapTo(frame, QPoint(0, 0)), controls[j]->size());
-                EXPECT_FALSE(rect.intersects(other))
-                    << width << " " << control->objectName().toStdString() << " overlaps " << controls[j]->objectName().toStdString();
+                EXPECT_FALSE(rect.intersects(other)) << width << " " << control->objectName().toStdString()
+                                                     << " overlaps " << controls[j]->objectName().toStdString();
             }
         }
     }
@@ -169,11 +173,12 @@ TEST_F(FirstStartTest, SampleSenderItemsFitTheCardWithoutOverlapOnBothOrientatio
                                              << rect.y() << " " << rect.width() << "x" << rect.height();
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(rect.intersects(shown[j].second))
-                    << "card " << command << " item " << item << " " << rect.x() << "," << rect.y() << " " << rect.width()
-                    << "x" << rect.height() << " overlaps item " << shown[j].first << " " << shown[j].second.x() << ","
-                    << shown[j].second.y() << " " << shown[j].second.width() << "x" << shown[j].second.height();
+                    << "card " << command << " item " << item << " " << rect.x() << "," << rect.y() << " "
+                    << rect.width() << "x" << rect.height() << " overlaps item " << shown[j].first << " "
+                    << shown[j].second.x() << "," << shown[j].second.y() << " " << shown[j].second.width() << "x"
+                    << shown[j].second.height();
         }
     }
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,8 @@ struct ToolRun {
     QString output;
 };
 
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+ToolRun RunTool(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -39,9 +40,9 @@ TEST(InstalledFiles, DesktopEntryAndMetainfoValidate)
     const QString entry = kDist + QLatin1Char('/') + kAppId + QStringLiteral(".desktop");
     const ToolRun desktop = RunTool(QStringLiteral("desktop-file-validate"), {entry});
     EXPECT_EQ(desktop.exitCode, 0) << desktop.output.toStdString();
-    const ToolRun appstream = RunTool(QStringLiteral("appstreamcli"),
-                                  {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                   kDist + QLatin1Char('/') + kAppId + QStringLiteral(".metainfo.xml")});
+    const ToolRun appstream =
+        RunTool(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                                 kDist + QLatin1Char('/') + kAppId + QStringLiteral(".metainfo.xml")});
     EXPECT_EQ(appstream.exitCode, 0) << appstream.output.toStdString();
 
     QFile file(entry);
@@ -78,10 +79,12 @@ TEST(InstalledFiles, TheDesktopTellsOurCardFromAnotherProgramsPstFile)
         const char* file;
         const char* type;
     };
-    for (const Case& c : {Case{"card.pst", "application/x-hagiro-card"}, Case{"mail.pst", "application/vnd.ms-outlook"}}) {
-        const ToolRun query = RunTool(QStringLiteral("xdg-mime"),
-                                  {QStringLiteral("query"), QStringLiteral("filetype"), files.filePath(QString::fromUtf8(c.file))},
-                                  environment);
+    for (const Case& c :
+         {Case{"card.pst", "application/x-hagiro-card"}, Case{"mail.pst", "application/vnd.ms-outlook"}}) {
+        const ToolRun query =
+            RunTool(QStringLiteral("xdg-mime"),
+                    {QStringLiteral("query"), QStringLiteral("filetype"), files.filePath(QString::fromUtf8(c.file))},
+                    environment);
         EXPECT_EQ(query.exitCode, 0) << c.file;
         EXPECT_EQ(query.output, QString::fromUtf8(c.type)) << c.file;
     }

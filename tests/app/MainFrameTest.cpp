@@ -42,7 +42,8 @@ QStringList PopupTitles(CMainFrame& frame)
 
 TEST_F(MainFrameTest, PlacementIsRememberedExceptWhileMaximised)
 {
-    WriteProfile("[PSTSIZE]\r\nWINDOWX=30\r\nWINDOWY=40\r\nWINDOWCX=700\r\nWINDOWCY=500\r\n[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    WriteProfile(
+        "[PSTSIZE]\r\nWINDOWX=30\r\nWINDOWY=40\r\nWINDOWCX=700\r\nWINDOWCY=500\r\n[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
     EXPECT_EQ(Frame().pos(), QPoint(30, 40));
     EXPECT_EQ(Frame().size(), QSize(700, 500));
@@ -71,28 +72,32 @@ TEST_F(MainFrameTest, DisplayDepthWarnings)
     EXPECT_EQ(messages.Boxes()[0].request.caption, QStringLiteral("御注意"));
     EXPECT_EQ(messages.Boxes()[0].request.icon, MsgIcon::Information);
     EXPECT_TRUE(messages.Boxes()[0].request.text.startsWith(QStringLiteral("２５６色の表示環境の場合")));
-    EXPECT_TRUE(messages.Boxes()[0].request.text.endsWith(QStringLiteral("High Color(16ビット)以上での御使用を推奨致します")));
+    EXPECT_TRUE(
+        messages.Boxes()[0].request.text.endsWith(QStringLiteral("High Color(16ビット)以上での御使用を推奨致します")));
     EXPECT_EQ(messages.Boxes()[1].request.caption, QStringLiteral("警告"));
     EXPECT_EQ(messages.Boxes()[1].request.icon, MsgIcon::Error);
-    EXPECT_EQ(messages.Boxes()[1].request.text, QStringLiteral("本当に残念ですがこのデバイスカラー数に対応しません。終了して下さい"));
+    EXPECT_EQ(messages.Boxes()[1].request.text,
+              QStringLiteral("本当に残念ですがこのデバイスカラー数に対応しません。終了して下さい"));
 }
 
 TEST_F(MainFrameTest, MenuFollowsTheActiveWindowType)
 {
     Start();
-    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "文字", "整列", "ｳｨﾝﾄﾞｳ(&W)", "登録",
-                                                 "画像ブラウザ", "テキストブラウザ", "ﾍﾙﾌﾟ(&H)", "印刷設定"}));
+    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "文字", "整列", "ｳｨﾝﾄﾞｳ(&W)",
+                                                 "登録", "画像ブラウザ", "テキストブラウザ", "ﾍﾙﾌﾟ(&H)", "印刷設定"}));
     Frame().MdiArea()->setActiveSubWindow(Windows()[0]);
     EXPECT_EQ(Frame().CurrentMenuId(), IDR_GRAPHICSTYPE);
     EXPECT_EQ(MenuAction(ID_IMAGE_BROWSER_FOLDER)->text(), QStringLiteral("ブラウザフォルダーの変更..."));
     Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
-    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"テキストブラウザ", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)", "ﾌｧｲﾙ(&F)"}));
+    EXPECT_EQ(PopupTitles(Frame()),
+              (QStringList{"テキストブラウザ", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)", "ﾌｧｲﾙ(&F)"}));
 
     for (QMdiSubWindow* window : Windows())
         window->close();
     Flush();
     EXPECT_EQ(Frame().CurrentMenuId(), IDR_MAINFRAME);
-    EXPECT_EQ(PopupTitles(Frame()), (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)", "画像ブラウザ", "テキストブラウザ"}));
+    EXPECT_EQ(PopupTitles(Frame()),
+              (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)", "画像ブラウザ", "テキストブラウザ"}));
     EXPECT_FALSE(Frame().CurrentMenus()[1]->isEnabled());
     EXPECT_EQ(MenuAction(ID_FILE_OPEN)->text(), QStringLiteral("既存の絵はがきファイルを開く(&O)...\tCtrl+O"));
     EXPECT_EQ(MenuAction(ID_APP_ABOUT)->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(hagiro)(&A)..."));
@@ -131,9 +136,8 @@ TEST_F(MainFrameTest, CardMenuTextsSeparatorsAndEnabledStates)
     ASSERT_GT(front, 27 + added);
     EXPECT_EQ(texts[front - 2], QStringLiteral("-"));
     EXPECT_EQ(texts[front - 1], QStringLiteral("背景…"));
-    EXPECT_EQ(texts.mid(front, 4),
-              (QStringList{QStringLiteral("最前面へ"), QStringLiteral("前面へ"), QStringLiteral("背面へ"),
-                           QStringLiteral("最背面へ")}));
+    EXPECT_EQ(texts.mid(front, 4), (QStringList{QStringLiteral("最前面へ"), QStringLiteral("前面へ"),
+                                                QStringLiteral("背面へ"), QStringLiteral("最背面へ")}));
     EXPECT_EQ(texts.back(), QStringLiteral("家族６"));
     // The edit commands have no handler anywhere; the tool modes do.
     EXPECT_TRUE(MenuAction(ID_TOOL_GRADATION)->isEnabled());

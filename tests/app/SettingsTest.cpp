@@ -16,7 +16,10 @@ namespace {
 
 using SettingsTest = AppFixture;
 
-std::string Sjis(const char* utf8) { return Utf8ToShiftJis(utf8).value(); }
+std::string Sjis(const char* utf8)
+{
+    return Utf8ToShiftJis(utf8).value();
+}
 
 TEST_F(SettingsTest, FirstStartAndExitWriteTheDefaults)
 {
@@ -24,7 +27,11 @@ TEST_F(SettingsTest, FirstStartAndExitWriteTheDefaults)
     const QByteArray start = startDir.toUtf8();
     const QRect first = CMainFrame::FirstStartGeometry(Frame().screen()->availableGeometry());
     const QByteArray placement = QStringLiteral("WINDOWX=%1\r\nWINDOWY=%2\r\nWINDOWCX=%3\r\nWINDOWCY=%4\r\n")
-                                     .arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height()).toUtf8();
+                                     .arg(first.x())
+                                     .arg(first.y())
+                                     .arg(first.width())
+                                     .arg(first.height())
+                                     .toUtf8();
     EXPECT_EQ(Profile(), "[PSTDIR]\r\nPFILE=" + start + "/base1.pst\r\nPSTG=" + start + "\r\nPSTT=" + start +
                              "\r\nPSTP=" + start + "\r\n[PSTSIZE]\r\n" + placement);
     EXPECT_EQ(Frame().pos(), first.topLeft());
@@ -35,7 +42,8 @@ TEST_F(SettingsTest, FirstStartAndExitWriteTheDefaults)
     EXPECT_EQ(g_SenderData.szPhone, Sjis("電話 取付け申請中 "));
     Exit();
     const QByteArray profile = Profile();
-    EXPECT_TRUE(profile.contains("[INITDATA]\r\nGBR=1\r\nTBR=1\r\n[PRINT]\r\nMODE=0\r\nHOSEI=0\r\nFIT=1\r\n")) << profile.constData();
+    EXPECT_TRUE(profile.contains("[INITDATA]\r\nGBR=1\r\nTBR=1\r\n[PRINT]\r\nMODE=0\r\nHOSEI=0\r\nFIT=1\r\n"))
+        << profile.constData();
     EXPECT_FALSE(profile.contains("PSTYOU"));
     // A new card names no file, so there is nothing to remember.
     EXPECT_FALSE(profile.contains("[Recent File List]"));
@@ -53,8 +61,9 @@ TEST_F(SettingsTest, OnlyThePostalCodeStoredRegistersLeavesTheRestEmptyAndWrites
     EXPECT_EQ(g_SenderData.szFamily[5], "");
     Exit();
     const QByteArray profile = Profile();
-    const char* keys[] = {"PSTYUBAN=", "PSTJUUSHO=", "PSTYOUNAME=", "PSTKAZOKU1=", "PSTKAZOKU2=", "PSTKAZOKU3=",
-                          "PSTKAZOKU4=", "PSTKAZOKU5=\r\n", "PSTKAZOKU6=\r\n", "PSTTEL=", "PSTJUUSHO2="};
+    const char* keys[] = {"PSTYUBAN=",       "PSTJUUSHO=",  "PSTYOUNAME=", "PSTKAZOKU1=",
+                          "PSTKAZOKU2=",     "PSTKAZOKU3=", "PSTKAZOKU4=", "PSTKAZOKU5=\r\n",
+                          "PSTKAZOKU6=\r\n", "PSTTEL=",     "PSTJUUSHO2="};
     qsizetype last = -1;
     for (const char* key : keys) {
         const qsizetype at = profile.indexOf(key);
@@ -100,9 +109,9 @@ TEST_F(SettingsTest, SenderDialogOkStoresTextsCutToTheirLimitsAndCancelKeepsThem
 
     const DialogInput inputs[] = {
         {1000, QStringLiteral("〒123-4567")},
-        {1001, QString(60, QChar(0x3042))},                  // あ x 60: 120 bytes, 49 kept
-        {1002, QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ 1234567890123456789012")}, // half-width: one byte each
-        {1003, QStringLiteral("a%1").arg(QString(20, QChar(0x82B1)))}, // a + 花 x 20: 41 bytes, 29 kept
+        {1001, QString(60, QChar(0x3042))},  // あ x 60: 120 bytes, 49 kept
+        {1002, QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ 1234567890123456789012")},  // half-width: one byte each
+        {1003, QStringLiteral("a%1").arg(QString(20, QChar(0x82B1)))},  // a + 花 x 20: 41 bytes, 29 kept
         {1004, QStringLiteral("four")},
         {1008, QStringLiteral("six")},
         {1009, QStringLiteral("03-1234-5678")},
@@ -123,7 +132,7 @@ TEST_F(SettingsTest, SenderDialogOkStoresTextsCutToTheirLimitsAndCancelKeepsThem
     EXPECT_EQ(g_SenderData.szName, Sjis("ﾔﾏﾀﾞ ﾀﾛｳ 12345678901234567890"));
     EXPECT_EQ(g_SenderData.szFamily[0], "a" + std::string(ShiftJisPrefix(Sjis("花花花花花花花花花花花花花花"), 28)));
     EXPECT_EQ(g_SenderData.szFamily[3], "four");  // control 1004 is family name 4
-    EXPECT_EQ(g_SenderData.szFamily[5], "six");   // control 1008 is family name 6
+    EXPECT_EQ(g_SenderData.szFamily[5], "six");  // control 1008 is family name 6
     EXPECT_EQ(g_SenderData.szFamily[1], "");
     EXPECT_EQ(g_SenderData.szPhone, "03-1234-5678");
 

@@ -17,7 +17,10 @@ namespace {
 
 using StartupTest = AppFixture;
 
-PostcardDocument* CardOf(ChildFrame* frame) { return frame ? qobject_cast<PostcardDocument*>(frame->GetDocument()) : nullptr; }
+PostcardDocument* CardOf(ChildFrame* frame)
+{
+    return frame ? qobject_cast<PostcardDocument*>(frame->GetDocument()) : nullptr;
+}
 
 TEST_F(StartupTest, BothBrowsersAndANewVerticalCardTiledSideBySide)
 {

@@ -176,7 +176,8 @@ TEST_F(CTextTreeTest, PhraseWithALineBreakPassesBothLines)
     DoubleClick(m_tree, henrei);
     ASSERT_EQ(m_picks.size(), 1u);
     const std::string& text = m_picks[0].phraseText;
-    EXPECT_TRUE(text.starts_with(Sjis("年賀状を頂戴いたしまして恐縮しております．\r\n"))) << henrei->text(0).toStdString();
+    EXPECT_TRUE(text.starts_with(Sjis("年賀状を頂戴いたしまして恐縮しております．\r\n")))
+        << henrei->text(0).toStdString();
     EXPECT_GT(text.size(), Sjis("年賀状を頂戴いたしまして恐縮しております．\r\n").size());
 }
 

@@ -8,7 +8,10 @@ namespace {
 TEST(DatePhrases, NewYearCardsAreForTheComingYearFromSeptemberOn)
 {
     const std::pair<CalendarDate, int> cases[] = {
-        {{2026, 1, 5}, 2026}, {{2026, 8, 31}, 2026}, {{2026, 9, 1}, 2027}, {{2026, 12, 31}, 2027},
+        {{2026, 1, 5}, 2026},
+        {{2026, 8, 31}, 2026},
+        {{2026, 9, 1}, 2027},
+        {{2026, 12, 31}, 2027},
     };
     for (const auto& [today, year] : cases)
         EXPECT_EQ(NewYearCardYear(today), year) << today.month << "/" << today.day;
@@ -17,7 +20,8 @@ TEST(DatePhrases, NewYearCardsAreForTheComingYearFromSeptemberOn)
 TEST(DatePhrases, SignsOfTheYear)
 {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {2027, "丁未", "未年"}, {2026, "丙午", "午年"}, {2024, "甲辰", "辰年"}, {1984, "甲子", "子年"}, {2043, "癸亥", "亥年"},
+        {2027, "丁未", "未年"}, {2026, "丙午", "午年"}, {2024, "甲辰", "辰年"},
+        {1984, "甲子", "子年"}, {2043, "癸亥", "亥年"},
     };
     for (const auto& [year, sign, animal] : cases) {
         EXPECT_EQ(SexagenaryYear(year), sign) << year;
@@ -31,11 +35,13 @@ TEST(DatePhrases, EraYearsAroundTheChangeOfEra)
     using Phrases = std::vector<std::string>;
     EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2018, 10, 1}).front(), "平成 ３１年 １月 １日");
     EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2018, 10, 1})[1], "平成三十一年 元旦");
-    EXPECT_EQ(DatePhrasesFor(DatePhrases::Summer, {2019, 7, 20}), (Phrases{"令和元年 盛夏", "令和元年 晩夏", "2019年 盛夏"}));
+    EXPECT_EQ(DatePhrasesFor(DatePhrases::Summer, {2019, 7, 20}),
+              (Phrases{"令和元年 盛夏", "令和元年 晩夏", "2019年 盛夏"}));
     EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2019, 12, 1})[1], "令和二年 元旦");
     EXPECT_EQ(DatePhrasesFor(DatePhrases::Letter, {2019, 4, 30}).front(), "平成 ３１年 ４月 ３０日");
     EXPECT_EQ(DatePhrasesFor(DatePhrases::Letter, {2019, 5, 1}),
-              (Phrases{"令和 元年 ５月 １日", "２０１９年 ５月 １日", "二〇一九年 五月 一日", "令和 元年 五月 吉日", "2019年 5月 1日"}));
+              (Phrases{"令和 元年 ５月 １日", "２０１９年 ５月 １日", "二〇一九年 五月 一日", "令和 元年 五月 吉日",
+                       "2019年 5月 1日"}));
     EXPECT_EQ(DatePhrasesFor(DatePhrases::Letter, {2040, 11, 20})[3], "令和 二十二年 十一月 吉日");
     EXPECT_TRUE(DatePhrasesFor(DatePhrases::None, {2026, 1, 1}).empty());
 }
@@ -52,7 +58,7 @@ TEST(DatePhrases, ParsesOnlyRealCalendarDates)
         EXPECT_FALSE(ParseCalendarDate(text)) << text;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DatePhrases, InsertableDatesInEachForm)
 {
@@ -63,11 +69,19 @@ TEST(DatePhrases, InsertableDatesInEachForm)
         Forms want;
     };
     const Case cases[] = {
-        {DateInsertion::NewYear, {2026, 12, 19}, Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},
+        {DateInsertion::NewYear,
+         {2026, 12, 19},
+         Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},
         // Before September the cards are for the year that has begun.
-        {DateInsertion::NewYear, {2027, 8, 31}, Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},
-        {DateInsertion::Today, {2026, 12, 19}, Forms{"令和八年 十二月十九日", "二〇二六年 十二月十九日", "2026.12.19", "令和8年12月19日"}},
-        {DateInsertion::Today, {2019, 5, 1}, Forms{"令和元年 五月一日", "二〇一九年 五月一日", "2019.5.1", "令和元年5月1日"}},
+        {DateInsertion::NewYear,
+         {2027, 8, 31},
+         Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},
+        {DateInsertion::Today,
+         {2026, 12, 19},
+         Forms{"令和八年 十二月十九日", "二〇二六年 十二月十九日", "2026.12.19", "令和8年12月19日"}},
+        {DateInsertion::Today,
+         {2019, 5, 1},
+         Forms{"令和元年 五月一日", "二〇一九年 五月一日", "2019.5.1", "令和元年5月1日"}},
         {DateInsertion::Today, {1900, 1, 2}, Forms{"一九〇〇年 一月二日", "1900.1.2"}},
     };
     for (const Case& c : cases)

@@ -3,21 +3,21 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QFileInfo>
-#include <QUrl>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QUrl>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "browsers/CGdoc.h"
-#include "browsers/CTdoc.h"
 #include "browsers/CGview.h"
+#include "browsers/CTdoc.h"
 #include "browsers/CYomikomiDlg.h"
-#include "browsers/ThumbnailCell.h"
 #include "browsers/PictureFixtures.h"
+#include "browsers/ThumbnailCell.h"
 #include "platform/ActiveCard.h"
 #include "platform/AppGlobals.h"
 #include "platform/CommandIds.h"
@@ -154,12 +154,10 @@ TEST(ImageBrowser, KindsFillTheGridInTurnGifsFirst)
         const char* name;
         RECT cell;
     };
-    for (const Expected& e : {Expected{ThumbnailKind::Gif, 0, "a.gif", Cell(0, 0)},
-                              Expected{ThumbnailKind::Gif, 1, "B.gif", Cell(1, 0)},
-                              Expected{ThumbnailKind::Gif, 2, "c.gif", Cell(2, 0)},
-                              Expected{ThumbnailKind::Bmp, 0, "a.bmp", Cell(3, 0)},
-                              Expected{ThumbnailKind::Bmp, 1, "b.BMP", Cell(0, 1)},
-                              Expected{ThumbnailKind::Png, 0, "a.png", Cell(1, 1)}}) {
+    for (const Expected& e :
+         {Expected{ThumbnailKind::Gif, 0, "a.gif", Cell(0, 0)}, Expected{ThumbnailKind::Gif, 1, "B.gif", Cell(1, 0)},
+          Expected{ThumbnailKind::Gif, 2, "c.gif", Cell(2, 0)}, Expected{ThumbnailKind::Bmp, 0, "a.bmp", Cell(3, 0)},
+          Expected{ThumbnailKind::Bmp, 1, "b.BMP", Cell(0, 1)}, Expected{ThumbnailKind::Png, 0, "a.png", Cell(1, 1)}}) {
         const ThumbnailClip& clip = browser.view.Clips(e.kind).at(e.index);
         EXPECT_EQ(clip.m_strFileName, e.name);
         EXPECT_EQ(clip.m_bLoaded, 1) << e.name;
@@ -274,9 +272,10 @@ TEST(ImageBrowser, PicturesThatCannotBeReadTakeNoCell)
         int loaded;
         RECT cell;
     };
-    for (const Expected& e : {Expected{ThumbnailKind::Gif, 0, 0, RECT{}}, Expected{ThumbnailKind::Gif, 1, 1, Cell(0, 0)},
-                              Expected{ThumbnailKind::Bmp, 0, 1, Cell(1, 0)}, Expected{ThumbnailKind::Clp, 0, 1, Cell(2, 0)},
-                              Expected{ThumbnailKind::Clp, 1, 0, RECT{}}, Expected{ThumbnailKind::Clp, 2, 0, RECT{}}}) {
+    for (const Expected& e :
+         {Expected{ThumbnailKind::Gif, 0, 0, RECT{}}, Expected{ThumbnailKind::Gif, 1, 1, Cell(0, 0)},
+          Expected{ThumbnailKind::Bmp, 0, 1, Cell(1, 0)}, Expected{ThumbnailKind::Clp, 0, 1, Cell(2, 0)},
+          Expected{ThumbnailKind::Clp, 1, 0, RECT{}}, Expected{ThumbnailKind::Clp, 2, 0, RECT{}}}) {
         const ThumbnailClip& clip = browser.view.Clips(e.kind).at(e.index);
         EXPECT_EQ(clip.m_bLoaded, e.loaded) << clip.m_strFileName;
         EXPECT_TRUE(SameRect(clip.m_rcCell, e.cell))
@@ -422,12 +421,20 @@ std::vector<uint8_t> ExifTaken(const std::string& date)
 {
     std::vector<uint8_t> b{'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0};
     const auto put16 = [&b](uint16_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); };
-    const auto put32 = [&b](uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); };
+    const auto put32 = [&b](uint32_t v) {
+        b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)});
+    };
     put16(1);  // first directory at 8: the EXIF directory's place
-    put16(0x8769); put16(4); put32(1); put32(26);
+    put16(0x8769);
+    put16(4);
+    put32(1);
+    put32(26);
     put32(0);
     put16(1);  // EXIF directory at 26: the date, at 44
-    put16(0x9003); put16(2); put32(20); put32(44);
+    put16(0x9003);
+    put16(2);
+    put32(20);
+    put32(44);
     put32(0);
     b.insert(b.end(), date.begin(), date.end());
     b.push_back(0);
@@ -505,7 +512,8 @@ TEST(ImageBrowser, ThumbnailsGoToTheDesktopCacheAndAreReusedOnTheNextOpen)
     EXPECT_EQ(clip.m_bLoaded, 1);
     EXPECT_EQ(clip.m_nWidth, 400);
     EXPECT_EQ(clip.m_nHeight, 300);
-    EXPECT_TRUE(AnyPixel(again.view.Canvas(), QRect(20, 20, 60, 40), [](QColor c) { return c.red() > 200 && c.green() < 60; }));
+    EXPECT_TRUE(
+        AnyPixel(again.view.Canvas(), QRect(20, 20, 60, 40), [](QColor c) { return c.red() > 200 && c.green() < 60; }));
 
     // A changed file (a newer time) is read again, and found spoilt.
     {

@@ -27,7 +27,10 @@ void Put32(std::vector<uint8_t>& out, size_t at, uint32_t value)
     Put16(out, at + 2, value >> 16);
 }
 
-size_t Stride(int width, int bytesPerPixel) { return (static_cast<size_t>(width) * bytesPerPixel + 3) & ~size_t{3}; }
+size_t Stride(int width, int bytesPerPixel)
+{
+    return (static_cast<size_t>(width) * bytesPerPixel + 3) & ~size_t{3};
+}
 
 // A 40-byte information header followed by the table and rows, the form inside BMP and clip files.
 std::vector<uint8_t> InfoHeader(int width, int height, int bitCount, uint32_t colours, uint32_t imageSize)
@@ -57,7 +60,10 @@ std::vector<uint8_t> SolidRows24(int width, int height, Rgb color)
     return rows;
 }
 
-void Append(std::vector<uint8_t>& out, const std::vector<uint8_t>& more) { out.insert(out.end(), more.begin(), more.end()); }
+void Append(std::vector<uint8_t>& out, const std::vector<uint8_t>& more)
+{
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 }  // namespace
 

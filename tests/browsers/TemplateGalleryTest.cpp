@@ -102,4 +102,4 @@ TEST_F(TemplateGallery, SavedCardsFollowTheBuiltInTemplates)
     EXPECT_TRUE(std::equal(mine.m_strText.begin(), mine.m_strText.begin() + kTextSlotCount, card->m_strText.begin()));
 }
 
-} // namespace
+}  // namespace

@@ -51,12 +51,9 @@ TEST_F(TextFileScanTest, PreviewHoldsAtMostTheFirst80Bytes)
     // 79 ASCII bytes then a two-byte character: the cut falls between its two bytes.
     const std::string split = std::string(79, 'a') + Sjis("あ");
     const Case cases[] = {
-        {"long.txt", twoHundred, twoHundred.substr(0, 80)},
-        {"short.txt", "0123456789", "0123456789"},
-        {"exact.txt", Counting(80), Counting(80)},
-        {"empty.txt", "", ""},
-        {"split.txt", split, split.substr(0, 80)},
-        {"zero.txt", std::string("ab\0cd", 5), "ab"},
+        {"long.txt", twoHundred, twoHundred.substr(0, 80)}, {"short.txt", "0123456789", "0123456789"},
+        {"exact.txt", Counting(80), Counting(80)},          {"empty.txt", "", ""},
+        {"split.txt", split, split.substr(0, 80)},          {"zero.txt", std::string("ab\0cd", 5), "ab"},
         {"lines.txt", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
     };
     for (const Case& c : cases)

@@ -11,13 +11,10 @@ TEST(TextPick, ParentNamingATextFileMakesAFilePick)
         TextPickKind kind;
     };
     const Case cases[] = {
-        {"letter.txt", TextPickKind::File},
-        {"LETTER.TXT", TextPickKind::File},
+        {"letter.txt", TextPickKind::File},    {"LETTER.TXT", TextPickKind::File},
         {"old.txt.bak", TextPickKind::File},  // found anywhere in the name
-        {"letter.Txt", TextPickKind::Phrase},
-        {"letter.tXT", TextPickKind::Phrase},
-        {"年賀状:頭語", TextPickKind::Phrase},
-        {"テキストブラウザ", TextPickKind::Phrase},
+        {"letter.Txt", TextPickKind::Phrase},  {"letter.tXT", TextPickKind::Phrase},
+        {"年賀状:頭語", TextPickKind::Phrase}, {"テキストブラウザ", TextPickKind::Phrase},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PickForLeaf("/home/u/texts/", "leaf", c.parent).kind, c.kind) << c.parent;

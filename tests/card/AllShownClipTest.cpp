@@ -54,8 +54,16 @@ TEST(AllShownClip, DrawsAsWithAMaskThatHidesNothing)
 {
     const std::vector<std::pair<const char*, std::function<void(CClipDIB2&, QPainter&)>>> ways = {
         {"screen at natural size", [](CClipDIB2& c, QPainter& p) { ClipDisplay::Draw(c, p, 1000, 1000, 1); }},
-        {"screen zoomed out", [](CClipDIB2& c, QPainter& p) { p.scale(0.37, 0.41); ClipDisplay::Draw(c, p, 1000, 1000, 1); }},
-        {"screen zoomed in", [](CClipDIB2& c, QPainter& p) { p.scale(2.5, 2.5); ClipDisplay::Draw(c, p, 1000, 1000, 1); }},
+        {"screen zoomed out",
+         [](CClipDIB2& c, QPainter& p) {
+             p.scale(0.37, 0.41);
+             ClipDisplay::Draw(c, p, 1000, 1000, 1);
+         }},
+        {"screen zoomed in",
+         [](CClipDIB2& c, QPainter& p) {
+             p.scale(2.5, 2.5);
+             ClipDisplay::Draw(c, p, 1000, 1000, 1);
+         }},
         {"page reduced", [](CClipDIB2& c, QPainter& p) { ClipDisplay::Print(c, p, 0.6f, 0.5f, 1000, 1000); }},
         {"page enlarged and cut", [](CClipDIB2& c, QPainter& p) { ClipDisplay::Print(c, p, 1.7f, 1.9f, 70, 60); }},
     };

@@ -33,7 +33,8 @@ QRgb Rgb(char c)
 
 // The canvas region as rows of characters: the picture character whose colour is there, '_'
 // for the untouched background and '?' for anything else.
-std::vector<std::string> Read(const QImage& canvas, int left, int top, int width, int height, const std::string& alphabet)
+std::vector<std::string> Read(const QImage& canvas, int left, int top, int width, int height,
+                              const std::string& alphabet)
 {
     std::vector<std::string> rows;
     for (int y = top; y < top + height; ++y) {
@@ -154,13 +155,13 @@ TEST(ClipDisplayDraw, FrameInvertsEveryOtherEdgePixelAndUndoesItself)
     ASSERT_EQ(Draw(clip, canvas, 1000, 1000, 0), 1);
     // Black inverted is white ('w'); edge pixels with odd x + y and the inside stay black.
     EXPECT_EQ(Read(canvas, 19, 19, 8, 6, "kw"), (std::vector<std::string>{
-                                                     "________",
-                                                     "_wkwkwk_",
-                                                     "_kkkkkw_",
-                                                     "_wkkkkk_",
-                                                     "_kwkwkw_",
-                                                     "________",
-                                                 }));
+                                                    "________",
+                                                    "_wkwkwk_",
+                                                    "_kkkkkw_",
+                                                    "_wkkkkk_",
+                                                    "_kwkwkw_",
+                                                    "________",
+                                                }));
     QPainter painter(&canvas);
     DrawFocusRect(painter, QRect(20, 20, 6, 4));
     painter.end();

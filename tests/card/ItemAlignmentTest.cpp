@@ -46,11 +46,11 @@ TEST(SnapGuides, EachAxisTakesTheNearestLineWithinTheTolerance)
         size_t guides;
     };
     const Case cases[] = {
-        {{97, 0}, {100, 0}, 1},   // left 97 to 100
-        {{86, 0}, {90, 0}, 1},    // centre 96: right 106 is 6 away, centre 4 away from 100
-        {{95, 0}, {95, 0}, 0},    // left 5 short, centre and right further: no snap
+        {{97, 0}, {100, 0}, 1},  // left 97 to 100
+        {{86, 0}, {90, 0}, 1},  // centre 96: right 106 is 6 away, centre 4 away from 100
+        {{95, 0}, {95, 0}, 0},  // left 5 short, centre and right further: no snap
         {{121, 43}, {120, 45}, 2},  // right 141 to 140; middle 48 to 50 (bottom 53 is further)
-        {{0, 36}, {0, 40}, 1},    // bottom 46 to 50
+        {{0, 36}, {0, 40}, 1},  // bottom 46 to 50
     };
     for (const Case& c : cases) {
         const SnapResult result = SnapMove(item, c.proposed, targets, 4);

@@ -38,7 +38,10 @@ std::string AllText(const CHagiroDoc& card)
     return all;
 }
 
-bool Has(const std::string& text, const std::string& word) { return text.find(word) != std::string::npos; }
+bool Has(const std::string& text, const std::string& word)
+{
+    return text.find(word) != std::string::npos;
+}
 
 TEST(TemplateCard, GalleryCoversEveryKindBothWaysWithEnoughDesigns)
 {
@@ -98,8 +101,8 @@ TEST(TemplateCard, OtherGreetingsCarryNoNewYearWordsAndMourningIsQuiet)
             continue;
         const CHagiroDoc card = MakeTemplateCard(row, 2027, sender);
         const std::string all = AllText(card);
-        for (const std::string& word : {std::string("賀"), std::string("新年"), std::string("新春"), std::string("迎春"),
-                                        std::string("元旦"), YearWordsOf(2027).etoYear})
+        for (const std::string& word : {std::string("賀"), std::string("新年"), std::string("新春"),
+                                        std::string("迎春"), std::string("元旦"), YearWordsOf(2027).etoYear})
             EXPECT_FALSE(Has(all, word)) << row.name << " says " << word;
         for (const CardStamp& stamp : CardStampsOf(card))
             EXPECT_TRUE(stamp.kind != StampKind::Eto && stamp.kind != StampKind::Seal) << row.name;
@@ -172,7 +175,10 @@ TEST(TemplateCard, NewYearAndSummerGreetingsComeFromThePhraseLibrary)
     }
 }
 
-QRect RectOf(const RECT& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
+QRect RectOf(const RECT& rect)
+{
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
 
 std::string Where(const QRect& rect)
 {
@@ -195,10 +201,12 @@ TEST(TemplateCard, ItemsLieInsideTheCardAndTextsOverNothingElse)
         std::vector<std::pair<std::string, QRect>> texts;
         for (int slot = 0; slot < kTextSlotCount; ++slot)
             if (items.m_pText[static_cast<size_t>(slot)])
-                texts.push_back({"text " + std::to_string(slot), RectOf(items.m_pText[static_cast<size_t>(slot)]->m_rcText)});
+                texts.push_back(
+                    {"text " + std::to_string(slot), RectOf(items.m_pText[static_cast<size_t>(slot)]->m_rcText)});
         for (int item = 0; item < kSenderItemCount; ++item)
             if (card.m_nSenderShow[static_cast<size_t>(item)] == 1 && items.m_pSender[static_cast<size_t>(item)])
-                texts.push_back({"sender " + std::to_string(item), RectOf(items.m_pSender[static_cast<size_t>(item)]->m_rcText)});
+                texts.push_back(
+                    {"sender " + std::to_string(item), RectOf(items.m_pSender[static_cast<size_t>(item)]->m_rcText)});
         std::vector<std::pair<std::string, QRect>> stamps;
         for (const CardStamp& stamp : CardStampsOf(card))
             stamps.push_back({"stamp " + std::to_string(static_cast<int>(stamp.kind)),
@@ -238,4 +246,4 @@ TEST(TemplateCard, APhotoFillsEveryPlaceInsideIt)
     EXPECT_EQ(card.m_nImgState[row.photos.size()], IMG_EMPTY);
 }
 
-} // namespace
+}  // namespace

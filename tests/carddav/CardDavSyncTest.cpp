@@ -276,10 +276,11 @@ TEST_F(CardDavSyncTest, AnotherClientsPropertiesSurviveAnEdit)
 {
     auto book = Book("book.sqlite3");
     ASSERT_TRUE(Sync(*book).Ok());
-    const std::string card = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:phone-card-1\r\nFN:山田 太郎\r\nN:山田;太郎;;;\r\n"
-                             "TEL;TYPE=cell:090-1111-2222\r\nTEL;TYPE=work:03-3333-4444\r\n"
-                             "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U\r\n"
-                             "X-PHONE-RINGTONE:kitsune\r\nEND:VCARD\r\n";
+    const std::string card =
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:phone-card-1\r\nFN:山田 太郎\r\nN:山田;太郎;;;\r\n"
+        "TEL;TYPE=cell:090-1111-2222\r\nTEL;TYPE=work:03-3333-4444\r\n"
+        "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U\r\n"
+        "X-PHONE-RINGTONE:kitsune\r\nEND:VCARD\r\n";
     CardDavClient phone(RadicaleServer::kUser, RadicaleServer::kPassword);
     const QUrl url = CardUrlFor(Collection(*book), "phone-card-1");
     std::string etag;
@@ -289,7 +290,8 @@ TEST_F(CardDavSyncTest, AnotherClientsPropertiesSurviveAnEdit)
         std::vector<RemoteCard> cards = {{HrefOf(url), {}, {}}};
         EXPECT_TRUE(phone.Read(Collection(*book), {HrefOf(url)}, cards).Ok());
         std::string text = cards.empty() || !cards.front().vcard ? std::string() : *cards.front().vcard;
-        for (size_t fold; (fold = text.find("\r\n ")) != std::string::npos || (fold = text.find("\n ")) != std::string::npos;)
+        for (size_t fold;
+             (fold = text.find("\r\n ")) != std::string::npos || (fold = text.find("\n ")) != std::string::npos;)
             text.erase(fold, text[fold] == '\r' ? 3 : 2);
         std::vector<std::string> lines;
         for (size_t start = 0, end; start < text.size(); start = end + 1) {
@@ -318,9 +320,9 @@ TEST_F(CardDavSyncTest, AnotherClientsPropertiesSurviveAnEdit)
         EXPECT_TRUE(edited || std::find(after.begin(), after.end(), line) != after.end()) << "want " << line;
     }
     for (const char* kept : {"X-PHONE-RINGTONE:kitsune", "090-1111-2222", "03-3333-4444", "PHOTO"})
-        EXPECT_TRUE(std::any_of(after.begin(), after.end(),
-                                [&](const std::string& line) { return line.find(kept) != std::string::npos; }))
-            << kept;
+        EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string& line) {
+            return line.find(kept) != std::string::npos;
+        })) << kept;
 }
 
 }  // namespace

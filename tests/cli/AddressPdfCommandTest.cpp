@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "address/CardYear.h"
 #include "address/AddressStore.h"
 #include "address/AddressText.h"
+#include "address/CardYear.h"
 #include "address/HardContacts.h"
-#include "model/CHagiroDoc.h"
 #include "addressui/RunBook.h"
+#include "model/CHagiroDoc.h"
 #include "support/PdfWords.h"
 
 namespace {
@@ -62,9 +62,9 @@ TEST(AddressPdfCommand, PrintsTheRunOnHagakiPagesAndListsTheSkipped)
     ASSERT_TRUE(run_book::WriteRunBook(book.toStdString(), 10, 2026, {3}, {5}));
     const QString pdf = folder.filePath(QStringLiteral("run.pdf"));
 
-    CliRun run = AddressPdf(folder, {pdf, QStringLiteral("--book"), book, QStringLiteral("--year"),
-                                  QStringLiteral("2026"), QStringLiteral("--skip-mourning"), QStringLiteral("--group"),
-                                  QStringLiteral("友人")});
+    CliRun run =
+        AddressPdf(folder, {pdf, QStringLiteral("--book"), book, QStringLiteral("--year"), QStringLiteral("2026"),
+                            QStringLiteral("--skip-mourning"), QStringLiteral("--group"), QStringLiteral("友人")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("除外\t宛名 太郎3\t喪中\n除外\t宛名 太郎5\t住所がありません\n"));
     const QString info = PdfInfo(pdf);
@@ -80,8 +80,9 @@ TEST(AddressPdfCommand, PrintsTheRunOnHagakiPagesAndListsTheSkipped)
     for (const QStringList& more : {QStringList{QStringLiteral("--include-mourning")},
                                     QStringList{QStringLiteral("--kind"), QStringLiteral("寒中見舞い")},
                                     QStringList{QStringLiteral("--kind"), QStringLiteral("kanchu-mimai")}}) {
-        run = AddressPdf(folder, QStringList{pdf, QStringLiteral("--book"), book, QStringLiteral("--year"),
-                                             QStringLiteral("2026")} + more);
+        run = AddressPdf(
+            folder,
+            QStringList{pdf, QStringLiteral("--book"), book, QStringLiteral("--year"), QStringLiteral("2026")} + more);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_TRUE(PdfInfo(pdf).contains(QStringLiteral("Pages:           9"))) << more.join(' ').toStdString();
     }
@@ -110,7 +111,8 @@ TEST(AddressPdfCommand, PrintsTheRunOnHagakiPagesAndListsTheSkipped)
     run = AddressPdf(folder, {pdf, QStringLiteral("--card"), QStringLiteral("square"), QStringLiteral("--book"), book});
     EXPECT_TRUE(run.err.contains(QStringLiteral("ordinary, new-year, private, reply-out, reply-back, reply")))
         << run.err.toStdString();
-    run = AddressPdf(folder, {pdf, QStringLiteral("--kind"), QStringLiteral("クリスマス"), QStringLiteral("--book"), book});
+    run = AddressPdf(folder,
+                     {pdf, QStringLiteral("--kind"), QStringLiteral("クリスマス"), QStringLiteral("--book"), book});
     EXPECT_TRUE(run.err.contains(QStringLiteral("年賀状"))) << run.err.toStdString();
 }
 
@@ -154,7 +156,8 @@ TEST(AddressPdfCommand, TheBookOfHardContactsPrintsAsATypesetterWants)
     const QString bookPath = folder.filePath(QStringLiteral("book.sqlite3"));
     {
         StoreStatus status;
-        std::unique_ptr<AddressStore> store = AddressStore::Open(bookPath.toStdString(), BookAccess::CreateIfMissing, status);
+        std::unique_ptr<AddressStore> store =
+            AddressStore::Open(bookPath.toStdString(), BookAccess::CreateIfMissing, status);
         ASSERT_TRUE(store) << status.detail;
         ImportCounts counts;
         std::vector<Contact> contacts = book;
@@ -230,11 +233,13 @@ TEST(AddressPdfCommand, TheBookOfHardContactsPrintsAsATypesetterWants)
             families << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
     families.removeDuplicates();
     families.sort();
-    EXPECT_EQ(families, (QStringList{QStringLiteral("IPAMincho"), QStringLiteral("IPAmjMincho")})) << fonts.toStdString();
+    EXPECT_EQ(families, (QStringList{QStringLiteral("IPAMincho"), QStringLiteral("IPAmjMincho")}))
+        << fonts.toStdString();
 
     // 寒中見舞い goes to the household in mourning too.
-    const CliRun kanchu = AddressPdf(folder, {pdf, QStringLiteral("--book"), bookPath, QStringLiteral("--kind"),
-                                           QStringLiteral("寒中見舞い"), QStringLiteral("--year"), QString::number(year)});
+    const CliRun kanchu =
+        AddressPdf(folder, {pdf, QStringLiteral("--book"), bookPath, QStringLiteral("--kind"),
+                            QStringLiteral("寒中見舞い"), QStringLiteral("--year"), QString::number(year)});
     EXPECT_EQ(kanchu.status, 3);
     EXPECT_FALSE(kanchu.out.contains(QStringLiteral("喪中")));
     EXPECT_EQ(WordsByPage(pdf).size(), book.size());
@@ -272,7 +277,7 @@ TEST(AddressPdfCommand, AnUnfoldedReplyCardTakesBothFacesOfItsSheet)
     }
 }
 
-} // namespace
+}  // namespace
 
 // The check before printing looks at the address sides of a book too: a card whose address holds
 // a character no installed face has is named with that character; a book without one passes.
@@ -301,10 +306,11 @@ TEST(AddressPdfCommand, CheckListsTheAddressSidesCharactersNoFaceHolds)
     ASSERT_TRUE(store->Add(odd).Ok());
     run = RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--book"), bookPath});
     EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.out, QStringLiteral("宛名面\t外字 花子\tどの書体にもない文字があります: ") + QString::fromUcs4(U"\U000F0001", 1) +
-                           QLatin1Char('\n'));
+    EXPECT_EQ(run.out, QStringLiteral("宛名面\t外字 花子\tどの書体にもない文字があります: ") +
+                           QString::fromUcs4(U"\U000F0001", 1) + QLatin1Char('\n'));
 
-    run = RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--book"), folder.filePath(QStringLiteral("none.sqlite3"))});
+    run = RunCli(folder, QStringLiteral("check"),
+                 {card, QStringLiteral("--book"), folder.filePath(QStringLiteral("none.sqlite3"))});
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(run.err.isEmpty());
     EXPECT_EQ(RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--bogus")}).status, 1);

@@ -18,10 +18,10 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("HAGIRO_CARDDAV_PASSWORD"), password);
-        return RunProgram(QStringLiteral(HAGIRO_CLI_PATH),
-                          {"addresses", "sync", "--book", m_home.filePath(book), "--server", server, "--user",
-                           RadicaleServer::kUser},
-                          environment);
+        return RunProgram(
+            QStringLiteral(HAGIRO_CLI_PATH),
+            {"addresses", "sync", "--book", m_home.filePath(book), "--server", server, "--user", RadicaleServer::kUser},
+            environment);
     }
 
     // Every file under the test's home that holds the bytes.
@@ -71,7 +71,8 @@ TEST_F(AddressSyncCommandTest, FailuresExitOneWithTheReason)
         QString want;
     } cases[] = {
         {url, QStringLiteral("not-the-password"), QStringLiteral("パスワードが違います")},
-        {QStringLiteral("http://carddav.example.com/"), RadicaleServer::kPassword, QStringLiteral("http:// のサーバーとは同期しません")},
+        {QStringLiteral("http://carddav.example.com/"), RadicaleServer::kPassword,
+         QStringLiteral("http:// のサーバーとは同期しません")},
         {QStringLiteral("ftp://127.0.0.1/"), RadicaleServer::kPassword, QStringLiteral("アドレスが正しくありません")},
     };
     for (const Case& c : cases) {

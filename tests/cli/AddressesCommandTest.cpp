@@ -45,7 +45,8 @@ TEST(AddressesCommand, ImportListExportAndImportAgain)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "2 件を読み込みました（重複 0 件、読み飛ばし 1 件）\n");
     EXPECT_TRUE(run.err.contains("新しい住所録を作りました: " + book)) << "only import makes a book, and says so";
-    EXPECT_TRUE(run.err.contains("in.csv の 5 行目")) << "the line of the file, after a two-line field" << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("in.csv の 5 行目"))
+        << "the line of the file, after a two-line field" << run.err.toStdString();
 
     run = RunCli({"addresses", "import", csv, "--book", book, "--duplicates", "skip"});
     EXPECT_EQ(run.out, "0 件を読み込みました（重複 2 件、読み飛ばし 1 件）\n");
@@ -87,7 +88,8 @@ TEST(AddressesCommand, LookupAndFailures)
         QString message;
     };
     WriteText(folder.filePath("one.csv"), "姓,名\r\n青木,一郎\r\n");
-    WriteText(folder.filePath("damaged.xml"), "<?xml version=\"1.0\"?>\n<ContactXML>\n<ContactXMLItem>\n</ContactXML>\n");
+    WriteText(folder.filePath("damaged.xml"),
+              "<?xml version=\"1.0\"?>\n<ContactXML>\n<ContactXMLItem>\n</ContactXML>\n");
     ASSERT_EQ(RunCli({"addresses", "import", folder.filePath("one.csv"), "--book", book}).exitCode, 0);
     const Case cases[] = {
         {{"lookup", "9999999"}, "郵便番号 9999999 は見つかりません。"},
@@ -96,10 +98,12 @@ TEST(AddressesCommand, LookupAndFailures)
         {{"list", "extra"}, "usage:"},
         {{"import", "x.csv", "--duplicates", "sometimes"}, "--duplicates"},
         {{"export", "x.xml", "--format", "pdf"}, "--format takes csv, csv-cp932, vcard or contactxml"},
-        {{"import", folder.filePath("damaged.xml")}, "damaged.xml の 4 行目: XML として壊れているため読み込めません（mismatched tag）。"},
+        {{"import", folder.filePath("damaged.xml")},
+         "damaged.xml の 4 行目: XML として壊れているため読み込めません（mismatched tag）。"},
     };
     for (const Case& test : cases) {
-        run = RunCli(QStringList{"addresses"} + test.arguments + QStringList{"--book", book, "--dictionary", kDictionary});
+        run = RunCli(QStringList{"addresses"} + test.arguments +
+                     QStringList{"--book", book, "--dictionary", kDictionary});
         EXPECT_EQ(run.exitCode, 1) << test.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(test.message)) << run.err.toStdString();
     }
@@ -221,7 +225,8 @@ TEST(AddressesCommand, MarkReceivedAndReplies)
     ASSERT_EQ(RunCli({"addresses", "import", csv, "--book", book}).exitCode, 0);
 
     for (const char* who : {"はなこ", "498-0000"}) {
-        const CliOutput run = RunCli({"addresses", "mark-received", who, "--year", "2027", "--kind", "年賀状", "--book", book});
+        const CliOutput run =
+            RunCli({"addresses", "mark-received", who, "--year", "2027", "--kind", "年賀状", "--book", book});
         EXPECT_EQ(run.exitCode, 0) << who << run.err.toStdString();
     }
     const CliOutput kanchu =

@@ -58,7 +58,10 @@ protected:
         file.open(QIODevice::ReadOnly);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(file.readAll())};
     }
-    std::string Path(const char* name) const { return "'" + folder.filePath(QString::fromUtf8(name)).toStdString() + "'"; }
+    std::string Path(const char* name) const
+    {
+        return "'" + folder.filePath(QString::fromUtf8(name)).toStdString() + "'";
+    }
 
     QByteArray Bytes(const char* name) const
     {
@@ -132,7 +135,8 @@ TEST_F(BackgroundCommand, TheGifAndThePrintShowTheGroundUnderThePictures)
 
 TEST_F(BackgroundCommand, NoneGivesTheCardBackAsItWasAndABadGroundIsRefusedWithItsReason)
 {
-    ASSERT_EQ(Run("background " + Path("plain.pst") + " " + Path("card.pst") + " gradient radial '#ffffff' '#c71f37'").exitCode,
+    ASSERT_EQ(Run("background " + Path("plain.pst") + " " + Path("card.pst") + " gradient radial '#ffffff' '#c71f37'")
+                  .exitCode,
               0);
     EXPECT_NE(Bytes("card.pst"), Bytes("plain.pst"));
     ASSERT_EQ(Run("background " + Path("card.pst") + " " + Path("again.pst") + " none").exitCode, 0);
@@ -155,4 +159,4 @@ TEST_F(BackgroundCommand, NoneGivesTheCardBackAsItWasAndABadGroundIsRefusedWithI
     }
 }
 
-} // namespace
+}  // namespace

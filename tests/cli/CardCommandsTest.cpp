@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <tuple>
 #include <sys/wait.h>
+#include <tuple>
 #include <vector>
 
 #include "imaging/DibCreate.h"
@@ -37,7 +37,8 @@ bool WriteSolidBmp(const QString& path, int width, int height, uint8_t red, uint
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            uint8_t* pixel = dib.Data() + kInfoHeaderSize + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
+            uint8_t* pixel =
+                dib.Data() + kInfoHeaderSize + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
             pixel[0] = blue;
             pixel[1] = green;
             pixel[2] = red;
@@ -61,7 +62,10 @@ protected:
         file.open(QIODevice::ReadOnly);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(file.readAll())};
     }
-    std::string Path(const char* name) const { return "'" + folder.filePath(QString::fromUtf8(name)).toStdString() + "'"; }
+    std::string Path(const char* name) const
+    {
+        return "'" + folder.filePath(QString::fromUtf8(name)).toStdString() + "'";
+    }
 
     // A vertical card: a red 100 x 80 picture shown at half its width at (40, 60), mirrored; a
     // black text; the sender's name in blue.
@@ -129,8 +133,8 @@ TEST_F(CardCommands, AMissingPictureIsReportedAndLeftOutAndABrokenCardIsRefused)
     broken.write("\x15\x00", 2);
     broken.close();
     for (const std::string& command : {"export-gif " + Path("broken.pst") + " " + Path("out.gif"),
-                                      "print-pdf " + Path("broken.pst") + " " + Path("out.pdf"),
-                                      "print-pdf " + Path("card.pst") + " " + Path("out.pdf") + " Z9"}) {
+                                       "print-pdf " + Path("broken.pst") + " " + Path("out.pdf"),
+                                       "print-pdf " + Path("card.pst") + " " + Path("out.pdf") + " Z9"}) {
         run = Run(command);
         EXPECT_EQ(run.exitCode, 1) << command;
         EXPECT_TRUE(run.errors.contains(QStringLiteral("hagiro-cli: "))) << command;
@@ -156,9 +160,9 @@ TEST_F(CardCommands, PrintPdfPrintsOnHagakiByDefaultAtOneScaleAndThePostcardOnA4
         QSizeF pageMm;
     };
     const double tall = 410 * 100.0 / 282;
-    for (const Case& c : {Case{"", {0, (148 - tall) / 2, 100, tall}, {100, 148}},
-                          Case{"A4", {0, 0, 93, 130}, {210, 297}},
-                          Case{"100x150", {0, (150 - tall) / 2, 100, tall}, {100, 150}}}) {
+    for (const Case& c :
+         {Case{"", {0, (148 - tall) / 2, 100, tall}, {100, 148}}, Case{"A4", {0, 0, 93, 130}, {210, 297}},
+          Case{"100x150", {0, (150 - tall) / 2, 100, tall}, {100, 150}}}) {
         const CliRun run = Run("print-pdf " + Path("card.pst") + " " + Path("card.pdf") + " " + c.paper);
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const std::string render = "pdftoppm -r 254 -png -singlefile " + Path("card.pdf") + " " + Path("page");
@@ -312,7 +316,8 @@ TEST_F(OutputCommands, PdfExportHasRealTextInEmbeddedFontsOnTheChosenPaper)
         EXPECT_TRUE(text.contains(QStringLiteral("あけま"))) << paper << ": " << text.toStdString();
         // pdffonts: a header naming the columns, a rule, then one line per font; "emb" says
         // whether the font is embedded.
-        const QStringList fonts = OutputOf(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList fonts =
+            OutputOf(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_GT(fonts.size(), 2) << paper;
         const qsizetype embedded = fonts[0].indexOf(QStringLiteral("emb"));
         ASSERT_GT(embedded, 0);
@@ -323,7 +328,7 @@ TEST_F(OutputCommands, PdfExportHasRealTextInEmbeddedFontsOnTheChosenPaper)
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
         ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-        const QSizeF want = std::string(paper).empty() ? QSizeF(100, 148)
+        const QSizeF want = std::string(paper).empty()   ? QSizeF(100, 148)
                             : std::string(paper) == "A4" ? QSizeF(210, 297)
                                                          : QSizeF(120, 180);
         EXPECT_NEAR(size.captured(1).toDouble() * 25.4 / 72, want.width(), 0.5) << paper;
@@ -334,18 +339,17 @@ TEST_F(OutputCommands, PdfExportHasRealTextInEmbeddedFontsOnTheChosenPaper)
 TEST_F(OutputCommands, ExportsRefuseBadOptionsAndNameAMissingPicture)
 {
     WriteCard("card.pst", folder.filePath(QStringLiteral("gone.bmp")));
-    for (const std::string& command :
-         {"export-png " + Path("card.pst") + " " + Path("a.png") + " --dpi 149",
-          "export-png " + Path("card.pst") + " " + Path("a.png") + " --dpi 601",
-          "export-png " + Path("card.pst") + " " + Path("a.png") + " --quality 50",
-          "export-jpeg " + Path("card.pst") + " " + Path("a.jpg") + " --quality 101",
-          "export-jpeg " + Path("card.pst") + " " + Path("a.jpg") + " --dpi",
-          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " 0x148",
-          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " A4 --print-service",
-          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " --bleed 10.5",
-          "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " --bleed nan",
-          "export-png " + Path("card.pst") + " " + Path("a.png") + " --marks --bleed",
-          "export-png " + Path("card.pst") + " " + Path("a.png") + " A4"}) {
+    for (const std::string& command : {"export-png " + Path("card.pst") + " " + Path("a.png") + " --dpi 149",
+                                       "export-png " + Path("card.pst") + " " + Path("a.png") + " --dpi 601",
+                                       "export-png " + Path("card.pst") + " " + Path("a.png") + " --quality 50",
+                                       "export-jpeg " + Path("card.pst") + " " + Path("a.jpg") + " --quality 101",
+                                       "export-jpeg " + Path("card.pst") + " " + Path("a.jpg") + " --dpi",
+                                       "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " 0x148",
+                                       "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " A4 --print-service",
+                                       "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " --bleed 10.5",
+                                       "export-pdf " + Path("card.pst") + " " + Path("a.pdf") + " --bleed nan",
+                                       "export-png " + Path("card.pst") + " " + Path("a.png") + " --marks --bleed",
+                                       "export-png " + Path("card.pst") + " " + Path("a.png") + " A4"}) {
         const CliRun run = Run(command);
         EXPECT_EQ(run.exitCode, 1) << command;
     }
@@ -353,7 +357,8 @@ TEST_F(OutputCommands, ExportsRefuseBadOptionsAndNameAMissingPicture)
     for (const char* command : {"export-png", "export-jpeg", "export-pdf", "export-gif"}) {
         const CliRun run = Run(std::string(command) + " " + Path("card.pst") + " " + Path("out.bin"));
         EXPECT_EQ(run.exitCode, 0) << command;
-        EXPECT_TRUE(run.errors.contains(folder.filePath(QStringLiteral("gone.bmp")))) << command << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(folder.filePath(QStringLiteral("gone.bmp"))))
+            << command << run.errors.toStdString();
     }
     // 150 dpi: half the pixels of 300.
     ASSERT_EQ(Run("export-png " + Path("card.pst") + " " + Path("small.png") + " --dpi 150").exitCode, 0);
@@ -371,7 +376,8 @@ TEST_F(OutputCommands, PrintServiceFilesAreTheWholeCardWithItsBleed)
 
     const CliRun run = Run("export-pdf " + Path("sample.pst") + " " + Path("s.pdf") + " --print-service --marks");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const QString info = OutputOf(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), folder.filePath(QStringLiteral("s.pdf"))});
+    const QString info =
+        OutputOf(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), folder.filePath(QStringLiteral("s.pdf"))});
     for (const auto& [box, width, height] : {std::tuple{"TrimBox", 100.0, 148.0}, std::tuple{"BleedBox", 106.0, 154.0},
                                              std::tuple{"MediaBox", 126.0, 174.0}}) {
         const QRegularExpressionMatch found =
@@ -423,10 +429,12 @@ TEST_F(OutputCommands, CheckListsWhatWillDisappointOnPaper)
     ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("poor.pst")).toStdString()));
 
     QProcess process;
-    process.start(QString::fromUtf8(HAGIRO_CLI_PATH), {QStringLiteral("check"), folder.filePath(QStringLiteral("poor.pst"))});
+    process.start(QString::fromUtf8(HAGIRO_CLI_PATH),
+                  {QStringLiteral("check"), folder.filePath(QStringLiteral("poor.pst"))});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 3);
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("small.bmp")) && lines[0].contains(QStringLiteral("110 dpi")))
         << lines[0].toStdString();
@@ -440,7 +448,8 @@ TEST_F(OutputCommands, CheckListsWhatWillDisappointOnPaper)
     card.m_nImgX[1] = 100;
     card.m_TextStyle[0].m_lf = card.m_SenderStyle[0].m_lf;
     ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("clean.pst")).toStdString()));
-    process.start(QString::fromUtf8(HAGIRO_CLI_PATH), {QStringLiteral("check"), folder.filePath(QStringLiteral("clean.pst"))});
+    process.start(QString::fromUtf8(HAGIRO_CLI_PATH),
+                  {QStringLiteral("check"), folder.filePath(QStringLiteral("clean.pst"))});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
@@ -488,4 +497,4 @@ TEST_F(CardCommands, ApplyEditsAPictureAsTheWindowKeepsItAndRenderShowsIt)
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("refused.pst"))));
 }
 
-} // namespace
+}  // namespace

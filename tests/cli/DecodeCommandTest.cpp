@@ -89,8 +89,8 @@ TEST_F(DecodeCommand, FailuresExitOneWithTheMessageAndTheReason)
     fs::create_directory(folderNamedLikeAPicture);
     // 30 bytes that announce a picture of 20000 x 20000 pixels.
     const fs::path huge = folder / "huge.gif";
-    const uint8_t hugeGif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0,
-                               0x20, 0x4E, 0x20, 0x4E, 0, 2, 2, 0x4C, 0x01, 0, 0x3B, 0};
+    const uint8_t hugeGif[] = {'G', 'I', 'F', '8',  '9',  'a',  1,    0, 1, 0, 0,    0,    0, 0x2C, 0,
+                               0,   0,   0,   0x20, 0x4E, 0x20, 0x4E, 0, 2, 2, 0x4C, 0x01, 0, 0x3B, 0};
     std::ofstream(huge, std::ios::binary).write(reinterpret_cast<const char*>(hugeGif), sizeof hugeGif);
     // The reference PNG without its last 40 bytes: the pixel data ends early.
     const fs::path cutPng = folder / "cut.png";
@@ -127,7 +127,8 @@ TEST_F(DecodeCommand, FailuresExitOneWithTheMessageAndTheReason)
     fs::copy_file(kSuite / "g" / "pal8.bmp", tiff);
     const CliRun unknown = Decode(tiff, folder / "never.png");
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_TRUE(unknown.errors.ends_with("hagiro-cli: 拡張子のチェック うまくリード出来ません！！\n")) << unknown.errors;
+    EXPECT_TRUE(unknown.errors.ends_with("hagiro-cli: 拡張子のチェック うまくリード出来ません！！\n"))
+        << unknown.errors;
 }
 
 TEST_F(DecodeCommand, FollowsASymbolicLinkToAPicture)

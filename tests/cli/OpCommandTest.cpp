@@ -63,8 +63,8 @@ protected:
                 px[2] = static_cast<uint8_t>(qRed(c));
             }
         const fs::path path = folder / "picture.bmp";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                    static_cast<std::streamsize>(file.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         return path;
     }
 
@@ -121,7 +121,8 @@ TEST_F(OpCommand, GeometryChangesTheSize)
 TEST_F(OpCommand, WatermarkAlphaIsMaskAndPatternFromTheBottom)
 {
     // 5 x 5 with one white (transparent) pixel at the bottom-left corner.
-    const fs::path picture = WriteBmp(5, 5, [](int x, int y) { return x == 0 && y == 4 ? qRgb(255, 255, 255) : Gradient(x, y); });
+    const fs::path picture =
+        WriteBmp(5, 5, [](int x, int y) { return x == 0 && y == 4 ? qRgb(255, 255, 255) : Gradient(x, y); });
     ASSERT_EQ(Op("watermark 3", picture).exitCode, 0);
     const QImage image = Result();
     // Pattern 3 is a checkerboard whose bottom row starts shown; the white pixel stays hidden.

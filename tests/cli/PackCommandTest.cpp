@@ -85,7 +85,8 @@ TEST_F(PackCommand, PackedCardCopiedElsewhereRendersTheSameWithItsPhotosGone)
     const CHagiroDoc packed = Read(Path("packed.pst"));
     const std::vector<PackedPhoto> photos = PackedPhotosOf(packed.m_extensionBlocks);
     ASSERT_EQ(photos.size(), 2u);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(photos[0].bytes.data()), static_cast<qsizetype>(photos[0].bytes.size())),
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(photos[0].bytes.data()),
+                         static_cast<qsizetype>(photos[0].bytes.size())),
               Bytes(Path("photos/夏の海.jpg")));
 
     QTemporaryDir elsewhere;

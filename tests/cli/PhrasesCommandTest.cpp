@@ -28,7 +28,8 @@ TEST(PhrasesCommand, PrintsTheBrowsersPhraseTreeWithTheDatesOfTheCardsYear)
     EXPECT_TRUE(lines.contains("  暑中見舞い用テキスト"));
     EXPECT_TRUE(lines.contains("    暑中お見舞い申し上げます"));
     EXPECT_EQ(lines.last(), "      寒月や門なき寺の天高しの頃");
-    EXPECT_TRUE(lines.contains("      年賀状を頂戴いたしまして恐縮しております．\\nこちらからのご挨拶が遅れ失礼いたしました"));
+    EXPECT_TRUE(
+        lines.contains("      年賀状を頂戴いたしまして恐縮しております．\\nこちらからのご挨拶が遅れ失礼いたしました"));
     EXPECT_FALSE(run.out.contains('\r'));
 
     // In December the New Year cards are for the coming year, after the fixed dates of 2002.
@@ -43,8 +44,8 @@ TEST(PhrasesCommand, PrintsTheBrowsersPhraseTreeWithTheDatesOfTheCardsYear)
     EXPECT_EQ(lines.mid(summer + 1, 3), (QStringList{"    令和八年 盛夏", "    令和八年 晩夏", "    2026年 盛夏"}));
     const qsizetype letter = lines.indexOf("    日付");
     EXPECT_EQ(lines.mid(letter + 6, 5),
-              (QStringList{"      令和 ８年 １２月 １５日", "      ２０２６年 １２月 １５日", "      二〇二六年 十二月 十五日",
-                           "      令和 八年 十二月 吉日", "      2026年 12月 15日"}));
+              (QStringList{"      令和 ８年 １２月 １５日", "      ２０２６年 １２月 １５日",
+                           "      二〇二六年 十二月 十五日", "      令和 八年 十二月 吉日", "      2026年 12月 15日"}));
 
     QStringList want;
     CollectLabels(BuildPhraseTree(CalendarDate{2026, 12, 15}), 0, want);

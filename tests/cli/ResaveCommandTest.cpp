@@ -45,8 +45,8 @@ protected:
     CliRun Cli(const std::string& arguments)
     {
         const fs::path errors = folder / "stderr.txt";
-        const std::string command = std::string("'") + HAGIRO_CLI_PATH + "' " + arguments + " 2>'" +
-                                    errors.string() + "'";
+        const std::string command =
+            std::string("'") + HAGIRO_CLI_PATH + "' " + arguments + " 2>'" + errors.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(errors)};
     }

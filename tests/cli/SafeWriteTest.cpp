@@ -77,7 +77,8 @@ public:
         for (int i = 0; i < 200; ++i)
             csv += "山田" + std::to_string(i) + ",太郎,100-0001,東京都千代田区千代田" + std::to_string(i) + "\r\n";
         WriteAll(Dir() + "/in.csv", csv);
-        const ChildRun import = RunWithLimit(HAGIRO_CLI_PATH, {"addresses", "import", Dir() + "/in.csv", "--book", Book()});
+        const ChildRun import =
+            RunWithLimit(HAGIRO_CLI_PATH, {"addresses", "import", Dir() + "/in.csv", "--book", Book()});
         EXPECT_EQ(import.exitCode, 0) << import.err;
     }
     std::string Dir() const { return m_dir.path().toStdString(); }
@@ -99,18 +100,56 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"decode", "png", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"decode", in.Picture(), out}; }},
-    {"op", "png", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"op", "invert", in.Picture(), out}; }},
-    {"render", "png", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"render", in.Card(), out}; }},
-    {"resave", "pst", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"resave", in.Card(), out}; }},
-    {"apply", "pst", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"apply", in.Card(), out, "0", "sepia"}; }},
-    {"export-gif", "gif", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"export-gif", in.Card(), out}; }},
-    {"export-png", "png", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"export-png", in.Card(), out}; }},
-    {"export-jpeg", "jpg", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"export-jpeg", in.Card(), out}; }},
-    {"export-pdf", "pdf", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"export-pdf", in.Card(), out}; }},
-    {"print-pdf", "pdf", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"print-pdf", in.Card(), out}; }},
-    {"address-pdf", "pdf", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"address-pdf", out, "--book", in.Book()}; }, true},
-    {"addresses export", "csv", [](const Inputs& in, const std::string& out) { return std::vector<std::string>{"addresses", "export", out, "--book", in.Book()}; }, true},
+    {"decode", "png",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"decode", in.Picture(), out};
+     }},
+    {"op", "png",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"op", "invert", in.Picture(), out};
+     }},
+    {"render", "png",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"render", in.Card(), out};
+     }},
+    {"resave", "pst",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"resave", in.Card(), out};
+     }},
+    {"apply", "pst",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"apply", in.Card(), out, "0", "sepia"};
+     }},
+    {"export-gif", "gif",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"export-gif", in.Card(), out};
+     }},
+    {"export-png", "png",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"export-png", in.Card(), out};
+     }},
+    {"export-jpeg", "jpg",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"export-jpeg", in.Card(), out};
+     }},
+    {"export-pdf", "pdf",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"export-pdf", in.Card(), out};
+     }},
+    {"print-pdf", "pdf",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"print-pdf", in.Card(), out};
+     }},
+    {"address-pdf", "pdf",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"address-pdf", out, "--book", in.Book()};
+     },
+     true},
+    {"addresses export", "csv",
+     [](const Inputs& in, const std::string& out) {
+         return std::vector<std::string>{"addresses", "export", out, "--book", in.Book()};
+     },
+     true},
 };
 
 const std::string kOldBytes = std::string("the old file, which must survive\n") + std::string(600, '\x7f');

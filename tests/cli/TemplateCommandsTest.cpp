@@ -108,4 +108,4 @@ TEST_F(TemplateCommands, RefusesUnknownTemplatesYearsAndPhotos)
     EXPECT_FALSE(QFile::exists(Path("a.pst")));
 }
 
-} // namespace
+}  // namespace

@@ -66,13 +66,16 @@ protected:
 };
 
 struct Inks {
-    int red = 0;    // the 縁取り outline
+    int red = 0;  // the 縁取り outline
     int black = 0;  // the 縁取り fill
-    int blue = 0;   // the 袋文字 outline
+    int blue = 0;  // the 袋文字 outline
     int green = 0;  // a 袋文字 fill, which must not be there
 };
 
-bool IsRed(QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }
+bool IsRed(QRgb p)
+{
+    return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
+}
 
 QRect RedBox(const QImage& picture)
 {

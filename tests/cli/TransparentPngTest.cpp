@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kSide = 60;   // the picture
-constexpr int kRing = 15;   // the opaque frame around the transparent hole
+constexpr int kSide = 60;  // the picture
+constexpr int kRing = 15;  // the opaque frame around the transparent hole
 constexpr QRgb kRingColour = qRgb(200, 0, 0);
 
 // Red ring around a fully transparent hole (whose colour, blue, must never show).

@@ -23,7 +23,10 @@ constexpr int kCardTop = 20;
 constexpr int kPictureX = 40;
 constexpr int kPictureY = 50;
 
-QRgb Source(int x, int y) { return qRgb(x * 3, y * 4, 100); }
+QRgb Source(int x, int y)
+{
+    return qRgb(x * 3, y * 4, 100);
+}
 
 class TrimFrameCommand : public testing::Test {
 protected:

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,8 @@ std::vector<Rgb> GreyRamp(size_t n)
 
 TEST(LoadBmp, TrueColourFileKeepsItsOwnHeaderAndBytes)
 {
-    BmpFixture fixture{.bits = 24, .width = 2, .height = 2, .rows = {{1, 2, 3, 255, 255, 255}, {255, 255, 255, 9, 9, 9}}};
+    BmpFixture fixture{
+        .bits = 24, .width = 2, .height = 2, .rows = {{1, 2, 3, 255, 255, 255}, {255, 255, 255, 9, 9, 9}}};
     fixture.sizeImage = 16;
     fixture.xPels = 2835;
     const std::vector<uint8_t> file = MakeBmp(fixture);
@@ -108,8 +109,8 @@ TEST(LoadBmp, TrueColourFileKeepsItsOwnHeaderAndBytes)
 
 TEST(LoadBmp, FourBitTableWithoutWhiteGivesAnOpaqueMask)
 {
-    const BmpFixture fixture{.bits = 4, .width = 3, .height = 1, .table = {{10, 10, 10}, {200, 0, 0}}, .rows = {{0x01, 0x10}},
-                       .clrUsed = 2};
+    const BmpFixture fixture{
+        .bits = 4, .width = 3, .height = 1, .table = {{10, 10, 10}, {200, 0, 0}}, .rows = {{0x01, 0x10}}, .clrUsed = 2};
     LoadedPicture p;
     ASSERT_TRUE(Load(MakeBmp(fixture), kColorMode256, p));
     EXPECT_EQ(p.colorCount, 256);
@@ -134,8 +135,8 @@ TEST(LoadBmp, EightBitTablesShortOrFull)
         {"count 256 kept", 256, 256, true},
     };
     for (const auto& c : cases) {
-        const BmpFixture fixture{.bits = 8, .width = 2, .height = 1, .table = GreyRamp(c.entries), .rows = {{15, 3}},
-                           .clrUsed = c.clrUsed};
+        const BmpFixture fixture{
+            .bits = 8, .width = 2, .height = 1, .table = GreyRamp(c.entries), .rows = {{15, 3}}, .clrUsed = c.clrUsed};
         const std::vector<uint8_t> file = MakeBmp(fixture);
         LoadedPicture p;
         ASSERT_TRUE(Load(file, kColorMode256, p)) << c.name;
@@ -159,8 +160,8 @@ TEST(LoadBmp, FullColourModeExpandsAfterTheMaskIsMade)
 {
     // No pure white: entry 1 (250, 250, 250) is nearest to white, so its pixel is transparent,
     // which a mask made from the expanded picture would not give.
-    const BmpFixture fixture{.bits = 8, .width = 2, .height = 1, .table = {{0, 0, 0}, {250, 250, 250}}, .rows = {{1, 0}},
-                       .clrUsed = 2};
+    const BmpFixture fixture{
+        .bits = 8, .width = 2, .height = 1, .table = {{0, 0, 0}, {250, 250, 250}}, .rows = {{1, 0}}, .clrUsed = 2};
     LoadedPicture p;
     ASSERT_TRUE(Load(MakeBmp(fixture), kColorModeTrueColor, p));
     EXPECT_EQ(DibGetBitCount(p.picture.Data()), 24);
@@ -183,8 +184,8 @@ TEST(LoadBmp, TwoFiftySixColourModeReducesTrueColour)
 
 TEST(LoadBmp, TrueColourFileWithATableBecomesPlainTrueColour)
 {
-    const BmpFixture fixture{.bits = 24, .width = 1, .height = 2, .table = GreyRamp(4), .rows = {{1, 2, 3}, {4, 5, 6}},
-                       .clrUsed = 4};
+    const BmpFixture fixture{
+        .bits = 24, .width = 1, .height = 2, .table = GreyRamp(4), .rows = {{1, 2, 3}, {4, 5, 6}}, .clrUsed = 4};
     LoadedPicture p;
     ASSERT_TRUE(Load(MakeBmp(fixture), kColorModeTrueColor, p));
     EXPECT_EQ(p.colorCount, 0);
@@ -254,7 +255,8 @@ TEST(LoadBmp, RefusesFilesOutsideTheModelOrInconsistentWithTheirReason)
 TEST(LoadBmp, RowsAreFoundAtTheOffsetTheFileGivesWhenItIsSound)
 {
     // Two grey rows of two pixels: bottom 0x11 0x22, top 0x33 0x44.
-    const BmpFixture fixture{.bits = 8, .width = 2, .height = 2, .table = GreyRamp(256), .rows = {{0x11, 0x22}, {0x33, 0x44}}};
+    const BmpFixture fixture{
+        .bits = 8, .width = 2, .height = 2, .table = GreyRamp(256), .rows = {{0x11, 0x22}, {0x33, 0x44}}};
     const std::vector<uint8_t> plain = MakeBmp(fixture);
     const uint32_t tableEnd = 54 + 1024;
     auto withOffset = [&](uint32_t offBits) {
@@ -270,8 +272,12 @@ TEST(LoadBmp, RowsAreFoundAtTheOffsetTheFileGivesWhenItIsSound)
     };
     // A true-colour file whose colour-count field claims a table of 16 entries.
     auto trueColour = [](bool tablePresent) {
-        const BmpFixture tc{.bits = 24, .width = 1, .height = 1, .table = tablePresent ? GreyRamp(16) : std::vector<Rgb>{},
-                            .rows = {{0x10, 0x20, 0x30}}, .clrUsed = 16};
+        const BmpFixture tc{.bits = 24,
+                            .width = 1,
+                            .height = 1,
+                            .table = tablePresent ? GreyRamp(16) : std::vector<Rgb>{},
+                            .rows = {{0x10, 0x20, 0x30}},
+                            .clrUsed = 16};
         std::vector<uint8_t> f = MakeBmp(tc);
         WriteLE32(&f[10], 54);
         return f;
@@ -327,7 +333,8 @@ TEST(LoadBmp, ReadsFromAPath)
 {
     const BmpFixture fixture{.bits = 24, .width = 1, .height = 1, .rows = {{1, 2, 3}}};
     const std::vector<uint8_t> file = MakeBmp(fixture);
-    const auto path = std::filesystem::temp_directory_path() / ("hagiro_bmp_loader_test_" + std::to_string(::getpid()) + ".bmp");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("hagiro_bmp_loader_test_" + std::to_string(::getpid()) + ".bmp");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
     LoadedPicture p;
     EXPECT_TRUE(LoadBmp(path.string(), kColorModeTrueColor, p));

@@ -18,16 +18,23 @@ const std::filesystem::path kSuite = std::filesystem::path(HAGIRO_TESTDATA_DIR) 
 
 // File (relative to the suite) -> reference picture.
 const std::map<std::string, std::string> kDecoded = {
-    {"g/pal1.bmp", "pal1.png"},         {"g/pal1bg.bmp", "pal1bg.png"},
-    {"g/pal1wb.bmp", "pal1.png"},       {"g/pal4.bmp", "pal4.png"},
-    {"g/pal4gs.bmp", "pal4gs.png"},     {"g/pal8.bmp", "pal8.png"},
-    {"g/pal8-0.bmp", "pal8.png"},       {"g/pal8gs.bmp", "pal8gs.png"},
+    {"g/pal1.bmp", "pal1.png"},
+    {"g/pal1bg.bmp", "pal1bg.png"},
+    {"g/pal1wb.bmp", "pal1.png"},
+    {"g/pal4.bmp", "pal4.png"},
+    {"g/pal4gs.bmp", "pal4gs.png"},
+    {"g/pal8.bmp", "pal8.png"},
+    {"g/pal8-0.bmp", "pal8.png"},
+    {"g/pal8gs.bmp", "pal8gs.png"},
     {"g/pal8nonsquare.bmp", "pal8nonsquare-e.png"},
-    {"g/pal8w124.bmp", "pal8w124.png"}, {"g/pal8w125.bmp", "pal8w125.png"},
-    {"g/pal8w126.bmp", "pal8w126.png"}, {"g/rgb24.bmp", "rgb24.png"},
+    {"g/pal8w124.bmp", "pal8w124.png"},
+    {"g/pal8w125.bmp", "pal8w125.png"},
+    {"g/pal8w126.bmp", "pal8w126.png"},
+    {"g/rgb24.bmp", "rgb24.png"},
     {"g/rgb24pal.bmp", "rgb24.png"},
     // Questionable but inside the model: a one-entry table, and a header that says 40 bytes.
-    {"q/pal1p1.bmp", "pal1p1.png"},     {"q/pal8os2v2-40sz.bmp", "pal8.png"},
+    {"q/pal1p1.bmp", "pal1p1.png"},
+    {"q/pal8os2v2-40sz.bmp", "pal8.png"},
     // Unused bytes between the table and the rows, which start where the file header says.
     {"q/pal8offs.bmp", "pal8.png"},
 };
@@ -35,7 +42,7 @@ const std::map<std::string, std::string> kDecoded = {
 // Damaged only in fields the reader does not use (file size, image size, density, planes) or
 // with indices past the table, which read the zero-filled entries: inside the model, adopted.
 const std::set<std::string> kAdoptedWithoutReference = {
-    "b/badbitssize.bmp", "b/baddens1.bmp", "b/baddens2.bmp",
+    "b/badbitssize.bmp", "b/baddens1.bmp",  "b/baddens2.bmp",
     "b/badfilesize.bmp", "b/badplanes.bmp", "b/pal8badindex.bmp",
 };
 
@@ -93,7 +100,8 @@ TEST(BmpSuite, EveryFileDecodesExactlyOrIsRefused)
             const auto decoded = kDecoded.find(name);
             if (mode == kColorModeTrueColor && decoded != kDecoded.end()) {
                 PngReference ref;
-                ASSERT_TRUE(ReadPngReference((kSuite / "reference" / decoded->second).string(), ref)) << decoded->second;
+                ASSERT_TRUE(ReadPngReference((kSuite / "reference" / decoded->second).string(), ref))
+                    << decoded->second;
                 ExpectColours(name, p, ref);
             }
         }

@@ -29,7 +29,8 @@ std::vector<uint8_t> PaletteDib(uint32_t width, uint32_t height, uint8_t value, 
 {
     PaletteEntries entries{};
     for (int i = 0; i < 256; ++i)
-        entries[static_cast<size_t>(i)] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0};
+        entries[static_cast<size_t>(i)] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i),
+                                           0};
     DibBlock block = DibNew8FromEntries(static_cast<int32_t>(width), static_cast<int32_t>(height), entries);
     std::fill(block.Data() + kPaletteDibPrefix, block.Data() + block.Size(), value);
     WriteLE32(block.Data() + 20, sizeImage);
@@ -69,7 +70,8 @@ std::vector<uint8_t> Clp2(const std::vector<uint8_t>& picture, const std::vector
     Put16(file, 0);
     Put32(file, static_cast<uint32_t>(picture.size()));
     file.insert(file.end(), picture.begin(), picture.end());
-    file.insert(file.end(), maskDib.begin(), maskDib.begin() + static_cast<std::ptrdiff_t>(kPaletteDibPrefix + sizeImage));
+    file.insert(file.end(), maskDib.begin(),
+                maskDib.begin() + static_cast<std::ptrdiff_t>(kPaletteDibPrefix + sizeImage));
     return file;
 }
 
@@ -209,7 +211,8 @@ TEST(Clp2Read, RefusesBrokenFilesWithTheirReason)
         {"mask longer than the picture", Clp2(TrueColourDib(4, 4), PaletteDib(4, 4, 255, 16), 16), Corrupt},
         {"mask of another size", Clp2(picture, PaletteDib(30, 40, 255, 1200), 1200), Corrupt},
         {"mask rows cut", std::vector<uint8_t>(good.begin(), good.end() - 1), CutShort},
-        {"mask header cut", std::vector<uint8_t>(good.begin(), good.begin() + 8 + static_cast<std::ptrdiff_t>(picture.size()) + 20),
+        {"mask header cut",
+         std::vector<uint8_t>(good.begin(), good.begin() + 8 + static_cast<std::ptrdiff_t>(picture.size()) + 20),
          CutShort},
         {"width 0, height two billion", Clp2(WithSides(picture, 0, 2'000'000'000), mask, 40 * 30), BadSize},
         {"20000 x 20000", Clp2(WithSides(picture, 20000, 20000), mask, 40 * 30), TooLarge},

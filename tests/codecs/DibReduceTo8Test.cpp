@@ -49,8 +49,8 @@ void ExpectEntry(const DibBlock& block, int index, Rgb want)
 {
     const Rgb have = Entry(block, index);
     EXPECT_TRUE(have.r == want.r && have.g == want.g && have.b == want.b)
-        << "entry " << index << ": have (" << int{have.r} << ", " << int{have.g} << ", " << int{have.b}
-        << "), want (" << int{want.r} << ", " << int{want.g} << ", " << int{want.b} << ")";
+        << "entry " << index << ": have (" << int{have.r} << ", " << int{have.g} << ", " << int{have.b} << "), want ("
+        << int{want.r} << ", " << int{want.g} << ", " << int{want.b} << ")";
 }
 
 void ExpectFixedEntries(const DibBlock& block)
@@ -91,8 +91,8 @@ TEST(DibReduceTo8, FewBucketsEachGetAnEntryInBucketOrder)
     const DibBlock reduced = DibReduceTo8(picture);
     ASSERT_TRUE(reduced);
     ExpectEntry(reduced, 0, {200, 0, 0});  // bucket 12
-    ExpectEntry(reduced, 1, {0, 40, 0});   // bucket 32
-    ExpectEntry(reduced, 2, {0, 0, 90});   // bucket 1280
+    ExpectEntry(reduced, 1, {0, 40, 0});  // bucket 32
+    ExpectEntry(reduced, 2, {0, 0, 90});  // bucket 1280
     ExpectEntry(reduced, 3, {0, 0, 0});
     ExpectFixedEntries(reduced);
     for (uint32_t y = 0; y < 2; ++y) {
@@ -141,7 +141,7 @@ TEST(DibReduceTo8, LeftoverEntriesGoToTheBusiestBucketsLowestIndexFirst)
             return Rgb{0, 0, 32};  // bucket 512
         if (x == 4)
             return Rgb{16, 0, 0};  // bucket 1
-        return Rgb{255, 0, 0};     // bucket 15
+        return Rgb{255, 0, 0};  // bucket 15
     });
     const DibBlock reduced = DibReduceTo8(picture);
     ASSERT_TRUE(reduced);
@@ -165,8 +165,8 @@ TEST(DibReduceTo8, WithFewBucketsEveryPixelGetsItsBucketsMeanAtAnyWidth)
     for (int i = 0; i < 200; ++i)
         pool.push_back({byte(), byte(), byte()});
     const auto levelOf = [](uint8_t v) { return static_cast<uint8_t>(v & 0xF0); };
-    for (uint32_t width : {1u, 2u, 3u, 5u, 8u, 15u, 16u, 17u, 18u, 19u, 33u, 34u, 35u, 50u, 1023u, 1024u, 1025u, 1026u,
-                           1041u, 2100u}) {
+    for (uint32_t width :
+         {1u, 2u, 3u, 5u, 8u, 15u, 16u, 17u, 18u, 19u, 33u, 34u, 35u, 50u, 1023u, 1024u, 1025u, 1026u, 1041u, 2100u}) {
         std::vector<Rgb> pixels;
         const DibBlock picture = MakeTrueColour(width, 3, [&](uint32_t, uint32_t) {
             const Rgb base = pool[random() % pool.size()];
@@ -179,7 +179,9 @@ TEST(DibReduceTo8, WithFewBucketsEveryPixelGetsItsBucketsMeanAtAnyWidth)
         const DibBlock reduced = DibReduceTo8(picture);
         ASSERT_TRUE(reduced) << width;
         std::map<uint32_t, std::array<uint64_t, 4>> totals;  // by bucket: red, green, blue sums and count
-        const auto bucketOf = [](Rgb c) { return uint32_t{c.b} >> 4 << 8 | uint32_t{c.g} >> 4 << 4 | uint32_t{c.r} >> 4; };
+        const auto bucketOf = [](Rgb c) {
+            return uint32_t{c.b} >> 4 << 8 | uint32_t{c.g} >> 4 << 4 | uint32_t{c.r} >> 4;
+        };
         for (const Rgb& c : pixels) {
             auto& t = totals[bucketOf(c)];
             t[0] += c.r;

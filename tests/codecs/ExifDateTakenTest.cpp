@@ -24,14 +24,23 @@ std::vector<uint8_t> Exif(bool bigEndian, const std::string& modified, const std
     b.insert(b.end(), bigEndian ? std::initializer_list<uint8_t>{'M', 'M'} : std::initializer_list<uint8_t>{'I', 'I'});
     put16(42);
     put32(8);
-    put16(2);                                       // first directory at 8, two entries
-    put16(0x0132); put16(2); put32(20); put32(100);  // DateTime at 100
-    put16(0x8769); put16(4); put32(1); put32(50);    // EXIF directory at 50
+    put16(2);  // first directory at 8, two entries
+    put16(0x0132);
+    put16(2);
+    put32(20);
+    put32(100);  // DateTime at 100
+    put16(0x8769);
+    put16(4);
+    put32(1);
+    put32(50);  // EXIF directory at 50
     put32(0);
     b.resize(tiff + 50, 0);
     put16(taken.empty() ? 0 : 1);
     if (!taken.empty()) {
-        put16(0x9003); put16(2); put32(20); put32(130);
+        put16(0x9003);
+        put16(2);
+        put32(20);
+        put32(130);
     }
     put32(0);
     b.resize(tiff + 100, 0);
@@ -64,8 +73,8 @@ TEST(ExifDateTaken, TheShotBeforeTheFilesTimeInEitherByteOrderAndNothingFromDama
 TEST(ExifDateTaken, TheExifMarkerIsFoundAmongTheMarkersBeforeThePicture)
 {
     const std::vector<uint8_t> exif = Exif(false, "2020:05:06 07:08:09", "");
-    std::vector<uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xE1, uint8_t((exif.size() + 2) >> 8),
-                              uint8_t(exif.size() + 2)};
+    std::vector<uint8_t> jpeg{
+        0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xE1, uint8_t((exif.size() + 2) >> 8), uint8_t(exif.size() + 2)};
     jpeg.insert(jpeg.end(), exif.begin(), exif.end());
     jpeg.insert(jpeg.end(), {0xFF, 0xDA, 0, 2});
     size_t offset = 0;

@@ -10,15 +10,18 @@
 
 namespace {
 
-Orientation Read(const std::vector<uint8_t>& bytes) { return ExifOrientation(bytes.data(), bytes.size()); }
+Orientation Read(const std::vector<uint8_t>& bytes)
+{
+    return ExifOrientation(bytes.data(), bytes.size());
+}
 
 // Six colours far apart, named by one letter, for pictures drawn as grids of letters.
 struct Named {
     char name;
     uint8_t r, g, b;
 };
-constexpr std::array<Named, 6> kColours = {{{'R', 255, 0, 0}, {'G', 0, 255, 0}, {'B', 0, 0, 255},
-                                            {'C', 0, 255, 255}, {'M', 255, 0, 255}, {'Y', 255, 255, 0}}};
+constexpr std::array<Named, 6> kColours = {
+    {{'R', 255, 0, 0}, {'G', 0, 255, 0}, {'B', 0, 0, 255}, {'C', 0, 255, 255}, {'M', 255, 0, 255}, {'Y', 255, 255, 0}}};
 
 // The stored picture: 3 x 2 cells of 8 x 8 pixels.
 const std::vector<std::string> kStored = {"RGB", "CMY"};
@@ -53,8 +56,8 @@ std::vector<std::string> Cells(const DibBlock& picture)
             char best = '?';
             int bestDistance = 1 << 30;
             for (const Named& c : kColours) {
-                const int d = (bgr[2] - c.r) * (bgr[2] - c.r) + (bgr[1] - c.g) * (bgr[1] - c.g) +
-                              (bgr[0] - c.b) * (bgr[0] - c.b);
+                const int d =
+                    (bgr[2] - c.r) * (bgr[2] - c.r) + (bgr[1] - c.g) * (bgr[1] - c.g) + (bgr[0] - c.b) * (bgr[0] - c.b);
                 if (d < bestDistance) {
                     bestDistance = d;
                     best = c.name;
@@ -85,14 +88,8 @@ TEST(ExifOrientation, PhotosAreTurnedUprightForAllEightValues)
         std::vector<std::string> upright;
     };
     const Case cases[] = {
-        {1, {"RGB", "CMY"}},
-        {2, {"BGR", "YMC"}},
-        {3, {"YMC", "BGR"}},
-        {4, {"CMY", "RGB"}},
-        {5, {"RC", "GM", "BY"}},
-        {6, {"CR", "MG", "YB"}},
-        {7, {"YB", "MG", "CR"}},
-        {8, {"BY", "GM", "RC"}},
+        {1, {"RGB", "CMY"}},     {2, {"BGR", "YMC"}},     {3, {"YMC", "BGR"}},     {4, {"CMY", "RGB"}},
+        {5, {"RC", "GM", "BY"}}, {6, {"CR", "MG", "YB"}}, {7, {"YB", "MG", "CR"}}, {8, {"BY", "GM", "RC"}},
     };
     const std::vector<uint8_t> plain = StoredJpeg();
     for (const Case& c : cases) {

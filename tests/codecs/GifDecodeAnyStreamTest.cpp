@@ -41,9 +41,9 @@ std::vector<uint8_t> PackCodes(const std::vector<int>& codes, int clear)
 }
 
 struct StreamShape {
-    int clearPercent;   // 0: the table fills and stays full
-    int nextPercent;    // the code one past the table
-    int entryPercent;   // any entry already in the table; the rest are literals
+    int clearPercent;  // 0: the table fills and stays full
+    int nextPercent;  // the code one past the table
+    int entryPercent;  // any entry already in the table; the rest are literals
 };
 
 // A valid stream that yields at least pixelCount pixels, then the end code.

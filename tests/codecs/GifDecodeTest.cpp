@@ -18,7 +18,6 @@ const std::vector<uint8_t> kFourColours = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 
 // string "1" plus its own first byte), then the end code 5. Three pixels of value 1.
 const std::vector<uint8_t> kOneOneOne = {0x8C, 0x0B};
 
-
 // Codes of 3 bits each, least significant bit first.
 std::vector<uint8_t> ThreeBitCodes(std::initializer_list<int> codes)
 {
@@ -119,7 +118,8 @@ TEST(GifDecode, InterlacedRowsComeInTheFourPasses)
         std::vector<uint8_t> pixels;
         for (uint8_t n = 0; n < c.height; ++n)
             pixels.insert(pixels.end(), 2, static_cast<uint8_t>(n + 1));
-        const auto result = Decode(GifBuilder(2, c.height).Image(0, 0, 2, c.height, true, 8, GifCompress(pixels)).Trailer());
+        const auto result =
+            Decode(GifBuilder(2, c.height).Image(0, 0, 2, c.height, true, 8, GifCompress(pixels)).Trailer());
         ASSERT_TRUE(result.picture) << "height " << c.height;
         std::string want;
         for (const char* p = c.rows; *p; ++p)
@@ -153,7 +153,8 @@ TEST(GifDecode, TransparencyFlagComesOnlyFromBitZero)
         int transparent;
     };
     for (const Case c : {Case{0x00, 0}, Case{0x08, 0}, Case{0x1C, 0}, Case{0x01, 1}, Case{0x09, 1}}) {
-        const auto result = Decode(GifBuilder(3, 1, kFourColours).GraphicControl(c.packed, 3).Image(0, 0, 3, 1, false, 2, kOneOneOne));
+        const auto result =
+            Decode(GifBuilder(3, 1, kFourColours).GraphicControl(c.packed, 3).Image(0, 0, 3, 1, false, 2, kOneOneOne));
         ASSERT_TRUE(result.picture);
         EXPECT_EQ(result.transparent, c.transparent) << "packed " << int{c.packed};
         EXPECT_EQ(result.transparentIndex, 3);
@@ -196,11 +197,12 @@ TEST(GifDecode, ExtensionsAreSkippedWhateverTheirBytes)
     const std::vector<uint8_t> comment = {0x21, 0xFE, 3, ',', '!', ';', 2, ';', ',', 0};
     const std::vector<uint8_t> plainText = {0x21, 0x01, 12, 0, 0, 0, 0, 9, 0, 9, 0, 1, 1, 1, 0, 2, ',', ';', 0};
     // A looping animation's application block with the loop count 44, a ",".
-    const std::vector<uint8_t> application = {0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0',
-                                              3,    1,    0x2C, 0, 0};
+    const std::vector<uint8_t> application = {0x21, 0xFF, 11,  'N', 'E', 'T', 'S',  'C', 'A', 'P',
+                                              'E',  '2',  '.', '0', 3,   1,   0x2C, 0,   0};
     const std::vector<uint8_t> oneSubBlockComment = {0x21, 0xFE, 2, 'h', 'i', 0};
     for (const auto& extension : {comment, plainText, application, oneSubBlockComment}) {
-        const auto result = Decode(GifBuilder(3, 1, kFourColours).Bytes(extension).Image(0, 0, 3, 1, false, 2, kOneOneOne).Trailer());
+        const auto result =
+            Decode(GifBuilder(3, 1, kFourColours).Bytes(extension).Image(0, 0, 3, 1, false, 2, kOneOneOne).Trailer());
         ASSERT_TRUE(result.picture);
         EXPECT_EQ(RowsOf(result.picture), "111/");
     }
@@ -208,7 +210,8 @@ TEST(GifDecode, ExtensionsAreSkippedWhateverTheirBytes)
 
 TEST(GifDecode, StrayBytesBetweenBlocksAreScannedPast)
 {
-    const auto result = Decode(GifBuilder(3, 1, kFourColours).Bytes({0x00, 0x7F, 0xAA}).Image(0, 0, 3, 1, false, 2, kOneOneOne));
+    const auto result =
+        Decode(GifBuilder(3, 1, kFourColours).Bytes({0x00, 0x7F, 0xAA}).Image(0, 0, 3, 1, false, 2, kOneOneOne));
     ASSERT_TRUE(result.picture);
     EXPECT_EQ(RowsOf(result.picture), "111/");
 }
@@ -237,7 +240,8 @@ TEST(GifDecode, CorruptCodesEndDecodingWithTheRestZero)
 
 TEST(GifDecode, RefusesBrokenFilesWithTheirReason)
 {
-    const std::vector<uint8_t> good = GifBuilder(3, 1, kFourColours).Image(0, 0, 3, 1, false, 2, kOneOneOne).Trailer().Data();
+    const std::vector<uint8_t> good =
+        GifBuilder(3, 1, kFourColours).Image(0, 0, 3, 1, false, 2, kOneOneOne).Trailer().Data();
     ASSERT_TRUE(GifDecode(good).picture);
     using enum PictureFault;
     struct Case {
@@ -245,7 +249,9 @@ TEST(GifDecode, RefusesBrokenFilesWithTheirReason)
         std::vector<uint8_t> file;
         PictureFault fault;
     };
-    auto cut = [&](size_t length) { return std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)); };
+    auto cut = [&](size_t length) {
+        return std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
+    };
     auto withCodeSize = [&](uint8_t size) {
         return GifBuilder(3, 1, kFourColours).Image(0, 0, 3, 1, false, size, kOneOneOne).Data();
     };

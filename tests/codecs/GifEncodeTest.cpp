@@ -26,7 +26,8 @@ DibBlock MakePalettePicture(uint32_t width, uint32_t height, const std::vector<u
 {
     PaletteEntries entries{};
     for (int i = 0; i < 256; ++i)
-        entries[static_cast<size_t>(i)] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2), 0};
+        entries[static_cast<size_t>(i)] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                                           static_cast<uint8_t>(i / 2), 0};
     DibBlock picture = DibNew8FromEntries(static_cast<int32_t>(width), static_cast<int32_t>(height), entries);
     uint8_t* bits = DibGetBits(picture.Data());
     for (uint32_t y = 0; y < height; ++y)

@@ -10,7 +10,11 @@ namespace {
 GifDecodeResult ThreePixels(uint8_t packed, uint8_t index)
 {
     const std::vector<uint8_t> table = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
-    return GifDecode(GifBuilder(3, 1, table).GraphicControl(packed, index).Image(0, 0, 3, 1, false, 8, GifCompress(std::vector<uint8_t>{0, 1, 2})).Trailer().Data());
+    return GifDecode(GifBuilder(3, 1, table)
+                         .GraphicControl(packed, index)
+                         .Image(0, 0, 3, 1, false, 8, GifCompress(std::vector<uint8_t>{0, 1, 2}))
+                         .Trailer()
+                         .Data());
 }
 
 std::string MaskOf(const LoadedPicture& loaded)

@@ -21,8 +21,8 @@ GifBuilder::GifBuilder(uint16_t screenWidth, uint16_t screenHeight, const std::v
     const char signature[] = "GIF89a";
     m_data.assign(signature, signature + 6);
     const uint8_t packed = globalRgb.empty() ? 0 : static_cast<uint8_t>(0x80 | GifTableSizeBits(globalRgb.size() / 3));
-    Bytes({static_cast<uint8_t>(screenWidth), static_cast<uint8_t>(screenWidth >> 8), static_cast<uint8_t>(screenHeight),
-           static_cast<uint8_t>(screenHeight >> 8), packed, 0, 0});
+    Bytes({static_cast<uint8_t>(screenWidth), static_cast<uint8_t>(screenWidth >> 8),
+           static_cast<uint8_t>(screenHeight), static_cast<uint8_t>(screenHeight >> 8), packed, 0, 0});
     Bytes(globalRgb);
 }
 

@@ -39,8 +39,8 @@ struct GiflibFrame {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> indices;  // top row first
-    std::vector<uint8_t> rgb;      // the frame's colour map (local, else global), 3 bytes per entry
-    int transparentIndex = -1;     // from the frame's graphic control block, -1 when none
+    std::vector<uint8_t> rgb;  // the frame's colour map (local, else global), 3 bytes per entry
+    int transparentIndex = -1;  // from the frame's graphic control block, -1 when none
 };
 
 // Every frame of the file as giflib's DGifSlurp reads it; empty when giflib refuses the file.

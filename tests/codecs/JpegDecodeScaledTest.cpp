@@ -25,8 +25,8 @@ std::pair<int, int> RedBlueAt(const DibBlock& block, bool top)
     const uint8_t* dib = block.Data();
     const int width = DibGetWidth(dib);
     const int height = DibGetHeight(dib);
-    const uint8_t* row = DibGetBits(dib) + DibRowStride(3 * static_cast<size_t>(width)) *
-                                               static_cast<size_t>(top ? height - 1 : 0);
+    const uint8_t* row =
+        DibGetBits(dib) + DibRowStride(3 * static_cast<size_t>(width)) * static_cast<size_t>(top ? height - 1 : 0);
     return {row[2], row[0]};
 }
 

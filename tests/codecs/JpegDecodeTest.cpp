@@ -30,7 +30,9 @@ JpegFixture RedOverBlue()
     JpegFixture f;
     f.width = 16;
     f.height = 16;
-    f.sample = [](uint32_t, uint32_t y) { return y < 8 ? std::vector<uint8_t>{255, 0, 0} : std::vector<uint8_t>{0, 0, 255}; };
+    f.sample = [](uint32_t, uint32_t y) {
+        return y < 8 ? std::vector<uint8_t>{255, 0, 0} : std::vector<uint8_t>{0, 0, 255};
+    };
     return f;
 }
 
@@ -38,7 +40,8 @@ JpegFixture RedOverBlue()
 
 TEST(JpegDecode, FirstScanlineIsTheTopRow)
 {
-    const DibBlock picture = JpegDecodeBytes(EncodeJpeg(RedOverBlue()).data(), EncodeJpeg(RedOverBlue()).size()).picture;
+    const DibBlock picture =
+        JpegDecodeBytes(EncodeJpeg(RedOverBlue()).data(), EncodeJpeg(RedOverBlue()).size()).picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(DibGetBitCount(picture.Data()), 24);
     EXPECT_EQ(DibGetColorCount(picture.Data()), 0u);
@@ -78,7 +81,8 @@ TEST(JpegDecode, ProgressiveDecodesLikeBaseline)
     f.height = 24;
     f.quality = 80;
     f.sample = [](uint32_t x, uint32_t y) {
-        return std::vector<uint8_t>{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 10), static_cast<uint8_t>((x * y) % 256)};
+        return std::vector<uint8_t>{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 10),
+                                    static_cast<uint8_t>((x * y) % 256)};
     };
     const auto baseline = EncodeJpeg(f);
     f.progressive = true;

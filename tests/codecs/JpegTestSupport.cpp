@@ -64,9 +64,20 @@ std::vector<uint8_t> ExifBlock(uint16_t orientation, bool bigEndian)
     put32(8);
     put16(3);
     // Make (ASCII, stored elsewhere), the orientation, and the resolution unit.
-    put16(0x010F); put16(2); put32(6); put32(50);
-    put16(0x0112); put16(3); put32(1); put16(orientation); put16(0);
-    put16(0x0128); put16(3); put32(1); put16(2); put16(0);
+    put16(0x010F);
+    put16(2);
+    put32(6);
+    put32(50);
+    put16(0x0112);
+    put16(3);
+    put32(1);
+    put16(orientation);
+    put16(0);
+    put16(0x0128);
+    put16(3);
+    put32(1);
+    put16(2);
+    put16(0);
     put32(0);
     return out;
 }
@@ -83,7 +94,8 @@ std::vector<uint8_t> WithApp1(const std::vector<uint8_t>& jpeg, const std::vecto
 
 std::string WriteTempFile(const std::string& name, const std::vector<uint8_t>& bytes)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("hagiro_codecs_" + std::to_string(::getpid()) + "_" + name);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("hagiro_codecs_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();

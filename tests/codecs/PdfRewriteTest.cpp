@@ -47,7 +47,8 @@ TEST(PdfRewrite, SwapsTheStandInSetsTheBoxesAndKeepsEveryOffsetRight)
     ASSERT_TRUE(out);
     const std::string text(out->begin(), out->end());
     EXPECT_NE(text.find("/Width 640\n/Height 480"), std::string::npos);
-    EXPECT_NE(text.find("/Filter /DCTDecode\n/Length 7\n>>\nstream\n\xFF\xD8JPG\xFF\xD9\nendstream"), std::string::npos);
+    EXPECT_NE(text.find("/Filter /DCTDecode\n/Length 7\n>>\nstream\n\xFF\xD8JPG\xFF\xD9\nendstream"),
+              std::string::npos);
     EXPECT_EQ(text.find("/Height 7717"), std::string::npos);
     EXPECT_NE(text.find("/MediaBox [0.0000 -0.5000 300.5000 419.0000]\n/TrimBox [8.5000 8.0000 292.0000 410.5000]\n"
                         "/BleedBox [0.0000 0.0000 300.5000 419.0000]"),

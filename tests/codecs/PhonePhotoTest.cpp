@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "codecs/DibPixels.h"
 #include "codecs/HeifDecode.h"
 #include "codecs/PictureFormats.h"
 #include "codecs/RgbaLoader.h"
 #include "codecs/WebpDecode.h"
-#include "codecs/DibPixels.h"
 #include "imaging/DibQuery.h"
 #include "support/PhonePhotos.h"
 
@@ -43,8 +43,8 @@ int WorstDifference(const DibBlock& picture, const RgbaFixture& f)
 RgbaFixture TransparentCorners()
 {
     RgbaFixture f = GradientFixture(4, 3);
-    f.Set(0, 0, 10, 20, 30, 0);      // hidden
-    f.Set(3, 0, 200, 100, 0, 128);   // half: shown, laid over white
+    f.Set(0, 0, 10, 20, 30, 0);  // hidden
+    f.Set(3, 0, 200, 100, 0, 128);  // half: shown, laid over white
     return f;
 }
 
@@ -88,8 +88,8 @@ TEST(PhonePhotos, LossyHeicAndWebpComeOutCloseToThePhoto)
     const std::vector<uint8_t> webp = EncodeWebp(f, 95);
     ASSERT_FALSE(heic.empty()) << "libheif has no HEVC encoder";
     for (const char* name : {"heic", "webp"}) {
-        const RgbaPicture decoded = name[0] == 'h' ? HeifDecodeBytes(heic.data(), heic.size())
-                                                   : WebpDecodeBytes(webp.data(), webp.size());
+        const RgbaPicture decoded =
+            name[0] == 'h' ? HeifDecodeBytes(heic.data(), heic.size()) : WebpDecodeBytes(webp.data(), webp.size());
         ASSERT_TRUE(decoded.status.Ok()) << name;
         EXPECT_FALSE(decoded.mask) << name << ": an opaque photo has no transparency of its own";
         EXPECT_EQ(DibGetWidth(decoded.picture.Data()), 64) << name;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <zlib.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <functional>
@@ -58,8 +58,8 @@ PictureStatus WithLittleMemory(const std::function<PictureStatus()>& read)
 // A 20000 x 20000 picture announced by each format in a few hundred bytes.
 std::vector<uint8_t> HugeGif()
 {
-    return {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0,
-            0x20, 0x4E, 0x20, 0x4E, 0, 2, 2, 0x4C, 0x01, 0, 0x3B};
+    return {'G', 'I', 'F', '8',  '9',  'a',  1,    0, 1, 0, 0,    0,    0, 0x2C, 0,
+            0,   0,   0,   0x20, 0x4E, 0x20, 0x4E, 0, 2, 2, 0x4C, 0x01, 0, 0x3B};
 }
 
 std::vector<uint8_t> HugeBmp()
@@ -126,12 +126,14 @@ TEST(PictureLimit, HugeAnnouncementsAreRefusedBeforeAnythingIsAllocated)
     };
     const Case cases[] = {
         {"gif", [&] { return GifDecode(gif).status; }},
-        {"bmp", [&] {
+        {"bmp",
+         [&] {
              LoadedPicture out;
              return LoadBmpBytes(bmp.data(), bmp.size(), kColorModeTrueColor, out);
          }},
         {"jpeg", [&] { return JpegDecodeBytes(jpeg.data(), jpeg.size()).status; }},
-        {"png", [&] {
+        {"png",
+         [&] {
              LoadedPicture out;
              return LoadPngBytes(png.data(), png.size(), kColorModeTrueColor, out);
          }},

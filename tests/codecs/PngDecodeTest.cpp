@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "codecs/DibPixels.h"
 #include "codecs/JpegTestSupport.h"
 #include "codecs/PngDecode.h"
 #include "codecs/PngLoader.h"
-#include "codecs/DibPixels.h"
 #include "imaging/DibQuery.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct PngFixture {
     int bitDepth = 8;
     std::vector<std::vector<uint8_t>> rows;  // packed as the file stores them, top row first
     std::vector<png_color> palette;
-    std::vector<uint8_t> paletteAlpha;       // tRNS for a palette file
+    std::vector<uint8_t> paletteAlpha;  // tRNS for a palette file
 };
 
 void Append(png_structp png, png_bytep data, png_size_t length)
@@ -44,8 +44,8 @@ std::vector<uint8_t> EncodePng(const PngFixture& f)
         return {};
     }
     png_set_write_fn(png, &out, Append, nullptr);
-    png_set_IHDR(png, info, f.width, f.height, f.bitDepth, f.colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, f.width, f.height, f.bitDepth, f.colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!f.palette.empty())
         png_set_PLTE(png, info, f.palette.data(), static_cast<int>(f.palette.size()));
     if (!f.paletteAlpha.empty())
@@ -66,7 +66,7 @@ TEST(PngDecode, EveryColourTypeAndDepthReadsAsBlueGreenRedWithItsTransparency)
         const char* what;
         PngFixture fixture;
         std::vector<std::vector<int>> rgb;  // pixels (0,0), (1,0), (0,1), (1,1)
-        std::vector<int> shown;             // empty: the file has no transparency
+        std::vector<int> shown;  // empty: the file has no transparency
     };
     PngFixture rgba;
     rgba.rows = {{200, 10, 20, 255, 0, 0, 0, 0}, {0, 0, 200, 128, 255, 255, 255, 255}};
@@ -93,14 +93,20 @@ TEST(PngDecode, EveryColourTypeAndDepthReadsAsBlueGreenRedWithItsTransparency)
     greyAlpha.rows = {{100, 255, 100, 0}, {0, 64, 30, 1}};
 
     const Case cases[] = {
-        {"RGBA: opaque, clear, half over white, white", rgba,
-         {{200, 10, 20}, {255, 255, 255}, {127, 127, 227}, {255, 255, 255}}, {255, 0, 255, 255}},
+        {"RGBA: opaque, clear, half over white, white",
+         rgba,
+         {{200, 10, 20}, {255, 255, 255}, {127, 127, 227}, {255, 255, 255}},
+         {255, 0, 255, 255}},
         {"RGB without transparency", rgb, {{1, 2, 3}, {255, 255, 255}, {40, 50, 60}, {7, 8, 9}}, {}},
         {"16-bit RGB scaled to 8 bits", rgb16, {{0x80, 0x10, 0xC0}, {0, 0, 0}, {0xFF, 0xFF, 0xFF}, {1, 2, 3}}, {}},
-        {"2-bit palette with a transparent index", palette,
-         {{255, 255, 255}, {250, 0, 0}, {0, 250, 0}, {250, 0, 0}}, {0, 255, 255, 255}},
+        {"2-bit palette with a transparent index",
+         palette,
+         {{255, 255, 255}, {250, 0, 0}, {0, 250, 0}, {250, 0, 0}},
+         {0, 255, 255, 255}},
         {"1-bit grey", grey, {{255, 255, 255}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}}, {}},
-        {"grey and alpha", greyAlpha, {{100, 100, 100}, {255, 255, 255}, {191, 191, 191}, {254, 254, 254}},
+        {"grey and alpha",
+         greyAlpha,
+         {{100, 100, 100}, {255, 255, 255}, {191, 191, 191}, {254, 254, 254}},
          {255, 0, 255, 255}},
     };
     for (const Case& c : cases) {
@@ -153,13 +159,17 @@ TEST(PngDecode, DamagedOrOversizedFilesAreRefusedWithTheirReason)
     };
     const Case cases[] = {
         {"empty", {}, PngFailure::NotPng, PictureStatus::Fail(PictureFault::NotThisFormat)},
-        {"JPEG bytes", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0, 0}, PngFailure::NotPng,
+        {"JPEG bytes",
+         {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0, 0},
+         PngFailure::NotPng,
          PictureStatus::Fail(PictureFault::NotThisFormat)},
         {"signature only", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8), PngFailure::BadHeader,
          PictureStatus::Fail(PictureFault::Corrupt)},
         {"bad header CRC", badCrc, PngFailure::BadHeader, PictureStatus::Fail(PictureFault::Corrupt)},
         {"pixels cut short", truncated, PngFailure::Damaged, PictureStatus::Fail(PictureFault::Corrupt)},
-        {"70000 pixels wide", wide, PngFailure::TooLarge,
+        {"70000 pixels wide",
+         wide,
+         PngFailure::TooLarge,
          {.fault = PictureFault::TooLarge, .width = 70000, .height = 2}},
     };
     for (const Case& c : cases) {

@@ -22,8 +22,8 @@ struct Page {
         pixels.resize((stride / 4) * h);
         for (uint32_t y = 0; y < h; ++y)
             for (uint32_t x = 0; x < w; ++x)
-                pixels[(stride / 4) * y + x] = 0xff000000u | ((x * 53 + y) & 0xff) << 16 | ((y * 29) & 0xff) << 8 |
-                                              ((x ^ y) & 0xff);
+                pixels[(stride / 4) * y + x] =
+                    0xff000000u | ((x * 53 + y) & 0xff) << 16 | ((y * 29) & 0xff) << 8 | ((x ^ y) & 0xff);
     }
 
     PngPage View(uint32_t dotsPerMetre) const
@@ -38,7 +38,10 @@ struct Resolution {
     uint8_t unit = 0;
 };
 
-uint32_t BigEndian(const uint8_t* p) { return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]; }
+uint32_t BigEndian(const uint8_t* p)
+{
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
 
 std::optional<Resolution> PhysOf(const std::vector<uint8_t>& file)
 {
@@ -83,7 +86,7 @@ TEST(PngEncode, PagesReadBackPixelForPixelWithTheirResolution)
         ASSERT_TRUE(resolution);
         EXPECT_EQ(resolution->x, 11811u);  // 300 dpi
         EXPECT_EQ(resolution->y, 11811u);
-        EXPECT_EQ(resolution->unit, 1);    // metres
+        EXPECT_EQ(resolution->unit, 1);  // metres
     }
 }
 

@@ -96,4 +96,4 @@ TEST(CardStamps, KindsOfALaterVersionAreKept)
     EXPECT_EQ(read.stamps[0], later);
 }
 
-} // namespace
+}  // namespace

@@ -43,11 +43,11 @@ TEST(GroundBlockTest, AShortenedOrDamagedBlockIsRefused)
     }
     std::vector<uint8_t> bytes = EncodeGroundBlock(Grounds()[3]);
     const std::vector<std::pair<size_t, uint8_t>> damages = {
-        {0, 9},     // no such kind
-        {1, 4},     // four colours
-        {11, 2},    // no such gradient
-        {13, 0x40}, // angle beyond a turn
-        {14, 7},    // no such edge
+        {0, 9},  // no such kind
+        {1, 4},  // four colours
+        {11, 2},  // no such gradient
+        {13, 0x40},  // angle beyond a turn
+        {14, 7},  // no such edge
     };
     for (const auto& [at, value] : damages) {
         std::vector<uint8_t> damaged = bytes;
@@ -55,8 +55,8 @@ TEST(GroundBlockTest, AShortenedOrDamagedBlockIsRefused)
         EXPECT_FALSE(DecodeGroundBlock(damaged)) << at;
     }
     // A pattern whose text does not read is no ground: "kinpaku" made "kinpakx".
-    const size_t name = static_cast<size_t>(std::search(bytes.begin(), bytes.end(), std::begin("kinpaku"),
-                                                        std::end("kinpaku") - 1) - bytes.begin());
+    const size_t name = static_cast<size_t>(
+        std::search(bytes.begin(), bytes.end(), std::begin("kinpaku"), std::end("kinpaku") - 1) - bytes.begin());
     ASSERT_LT(name, bytes.size());
     bytes[name + 6] = 'x';
     EXPECT_FALSE(DecodeGroundBlock(bytes));
@@ -87,4 +87,4 @@ TEST(GroundBlockTest, TheCardKeepsItsGroundThroughASaveAndDropsItForNone)
     EXPECT_EQ(ReadCardGround(reread).status, GroundRead::Damaged);
 }
 
-} // namespace
+}  // namespace

@@ -105,4 +105,4 @@ TEST(StampArt, TurnedStampsTurnTheirOutline)
     EXPECT_TRUE(StampOutline(stamp).contains(QPointF(stamp.x, stamp.y + 45)));
 }
 
-} // namespace
+}  // namespace

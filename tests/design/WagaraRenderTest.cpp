@@ -66,8 +66,8 @@ TEST(WagaraRenderTest, EveryPatternTilesWithoutASeam)
 TEST(WagaraRenderTest, TheSameSeedGivesTheSamePixelsAndAnotherSeedOthers)
 {
     const double dots = 300 / kMmPerInch;
-    for (const WagaraKind kind : {WagaraKind::Sakura, WagaraKind::Ume, WagaraKind::Zuiun, WagaraKind::Kinpaku,
-                                  WagaraKind::Washi}) {
+    for (const WagaraKind kind :
+         {WagaraKind::Sakura, WagaraKind::Ume, WagaraKind::Zuiun, WagaraKind::Kinpaku, WagaraKind::Washi}) {
         WagaraSpec spec = DefaultWagaraSpec(kind);
         spec.seed = 12345;
         const QImage first = Render(spec, QSize(400, 400), dots, dots);
@@ -77,7 +77,10 @@ TEST(WagaraRenderTest, TheSameSeedGivesTheSamePixelsAndAnotherSeedOthers)
     }
 }
 
-int Channel(QRgb pixel, int c) { return c == 0 ? qRed(pixel) : c == 1 ? qGreen(pixel) : qBlue(pixel); }
+int Channel(QRgb pixel, int c)
+{
+    return c == 0 ? qRed(pixel) : c == 1 ? qGreen(pixel) : qBlue(pixel);
+}
 
 // Whether every edge of a lies within one pixel of an edge of b: each channel is cut in two at
 // the middle of its range over both pictures, and every pixel clearly on one side of the cut in a
@@ -154,4 +157,4 @@ TEST(WagaraRenderTest, TurnedAndShapedPatternsStayInsideWhatTheyFill)
     EXPECT_NE(image.pixel(100, 100), qRgb(255, 255, 255));
 }
 
-} // namespace
+}  // namespace

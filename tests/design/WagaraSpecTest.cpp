@@ -127,4 +127,4 @@ TEST(GroundSpecTest, ReadsEachKindAndRefusesWhatIsWrong)
     }
 }
 
-} // namespace
+}  // namespace

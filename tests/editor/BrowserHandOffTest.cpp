@@ -37,7 +37,7 @@ protected:
     std::string Folder() const { return dir.path().toStdString() + "/"; }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(BrowserHandOff, AClickedThumbnailLandsOnTheActiveCardAsOneStep)
 {

@@ -95,4 +95,4 @@ TEST_F(CardGroundWindow, TheWindowDrawsTheGroundOverTheOutlineAndUndoTakesItAway
     EXPECT_EQ(ReadCardGround(Card()).status, GroundRead::NoGround);
 }
 
-} // namespace
+}  // namespace

@@ -56,7 +56,7 @@ public:
     DocumentManager manager;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EditorFixture, EmptyCardInDisplayModeDrawsTheBlankCardOnly)
 {
@@ -85,7 +85,7 @@ TEST_F(EditorFixture, FramesShowOnlyInTheModesThatActOnTheItem)
         bool pictureFramed;
         bool textFramed;
     };
-    const Case cases[] = {{TOOL_DISPLAY, false, false},  {TOOL_MOVE, true, true},     {TOOL_COPY, true, true},
+    const Case cases[] = {{TOOL_DISPLAY, false, false},  {TOOL_MOVE, true, true},       {TOOL_COPY, true, true},
                           {TOOL_TEXT_EDIT, false, true}, {TOOL_GRAYSCALE, true, false}, {TOOL_SEPIA, true, true}};
     const QPoint pictureCorner = QPoint(100, 100) - view->CardRect().topLeft();
     const RECT frame = view->Session().TextSlot(0)->m_rcFrame;

@@ -9,12 +9,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -62,7 +62,8 @@ inline DibBlock SolidDib(int width, int height, uint8_t red, uint8_t green, uint
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            uint8_t* pixel = block.Data() + kInfoHeaderSize + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
+            uint8_t* pixel =
+                block.Data() + kInfoHeaderSize + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
             pixel[0] = blue;
             pixel[1] = green;
             pixel[2] = red;
@@ -108,7 +109,8 @@ inline std::vector<uint8_t> Clip2File(int width, int height)
     const DibBlock picture = SolidDib(width, height, 0, 0, 200);
     PaletteEntries entries{};
     for (int i = 0; i < 256; ++i)
-        entries[static_cast<size_t>(i)] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0};
+        entries[static_cast<size_t>(i)] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i),
+                                           0};
     DibBlock mask = DibNew8FromEntries(width, height, entries);
     std::fill(mask.Data() + kPaletteDibPrefix, mask.Data() + mask.Size(), uint8_t{255});
     const uint32_t rows = static_cast<uint32_t>(mask.Size() - kPaletteDibPrefix);
@@ -265,6 +267,9 @@ protected:
     std::unique_ptr<CHagiroView> view;
 };
 
-inline std::vector<QString> Texts(const ScriptedMessageService& messages) { return messages.Texts(); }
+inline std::vector<QString> Texts(const ScriptedMessageService& messages)
+{
+    return messages.Texts();
+}
 
-} // namespace editor_test
+}  // namespace editor_test

@@ -32,7 +32,7 @@ QString CannotRead(const PictureStatus& reason, const std::string& path)
     return kCannotRead + QStringLiteral("\n") + QString::fromStdString(PictureProblemText(reason, path));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ImportCard, EveryPictureKindArrivesWhateverTheCaseOfItsExtension)
 {
@@ -93,7 +93,8 @@ TEST_F(ImportCard, RefusalsAndTheirMessages)
         QString message;
     };
     const Case cases[] = {
-        {"browser: unknown extension", From::Browser, unknown, QStringLiteral("拡張子のチェック うまくリード出来ません！！")},
+        {"browser: unknown extension", From::Browser, unknown,
+         QStringLiteral("拡張子のチェック うまくリード出来ません！！")},
         {"dialog: unknown extension", From::Dialog, unknown, kCannotRead},
         {"clip file of kind 12", From::Browser, kind12,
          CannotRead(PictureStatus::UnsupportedVariant(PictureVariant::ClipKind, 12), kind12)},
@@ -134,8 +135,7 @@ TEST_F(ImportCard, DamagedJpegIsPlacedAndTheUserToldWhichFile)
     ASSERT_NE(view->Session().PictureSlot(0), nullptr);
     EXPECT_EQ(view->Session().PictureSlot(0)->Width(), 160);
     EXPECT_EQ(Card().m_nImgState[0], IMG_PRESENT);
-    const std::string warning =
-        PictureWarningText({.warning = PictureWarning::DamagedData}, damaged);
+    const std::string warning = PictureWarningText({.warning = PictureWarning::DamagedData}, damaged);
     EXPECT_EQ(messages.Texts(), std::vector<QString>{QString::fromStdString(warning)});
     EXPECT_NE(warning.find("damaged.jpg"), std::string::npos);
 
@@ -153,8 +153,9 @@ TEST_F(ImportCard, PictureDialogOffersThePictureKindsAndPlacesTheChosenFile)
     Run(ID_INSERT_PICTURE);
     ASSERT_EQ(fileDialogs.Requests().size(), 1u);
     const QString filter = fileDialogs.Requests()[0].filter;
-    EXPECT_EQ(filter, QStringLiteral("CLP/BMP/GIF/JPEG/PNG/HEIC/WebP Files(*.clp,*.bmp,*.gif,*.jpg,*.png,*.heic,*.webp) | "
-                                     "*.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp ||"));
+    EXPECT_EQ(filter,
+              QStringLiteral("CLP/BMP/GIF/JPEG/PNG/HEIC/WebP Files(*.clp,*.bmp,*.gif,*.jpg,*.png,*.heic,*.webp) | "
+                             "*.clp;*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp ||"));
     EXPECT_EQ(fileDialogs.Requests()[0].initialName, QStringLiteral("*.clp;*.bmp;*.gif;*.jpg;*.png;*.heic;*.webp"));
     // Every picture format the program reads is offered.
     const QStringList patterns = filter.section(QLatin1Char('|'), 1, 1).trimmed().split(QLatin1Char(';'));
@@ -241,7 +242,8 @@ TEST_F(ImportCard, TextFileArrivesAtTheDefaultSpotAndTheLimitComesBeforeTheDialo
         Card().m_nTextState[i] = 1;
     Run(ID_INSERT_TEXT_FILE);
     EXPECT_EQ(fileDialogs.Requests().size(), 2u) << "no dialog once the texts are full";
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("残念ながらこれ以上クリップテキストはできません！！")});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<QString>{QStringLiteral("残念ながらこれ以上クリップテキストはできません！！")});
 }
 
 TEST_F(ImportCard, StockPhraseLandsAtTheSlotsAnchorWithoutReadingAFile)

@@ -36,9 +36,12 @@ struct PaintRecorder : QObject {
     }
 };
 
-qint64 CursorKey(const CHagiroView& view) { return view.viewport()->cursor().pixmap().cacheKey(); }
+qint64 CursorKey(const CHagiroView& view)
+{
+    return view.viewport()->cursor().pixmap().cacheKey();
+}
 
-} // namespace
+}  // namespace
 
 TEST_F(StackedCard, PressHitsTextOverSenderOverPictureAndCopySkipsSenders)
 {
@@ -285,7 +288,8 @@ TEST_F(StackedCard, TextEditOnAnEmptyPlaceWithoutClipboardTextSaysSo)
         return dialog.result();
     };
     Click({300, 200});
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("残念ながら現在クリップボードにテキストがありません！！")});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<QString>{QStringLiteral("残念ながら現在クリップボードにテキストがありません！！")});
     EXPECT_EQ(Card().m_nTextState[0], 0);
     EXPECT_TRUE(document->IsModified()) << "a confirmed dialog always marks the card";
 }
@@ -333,7 +337,8 @@ TEST_F(StackedCard, TextEditWithEveryTextSlotUsedSaysSo)
         return dialog.result();
     };
     Click({400, 250});
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("残念ながらこれ以上クリップテキストはできません！！")});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<QString>{QStringLiteral("残念ながらこれ以上クリップテキストはできません！！")});
 }
 
 TEST_F(StackedCard, FontToolRestylesAndKeepsTheAnchorOnTheCard)

@@ -26,11 +26,26 @@
 
 namespace {
 
-QScrollBar* Bar(QDialog& dialog, int id) { return dialog.findChild<QScrollBar*>(QStringLiteral("scroll%1").arg(id)); }
-QLineEdit* Edit(QDialog& dialog, int id) { return dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id)); }
-QCheckBox* Check(QDialog& dialog, int id) { return dialog.findChild<QCheckBox*>(QStringLiteral("check%1").arg(id)); }
-UpDownControl* Spin(QDialog& dialog, int id) { return dialog.findChild<UpDownControl*>(QStringLiteral("spin%1").arg(id)); }
-QPushButton* Button(QDialog& dialog, int id) { return dialog.findChild<QPushButton*>(QStringLiteral("button%1").arg(id)); }
+QScrollBar* Bar(QDialog& dialog, int id)
+{
+    return dialog.findChild<QScrollBar*>(QStringLiteral("scroll%1").arg(id));
+}
+QLineEdit* Edit(QDialog& dialog, int id)
+{
+    return dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id));
+}
+QCheckBox* Check(QDialog& dialog, int id)
+{
+    return dialog.findChild<QCheckBox*>(QStringLiteral("check%1").arg(id));
+}
+UpDownControl* Spin(QDialog& dialog, int id)
+{
+    return dialog.findChild<UpDownControl*>(QStringLiteral("spin%1").arg(id));
+}
+QPushButton* Button(QDialog& dialog, int id)
+{
+    return dialog.findChild<QPushButton*>(QStringLiteral("button%1").arg(id));
+}
 
 // Runs the dialog modally; act works the controls, then the button given is pressed.
 template <typename Dialog>
@@ -71,10 +86,12 @@ void DragThumbTo(QScrollBar* bar, int position)
 TEST(ScaleDialog, OkAtOnceGivesFullSize)
 {
     CHenkeiDlg dialog;
-    EXPECT_EQ(RunModal<CHenkeiDlg>(dialog, [](CHenkeiDlg& shown) {
-        EXPECT_EQ(Edit(shown, 1000)->text(), QStringLiteral("100"));
-        EXPECT_EQ(Edit(shown, 1001)->text(), QStringLiteral("100"));
-    }), IDOK);
+    EXPECT_EQ(RunModal<CHenkeiDlg>(dialog,
+                                   [](CHenkeiDlg& shown) {
+                                       EXPECT_EQ(Edit(shown, 1000)->text(), QStringLiteral("100"));
+                                       EXPECT_EQ(Edit(shown, 1001)->text(), QStringLiteral("100"));
+                                   }),
+              IDOK);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("変形　設定"));
     EXPECT_EQ(dialog.m_nScaleX, 100);
     EXPECT_EQ(dialog.m_nScaleY, 100);
@@ -107,9 +124,10 @@ TEST(ScaleDialog, BarsStepWithinTheirRangeAndRewriteBothReadOuts)
 TEST(ScaleDialog, CancelKeepsTheDefaults)
 {
     CHenkeiDlg dialog;
-    EXPECT_EQ(RunModal<CHenkeiDlg>(dialog, [](CHenkeiDlg& shown) { Step(Bar(shown, 1003), QAbstractSlider::SliderPageStepSub); },
-                              IDCANCEL),
-              IDCANCEL);
+    EXPECT_EQ(
+        RunModal<CHenkeiDlg>(
+            dialog, [](CHenkeiDlg& shown) { Step(Bar(shown, 1003), QAbstractSlider::SliderPageStepSub); }, IDCANCEL),
+        IDCANCEL);
 }
 
 TEST(RotateDialog, AngleFromTheBarAndFillFromTheBox)
@@ -231,13 +249,14 @@ TEST_P(ValueDialogs, OpenOnTheirDefaultAndShowScrolledValuesInFourColumns)
     EXPECT_EQ(dialog->m_nValue, c.maximum);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, ValueDialogs,
-    ::testing::Values(
-        ValueDialogCase{"Brightness", [] { return std::make_unique<CAkarusaDlg>(); }, "明るさの設定", 100, 200},
-        ValueDialogCase{"Contrast", [] { return std::make_unique<CContrastDlg>(); }, "コントラストの設定", 100, 200},
-        ValueDialogCase{"Colorize", [] { return std::make_unique<CColorizeDlg>(); }, "カラーライズの設定", 0, 255}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, ValueDialogs,
+                         ::testing::Values(ValueDialogCase{"Brightness", [] { return std::make_unique<CAkarusaDlg>(); },
+                                                           "明るさの設定", 100, 200},
+                                           ValueDialogCase{"Contrast", [] { return std::make_unique<CContrastDlg>(); },
+                                                           "コントラストの設定", 100, 200},
+                                           ValueDialogCase{"Colorize", [] { return std::make_unique<CColorizeDlg>(); },
+                                                           "カラーライズの設定", 0, 255}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WatermarkDialog, OpensOnTheFirstPatternAndNoneReturnsSeven)
 {
@@ -360,4 +379,4 @@ TEST(GradationDialog, ChoicesTypingAndSpinsReachTheMembers)
     EXPECT_EQ(dialog.m_bBlue, 1);
 }
 
-} // namespace
+}  // namespace

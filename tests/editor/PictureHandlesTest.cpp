@@ -15,8 +15,8 @@
 #include "editor/CFrameDlg.h"
 #include "editor/CTrimDlg.h"
 #include "editor/OperationDialogService.h"
-#include "editor/PictureOperationApplier.h"
 #include "editor/PictureHandles.h"
+#include "editor/PictureOperationApplier.h"
 #include "editor/TrimCanvas.h"
 #include "model/Archive.h"
 #include "model/CardItemOrder.h"
@@ -36,7 +36,8 @@ DibBlock GradientDib(int width, int height)
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            uint8_t* px = dib.Data() + kInfoHeaderSize + static_cast<size_t>(height - 1 - y) * stride + 3 * static_cast<size_t>(x);
+            uint8_t* px = dib.Data() + kInfoHeaderSize + static_cast<size_t>(height - 1 - y) * stride +
+                          3 * static_cast<size_t>(x);
             px[0] = 90;
             px[1] = static_cast<uint8_t>(y * 5);
             px[2] = static_cast<uint8_t>(x * 4);
@@ -184,8 +185,8 @@ TEST_F(PictureHandles, EveryToolIsOneStepAndTheCardReopensAsShown)
     Select(0);
     ExpectOneStep([&] {
         const QRect start = Rect(0);
-        Drag(HandleCentre(start, PictureHandle::BottomRight), HandleCentre(start, PictureHandle::BottomRight) +
-                                                                   QPoint(start.width(), start.height()));
+        Drag(HandleCentre(start, PictureHandle::BottomRight),
+             HandleCentre(start, PictureHandle::BottomRight) + QPoint(start.width(), start.height()));
     });
     EXPECT_EQ(Rect(0), QRect(40, 60, 80, 60));
 
@@ -257,7 +258,8 @@ TEST_F(PictureHandles, ARubberBandSelectsWhatItEnclosesAndShiftFreesACorner)
     EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::Left, {-20, 50}, false, {282, 410}),
               QRect(-10, 10, 80, 40));
     // As large as the card allows, and no smaller than a few units.
-    EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::BottomRight, {900, 900}, false, {282, 410}).width(), 282);
+    EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::BottomRight, {900, 900}, false, {282, 410}).width(),
+              282);
     EXPECT_EQ(DraggedRect(QRect(10, 10, 60, 40), PictureHandle::TopLeft, {80, 80}, true, {282, 410}),
               QRect(66, 46, 4, 4));
     EXPECT_EQ(DraggedAngle(QPointF(0, 0), QPoint(0, -10), QPoint(-10, 0), false), 90);

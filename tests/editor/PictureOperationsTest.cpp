@@ -23,7 +23,10 @@ using namespace editor_test;
 
 namespace {
 
-QString Confirm() { return QString::fromUtf8(kMsgConfirmResult); }
+QString Confirm()
+{
+    return QString::fromUtf8(kMsgConfirmResult);
+}
 
 class PictureOperations : public EditorFixture {
 protected:
@@ -200,7 +203,7 @@ TEST_F(PictureOperations, CancelledDialogsChangeNothing)
     Open();
     const std::vector<uint8_t> before = Pixels();
     for (ToolMode mode : {TOOL_ROTATE, TOOL_SCALE, TOOL_WATERMARK, TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE,
-                     TOOL_GRADATION, TOOL_TRAPEZOID}) {
+                          TOOL_GRADATION, TOOL_TRAPEZOID}) {
         Tool(mode);
         Click(Centre());
         EXPECT_EQ(Pixels(), before) << mode;
@@ -234,7 +237,7 @@ TEST_F(PictureOperations, ColourOperationsAskAndMarkTheCardModified)
     Open();
     AnswerDialogs([](QDialog&) {});
     for (ToolMode mode : {TOOL_BRIGHTNESS, TOOL_CONTRAST, TOOL_COLORIZE, TOOL_GRADATION, TOOL_TRAPEZOID, TOOL_SEPIA,
-                     TOOL_GOLD, TOOL_COPPER}) {
+                          TOOL_GOLD, TOOL_COPPER}) {
         messages.Clear();
         Tool(mode);
         Click(Centre());
@@ -321,9 +324,9 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
 {
     Open();
     AnswerDialogs([](QDialog&) {});
-    const std::vector<ToolMode> modes = {TOOL_MIRROR,   TOOL_SEPIA,    TOOL_BRIGHTNESS, TOOL_FLIP,      TOOL_INVERT,
-                                    TOOL_CONTRAST, TOOL_COLORIZE, TOOL_GOLD,       TOOL_COPPER,    TOOL_RGB_SHIFT,
-                                    TOOL_TRAPEZOID, TOOL_GRADATION, TOOL_GRAYSCALE, TOOL_WATERMARK};
+    const std::vector<ToolMode> modes = {TOOL_MIRROR,    TOOL_SEPIA,     TOOL_BRIGHTNESS, TOOL_FLIP,     TOOL_INVERT,
+                                         TOOL_CONTRAST,  TOOL_COLORIZE,  TOOL_GOLD,       TOOL_COPPER,   TOOL_RGB_SHIFT,
+                                         TOOL_TRAPEZOID, TOOL_GRADATION, TOOL_GRAYSCALE,  TOOL_WATERMARK};
     for (ToolMode mode : modes) {
         Tool(mode);
         Click(Centre());
@@ -396,4 +399,4 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
     });
 }
 
-} // namespace
+}  // namespace

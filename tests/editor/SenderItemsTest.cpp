@@ -23,7 +23,7 @@ std::vector<int> ShownItems(const CHagiroDoc& card, const CHagiroView& view)
     return shown;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(EditorFixture, NewVerticalCardShowsTheRegisteredItemsAndTogglesThem)
 {

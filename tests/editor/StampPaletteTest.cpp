@@ -2,8 +2,8 @@
 // as one undoable step; the seal page makes the year's character by default.
 #include <QInputDialog>
 #include <QListWidget>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "EditorFixture.h"
 #include "editor/StampPalette.h"
@@ -23,7 +23,7 @@ TEST_F(StampPaletteTest, AClickPutsTheStampInTheMiddleAsOneStep)
     ASSERT_GE(palette.Emoji()->count(), 7);
 
     palette.Ornaments()->itemClicked(palette.Ornaments()->item(1));  // 富士山
-    palette.Emoji()->itemClicked(palette.Emoji()->item(0));          // 🐑
+    palette.Emoji()->itemClicked(palette.Emoji()->item(0));  // 🐑
     std::vector<CardStamp> stamps = CardStampsOf(Card());
     ASSERT_EQ(stamps.size(), 2u);
     EXPECT_EQ(stamps[0].kind, StampKind::Fuji);
@@ -143,4 +143,4 @@ TEST_F(StampPaletteTest, TheScaleAndRotateToolsAskForTheStampsSizeAndAngle)
     EXPECT_EQ(CardStampsOf(Card()).at(0), placed);
 }
 
-} // namespace
+}  // namespace

@@ -86,7 +86,9 @@ TEST_F(StyleBar, PickShowsTheTextAndWritesItBackUnchanged)
     EXPECT_EQ(Text(0).m_lf.lfEscapement, 3300);
     // The write-back of the size beeps once; every gate is open now.
     EXPECT_EQ(messages.Beeps().size(), 1u);
-    EXPECT_EQ(view->Session().StyleBar().sizeArmed + view->Session().StyleBar().angleArmed + view->Session().StyleBar().shadowAngleArmed + view->Session().StyleBar().shadowDistanceArmed, 4);
+    EXPECT_EQ(view->Session().StyleBar().sizeArmed + view->Session().StyleBar().angleArmed +
+                  view->Session().StyleBar().shadowAngleArmed + view->Session().StyleBar().shadowDistanceArmed,
+              4);
 }
 
 TEST_F(StyleBar, VerticalFontDisablesItalicAndAngleUntilAHorizontalTextIsPicked)
@@ -274,4 +276,4 @@ TEST_F(StyleBar, FontStyleToolShowsTheWindowsBarAndAnotherToolHidesIt)
     EXPECT_FALSE(cardView->Session().StyleBar().shown);
 }
 
-} // namespace
+}  // namespace

@@ -73,4 +73,4 @@ TEST_F(TemplateCards, APhotoGoesIntoAPlaceAndUndoBringsThePlaceBack)
     EXPECT_NE(Now().pixels, before.pixels);
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,10 @@
 
 namespace {
 
-std::string Sjis(const char* utf8) { return Utf8ToShiftJis(utf8).value(); }
+std::string Sjis(const char* utf8)
+{
+    return Utf8ToShiftJis(utf8).value();
+}
 
 FontChoice ChoiceWithFace(const std::string& face)
 {
@@ -74,4 +77,4 @@ TEST(TextFontDialog, BrushFaceIsDrawnWithItselfAndAMissingFaceKeepsItsNameOverTh
     EXPECT_EQ(QFontInfo(RealizeFont(lf)).family(), QStringLiteral("IPAMincho"));
 }
 
-} // namespace
+}  // namespace

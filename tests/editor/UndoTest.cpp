@@ -240,4 +240,4 @@ TEST_F(Undo, TheByteBudgetDropsTheOldestSteps)
     EXPECT_TRUE(document->IsModified());
 }
 
-} // namespace
+}  // namespace

@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <tuple>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <tuple>
 
 #include "card/CardBackground.h"
 #include "card/ClipDisplay.h"
@@ -82,13 +82,13 @@ protected:
 constexpr QRgb kRed = qRgb(200, 0, 0);
 constexpr QRgb kBlue = qRgb(0, 0, 200);
 
-} // namespace
+}  // namespace
 
 TEST_F(ZoomedCard, PressesAndDragsAtAnyZoomMoveTheItemUnderThePointerByCardUnits)
 {
     NewCard(CARD_VERTICAL);
     Card().m_nSenderShow.fill(0);
-    SetPicture(0, WriteBmp("p.bmp", 40, 30), 30, 30); // units (30, 30) to (70, 60)
+    SetPicture(0, WriteBmp("p.bmp", 40, 30), 30, 30);  // units (30, 30) to (70, 60)
     OpenView();
     view->resize(300, 300);
     Tool(TOOL_MOVE);
@@ -97,8 +97,8 @@ TEST_F(ZoomedCard, PressesAndDragsAtAnyZoomMoveTheItemUnderThePointerByCardUnits
         int percent;
         QPoint scroll;
     };
-    for (const Case c : {Case{200, {0, 0}}, Case{200, {37, 21}}, Case{150, {5, 0}}, Case{300, {60, 70}},
-                         Case{50, {0, 0}}}) {
+    for (const Case c :
+         {Case{200, {0, 0}}, Case{200, {37, 21}}, Case{150, {5, 0}}, Case{300, {60, 70}}, Case{50, {0, 0}}}) {
         SCOPED_TRACE(c.percent);
         Card().m_nImgX[0] = 30;
         Card().m_nImgY[0] = 30;
@@ -233,8 +233,7 @@ TEST_F(ZoomedCard, AZoomedPictureIsDrawnSmoothlyFromItsFullResolutionPixels)
     NewCard(CARD_VERTICAL);
     Card().m_nSenderShow.fill(0);
     // A one-pixel checkerboard of 200 x 200 shown at half size (100 x 100 units) at unit (40, 40).
-    SetPicture(0, WritePattern("board.bmp", 200, 200, [](int x, int y) { return (x + y) % 2 ? kRed : kBlue; }), 40,
-               40);
+    SetPicture(0, WritePattern("board.bmp", 200, 200, [](int x, int y) { return (x + y) % 2 ? kRed : kBlue; }), 40, 40);
     Card().m_nImgScaleX[0] = 50;
     Card().m_nImgScaleY[0] = 50;
     // Two halves, red and blue, 20 x 20 at unit (200, 300).

@@ -9,15 +9,18 @@ using dibtest::Rgb;
 
 TEST(CPalette, NearestIndexBySquaredDistanceLowestIndexWinsTies)
 {
-    const PaletteEntry entries[] = {{0, 0, 0, 0}, {250, 250, 250, 0}, {255, 255, 255, 0}, {255, 255, 255, 0},
-                                    {10, 0, 0, 0}, {0, 10, 0, 0}};
+    const PaletteEntry entries[] = {{0, 0, 0, 0},       {250, 250, 250, 0}, {255, 255, 255, 0},
+                                    {255, 255, 255, 0}, {10, 0, 0, 0},      {0, 10, 0, 0}};
     CPalette palette;
     ASSERT_EQ(palette.CreatePalette(entries, 6), 1);
-    struct Case { COLORREF color; uint32_t want; };
+    struct Case {
+        COLORREF color;
+        uint32_t want;
+    };
     const Case cases[] = {
         {RGB(255, 255, 255), 2},  // white twice: the first copy
         {RGB(251, 251, 251), 1},
-        {RGB(10, 10, 0), 4},      // equally far from entries 4 and 5: the lower wins
+        {RGB(10, 10, 0), 4},  // equally far from entries 4 and 5: the lower wins
         {RGB(0, 0, 0), 0},
     };
     for (const auto& c : cases)

@@ -66,12 +66,7 @@ TEST(CRgn, TriangleEdgesFollowThePixelCentres)
     // Centres on the diagonal lie on a right-hand edge and stay outside.
     const CRgn region = Make({{0, 0}, {6, 6}, {0, 6}}, PolyFillMode::Alternate);
     const std::vector<std::string> want = {
-        "......",
-        "#.....",
-        "##....",
-        "###...",
-        "####..",
-        "#####.",
+        "......", "#.....", "##....", "###...", "####..", "#####.",
     };
     EXPECT_EQ(Raster(region, 6, 6), want);
 }

@@ -31,9 +31,18 @@ void ExpectBothForms(const ColourCase& c)
     EXPECT_EQ(TableEntry(mapped, 1), c.after) << c.name << " on a table entry " << c.before;
 }
 
-ColourOp Brightness(int p) { return [=](const DibBlock& b) { return DibBrightness(b, p); }; }
-ColourOp Contrast(int p) { return [=](const DibBlock& b) { return DibContrast(b, p); }; }
-ColourOp Colorize(int h) { return [=](const DibBlock& b) { return DibColorize(b, h); }; }
+ColourOp Brightness(int p)
+{
+    return [=](const DibBlock& b) { return DibBrightness(b, p); };
+}
+ColourOp Contrast(int p)
+{
+    return [=](const DibBlock& b) { return DibContrast(b, p); };
+}
+ColourOp Colorize(int h)
+{
+    return [=](const DibBlock& b) { return DibColorize(b, h); };
+}
 
 const Rgb kWhite{255, 255, 255};
 }  // namespace
@@ -118,8 +127,8 @@ TEST(DibColorOps, KeepsPaddingIndicesAndArgument)
     EXPECT_EQ(ColourAt(result, 0, 1), (Rgb{245, 235, 225}));
     EXPECT_EQ(0, std::memcmp(before.Data(), picture.Data(), picture.Size())) << "the argument changed";
 
-    const DibBlock palette = MakePalette(3, 1, {{0, 0, 0}, {9, 9, 9}, {50, 60, 70}},
-                                         [](int x, int) { return static_cast<uint8_t>(x); });
+    const DibBlock palette =
+        MakePalette(3, 1, {{0, 0, 0}, {9, 9, 9}, {50, 60, 70}}, [](int x, int) { return static_cast<uint8_t>(x); });
     const DibBlock grey = DibGrayscale(palette);
     for (int x = 0; x < 3; ++x)
         EXPECT_EQ(*FixturePixel(grey, x, 0), x) << "index of pixel " << x;

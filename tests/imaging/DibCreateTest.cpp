@@ -6,7 +6,10 @@
 
 TEST(DibRowStride, RoundsRowBytesUpToFour)
 {
-    struct Case { size_t rowBytes; size_t stride; };
+    struct Case {
+        size_t rowBytes;
+        size_t stride;
+    };
     const Case cases[] = {{1, 4}, {9, 12}, {3, 4}, {4, 4}, {0, 0}, {5, 8}};
     for (const auto& c : cases)
         EXPECT_EQ(DibRowStride(c.rowBytes), c.stride) << "row bytes " << c.rowBytes;

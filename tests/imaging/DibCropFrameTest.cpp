@@ -28,11 +28,15 @@ std::vector<std::vector<Rgb>> Gradient(int width, int height)
 // An all-shown mask of the picture's size.
 DibBlock ShownMask(int width, int height)
 {
-    return Palette8({{0, 0, 0}}, std::vector<std::vector<uint8_t>>(static_cast<size_t>(height),
-                                                                    std::vector<uint8_t>(static_cast<size_t>(width), 255)));
+    return Palette8({{0, 0, 0}},
+                    std::vector<std::vector<uint8_t>>(static_cast<size_t>(height),
+                                                      std::vector<uint8_t>(static_cast<size_t>(width), 255)));
 }
 
-uint8_t MaskAt(const DibBlock& mask, int x, int y) { return Pixels8(mask)[static_cast<size_t>(y)][static_cast<size_t>(x)]; }
+uint8_t MaskAt(const DibBlock& mask, int x, int y)
+{
+    return Pixels8(mask)[static_cast<size_t>(y)][static_cast<size_t>(x)];
+}
 
 Rgb ColourAt(const DibBlock& picture, int x, int y)
 {
@@ -95,8 +99,7 @@ TEST(FrameShape, EachShapeKeepsItsMiddleAndLosesItsCorners)
 TEST(DibFrame, MasksByTheShapeAndPaintsTheBorderInsideIt)
 {
     const DibBlock picture = True24(Gradient(40, 40));
-    const FramedPicture framed =
-        DibFrame(picture, ShownMask(40, 40), {FrameShape::Circle, 10, 0, 250, 0, 0});
+    const FramedPicture framed = DibFrame(picture, ShownMask(40, 40), {FrameShape::Circle, 10, 0, 250, 0, 0});
     ASSERT_FALSE(framed.picture.IsNull());
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
@@ -139,7 +142,8 @@ TEST(DibFrame, AFeatheredEdgeThinsTheMaskTowardsTheEdgeOnly)
 
 TEST(DibFrame, APalettePictureWithABorderComesBackInTrueColour)
 {
-    const DibBlock palette = Palette8({{10, 20, 30}}, std::vector<std::vector<uint8_t>>(20, std::vector<uint8_t>(20, 0)));
+    const DibBlock palette =
+        Palette8({{10, 20, 30}}, std::vector<std::vector<uint8_t>>(20, std::vector<uint8_t>(20, 0)));
     const FramedPicture bordered = DibFrame(palette, ShownMask(20, 20), {FrameShape::Ellipse, 10, 0, 0, 0, 200});
     ASSERT_FALSE(bordered.picture.IsNull());
     EXPECT_EQ(DibGetBitCount(bordered.picture.Data()), 24);

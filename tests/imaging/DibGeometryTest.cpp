@@ -141,8 +141,9 @@ TEST(DibTrapezoid, StoredNumbersBecomeEdgesOnlyInRange)
     const struct {
         int number;
         std::optional<TrapezoidEdge> edge;
-    } cases[] = {{0, std::nullopt}, {1, TrapezoidEdge::Top}, {2, TrapezoidEdge::Bottom},
-                 {3, TrapezoidEdge::Left}, {4, TrapezoidEdge::Right}, {5, std::nullopt}, {-1, std::nullopt}};
+    } cases[] = {{0, std::nullopt},        {1, TrapezoidEdge::Top},   {2, TrapezoidEdge::Bottom},
+                 {3, TrapezoidEdge::Left}, {4, TrapezoidEdge::Right}, {5, std::nullopt},
+                 {-1, std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(TrapezoidEdgeFromNumber(c.number), c.edge) << c.number;
 }

@@ -63,7 +63,14 @@ TEST(DibGradation, ProfilesOfEachShapeAndDirection)
         // The sine's 50 x 0.99999... is 50 once rounded to single precision.
         {"sine", 4, 1, D::Columns, S::Sine, 150, 50, 1, {{100, 150, 100, 50}}},
         {"min above max is swapped", 4, 1, D::Columns, S::Rising, 50, 150, 1, {{50, 75, 100, 125}}},
-        {"pitch 2 stacks two teeth from the bottom", 1, 10, D::Rows, S::Rising, 150, 50, 2,
+        {"pitch 2 stacks two teeth from the bottom",
+         1,
+         10,
+         D::Rows,
+         S::Rising,
+         150,
+         50,
+         2,
          {{50}, {70}, {90}, {110}, {130}, {50}, {70}, {90}, {110}, {130}}},
         {"from the bottom-left corner", 3, 2, D::FromBottomLeft, S::Rising, 150, 50, 1, {{50, 50, 75}, {50, 75, 75}}},
         {"from the bottom-right corner", 3, 2, D::FromBottomRight, S::Rising, 150, 50, 1, {{75, 50, 50}, {75, 75, 50}}},
@@ -85,7 +92,8 @@ TEST(DibGradation, DiagonalIndexBeyondTheProfileWraps)
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[5][5], 50);
     EXPECT_EQ(rows[5][4], 121);
-    EXPECT_EQ(FactorRows(6, 6, D::FromBottomRight, S::Rising, 150, 50, 1)[5][0], 50) << "the same corner seen from the right";
+    EXPECT_EQ(FactorRows(6, 6, D::FromBottomRight, S::Rising, 150, 50, 1)[5][0], 50)
+        << "the same corner seen from the right";
 }
 
 TEST(DibGradation, ChangesOnlyEnabledChannelsOfTrueColour)
@@ -105,12 +113,8 @@ TEST(DibGradation, StoredNumbersBecomeDirectionsAndShapesOnlyInRange)
         std::optional<GradationDirection> direction;
         std::optional<GradationShape> shape;
     } cases[] = {
-        {-1, std::nullopt, std::nullopt},
-        {0, D::Columns, S::Rising},
-        {1, D::Rows, S::Falling},
-        {2, D::FromBottomRight, S::Triangle},
-        {3, D::FromBottomLeft, S::Sine},
-        {4, std::nullopt, std::nullopt},
+        {-1, std::nullopt, std::nullopt},     {0, D::Columns, S::Rising},      {1, D::Rows, S::Falling},
+        {2, D::FromBottomRight, S::Triangle}, {3, D::FromBottomLeft, S::Sine}, {4, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GradationDirectionFromNumber(c.number), c.direction) << c.number;
@@ -125,18 +129,18 @@ TEST(DibWatermarkPattern, TilesEachTypeOverTheRoundedSize)
         std::vector<std::string> want;  // top row first: DIB rows 3, 2, 1, 0
     };
     const Case cases[] = {
-        {0, {"....", "####", "....", "####"}}, {1, {"#.#.", "#.#.", "#.#.", "#.#."}},
-        {2, {"....", "#.#.", "....", "#.#."}}, {3, {".#.#", "#.#.", ".#.#", "#.#."}},
-        {4, {"#..#", ".##.", ".##.", "#..#"}}, {5, {"#..#", "..#.", ".#..", "#..#"}},
-        {6, {"####", "####", "####", "####"}}, {7, {"....", "....", "....", "...."}},
+        {0, {"....", "####", "....", "####"}},  {1, {"#.#.", "#.#.", "#.#.", "#.#."}},
+        {2, {"....", "#.#.", "....", "#.#."}},  {3, {".#.#", "#.#.", ".#.#", "#.#."}},
+        {4, {"#..#", ".##.", ".##.", "#..#"}},  {5, {"#..#", "..#.", ".#..", "#..#"}},
+        {6, {"####", "####", "####", "####"}},  {7, {"....", "....", "....", "...."}},
         {-1, {"....", "....", "....", "...."}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GridOf(DibWatermarkPattern(MakeSolid(3, 2, {}), c.type)), c.want) << "type " << c.type;
 
     const DibBlock pattern = DibWatermarkPattern(MakeSolid(5, 5, {}), 3);
-    EXPECT_EQ(GridOf(pattern), (std::vector<std::string>{".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.",
-                                                          ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#."}));
+    EXPECT_EQ(GridOf(pattern), (std::vector<std::string>{".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#",
+                                                         "#.#.#.#.", ".#.#.#.#", "#.#.#.#."}));
     EXPECT_EQ(pattern.Size(), 1064u + 64u);
     EXPECT_EQ(TableEntry(pattern, 255), (Rgb{255, 255, 255}));
     EXPECT_EQ(TableEntry(pattern, 254), (Rgb{0, 0, 0}));

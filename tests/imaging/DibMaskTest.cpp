@@ -59,8 +59,8 @@ TEST(DibMaskFromWhite, WidenedTableWithoutWhiteStaysOpaque)
 
 TEST(DibMaskFromWhite, TrueColourMakesExactlyPureWhiteTransparent)
 {
-    const DibBlock picture = True24({{{255, 255, 255}, {255, 255, 254}, {0, 0, 0}},
-                                     {{254, 255, 255}, {255, 255, 255}, {255, 254, 255}}});
+    const DibBlock picture =
+        True24({{{255, 255, 255}, {255, 255, 254}, {0, 0, 0}}, {{254, 255, 255}, {255, 255, 255}, {255, 254, 255}}});
     const DibBlock mask = DibMaskFromWhite(picture);
     ASSERT_TRUE(mask);
     EXPECT_EQ(Pixels8(mask), (Rows{{0, 255, 255}, {255, 0, 255}}));
@@ -78,12 +78,14 @@ TEST(DibMaskFromIndex, FlagSelectsTheTransparentIndex)
     DibBlock withPadding = DibDuplicate(picture);
     withPadding.Data()[padding] = 0x5A;
 
-    struct Case { int flag; int index; Rows want; };
+    struct Case {
+        int flag;
+        int index;
+        Rows want;
+    };
     const Case cases[] = {
-        {1, 1, {{255, 0, 255, 0, 255}}},
-        {0, 1, {{255, 255, 255, 255, 255}}},
-        {2, 1, {{255, 255, 255, 255, 255}}},
-        {1, 77, {{255, 255, 255, 255, 255}}},
+        {1, 1, {{255, 0, 255, 0, 255}}},       {0, 1, {{255, 255, 255, 255, 255}}},
+        {2, 1, {{255, 255, 255, 255, 255}}},   {1, 77, {{255, 255, 255, 255, 255}}},
         {1, 300, {{255, 255, 255, 255, 255}}},
     };
     for (const auto& c : cases) {
@@ -155,7 +157,8 @@ TEST(DibWhiteRuleShowsAll, AgreesWithTheMaskTheRuleMakes)
         {"palette, nearest-white entry unused", Palette8({{0, 0, 0}, {250, 250, 250}, {9, 9, 9}}, {{0, 2, 2}}), true},
         {"palette, nearest-white entry used once", Palette8({{0, 0, 0}, {250, 250, 250}, {9, 9, 9}}, {{0, 2, 1}}),
          false},
-        {"palette, white entry in the bottom row only", Palette8({{255, 255, 255}, {7, 7, 7}}, {{1, 1}, {0, 1}}), false},
+        {"palette, white entry in the bottom row only", Palette8({{255, 255, 255}, {7, 7, 7}}, {{1, 1}, {0, 1}}),
+         false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DibWhiteRuleShowsAll(c.picture), c.showsAll) << c.name;

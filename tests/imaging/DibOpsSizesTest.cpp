@@ -55,8 +55,8 @@ TEST(DibOpsOnSmallSizes, KeepSizesInBothForms)
         for (int h = 0; h <= 6; ++h)
             for (const bool palette : {false, true}) {
                 const DibBlock picture = palette ? PaletteNoise(w, h) : Noise(w, h);
-                const std::string where = std::to_string(w) + "x" + std::to_string(h) +
-                                          (palette ? " palette" : " true colour");
+                const std::string where =
+                    std::to_string(w) + "x" + std::to_string(h) + (palette ? " palette" : " true colour");
                 for (const auto& op : kSameSizeOps) {
                     const DibBlock result = op.run(picture);
                     ASSERT_TRUE(result) << op.name << ' ' << where;

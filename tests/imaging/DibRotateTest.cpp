@@ -102,7 +102,8 @@ TEST(DibRotateMasked, FillingClosesTheHolesOfAnOddAngle)
     EXPECT_GT(CountHoles(holed.mask), 0);
     const MaskedPicture filled = DibRotateMasked(picture, FullMask(30, 20), kNoPalette, 100, 45, true);
     EXPECT_EQ(CountHoles(filled.mask), 0);
-    ForEachShown(filled.mask, [&](int x, int row) { EXPECT_EQ(ColourAt(filled.picture, x, row), colour) << x << ',' << row; });
+    ForEachShown(filled.mask,
+                 [&](int x, int row) { EXPECT_EQ(ColourAt(filled.picture, x, row), colour) << x << ',' << row; });
 }
 
 TEST(DibRotateMasked, FillsPaletteHolesWithTheNearestEntry)
@@ -117,7 +118,8 @@ TEST(DibRotateMasked, FillsPaletteHolesWithTheNearestEntry)
         ASSERT_TRUE(r.picture);
         EXPECT_EQ(CountHoles(r.mask), 0);
         EXPECT_EQ(DibGetBitCount(r.picture.Data()), 8);
-        ForEachShown(r.mask, [&](int x, int row) { EXPECT_EQ(*FixturePixel(r.picture, x, row), 1) << x << ',' << row; });
+        ForEachShown(r.mask,
+                     [&](int x, int row) { EXPECT_EQ(*FixturePixel(r.picture, x, row), 1) << x << ',' << row; });
     }
 }
 
@@ -179,7 +181,8 @@ TEST(DibRotateMasked, WherePixelsLandTogetherTheLaterOneInRowOrderWins)
                     continue;
                 workMask[static_cast<size_t>(yi) * side + xi] = m;
                 workColour[static_cast<size_t>(yi) * side + xi] = ColourAt(picture, x, row);
-                minX = std::min(minX, xi), maxX = std::max(maxX, xi), minY = std::min(minY, yi), maxY = std::max(maxY, yi);
+                minX = std::min(minX, xi), maxX = std::max(maxX, xi), minY = std::min(minY, yi),
+                maxY = std::max(maxY, yi);
             }
         const MaskedPicture turned = DibRotateMasked(picture, mask, kNoPalette, 100, angle, false);
         ASSERT_TRUE(turned.picture && turned.mask) << angle;

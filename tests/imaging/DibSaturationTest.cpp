@@ -47,8 +47,8 @@ TEST(DibSaturation, PicturesAndTablesAgreeOnEveryColourTried)
     uint32_t seed = 12345;
     for (int i = 0; i < 256 * 24; ++i) {
         seed = seed * 1103515245u + 12345u;
-        colours.push_back({static_cast<int>(seed >> 24), static_cast<int>((seed >> 16) & 255),
-                           static_cast<int>((seed >> 8) & 255)});
+        colours.push_back(
+            {static_cast<int>(seed >> 24), static_cast<int>((seed >> 16) & 255), static_cast<int>((seed >> 8) & 255)});
     }
     for (int level : {0, 1, 127, 128, 254, 255})
         for (const Rgb& c : std::vector<Rgb>{{level, 0, 0}, {255, level, 0}, {level, level, 255}, {level, 0, 255}})
@@ -63,13 +63,13 @@ TEST(DibSaturation, PicturesAndTablesAgreeOnEveryColourTried)
             const DibBlock entries =
                 DibSaturation(MakePalette(1, 1, table, [](int, int) { return uint8_t{0}; }), percent);
             const int width = 1 + static_cast<int>(first / 256) % 31 + 32;
-            const DibBlock picture = DibSaturation(
-                MakeTrueColour(width, (256 + width - 1) / width,
-                               [&](int x, int row) {
-                                   const size_t i = static_cast<size_t>(row * width + x);
-                                   return i < table.size() ? table[i] : Rgb{};
-                               }),
-                percent);
+            const DibBlock picture = DibSaturation(MakeTrueColour(width, (256 + width - 1) / width,
+                                                                  [&](int x, int row) {
+                                                                      const size_t i =
+                                                                          static_cast<size_t>(row * width + x);
+                                                                      return i < table.size() ? table[i] : Rgb{};
+                                                                  }),
+                                                   percent);
             ASSERT_TRUE(entries);
             ASSERT_TRUE(picture);
             for (size_t i = 0; i < table.size(); ++i) {

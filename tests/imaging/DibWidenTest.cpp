@@ -11,7 +11,8 @@ using Rows = std::vector<std::vector<uint8_t>>;
 namespace {
 // An information-header block of the given bit count with a table of n entries and raw rows
 // (bottom row first, each already padded).
-DibBlock RawBlock(uint16_t bits, int32_t width, const std::vector<Rgb>& table, const std::vector<std::vector<uint8_t>>& rows)
+DibBlock RawBlock(uint16_t bits, int32_t width, const std::vector<Rgb>& table,
+                  const std::vector<std::vector<uint8_t>>& rows)
 {
     size_t size = 40 + 4 * table.size();
     for (const auto& row : rows)

@@ -103,7 +103,8 @@ inline DibBlock MaskFromGrid(const std::vector<std::string>& grid)
     DibBlock block = DibNew8FromEntries(width, height, entries);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            *FixturePixel(block, x, height - 1 - y) = grid[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#' ? 255 : 0;
+            *FixturePixel(block, x, height - 1 - y) =
+                grid[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#' ? 255 : 0;
     return block;
 }
 

@@ -23,9 +23,9 @@ namespace {
 // Lower layers first. A folder may include its own headers and those of folders of a lower rank;
 // folders of the same rank are neighbours that do not include each other.
 const std::map<std::string, int> kLayerRank = {
-    {"imaging", 0}, {"codecs", 1},   {"model", 2},    {"address", 3},   {"platform", 4},
-    {"text", 5},    {"design", 5},   {"carddav", 5},   {"card", 6},     {"output", 7},    {"editor", 8},
-    {"browsers", 8}, {"addressui", 8}, {"cli", 9},    {"app", 10},      {"", 11},  // src/main.cpp
+    {"imaging", 0},   {"codecs", 1},  {"model", 2}, {"address", 3}, {"platform", 4}, {"text", 5},
+    {"design", 5},    {"carddav", 5}, {"card", 6},  {"output", 7},  {"editor", 8},   {"browsers", 8},
+    {"addressui", 8}, {"cli", 9},     {"app", 10},  {"", 11},  // src/main.cpp
 };
 
 // What the batch tool must never build on: it runs without the program's windows.
@@ -41,7 +41,7 @@ const std::set<std::string> kCardWindowBenchmarks = {"editor_drag.cpp", "undo_re
 
 struct Include {
     std::string from;  // path below the source root, e.g. "card/CardItems.cpp"
-    std::string to;    // as written, e.g. "model/CHagiroDoc.h"
+    std::string to;  // as written, e.g. "model/CHagiroDoc.h"
 };
 
 const fs::path& SourceDir()
@@ -90,9 +90,8 @@ std::vector<Include> IncludesBelow(const fs::path& root)
         for (std::string& to : QuotedIncludes(entry.path()))
             all.push_back({from, std::move(to)});
     }
-    std::sort(all.begin(), all.end(), [](const Include& a, const Include& b) {
-        return std::tie(a.from, a.to) < std::tie(b.from, b.to);
-    });
+    std::sort(all.begin(), all.end(),
+              [](const Include& a, const Include& b) { return std::tie(a.from, a.to) < std::tie(b.from, b.to); });
     return all;
 }
 
@@ -187,8 +186,8 @@ TEST(IncludeRules, EveryFolderIncludesOnlyTheLayersBelowIt)
             faults.push_back(inc.from + " includes " + inc.to + ": the batch tool builds on no window");
         }
     }
-    EXPECT_TRUE(faults.empty()) << "have " << faults.size() << " includes against the layers, want none:"
-                                << Describe(faults);
+    EXPECT_TRUE(faults.empty()) << "have " << faults.size()
+                                << " includes against the layers, want none:" << Describe(faults);
 }
 
 TEST(IncludeRules, OnlyTheCardWindowBenchmarksIncludeTheEditor)

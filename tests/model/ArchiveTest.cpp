@@ -71,7 +71,9 @@ TEST(ArchiveReader, WideStringsBecomeShiftJis)
     };
     const Case cases[] = {
         // "あA" as two UTF-16 characters with a one-byte count.
-        {"short", CardBytes().Byte(0xFF).Word(0xFFFE).Byte(2).Word(0x3042).Word(0x0041).bytes, "\x82\xA0" "A"},
+        {"short", CardBytes().Byte(0xFF).Word(0xFFFE).Byte(2).Word(0x3042).Word(0x0041).bytes,
+         "\x82\xA0"
+         "A"},
         {"word count", CardBytes().Byte(0xFF).Word(0xFFFE).Byte(0xFF).Word(1).Word(0x660E).bytes, "\x96\xBE"},
         {"empty", CardBytes().Byte(0xFF).Word(0xFFFE).Byte(0).bytes, ""},
         // A character outside Shift-JIS (an emoji as a surrogate pair) becomes one '?'.

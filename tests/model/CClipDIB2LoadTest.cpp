@@ -57,13 +57,16 @@ std::string PrivatePath(const std::string& name)
 std::string WriteFile(const std::string& name, const Bytes& bytes)
 {
     const std::string path = PrivatePath(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 // White at the top right: transparent for the white-mask loaders.
-LoadedPicture WhiteCorner(Form form) { return GridPicture({"rw", "gb"}, form); }
+LoadedPicture WhiteCorner(Form form)
+{
+    return GridPicture({"rw", "gb"}, form);
+}
 
 std::string BmpFile()
 {

@@ -132,17 +132,17 @@ TEST(CClipDIB2Geometry, SetScaleResults)
     };
     // A 200 x 100 picture at (20, 20).
     const Case cases[] = {
-        {50, 100, 1, {20, 20, 120, 120}}, {100, 100, 1, {20, 20, 220, 120}}, {1, 1, 1, {20, 20, 22, 21}},
-        {33, 33, 1, {20, 20, 86, 53}},    {0, 50, 0, {20, 20, 220, 120}},    {120, 50, 0, {20, 20, 220, 120}},
-        {101, 100, 0, {20, 20, 220, 120}}, {50, 0, 0, {20, 20, 220, 120}},   {-5, 50, 0, {20, 20, 220, 120}},
+        {50, 100, 1, {20, 20, 120, 120}},  {100, 100, 1, {20, 20, 220, 120}}, {1, 1, 1, {20, 20, 22, 21}},
+        {33, 33, 1, {20, 20, 86, 53}},     {0, 50, 0, {20, 20, 220, 120}},    {120, 50, 0, {20, 20, 220, 120}},
+        {101, 100, 0, {20, 20, 220, 120}}, {50, 0, 0, {20, 20, 220, 120}},    {-5, 50, 0, {20, 20, 220, 120}},
     };
     for (const Case& c : cases) {
         CClipDIB2 clip;
         ASSERT_EQ(clip.Adopt(SolidPicture(200, 100)), 1);
         EXPECT_EQ(clip.SetScale(c.px, c.py), c.done ? ClipResult{} : ClipProblem::ArgumentRefused)
             << c.px << " x " << c.py;
-        EXPECT_EQ(clip.ImageRect(), c.rect) << c.px << " x " << c.py << ": have " << Describe(clip.ImageRect())
-                                            << ", want " << Describe(c.rect);
+        EXPECT_EQ(clip.ImageRect(), c.rect)
+            << c.px << " x " << c.py << ": have " << Describe(clip.ImageRect()) << ", want " << Describe(c.rect);
     }
 }
 
@@ -420,9 +420,9 @@ TEST(CClipDIB2Operations, AnEmptyClipRefusesEveryOperationQuietly)
     CClipDIB2 clip;
     MessageLog log;
     log.Attach(clip);
-    for (const ClipResult result : {clip.ToGrayscale(), clip.Brightness(120), clip.MirrorLeftRight(),
-                                    clip.Trapezoid(50, TrapezoidEdge::Top), clip.Rotate(100, 30, true, 282, 410),
-                                    clip.SetPattern(2)})
+    for (const ClipResult result :
+         {clip.ToGrayscale(), clip.Brightness(120), clip.MirrorLeftRight(), clip.Trapezoid(50, TrapezoidEdge::Top),
+          clip.Rotate(100, 30, true, 282, 410), clip.SetPattern(2)})
         EXPECT_EQ(result, ClipProblem::NoPicture);
     EXPECT_EQ(clip.Realize(nullptr), ClipProblem::NoPicture);
     EXPECT_TRUE(log.texts.empty());
@@ -449,7 +449,8 @@ std::vector<std::string> ReadCanvas(const DibBlock& canvas, const std::string& a
     for (int32_t y = 0; y < height; ++y) {
         std::string row;
         for (int32_t x = 0; x < width; ++x) {
-            const uint8_t* px = DibGetBits(dib) + stride * static_cast<size_t>(height - 1 - y) + 3 * static_cast<size_t>(x);
+            const uint8_t* px =
+                DibGetBits(dib) + stride * static_cast<size_t>(height - 1 - y) + 3 * static_cast<size_t>(x);
             const cliptest::Colour colour{px[2], px[1], px[0]};
             char seen = colour == cliptest::Colour{255, 255, 255} ? '_' : '?';
             for (char c : alphabet)
@@ -475,7 +476,10 @@ TEST(CClipDIB2Composite, PaintsIntoItsRectangleScaledAsTheScreenShowsIt)
     const std::string alphabet = "abcdefghijklmnop";
     const Case cases[] = {
         {"natural size", 1, 0, 100, {"_abc__", "_efgh_", "_ijkl_", "_mnop_", "______"}},
-        {"shown at 50 %: every second column and row, as the screen shows it", 0, 0, 50,
+        {"shown at 50 %: every second column and row, as the screen shows it",
+         0,
+         0,
+         50,
          {"ac____", "ik____", "______", "______", "______"}},
         {"past the left and top edges", -1, -2, 100, {"jkl___", "nop___", "______", "______", "______"}},
         {"wholly outside", 6, 0, 100, std::vector<std::string>(5, "______")},

@@ -117,9 +117,16 @@ TEST(CHagiroDoc, NewCardLayoutAndItsSavedLength)
     };
     const std::array<std::pair<int, int>, 10> verticalAnchors{
         {{30, 60}, {70, 80}, {50, 250}, {50, 355}, {32, 270}, {32, 355}, {32, 230}, {32, 200}, {32, 170}, {50, 88}}};
-    const std::array<std::pair<int, int>, 10> horizontalAnchors{{{25, 250}, {120, 250}, {250, 270}, {355, 270},
-                                                                 {270, 290}, {355, 290}, {150, 290}, {180, 290},
-                                                                 {210, 290}, {88, 270}}};
+    const std::array<std::pair<int, int>, 10> horizontalAnchors{{{25, 250},
+                                                                 {120, 250},
+                                                                 {250, 270},
+                                                                 {355, 270},
+                                                                 {270, 290},
+                                                                 {355, 290},
+                                                                 {150, 290},
+                                                                 {180, 290},
+                                                                 {210, 290},
+                                                                 {88, 270}}};
     for (const NewCardCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " registered " << c.registered);
         const bool vertical = c.kind == CARD_VERTICAL;
@@ -288,7 +295,8 @@ TEST(CHagiroDoc, AWholeReadNotesTrailingBytesAndValuesNoCardHolds)
     const Case cases[] = {
         {"a card as written", [](CHagiroDoc&) {}, 0, false},
         {"orientation 0 kept from a damaged read", [](CHagiroDoc& d) { d.m_nOrientation = 0; }, 0, false},
-        {"picture state 777 that older programs could store", [](CHagiroDoc& d) { d.m_nImgState[3] = IMG_COPIED; }, 0, false},
+        {"picture state 777 that older programs could store", [](CHagiroDoc& d) { d.m_nImgState[3] = IMG_COPIED; }, 0,
+         false},
         {"bytes after the last record", [](CHagiroDoc&) {}, 5, false},
         {"orientation 3", [](CHagiroDoc& d) { d.m_nOrientation = 3; }, 0, true},
         {"picture state 2", [](CHagiroDoc& d) { d.m_nImgState[19] = 2; }, 0, true},
@@ -395,8 +403,17 @@ std::vector<uint8_t> VariedCard(unsigned seed)
     CardBytes card;
     card.Word(21).Long(static_cast<uint32_t>(random()));
     for (int slot = 0; slot < 20; ++slot)
-        card.Word(random() % 2).Word(word()).Word(word()).Word(word()).Word(word()).Word(word())
-            .Long(static_cast<uint32_t>(random())).Str(text(300)).Word(word()).Word(word()).Word(word());
+        card.Word(random() % 2)
+            .Word(word())
+            .Word(word())
+            .Word(word())
+            .Word(word())
+            .Word(word())
+            .Long(static_cast<uint32_t>(random()))
+            .Str(text(300))
+            .Word(word())
+            .Word(word())
+            .Word(word());
     for (int slot = 0; slot < 20; ++slot)
         card.Word(word()).Str(text(80000)).Word(word()).Word(word()).Word(word());
     for (int item = 0; item < 10; ++item)

@@ -7,11 +7,13 @@
 TEST(CHaikei, FixedColourTable)
 {
     const CHaikei haikei;
-    struct Case { size_t index; RGBQUAD want; };
+    struct Case {
+        size_t index;
+        RGBQUAD want;
+    };
     const Case cases[] = {
-        {0, {0, 0, 0, 0}},          {1, {255, 255, 255, 0}},   {2, {31, 63, 95, 0}},
-        {63, {255, 63, 255, 0}},    {64, {31, 127, 31, 0}},    {254, {255, 255, 223, 0}},
-        {255, {255, 255, 255, 0}},
+        {0, {0, 0, 0, 0}},      {1, {255, 255, 255, 0}},   {2, {31, 63, 95, 0}},      {63, {255, 63, 255, 0}},
+        {64, {31, 127, 31, 0}}, {254, {255, 255, 223, 0}}, {255, {255, 255, 255, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(haikei.m_aColors[c.index], c.want) << "entry " << c.index;

@@ -58,8 +58,17 @@ inline CardBytes SimpleCard(uint16_t version, const CardBytes::Style& style = {}
     CardBytes card;
     card.Word(version).Long(1);
     for (int slot = 0; slot < 20; ++slot)
-        card.Word(slot == 0 ? 1 : 0).Word(50).Word(60).Word(30).Word(40).Word(15).Long(1)
-            .Str(slot == 0 ? "/pics/a.bmp" : "").Word(1).Word(0).Word(3);
+        card.Word(slot == 0 ? 1 : 0)
+            .Word(50)
+            .Word(60)
+            .Word(30)
+            .Word(40)
+            .Word(15)
+            .Long(1)
+            .Str(slot == 0 ? "/pics/a.bmp" : "")
+            .Word(1)
+            .Word(0)
+            .Word(3);
     for (int slot = 0; slot < 20; ++slot)
         card.Word(slot < 2 ? 1 : 0).Str("text").Word(0).Word(0).Word(0);
     for (int item = 0; item < 10; ++item)

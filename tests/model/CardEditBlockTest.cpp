@@ -168,8 +168,8 @@ TEST(CardEditBlock, AnotherVersionIsPassedOverWithAWarning)
     const CardBytes block = Block(7, payload);
     bytes.insert(bytes.end(), block.bytes.begin(), block.bytes.end());
     const std::string path = testing::TempDir() + "edit_block_" + std::to_string(getpid()) + ".pst";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     CHagiroDoc read;
     ASSERT_TRUE(read.ReadFile(path));
     EXPECT_EQ(read.m_readFindings.editBlock, EditBlockStatus::UnknownVersion);

@@ -61,7 +61,8 @@ TEST(CardExtensionBlocks, BlocksOfAnyKindAreReadAndWrittenBackAsTheyCame)
         EXPECT_EQ(PayloadOf(doc, "HGRLATER"), std::string("x\0y", 3));
         EXPECT_EQ(doc.m_extensionBlocks.Find(BlockMarkerOf("HGRLATER"))->version, 7);
         // An edit block of no pictures is not written again; everything else is, byte for byte.
-        EXPECT_EQ(Written(doc), CardWith({Block("HGRGROUN", 1, "ground"), Block("HGRLATER", 7, std::string("x\0y", 3))}));
+        EXPECT_EQ(Written(doc),
+                  CardWith({Block("HGRGROUN", 1, "ground"), Block("HGRLATER", 7, std::string("x\0y", 3))}));
     }
 }
 

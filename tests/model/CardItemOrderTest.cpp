@@ -12,8 +12,14 @@ namespace {
 
 using K = OrderedKind;
 
-OrderedItem P(uint16_t slot) { return {K::Picture, slot}; }
-OrderedItem S(uint16_t index) { return {K::Stamp, index}; }
+OrderedItem P(uint16_t slot)
+{
+    return {K::Picture, slot};
+}
+OrderedItem S(uint16_t index)
+{
+    return {K::Stamp, index};
+}
 
 TEST(CardItemOrder, TheBlockIsACountAndItsItemsAndNothingElse)
 {
@@ -24,9 +30,9 @@ TEST(CardItemOrder, TheBlockIsACountAndItsItemsAndNothingElse)
     EXPECT_EQ(DecodeItemOrder(std::vector<uint8_t>{0, 0}), ItemOrder{});
     // A later kind is kept as it came.
     EXPECT_EQ(DecodeItemOrder(std::vector<uint8_t>{1, 0, 9, 4, 0})->front().kind, OrderedKind{9});
-    for (const std::vector<uint8_t>& damaged : {std::vector<uint8_t>{}, std::vector<uint8_t>{1},
-                                                std::vector<uint8_t>{2, 0, 1, 0, 0},
-                                                std::vector<uint8_t>{1, 0, 1, 0, 0, 0}})
+    for (const std::vector<uint8_t>& damaged :
+         {std::vector<uint8_t>{}, std::vector<uint8_t>{1}, std::vector<uint8_t>{2, 0, 1, 0, 0},
+          std::vector<uint8_t>{1, 0, 1, 0, 0, 0}})
         EXPECT_FALSE(DecodeItemOrder(damaged)) << damaged.size();
 }
 
@@ -44,12 +50,12 @@ TEST(CardItemOrder, TheFourMoves)
         OrderedItem item;
         ItemOrder want;
     };
-    for (const Case& c : {Case{OrderMove::ToFront, P(1), {P(0), P(2), P(3), P(1)}},
-                          Case{OrderMove::Forward, P(1), {P(0), P(2), P(1), P(3)}},
-                          Case{OrderMove::Backward, P(1), {P(1), P(0), P(2), P(3)}},
-                          Case{OrderMove::ToBack, P(2), {P(2), P(0), P(1), P(3)}},
-                          Case{OrderMove::Forward, P(3), order}, Case{OrderMove::Backward, P(0), order},
-                          Case{OrderMove::ToFront, P(7), order}})
+    for (const Case& c :
+         {Case{OrderMove::ToFront, P(1), {P(0), P(2), P(3), P(1)}},
+          Case{OrderMove::Forward, P(1), {P(0), P(2), P(1), P(3)}},
+          Case{OrderMove::Backward, P(1), {P(1), P(0), P(2), P(3)}},
+          Case{OrderMove::ToBack, P(2), {P(2), P(0), P(1), P(3)}}, Case{OrderMove::Forward, P(3), order},
+          Case{OrderMove::Backward, P(0), order}, Case{OrderMove::ToFront, P(7), order}})
         EXPECT_EQ(MoveInOrder(order, c.item, c.move), c.want) << static_cast<int>(c.move) << " " << c.item.index;
 }
 
@@ -85,8 +91,8 @@ TEST(CardItemOrder, ATrimGoesFirstAndAFrameLastEachInPlaceOfTheOneBefore)
     card.RecordPictureEdit(0, {E::Crop, {1, 1, 4, 4}});
     card.RecordPictureEdit(0, {E::Frame, {0, 2, 0, 255, 255, 255}});
     EXPECT_EQ(card.m_imgEdits[0].edits,
-              (std::vector<PictureEdit>{{E::Crop, {1, 1, 4, 4}}, {E::Sepia, {}}, {E::Invert, {}},
-                                        {E::Frame, {0, 2, 0, 255, 255, 255}}}));
+              (std::vector<PictureEdit>{
+                  {E::Crop, {1, 1, 4, 4}}, {E::Sepia, {}}, {E::Invert, {}}, {E::Frame, {0, 2, 0, 255, 255, 255}}}));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct Colour {
 inline Colour CharColour(char c)
 {
     static const std::map<char, Colour> named = {
-        {'r', {255, 0, 0}},   {'g', {0, 255, 0}},     {'b', {0, 0, 255}},   {'k', {0, 0, 0}},
+        {'r', {255, 0, 0}},     {'g', {0, 255, 0}},   {'b', {0, 0, 255}},     {'k', {0, 0, 0}},
         {'w', {255, 255, 255}}, {'y', {255, 255, 0}}, {'.', {255, 255, 255}},
     };
     if (auto it = named.find(c); it != named.end())
@@ -87,8 +87,8 @@ inline LoadedPicture GridPicture(const std::vector<std::string>& rows, Form form
 // A plain opaque picture of the given size, all one colour.
 inline LoadedPicture SolidPicture(int width, int height, char colour = 'r', Form form = Form::TrueColour)
 {
-    return GridPicture(std::vector<std::string>(static_cast<size_t>(height), std::string(static_cast<size_t>(width), colour)),
-                       form);
+    return GridPicture(
+        std::vector<std::string>(static_cast<size_t>(height), std::string(static_cast<size_t>(width), colour)), form);
 }
 
 }  // namespace cliptest

@@ -77,9 +77,9 @@ TEST(PdfPageBoxes, WhatItDoesNotRecogniseIsLeftAsItWas)
     bigTable.replace(bigTable.find("xref\n0 4"), 8, "xref\n0 99999");
     std::string badEntry = good;
     badEntry.replace(badEntry.find(" 00000 n") - 10, 10, "99999999zz");
-    const std::string cases[] = {"", "%PDF-1.4\n", good.substr(0, good.size() / 2),
-                                 good.substr(0, good.rfind("startxref")), otherSize, bigTable, badEntry,
-                                 "startxref\n999999999999999999999\n"};
+    const std::string cases[] = {
+        "",       "%PDF-1.4\n", good.substr(0, good.size() / 2),     good.substr(0, good.rfind("startxref")), otherSize,
+        bigTable, badEntry,     "startxref\n999999999999999999999\n"};
     for (const std::string& input : cases) {
         std::vector<uint8_t> pdf = Bytes(input);
         EXPECT_FALSE(SetExactPageSize(pdf, kCardWidthPt, kCardHeightPt)) << input.size();
@@ -87,4 +87,4 @@ TEST(PdfPageBoxes, WhatItDoesNotRecogniseIsLeftAsItWas)
     }
 }
 
-} // namespace
+}  // namespace

@@ -19,10 +19,10 @@ TEST(PrinterOffsetText, ReadsTwoTenthsWithinTenMillimetres)
         EXPECT_EQ(offset->dy, want.dy) << want.text;
         EXPECT_EQ(ParsePrinterOffset(PrinterOffsetText(*offset))->dy, want.dy);
     }
-    for (const char* refused : {"", ",", "15", "101,0", "0,-101", "99999999999,1", "1,2,3", "1.5,2", "0x10,0", "-,5",
-                                "+-5,0", "5 5,0"}) {
+    for (const char* refused :
+         {"", ",", "15", "101,0", "0,-101", "99999999999,1", "1,2,3", "1.5,2", "0x10,0", "-,5", "+-5,0", "5 5,0"}) {
         EXPECT_FALSE(ParsePrinterOffset(refused)) << refused;
     }
 }
 
-} // namespace
+}  // namespace

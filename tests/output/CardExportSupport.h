@@ -46,8 +46,8 @@ struct TestCard {
         const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
         for (int row = 0; row < height; ++row)
             for (int col = 0; col < width; ++col) {
-                uint8_t* pixel = dib.Data() + kInfoHeaderSize + static_cast<size_t>(row) * stride +
-                                 static_cast<size_t>(col) * 3;
+                uint8_t* pixel =
+                    dib.Data() + kInfoHeaderSize + static_cast<size_t>(row) * stride + static_cast<size_t>(col) * 3;
                 pixel[0] = blue;
                 pixel[1] = green;
                 pixel[2] = red;
@@ -104,8 +104,8 @@ inline QRgb CanvasPixel(const DibBlock& canvas, int x, int y)
     const int width = DibGetWidth(canvas.Data());
     const int height = DibGetHeight(canvas.Data());
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    const uint8_t* pixel = canvas.Data() + kInfoHeaderSize + static_cast<size_t>(height - 1 - y) * stride +
-                           static_cast<size_t>(x) * 3;
+    const uint8_t* pixel =
+        canvas.Data() + kInfoHeaderSize + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
     return qRgb(pixel[2], pixel[1], pixel[0]);
 }
 
@@ -136,4 +136,4 @@ inline QRectF InkBoxMm(const QImage& page, int threshold)
     return QRectF(left / 10.0, top / 10.0, (right - left + 1) / 10.0, (bottom - top + 1) / 10.0);
 }
 
-} // namespace card_export_test
+}  // namespace card_export_test

@@ -13,8 +13,8 @@
 
 #include "CardExportSupport.h"
 #include "output/CardPrinter.h"
-#include "output/PrintCommands.h"
 #include "output/GifExport.h"
+#include "output/PrintCommands.h"
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
 
@@ -76,16 +76,14 @@ protected:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageLayout(QPageLayout(QPageSize(paperMm, QPageSize::Millimeter, QString(),
-                                                        QPageSize::ExactMatch),
-                                              QPageLayout::Portrait,
-                                              QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                                              QPageLayout::Millimeter));
+            printer.setPageLayout(QPageLayout(
+                QPageSize(paperMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter));
             EXPECT_EQ(OnPrint(printer, test.items, test.card, test.rcCard, placement), 1);
         }
         const QString stem = folder.filePath(QStringLiteral("page"));
-        const std::string command = "pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile '" +
-                                    pdf.toStdString() + "' '" + stem.toStdString() + "'";
+        const std::string command = "pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile '" + pdf.toStdString() +
+                                    "' '" + stem.toStdString() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return QImage(stem + QStringLiteral(".png"));
     }
@@ -223,8 +221,9 @@ TEST(CardPrinter, PrintingToAFileGoesThroughMemoryAndTheSafeWrite)
     printer.setOutputFileName(missing);
     OnFilePrintDirect(output, nullptr);
     EXPECT_EQ(messages.Texts(),
-              std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！\n%1: 保存先のフォルダーがありません").arg(missing)});
+              std::vector<QString>{
+                  QStringLiteral("うまくセーブ出来ません！！\n%1: 保存先のフォルダーがありません").arg(missing)});
     printer.setOutputFileName(saved);
 }
 
-} // namespace
+}  // namespace

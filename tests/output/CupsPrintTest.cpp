@@ -26,12 +26,12 @@
 
 #include "CardExportSupport.h"
 #include "address/AddressFromContact.h"
-#include "output/AddressPages.h"
 #include "addressui/AddressPrintRunDialog.h"
 #include "addressui/PdfInk.h"
 #include "addressui/RunBook.h"
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
+#include "output/AddressPages.h"
 #include "output/PaperSize.h"
 #include "output/PrinterOffsets.h"
 #include "platform/AppPrinter.h"
@@ -126,8 +126,8 @@ protected:
             return {};
         }
         const QString stem = folder.filePath(QStringLiteral("page"));
-        const std::string command = "pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile '" +
-                                    pdf.toStdString() + "' '" + stem.toStdString() + "'";
+        const std::string command = "pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile '" + pdf.toStdString() +
+                                    "' '" + stem.toStdString() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return InkBoxMm(QImage(stem + QStringLiteral(".png")), 128);
     }
@@ -225,7 +225,8 @@ TEST_F(CupsPrinting, AHundredAddressSidesPrintNinetyFivePagesShiftedByThePrinter
             column += word.text;
         const QString given = QString::fromStdString(cards[page].givenName);
         // Digits in a vertical name stand upright in their full-width forms.
-        EXPECT_EQ(column.normalized(QString::NormalizationForm_KC), given.mid(1) + QStringLiteral("様")) << "page " << page + 1;
+        EXPECT_EQ(column.normalized(QString::NormalizationForm_KC), given.mid(1) + QStringLiteral("様"))
+            << "page " << page + 1;
     }
     // The postal digits' ink in the boxes of the card, moved by the printer's offset, on the
     // first and the last page.
@@ -248,7 +249,8 @@ TEST_F(CupsPrinting, AHundredAddressSidesPrintNinetyFivePagesShiftedByThePrinter
     }
 
     ASSERT_TRUE(store->ReadAll(book).Ok());
-    const auto sent = std::count_if(book.begin(), book.end(), [](const Contact& contact) { return contact.Year(kYear).sent.nengajo; });
+    const auto sent = std::count_if(book.begin(), book.end(),
+                                    [](const Contact& contact) { return contact.Year(kYear).sent.nengajo; });
     EXPECT_EQ(sent, 94) << "all printed cards but the one left unconfirmed";
 }
 

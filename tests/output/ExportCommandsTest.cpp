@@ -93,7 +93,8 @@ TEST(ExportCommands, TheCheckBeforeOutputListsProblemsInOneBoxAndCancelStopsTheE
     ASSERT_EQ(messages.Boxes().size(), size_t{1});
     EXPECT_EQ(messages.Boxes()[0].request.buttons, MsgButtons::OkCancel);
     EXPECT_TRUE(messages.Texts()[0].contains(problems[0].text) && messages.Texts()[0].contains(problems[1].text));
-    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("PNG書き出しの前に"))) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("PNG書き出しの前に")))
+        << messages.Texts()[0].toStdString();
     EXPECT_TRUE(dialogs.Requests().empty());
 
     messages.Answer(MsgResult::Ok);
@@ -147,8 +148,9 @@ TEST(ExportCommands, AnImageExportIsWholeOrAbsent)
     TestCard test(CARD_HORIZONTAL);
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("no-such-folder/card.png"));
-    EXPECT_EQ(ExportCardImage(test.items, test.card, test.rcCard, missing.toStdString(), ImageFileKind::Png, 300).problem,
-              OutputProblem::NotWritten);
+    EXPECT_EQ(
+        ExportCardImage(test.items, test.card, test.rcCard, missing.toStdString(), ImageFileKind::Png, 300).problem,
+        OutputProblem::NotWritten);
     EXPECT_FALSE(QFile::exists(missing));
     const QString path = folder.filePath(QStringLiteral("card.png"));
     EXPECT_EQ(ExportCardImage(test.items, test.card, test.rcCard, path.toStdString(), ImageFileKind::Png, 149).problem,

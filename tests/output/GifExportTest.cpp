@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPainter>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
@@ -102,7 +102,8 @@ DibBlock GradientPicture(int width, int height)
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
     for (int row = 0; row < height; ++row)
         for (int col = 0; col < width; ++col) {
-            uint8_t* pixel = dib.Data() + kInfoHeaderSize + static_cast<size_t>(row) * stride + static_cast<size_t>(col) * 3;
+            uint8_t* pixel =
+                dib.Data() + kInfoHeaderSize + static_cast<size_t>(row) * stride + static_cast<size_t>(col) * 3;
             pixel[0] = static_cast<uint8_t>(col * 7 + row * 3);
             pixel[1] = static_cast<uint8_t>(row);
             pixel[2] = static_cast<uint8_t>(col);
@@ -274,7 +275,8 @@ TEST(GifExport, TheCommandProposesTheCardsNameAndSaysWhenTheFileCannotBeWritten)
     dialogs.Answer(folder.filePath(QStringLiteral("card.gif")));
     dialogs.Answer(folder.filePath(QStringLiteral("missing/card.gif")));
     for (int i = 0; i < 3; ++i)
-        OnSaveAsGif(OutputCard{test.items, test.card, test.rcCard, QStringLiteral("Newpost.pst"), {}, nullptr}, nullptr);
+        OnSaveAsGif(OutputCard{test.items, test.card, test.rcCard, QStringLiteral("Newpost.pst"), {}, nullptr},
+                    nullptr);
 
     ASSERT_EQ(dialogs.Requests().size(), size_t{3});
     const FileDialogRequest& request = dialogs.Requests().front();
@@ -285,8 +287,9 @@ TEST(GifExport, TheCommandProposesTheCardsNameAndSaysWhenTheFileCannotBeWritten)
     EXPECT_EQ(QtFiltersFromProgramFilter(request.filter), QStringList{QStringLiteral("GIF Files(*.gif) (*.gif)")});
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("card.gif"))));
     // The reason on the second line, after the file's name.
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！\n%1: 保存先のフォルダーがありません")
-                                                         .arg(folder.filePath(QStringLiteral("missing/card.gif")))});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<QString>{QStringLiteral("うまくセーブ出来ません！！\n%1: 保存先のフォルダーがありません")
+                                       .arg(folder.filePath(QStringLiteral("missing/card.gif")))});
 }
 
 TEST(GifExport, TheCardWindowRunsTheExportOnItsCommand)
@@ -309,4 +312,4 @@ TEST(GifExport, TheCardWindowRunsTheExportOnItsCommand)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-} // namespace
+}  // namespace

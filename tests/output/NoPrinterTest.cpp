@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "output/CalibrationSheet.h"
 #include "output/PrinterProblems.h"
@@ -17,7 +18,6 @@
 #include "platform/CommandIds.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
-#include "card/PostcardDocument.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST(NoPrinter, ThePrintCommandsSayThereIsNoPrinterAndOfferThePdfOnHagaki)
 TEST(NoPrinter, AFailedJobNamesThePrinterAndWhy)
 {
     const QString text = PrintFailedText(QStringLiteral("事務所のプリンタ"), QStringLiteral("用紙がありません。"));
-    EXPECT_TRUE(text.contains(QStringLiteral("プリンタ「事務所のプリンタ」に印刷できませんでした。"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("プリンタ「事務所のプリンタ」に印刷できませんでした。")))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("\n用紙がありません。"))) << "the reason on its own line";
     EXPECT_TRUE(PrintFailedText(QString(), QStringLiteral("?")).contains(QStringLiteral("「（名前のないプリンタ）」")));
     QPrinter file(QPrinter::HighResolution);

@@ -12,8 +12,8 @@
 #include <random>
 
 #include "CardExportSupport.h"
-#include "codecs/JpegDecode.h"
 #include "card/CardGround.h"
+#include "codecs/JpegDecode.h"
 #include "output/CardPdfExport.h"
 #include "output/PaperSize.h"
 #include "output/PrintServiceExport.h"
@@ -116,8 +116,8 @@ TEST(PrintService, ThePdfsTrimBoxIsTheCardItsBleedBoxTheCardAndBleedAndMarksLieO
         PrintServiceOptions options;
         QSizeF media;
     };
-    for (const Case& c : {Case{{3, 350, false}, {106, 154}}, Case{{3, 350, true}, {126, 174}},
-                          Case{{0, 350, false}, {100, 148}}}) {
+    for (const Case& c :
+         {Case{{3, 350, false}, {106, 154}}, Case{{3, 350, true}, {126, 174}}, Case{{0, 350, false}, {100, 148}}}) {
         const std::string what = "bleed " + std::to_string(c.options.bleedMm) + (c.options.marks ? " marks" : "");
         ASSERT_TRUE(ExportPrintServicePdf(test.items, test.card, test.rcCard, pdf.toStdString(), c.options, red).Ok());
         const QString info = OutputOf(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), pdf});
@@ -133,9 +133,9 @@ TEST(PrintService, ThePdfsTrimBoxIsTheCardItsBleedBoxTheCardAndBleedAndMarksLieO
         // Rendered at 254 dpi (a pixel a tenth of a millimetre): red to the bleed's edges, the
         // blue card area 93 x 130 mm in the middle of the card, black marks only outside the bleed.
         const QString stem = folder.filePath(QStringLiteral("page"));
-        ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"),
-                                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                                                  pdf, stem}),
+        ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                    {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, stem}),
                   0);
         const QImage page(stem + QStringLiteral(".png"));
         const double margin = (c.media.width() - 100) / 2 - c.options.bleedMm;

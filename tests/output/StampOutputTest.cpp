@@ -19,9 +19,18 @@ using namespace card_export_test;
 constexpr QRgb kBlue = qRgb(0, 0, 200);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 
-bool Reddish(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
-bool Greenish(QRgb pixel) { return qGreen(pixel) > 120 && qRed(pixel) < 60 && qBlue(pixel) < 60; }
-bool Blueish(QRgb pixel) { return qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 60; }
+bool Reddish(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+bool Greenish(QRgb pixel)
+{
+    return qGreen(pixel) > 120 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+}
+bool Blueish(QRgb pixel)
+{
+    return qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+}
 
 TEST(StampOutput, ScreenGifAndPrintResolutionShowTheStampBetweenPicturesAndTexts)
 {
@@ -40,7 +49,8 @@ TEST(StampOutput, ScreenGifAndPrintResolutionShowTheStampBetweenPicturesAndTexts
 
     // Points in view units: the seal's solid red corner over the picture, the picture beside the
     // seal, and the text's middle over the seal.
-    const QRect textBox(QPoint(text.m_rcText.left, text.m_rcText.top), QPoint(text.m_rcText.right - 1, text.m_rcText.bottom - 1));
+    const QRect textBox(QPoint(text.m_rcText.left, text.m_rcText.top),
+                        QPoint(text.m_rcText.right - 1, text.m_rcText.bottom - 1));
     const QPoint redOverPicture(seal.x - 52, seal.y - 52);
     const QPoint pictureOnly(corner.x() + 20, corner.y() + 20);
     const QPoint textOverSeal = textBox.center();
@@ -70,7 +80,8 @@ TEST(StampOutput, ScreenGifAndPrintResolutionShowTheStampBetweenPicturesAndTexts
         const char* name;
         std::function<QRgb(QPoint)> pixel;
     };
-    const Output outputs[] = {{"screen", [&](QPoint at) { return screen.pixel(at); }}, {"gif", onGif}, {"page", onPage}};
+    const Output outputs[] = {
+        {"screen", [&](QPoint at) { return screen.pixel(at); }}, {"gif", onGif}, {"page", onPage}};
     for (const Output& output : outputs) {
         EXPECT_TRUE(Reddish(output.pixel(redOverPicture))) << output.name;
         EXPECT_TRUE(Blueish(output.pixel(pictureOnly))) << output.name;
@@ -79,4 +90,4 @@ TEST(StampOutput, ScreenGifAndPrintResolutionShowTheStampBetweenPicturesAndTexts
     EXPECT_EQ(onGif(pictureOnly), kBlue);
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,8 @@ TEST(TextLeavingTheCard, TheCheckNamesItOncePerActionUntilTheTextWrapsInside)
     std::string squares;
     for (int k = 0; k < 20; ++k)
         squares += kSquares.substr(0, 2);
-    text.SetText(squares.c_str(), static_cast<uint16_t>(test.rcCard.x() + 60), static_cast<uint16_t>(test.rcCard.y() + 10));
+    text.SetText(squares.c_str(), static_cast<uint16_t>(test.rcCard.x() + 60),
+                 static_cast<uint16_t>(test.rcCard.y() + 10));
     ASSERT_GT(text.m_rcText.right, test.rcCard.x() + test.rcCard.width());
     const OutputCard output{test.items, test.card, test.rcCard, QStringLiteral("Newpost.pst"), {}, nullptr};
 

@@ -40,19 +40,18 @@ TEST(TileRects, ShowingOneWindowWholeWidensItsColumnOnly)
     };
     const Case cases[] = {
         {3, 2, QSize(150, 500), {200, 200, 200}},  // wide enough already: equal columns
-        {3, 2, QSize(300, 500), {150, 150, 300}},
-        {3, 0, QSize(300, 500), {300, 150, 150}},
+        {3, 2, QSize(300, 500), {150, 150, 300}},  {3, 0, QSize(300, 500), {300, 150, 150}},
         {3, 1, QSize(590, 500), {120, 360, 120}},  // the others keep their narrowest width
-        {2, 1, QSize(400, 500), {200, 400}},
-        {1, 0, QSize(900, 900), {600}},
-        {3, -1, QSize(500, 500), {200, 200, 200}}, // no such window
+        {2, 1, QSize(400, 500), {200, 400}},       {1, 0, QSize(900, 900), {600}},
+        {3, -1, QSize(500, 500), {200, 200, 200}},  // no such window
     };
     for (const Case& c : cases) {
         const std::vector<QRect> rects = TileRectsShowingWhole(area, c.count, c.whole, c.wanted);
         ASSERT_EQ(rects.size(), c.widths.size()) << c.whole;
         int x = area.left();
         for (size_t i = 0; i < rects.size(); ++i) {
-            EXPECT_EQ(rects[i], QRect(x, 0, c.widths[i], 400)) << "case " << c.whole << "/" << c.wanted.width() << " window " << i;
+            EXPECT_EQ(rects[i], QRect(x, 0, c.widths[i], 400))
+                << "case " << c.whole << "/" << c.wanted.width() << " window " << i;
             x += c.widths[i];
         }
     }
@@ -61,12 +60,19 @@ TEST(TileRects, ShowingOneWindowWholeWidensItsColumnOnly)
 class Target : public CommandTarget {
 public:
     int runs = 0;
-    void Handle(int id) { OnCommand(id, [this] { ++runs; }); }
+    void Handle(int id)
+    {
+        OnCommand(id, [this] { ++runs; });
+    }
     void HandleChecked(int id, bool checked)
     {
-        OnCommand(id, [this] { ++runs; }, [checked](CmdUI& ui) { ui.SetCheck(checked); });
+        OnCommand(
+            id, [this] { ++runs; }, [checked](CmdUI& ui) { ui.SetCheck(checked); });
     }
-    void UpdateOnly(int id, bool enabled) { OnUpdate(id, [enabled](CmdUI& ui) { ui.Enable(enabled); }); }
+    void UpdateOnly(int id, bool enabled)
+    {
+        OnUpdate(id, [enabled](CmdUI& ui) { ui.Enable(enabled); });
+    }
 };
 
 TEST(CommandChain, FirstHandlerRunsAndUnhandledCommandsAreDisabled)

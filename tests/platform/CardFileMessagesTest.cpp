@@ -8,7 +8,10 @@ namespace {
 
 const std::string kPath = "/c/a.pst";
 
-std::string Lines(const char* message, const std::string& rest = {}) { return message + ("\n" + kPath) + rest; }
+std::string Lines(const char* message, const std::string& rest = {})
+{
+    return message + ("\n" + kPath) + rest;
+}
 
 TEST(CardFileMessages, AProblemNamesTheFileAndTheSystemsReason)
 {
@@ -49,14 +52,17 @@ TEST(CardFileMessages, AWholeReadTellsEverythingItNoticed)
         {"an edit block that was read", {0, false, EditBlockStatus::Read, true}, ""},
         {"bytes left over", {12, false, EditBlockStatus::Absent, true}, Lines(kMsgCardSuspect, trailing)},
         {"both reasons", {12, true, EditBlockStatus::Absent, true}, Lines(kMsgCardSuspect, trailing + outOfRange)},
-        {"edits of another version", {0, false, EditBlockStatus::UnknownVersion, true},
+        {"edits of another version",
+         {0, false, EditBlockStatus::UnknownVersion, true},
          Lines(kMsgCardEditsUnknownVersion)},
         {"damaged edits", {0, false, EditBlockStatus::Damaged, true}, Lines(kMsgCardEditsDamaged)},
         {"damaged further blocks", {0, false, EditBlockStatus::Read, false}, Lines(kMsgCardExtensionsDamaged)},
-        {"edits and further blocks", {0, false, EditBlockStatus::UnknownVersion, false},
+        {"edits and further blocks",
+         {0, false, EditBlockStatus::UnknownVersion, false},
          Lines(kMsgCardEditsUnknownVersion) + "\n\n" + Lines(kMsgCardExtensionsDamaged)},
         // One box says all of it: the suspect file and the lost blocks alike.
-        {"suspect and lost", {12, false, EditBlockStatus::Damaged, true},
+        {"suspect and lost",
+         {12, false, EditBlockStatus::Damaged, true},
          Lines(kMsgCardSuspect, trailing) + "\n\n" + Lines(kMsgCardEditsDamaged)},
     };
     for (const Case& c : cases) {

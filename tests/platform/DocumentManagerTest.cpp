@@ -1,7 +1,7 @@
+#include "platform/DocumentManager.h"
 #include "platform/ChildFrame.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
-#include "platform/DocumentManager.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
 #include "platform/ProfileFile.h"
@@ -46,7 +46,9 @@ protected:
         manager.SetMdiArea(&area);
         for (int id : {1, 2}) {
             manager.AddTemplate(std::make_unique<DocTemplate>(
-                id, id == 1 ? QStringLiteral("\nA\nA\nA(*.aaa)\n.aaa\nA.Document\nA") : QStringLiteral("\nB\nB\nB(*.bbb)\n.bbb\nB.Document\nB"),
+                id,
+                id == 1 ? QStringLiteral("\nA\nA\nA(*.aaa)\n.aaa\nA.Document\nA")
+                        : QStringLiteral("\nB\nB\nB(*.bbb)\n.bbb\nB.Document\nB"),
                 [this] {
                     auto* document = new PlainDocument;
                     document->open = nextOpens;

@@ -10,12 +10,12 @@ TEST(FilePath, EveryNameComesBackAsTheSameBytesAndUtf8NamesAsQtHasThem)
 {
     const std::string names[] = {
         "/home/花子/年賀状.pst",
-        "out\xff.pst",                  // a byte that starts nothing
-        "\x82\xa0\x82\xa2.pst",         // Shift-JIS from an old disk
-        "cut\xe5\xb9",                  // a sequence cut short
-        "\xc0\x80over\xe0\x80\x80long", // overlong forms
-        "\xed\xa0\x80surrogate",        // an encoded surrogate
-        "\xf4\x90\x80\x80",             // beyond U+10FFFF
+        "out\xff.pst",  // a byte that starts nothing
+        "\x82\xa0\x82\xa2.pst",  // Shift-JIS from an old disk
+        "cut\xe5\xb9",  // a sequence cut short
+        "\xc0\x80over\xe0\x80\x80long",  // overlong forms
+        "\xed\xa0\x80surrogate",  // an encoded surrogate
+        "\xf4\x90\x80\x80",  // beyond U+10FFFF
         "emoji \xf0\x9f\x8e\x8d",
     };
     for (const std::string& name : names) {

@@ -46,7 +46,8 @@ TEST_F(ProfileFileTest, NamesMatchWithoutCaseAndOtherLinesAreKept)
     EXPECT_EQ(profile.GetString("PSTDIR", "PSTG", ""), "/x");
     ASSERT_TRUE(profile.WriteString("PSTDIR", "PSTG", "/y"));
     ASSERT_TRUE(profile.WriteString("PSTDIR", "PSTT", "/z"));
-    EXPECT_EQ(Contents(), QByteArray("; a comment\r\n[pstdir]\r\nPSTG=/y\r\n\r\nodd line\r\nPSTT=/z\r\n[Other]\r\nkey=v\r\n"));
+    EXPECT_EQ(Contents(),
+              QByteArray("; a comment\r\n[pstdir]\r\nPSTG=/y\r\n\r\nodd line\r\nPSTT=/z\r\n[Other]\r\nkey=v\r\n"));
 }
 
 TEST_F(ProfileFileTest, ValuesAreShiftJisBytesAndQuotesAreRemoved)

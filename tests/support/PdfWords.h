@@ -46,4 +46,4 @@ inline std::vector<std::vector<PdfWord>> WordsByPage(const QString& pdf)
     return pages;
 }
 
-} // namespace pdf_words
+}  // namespace pdf_words

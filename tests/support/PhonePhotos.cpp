@@ -59,10 +59,9 @@ void PutChunk(std::vector<uint8_t>& out, const char* fourcc, const uint8_t* data
 // A big-endian TIFF block with one Orientation tag.
 std::vector<uint8_t> OrientationTiff(int orientation)
 {
-    return {'M', 'M', 0, 42, 0, 0, 0, 8,  // header, first directory at 8
-            0, 1,                          // one entry
-            0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, uint8_t(orientation), 0, 0,
-            0, 0, 0, 0};                   // no next directory
+    return {'M',  'M',  0, 42, 0, 0, 0, 8,  // header, first directory at 8
+            0,    1,  // one entry
+            0x01, 0x12, 0, 3,  0, 0, 0, 1, 0, uint8_t(orientation), 0, 0, 0, 0, 0, 0};  // no next directory
 }
 
 // The simple file's picture chunk put into the extended form beside an EXIF chunk.

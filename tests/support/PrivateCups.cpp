@@ -118,9 +118,15 @@ std::unique_ptr<PrivateCups> PrivateCups::Start(QString& whyNot)
     return cups;
 }
 
-QString PrivateCups::Path(const char* name) const { return m_folder.filePath(QString::fromUtf8(name)); }
+QString PrivateCups::Path(const char* name) const
+{
+    return m_folder.filePath(QString::fromUtf8(name));
+}
 
-QString PrivateCups::Socket() const { return Path("cups.sock"); }
+QString PrivateCups::Socket() const
+{
+    return Path("cups.sock");
+}
 
 bool PrivateCups::Launch(QString& whyNot)
 {
@@ -156,7 +162,8 @@ bool PrivateCups::Launch(QString& whyNot)
             return false;
         }
         if (!HandOver(m_folder.path(), *account)) {
-            whyNot = QStringLiteral("cannot hand the temporary folder to %1").arg(QString::fromUtf8(kUnprivilegedAccount));
+            whyNot =
+                QStringLiteral("cannot hand the temporary folder to %1").arg(QString::fromUtf8(kUnprivilegedAccount));
             return false;
         }
         const uid_t uid = account->pw_uid;
@@ -184,8 +191,9 @@ bool PrivateCups::Launch(QString& whyNot)
     }
     QString output;
     if (RunTool(QStringLiteral("/usr/sbin/lpadmin"),
-                {QStringLiteral("-h"), Socket(), QStringLiteral("-p"), Queue(), QStringLiteral("-E"), QStringLiteral("-v"),
-                 QStringLiteral("file://") + Path("out/job.pdf"), QStringLiteral("-P"), Path("hagiro-pdf.ppd")},
+                {QStringLiteral("-h"), Socket(), QStringLiteral("-p"), Queue(), QStringLiteral("-E"),
+                 QStringLiteral("-v"), QStringLiteral("file://") + Path("out/job.pdf"), QStringLiteral("-P"),
+                 Path("hagiro-pdf.ppd")},
                 &output) != 0) {
         whyNot = QStringLiteral("lpadmin could not add the PDF queue: ") + output;
         return false;
@@ -218,7 +226,8 @@ QString PrivateCups::WaitForPdf(int timeoutMs)
     while (waited.elapsed() < timeoutMs) {
         // A job stays listed until the backend has closed the file.
         QString jobs;
-        const bool listed = RunTool(QStringLiteral("lpstat"), {QStringLiteral("-h"), Socket(), QStringLiteral("-o")}, &jobs) == 0;
+        const bool listed =
+            RunTool(QStringLiteral("lpstat"), {QStringLiteral("-h"), Socket(), QStringLiteral("-o")}, &jobs) == 0;
         if (listed && jobs.trimmed().isEmpty()) {
             if (QFileInfo(written).size() <= 0)
                 return {};

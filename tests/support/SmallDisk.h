@@ -21,12 +21,12 @@
 #include <vector>
 
 // As root (CI runs the suite so) the disk must be there: a test fails rather than skip.
-#define SKIP_UNLESS_MOUNTED(disk)                                                              \
-    do {                                                                                       \
-        if (!(disk).Mounted()) {                                                               \
-            ASSERT_NE(::geteuid(), 0u) << "root could not mount a small tmpfs: " << (disk).Failure(); \
-            GTEST_SKIP() << "mounting a small tmpfs needs root";                              \
-        }                                                                                      \
+#define SKIP_UNLESS_MOUNTED(disk)                                                                                      \
+    do {                                                                                                               \
+        if (!(disk).Mounted()) {                                                                                       \
+            ASSERT_NE(::geteuid(), 0u) << "root could not mount a small tmpfs: " << (disk).Failure();                  \
+            GTEST_SKIP() << "mounting a small tmpfs needs root";                                                       \
+        }                                                                                                              \
     } while (false)
 
 class SmallDisk {

@@ -115,8 +115,8 @@ TEST(CClptext, TurnedBlockFrameTakesHits)
     clip.SetText("ABCDEFGHI", 100, 200);
     EXPECT_EQ(clip.m_rcText, (RECT{100, 200, 200, 218}));
     EXPECT_EQ(clip.m_rcFrame, (RECT{100, 130, 188, 218}));
-    EXPECT_TRUE(clip.HitTest({150, 190}));   // above the text rectangle, inside the frame
-    EXPECT_TRUE(clip.HitTest({100, 130}));   // left and top inclusive
+    EXPECT_TRUE(clip.HitTest({150, 190}));  // above the text rectangle, inside the frame
+    EXPECT_TRUE(clip.HitTest({100, 130}));  // left and top inclusive
     EXPECT_FALSE(clip.HitTest({188, 150}));  // right exclusive
     EXPECT_FALSE(clip.HitTest({150, 218}));  // bottom exclusive
 }

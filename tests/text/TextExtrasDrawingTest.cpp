@@ -70,8 +70,14 @@ int CountPixels(const QImage& image, bool (*keep)(QRgb))
     return count;
 }
 
-bool IsOutlineRed(QRgb p) { return qRed(p) > 160 && qGreen(p) < 80 && qBlue(p) < 80; }
-bool IsFillBlack(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
+bool IsOutlineRed(QRgb p)
+{
+    return qRed(p) > 160 && qGreen(p) < 80 && qBlue(p) < 80;
+}
+bool IsFillBlack(QRgb p)
+{
+    return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60;
+}
 
 TEST(TextOutline, EdgeLiesUnderTheFillAndHollowDrawsOnlyTheEdge)
 {
@@ -187,7 +193,7 @@ TEST(UprightRuns, OnlyRunsUpToTheLimitStandUpright)
         bool wide;  // ink wider than tall: an upright run of two or more, or one digit turned
     };
     const Case cases[] = {
-        {"9", 2, false}, {"9", 0, true},    {"12", 2, true},  {"12", 0, false},
+        {"9", 2, false},   {"9", 0, true},   {"12", 2, true}, {"12", 0, false},
         {"123", 2, false}, {"123", 3, true}, {"AB", 2, true},
     };
     for (const Case& c : cases) {

@@ -14,14 +14,14 @@ TEST(CountTextLines, CountsLinesAndWidestLine)
         int columns;
     };
     const Case cases[] = {
-        {"ABC", 1, 4},                       // single line: one spare column
-        {"AB\r\nCDE", 2, 3},                 // the CR counts on the first line
-        {"\tA", 1, 10},                      // a flat 8 for the TAB
-        {"", 1, 1},                          // empty text
-        {"\x82\xa0\x82\xa2", 1, 5},          // two full-width characters, two bytes each
-        {"A\nBBBB\nCC", 3, 4},               // LF alone ends a line
-        {"ABC\n", 2, 3},                     // a trailing break makes an empty last line
-        {std::string("AB\0CDEFG", 8), 1, 3}, // the text ends at its first zero byte
+        {"ABC", 1, 4},  // single line: one spare column
+        {"AB\r\nCDE", 2, 3},  // the CR counts on the first line
+        {"\tA", 1, 10},  // a flat 8 for the TAB
+        {"", 1, 1},  // empty text
+        {"\x82\xa0\x82\xa2", 1, 5},  // two full-width characters, two bytes each
+        {"A\nBBBB\nCC", 3, 4},  // LF alone ends a line
+        {"ABC\n", 2, 3},  // a trailing break makes an empty last line
+        {std::string("AB\0CDEFG", 8), 1, 3},  // the text ends at its first zero byte
     };
     for (const Case& c : cases) {
         const TextCounts counts = CountTextLines(c.text);
@@ -71,10 +71,8 @@ TEST(ShadowOffset, PiAsThreePointOneFourAndTruncation)
     const Case cases[] = {
         {-45, 10, {7, 7}},  // the default: right and down
         {90, 10, {0, -9}},  // 9 up, not 10
-        {180, 10, {-9, 0}}, // 9 left
-        {135, 10, {-7, -7}},
-        {0, 10, {10, 0}},
-        {-90, 10, {0, 9}},
+        {180, 10, {-9, 0}},  // 9 left
+        {135, 10, {-7, -7}}, {0, 10, {10, 0}}, {-90, 10, {0, 9}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShadowOffset(c.angle, c.distance), c.offset) << c.angle;

@@ -36,7 +36,8 @@ TEST(VerticalWriting, ColumnsRunLeftFromTheRightEdge)
 {
     const auto block = VerticalBlock("一二\n三四\n五", 300, 20);
     CClptext& clip = *block;
-    ASSERT_EQ(clip.m_rcText, (RECT{300 - 3 * kHeight, 20, 300, 20 + (kHeight + 1) * 5 / 2}));  // "一二" and its CR: 5 columns
+    ASSERT_EQ(clip.m_rcText,
+              (RECT{300 - 3 * kHeight, 20, 300, 20 + (kHeight + 1) * 5 / 2}));  // "一二" and its CR: 5 columns
     const QImage image = DrawOnScreen(clip);
     for (int column = 0; column < 3; ++column) {
         const int right = 300 - column * kHeight;
@@ -73,8 +74,8 @@ TEST(VerticalWriting, UprightAndTurnedCharacters)
         CClptext& clip = *block;
         const QRect box = InkBox(DrawOnScreen(clip));
         ASSERT_FALSE(box.isEmpty()) << c.text;
-        EXPECT_EQ(box.height() > box.width(), c.tallInk) << c.why << " (" << box.width() << " x " << box.height()
-                                                         << ")";
+        EXPECT_EQ(box.height() > box.width(), c.tallInk)
+            << c.why << " (" << box.width() << " x " << box.height() << ")";
         EXPECT_GE(box.left(), 200 - kHeight) << c.text;
         EXPECT_LE(box.right(), 199) << c.text;
     }

@@ -15,12 +15,11 @@ namespace {
 
 using namespace texttest;
 
-const char kGreeting[] =
-    "謹賀新年\n"
-    "旧年中は大変お世話になりました。\n"
-    "今年も「よろしく」お願いします、\n"
-    "コーヒーでも飲みましょう！\n"
-    "2026年 元旦 Tel.03-1234";
+const char kGreeting[] = "謹賀新年\n"
+                         "旧年中は大変お世話になりました。\n"
+                         "今年も「よろしく」お願いします、\n"
+                         "コーヒーでも飲みましょう！\n"
+                         "2026年 元旦 Tel.03-1234";
 
 void WriteSample(const QImage& image, const char* name)
 {

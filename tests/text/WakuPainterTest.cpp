@@ -59,15 +59,15 @@ TEST(WakuDraw, RaisedAndSunkenBevelsAroundTheInnerRectangle)
             WakuDraw(painter, Box(c.type, 4, 100, 150, 200), RECT{20, 20, 40, 40});
         }
         EXPECT_EQ(image.pixel(30, 30), qRgb(100, 150, 200)) << c.type;  // inner filled
-        EXPECT_EQ(image.pixel(30, 18), c.upper) << c.type;              // top band
-        EXPECT_EQ(image.pixel(18, 30), c.upper) << c.type;              // left band
-        EXPECT_EQ(image.pixel(30, 42), c.lower) << c.type;              // bottom band
-        EXPECT_EQ(image.pixel(42, 30), c.lower) << c.type;              // right band
-        EXPECT_EQ(image.pixel(30, 16), c.outline) << c.type;            // outline on the outer edges
+        EXPECT_EQ(image.pixel(30, 18), c.upper) << c.type;  // top band
+        EXPECT_EQ(image.pixel(18, 30), c.upper) << c.type;  // left band
+        EXPECT_EQ(image.pixel(30, 42), c.lower) << c.type;  // bottom band
+        EXPECT_EQ(image.pixel(42, 30), c.lower) << c.type;  // right band
+        EXPECT_EQ(image.pixel(30, 16), c.outline) << c.type;  // outline on the outer edges
         EXPECT_EQ(image.pixel(44, 30), c.outline) << c.type;
         EXPECT_EQ(image.pixel(30, 44), c.outline) << c.type;
         EXPECT_EQ(image.pixel(16, 30), c.outline) << c.type;
-        EXPECT_EQ(image.pixel(30, 14), kCanvas) << c.type;              // nothing further out
+        EXPECT_EQ(image.pixel(30, 14), kCanvas) << c.type;  // nothing further out
         EXPECT_EQ(image.pixel(46, 30), kCanvas) << c.type;
     }
 }
@@ -98,10 +98,10 @@ TEST(WakuDrawCell, BevelsInsideTheCellAndInteriorUntouched)
         QPainter painter(&image);
         WakuDrawCell(painter, Box(1, 3, 200, 200, 200), 10, 10, 50, 50);
     }
-    EXPECT_EQ(image.pixel(30, 30), kCanvas);               // interior left as it was
-    EXPECT_EQ(image.pixel(30, 11), qRgb(255, 255, 255));   // light: 200 x 150 % capped
-    EXPECT_EQ(image.pixel(30, 48), qRgb(100, 100, 100));   // dark: 200 x 50 %
-    EXPECT_EQ(image.pixel(30, 10), qRgb(0, 0, 0));         // outline along the outer edge
+    EXPECT_EQ(image.pixel(30, 30), kCanvas);  // interior left as it was
+    EXPECT_EQ(image.pixel(30, 11), qRgb(255, 255, 255));  // light: 200 x 150 % capped
+    EXPECT_EQ(image.pixel(30, 48), qRgb(100, 100, 100));  // dark: 200 x 50 %
+    EXPECT_EQ(image.pixel(30, 10), qRgb(0, 0, 0));  // outline along the outer edge
     EXPECT_EQ(image.pixel(30, 8), kCanvas);
 
     QImage flat = Canvas();
