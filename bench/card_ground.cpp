@@ -11,7 +11,7 @@
 #include <QPainter>
 
 #include "card/CardGround.h"
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 #include "design/WagaraKinds.h"
 #include "support/Measure.h"
 #include "support/RunBenchmarks.h"
@@ -24,7 +24,7 @@ constexpr double kBleedMm = 3;
 
 CardGround GroundOf(const std::vector<std::string>& words)
 {
-    return CardGroundFrom(*ParseGroundWords(words).spec);
+    return CardGroundFrom(*ParseGroundWords(words).look);
 }
 
 // The card and its bleed at dots per millimetre.

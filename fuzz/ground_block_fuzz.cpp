@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::optional<GroundSpec> ground = DecodeGroundBlock(std::span(data, size));
+    const std::optional<GroundLook> ground = DecodeGroundBlock(std::span(data, size));
     if (ground) {
-        const std::optional<GroundSpec> again = DecodeGroundBlock(EncodeGroundBlock(*ground));
+        const std::optional<GroundLook> again = DecodeGroundBlock(EncodeGroundBlock(*ground));
         if (!again || EncodeGroundBlock(*again) != EncodeGroundBlock(*ground))
             std::abort();
     }

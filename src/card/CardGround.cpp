@@ -46,11 +46,11 @@ QImage PictureOf(const std::string& path)
 
 }  // namespace
 
-CardGround CardGroundFrom(const GroundSpec& spec)
+CardGround CardGroundFrom(const GroundLook& look)
 {
-    CardGround ground{spec, {}};
-    if (spec.kind == GroundKind::Picture)
-        ground.picture = PictureOf(spec.picturePath);
+    CardGround ground{look, {}};
+    if (look.kind == GroundKind::Picture)
+        ground.picture = PictureOf(look.picturePath);
     return ground;
 }
 
@@ -62,7 +62,7 @@ CardGround CardGroundOf(const CHagiroDoc& card)
 void PaintCardGround(QPainter& painter, const CardGround& ground, const QRectF& card, const QRectF& area)
 {
     if (!ground.Empty())
-        PaintGround(painter, ground.spec, ground.picture, card, area);
+        PaintGround(painter, ground.look, ground.picture, card, area);
 }
 
 QRectF ScreenCardRect(CardOrientation orientation)

@@ -8,23 +8,23 @@
 #include <QImage>
 #include <QRectF>
 
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 #include "model/CardOrientation.h"
 
 class CHagiroDoc;
 class QPainter;
 
 struct CardGround {
-    GroundSpec spec;
+    GroundLook look;
     QImage picture;  // a picture ground's picture, read; null when it could not be read
 
-    bool Empty() const { return spec.Empty(); }
+    bool Empty() const { return look.Empty(); }
 };
 
 // The ground the card's design gives it (its picture read, or taken from the last ones read).
 CardGround CardGroundOf(const CHagiroDoc& card);
-// The ground of a spec, its picture read.
-CardGround CardGroundFrom(const GroundSpec& spec);
+// The ground of a look, its picture read.
+CardGround CardGroundFrom(const GroundLook& look);
 
 // Fills area with the ground, card being the card's own rectangle, both in painter units;
 // nothing for an empty ground.

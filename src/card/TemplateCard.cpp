@@ -6,7 +6,7 @@
 
 #include "card/CardBackground.h"
 #include "design/GroundBlock.h"
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 #include "design/YearWords.h"
 #include "model/SenderData.h"
 #include "model/ShiftJis.h"
@@ -129,7 +129,7 @@ CardStamp PlaceOf(const TemplatePhoto& photo, QPoint origin)
 
 }  // namespace
 
-std::optional<GroundSpec> TemplateGround(std::string_view words)
+std::optional<GroundLook> TemplateGround(std::string_view words)
 {
     std::vector<std::string> split;
     size_t start = 0;
@@ -140,8 +140,8 @@ std::optional<GroundSpec> TemplateGround(std::string_view words)
         start = end + 1;
     }
     if (split.empty())
-        return GroundSpec{};
-    return ParseGroundWords(split).spec;
+        return GroundLook{};
+    return ParseGroundWords(split).look;
 }
 
 CHagiroDoc MakeTemplateCard(const CardTemplate& row, int year, const SenderData& sender,
@@ -160,7 +160,7 @@ CHagiroDoc MakeTemplateCard(const CardTemplate& row, int year, const SenderData&
         stamps.push_back(
             StampOf(stamp, year, origin, static_cast<uint32_t>(year) * 31u + static_cast<uint32_t>(stamps.size())));
     SetCardStamps(card, stamps);
-    if (const std::optional<GroundSpec> ground = TemplateGround(row.ground))
+    if (const std::optional<GroundLook> ground = TemplateGround(row.ground))
         WriteCardGround(card, *ground);
     if (photo) {
         while (const std::optional<size_t> place = FirstPhotoPlace(card))

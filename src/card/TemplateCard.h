@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "design/CardTemplates.h"
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 #include "model/CHagiroDoc.h"
 
 struct SenderData;
@@ -22,7 +22,7 @@ struct TemplatePhotoFile {
 
 // A template row's ground words read as 「背景…」 and hagiro-cli background read them (words apart by
 // spaces); plain paper for none, nothing when they do not read.
-std::optional<GroundSpec> TemplateGround(std::string_view words);
+std::optional<GroundLook> TemplateGround(std::string_view words);
 
 // The card of a template for year, its ground in the card's ground block.
 CHagiroDoc MakeTemplateCard(const CardTemplate& row, int year, const SenderData& sender,

@@ -28,32 +28,32 @@ std::string PatternNames()
     return names;
 }
 
-std::string PatternProblemText(WagaraSpecProblem problem, const std::string& word)
+std::string PatternProblemText(WagaraLookProblem problem, const std::string& word)
 {
     switch (problem) {
-    case WagaraSpecProblem::None: return {};
-    case WagaraSpecProblem::Empty: return "和柄の名前がありません。使える和柄: " + PatternNames();
-    case WagaraSpecProblem::UnknownPattern: return "知らない和柄です: " + word + "\n使える和柄: " + PatternNames();
-    case WagaraSpecProblem::UnknownWord: return "和柄の指定が分かりません: " + word;
-    case WagaraSpecProblem::BadNumber: return "数ではありません: " + word;
-    case WagaraSpecProblem::OutOfRange: return "範囲の外です: " + word + " (scale は 2～100 mm、angle は -360～360 度)";
-    case WagaraSpecProblem::BadColour: return "色は #rrggbb か色の組の名前で指定してください: " + word;
-    case WagaraSpecProblem::ColourCount: return "色は二つか三つ指定してください: " + word;
+    case WagaraLookProblem::None: return {};
+    case WagaraLookProblem::Empty: return "和柄の名前がありません。使える和柄: " + PatternNames();
+    case WagaraLookProblem::UnknownPattern: return "知らない和柄です: " + word + "\n使える和柄: " + PatternNames();
+    case WagaraLookProblem::UnknownWord: return "和柄の指定が分かりません: " + word;
+    case WagaraLookProblem::BadNumber: return "数ではありません: " + word;
+    case WagaraLookProblem::OutOfRange: return "範囲の外です: " + word + " (scale は 2～100 mm、angle は -360～360 度)";
+    case WagaraLookProblem::BadColour: return "色は #rrggbb か色の組の名前で指定してください: " + word;
+    case WagaraLookProblem::ColourCount: return "色は二つか三つ指定してください: " + word;
     }
     return {};
 }
 
-std::string GroundProblemText(const GroundSpecResult& result)
+std::string GroundProblemText(const GroundLookResult& result)
 {
     switch (result.problem) {
-    case GroundSpecProblem::None: return {};
-    case GroundSpecProblem::Empty: return kUsage;
-    case GroundSpecProblem::UnknownKind: return "知らない背景の種類です: " + result.word + "\n" + kUsage;
-    case GroundSpecProblem::MissingValue: return "値が足りません: " + result.word + "\n" + kUsage;
-    case GroundSpecProblem::BadColour: return "色は #rrggbb で指定してください: " + result.word;
-    case GroundSpecProblem::BadNumber: return "値が正しくありません: " + result.word;
-    case GroundSpecProblem::UnknownWord: return "分からない指定です: " + result.word;
-    case GroundSpecProblem::Pattern: return PatternProblemText(result.patternProblem, result.word);
+    case GroundLookProblem::None: return {};
+    case GroundLookProblem::Empty: return kUsage;
+    case GroundLookProblem::UnknownKind: return "知らない背景の種類です: " + result.word + "\n" + kUsage;
+    case GroundLookProblem::MissingValue: return "値が足りません: " + result.word + "\n" + kUsage;
+    case GroundLookProblem::BadColour: return "色は #rrggbb で指定してください: " + result.word;
+    case GroundLookProblem::BadNumber: return "値が正しくありません: " + result.word;
+    case GroundLookProblem::UnknownWord: return "分からない指定です: " + result.word;
+    case GroundLookProblem::Pattern: return PatternProblemText(result.patternProblem, result.word);
     }
     return {};
 }
@@ -62,15 +62,15 @@ int Background(const std::vector<std::string>& args)
 {
     if (args.size() < 3)
         return CliFail(kUsage);
-    const GroundSpecResult ground = ParseGroundWords(std::vector<std::string>(args.begin() + 2, args.end()));
-    if (!ground.spec)
+    const GroundLookResult ground = ParseGroundWords(std::vector<std::string>(args.begin() + 2, args.end()));
+    if (!ground.look)
         return CliFail("background: " + GroundProblemText(ground));
     CHagiroDoc card;
     std::string error;
     // Only a card read whole is written: a damaged one would be saved with its losses.
     if (!ReadBatchCardFile(args[0], card, error))
         return CliFail(error);
-    WriteCardGround(card, *ground.spec);
+    WriteCardGround(card, *ground.look);
     if (const CardFileResult written = card.WriteFile(args[1]); !written)
         return CliFail(CardFileProblemText(written));
     return 0;

@@ -64,7 +64,7 @@ struct CardTemplate {
     std::string_view name;
     TemplateKind kind;
     CardOrientation orientation;
-    // The ground in the words of design/GroundSpec ("colour #rrggbb", "gradient linear #a #b",
+    // The ground in the words of design/GroundLook ("colour #rrggbb", "gradient linear #a #b",
     // "pattern seigaiha colors=ai band=top:7"), read by TemplateGround in card/TemplateCard;
     // empty for plain paper.
     std::string_view ground;

@@ -14,7 +14,7 @@ constexpr int kMaxAngleWord = 2 * kAngleBias;
 constexpr uint8_t kLastKind = static_cast<uint8_t>(GroundKind::Picture);
 constexpr uint8_t kLastEdge = static_cast<uint8_t>(BandEdge::Right);
 
-bool Fits(const GroundSpec& ground)
+bool Fits(const GroundLook& ground)
 {
     switch (ground.kind) {
     case GroundKind::None: return true;
@@ -28,7 +28,7 @@ bool Fits(const GroundSpec& ground)
 
 }  // namespace
 
-std::vector<uint8_t> EncodeGroundBlock(const GroundSpec& ground)
+std::vector<uint8_t> EncodeGroundBlock(const GroundLook& ground)
 {
     ArchiveWriter ar;
     ar.WriteByte(static_cast<uint8_t>(ground.kind));
@@ -44,16 +44,16 @@ std::vector<uint8_t> EncodeGroundBlock(const GroundSpec& ground)
     ar.WriteWord(static_cast<uint32_t>(angle));
     ar.WriteByte(static_cast<uint8_t>(ground.band));
     ar.WriteWord(static_cast<uint32_t>(std::lround(std::clamp(ground.bandMm, 0.0, kMaxBandMm) * kTenths)));
-    ar.WriteString(ground.kind == GroundKind::Pattern ? FormatWagaraSpec(ground.pattern) : std::string());
+    ar.WriteString(ground.kind == GroundKind::Pattern ? FormatWagaraLook(ground.pattern) : std::string());
     ar.WriteString(ground.picturePath);
     ar.WriteByte(static_cast<uint8_t>(ground.fit));
     return ar.Bytes();
 }
 
-std::optional<GroundSpec> DecodeGroundBlock(std::span<const uint8_t> payload)
+std::optional<GroundLook> DecodeGroundBlock(std::span<const uint8_t> payload)
 {
     ArchiveReader ar(payload);
-    GroundSpec ground;
+    GroundLook ground;
     uint8_t kind = 0;
     uint8_t count = 0;
     if (!ar.ReadByte(kind) || kind > kLastKind || !ar.ReadByte(count) || count > kWagaraMaxColours)
@@ -81,10 +81,10 @@ std::optional<GroundSpec> DecodeGroundBlock(std::span<const uint8_t> payload)
     ground.bandMm = static_cast<double>(band) / kTenths;
     ground.fit = static_cast<PictureFit>(fit);
     if (ground.kind == GroundKind::Pattern) {
-        const WagaraSpecResult read = ParseWagaraSpec(pattern);
-        if (!read.spec)
+        const WagaraLookResult read = ParseWagaraLook(pattern);
+        if (!read.look)
             return std::nullopt;
-        ground.pattern = *read.spec;
+        ground.pattern = *read.look;
     }
     if (!Fits(ground))
         return std::nullopt;
@@ -98,13 +98,13 @@ CardGroundRead ReadCardGround(const CHagiroDoc& card)
         return {};
     if (block->version != kGroundBlockVersion)
         return {GroundRead::LaterVersion, {}};
-    const std::optional<GroundSpec> ground = DecodeGroundBlock(block->Bytes());
+    const std::optional<GroundLook> ground = DecodeGroundBlock(block->Bytes());
     if (!ground)
         return {GroundRead::Damaged, {}};
     return {GroundRead::Read, *ground};
 }
 
-void WriteCardGround(CHagiroDoc& card, const GroundSpec& ground)
+void WriteCardGround(CHagiroDoc& card, const GroundLook& ground)
 {
     if (ground.Empty()) {
         card.m_extensionBlocks.Remove(kGroundMarker);

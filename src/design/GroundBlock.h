@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 #include "model/CardExtensionBlocks.h"
 
 class CHagiroDoc;
@@ -20,18 +20,18 @@ class CHagiroDoc;
 inline constexpr BlockMarker kGroundMarker = BlockMarkerOf("HGRGROUN");
 inline constexpr uint16_t kGroundBlockVersion = 1;
 
-std::vector<uint8_t> EncodeGroundBlock(const GroundSpec& ground);
+std::vector<uint8_t> EncodeGroundBlock(const GroundLook& ground);
 // Nothing when a length or a value is out of bounds or the pattern's text does not read.
-std::optional<GroundSpec> DecodeGroundBlock(std::span<const uint8_t> payload);
+std::optional<GroundLook> DecodeGroundBlock(std::span<const uint8_t> payload);
 
 enum class GroundRead { NoGround, Read, Damaged, LaterVersion };
 
 struct CardGroundRead {
     GroundRead status = GroundRead::NoGround;
-    GroundSpec ground;  // none unless read
+    GroundLook ground;  // none unless read
 };
 
 // The ground the card keeps; a block it cannot read gives none (the block itself stays).
 CardGroundRead ReadCardGround(const CHagiroDoc& card);
 // Puts the ground into the card's block, or takes the block out for none.
-void WriteCardGround(CHagiroDoc& card, const GroundSpec& ground);
+void WriteCardGround(CHagiroDoc& card, const GroundLook& ground);

@@ -17,14 +17,14 @@ double UnitsPerMm(const QRectF& card)
     return card.width() / widthMm;
 }
 
-QColor ColourAt(const GroundSpec& ground, size_t index)
+QColor ColourAt(const GroundLook& ground, size_t index)
 {
     if (index < ground.colours.size())
         return QColorOf(ground.colours[index]);
     return Qt::white;
 }
 
-void PaintGradient(QPainter& painter, const GroundSpec& ground, const QRectF& card, const QRectF& area)
+void PaintGradient(QPainter& painter, const GroundLook& ground, const QRectF& card, const QRectF& area)
 {
     const QPointF centre = card.center();
     if (ground.gradient == GradientShape::Radial) {
@@ -43,7 +43,7 @@ void PaintGradient(QPainter& painter, const GroundSpec& ground, const QRectF& ca
     painter.fillRect(area, linear);
 }
 
-QRectF BandOf(const GroundSpec& ground, const QRectF& card, const QRectF& area, double unitsPerMm)
+QRectF BandOf(const GroundLook& ground, const QRectF& card, const QRectF& area, double unitsPerMm)
 {
     const double width = ground.bandMm * unitsPerMm;
     switch (ground.band) {
@@ -62,7 +62,7 @@ QRectF BandOf(const GroundSpec& ground, const QRectF& card, const QRectF& area, 
     return area;
 }
 
-void PaintPicture(QPainter& painter, const GroundSpec& ground, const QImage& picture, const QRectF& card,
+void PaintPicture(QPainter& painter, const GroundLook& ground, const QImage& picture, const QRectF& card,
                   const QRectF& area, double unitsPerMm)
 {
     painter.fillRect(area, ColourAt(ground, 0));
@@ -84,7 +84,7 @@ void PaintPicture(QPainter& painter, const GroundSpec& ground, const QImage& pic
 
 }  // namespace
 
-void PaintGround(QPainter& painter, const GroundSpec& ground, const QImage& picture, const QRectF& card,
+void PaintGround(QPainter& painter, const GroundLook& ground, const QImage& picture, const QRectF& card,
                  const QRectF& area)
 {
     if (card.isEmpty() || area.isEmpty())

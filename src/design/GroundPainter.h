@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QRectF>
 
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 
 class QPainter;
 
@@ -18,5 +18,5 @@ inline constexpr double kGroundPictureBleedMm = 3;
 
 // card: the card's own rectangle (100 x 148 mm, or lying 148 x 100) in painter units; area: what
 // to fill (the card, its bleed, a part of them). picture: the picture of a picture ground, read.
-void PaintGround(QPainter& painter, const GroundSpec& ground, const QImage& picture, const QRectF& card,
+void PaintGround(QPainter& painter, const GroundLook& ground, const QImage& picture, const QRectF& card,
                  const QRectF& area);

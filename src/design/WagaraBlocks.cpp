@@ -18,17 +18,17 @@ std::vector<PointMm> Box(PointMm low, PointMm high)
     return {low, {high.x, low.y}, high, {low.x, high.y}};
 }
 
-// The accent where the spec has three colours; the main colour otherwise.
-int AccentOr(const WagaraSpec& spec, int otherwise)
+// The accent where the look has three colours; the main colour otherwise.
+int AccentOr(const WagaraLook& look, int otherwise)
 {
-    return spec.colours.size() > 2 ? 2 : otherwise;
+    return look.colours.size() > 2 ? 2 : otherwise;
 }
 
 }  // namespace
 
-WagaraTile IchimatsuTile(const WagaraSpec& spec)
+WagaraTile IchimatsuTile(const WagaraLook& look)
 {
-    const double s = spec.scaleMm;
+    const double s = look.scaleMm;
     WagaraTile tile{2 * s, 2 * s, 0, false, 1, {}};
     DesignPath squares;
     squares.AddPolygon(Box({0, 0}, {s, s}));
@@ -37,9 +37,9 @@ WagaraTile IchimatsuTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile UrokoTile(const WagaraSpec& spec)
+WagaraTile UrokoTile(const WagaraLook& look)
 {
-    const double s = spec.scaleMm;
+    const double s = look.scaleMm;
     const double h = s * 0.866;
     WagaraTile tile{s, 2 * h, s, false, 1, {}};
     DesignPath scales;
@@ -49,11 +49,11 @@ WagaraTile UrokoTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile YagasuriTile(const WagaraSpec& spec)
+WagaraTile YagasuriTile(const WagaraLook& look)
 {
     // Columns of arrow feathers, each column half a feather lower than the one beside it; the
     // shaft a thin line of the ground down the middle of each.
-    const double w = spec.scaleMm;
+    const double w = look.scaleMm;
     const double band = w * 1.1;
     const double dip = w * 0.45;
     WagaraTile tile{2 * w, 2 * band, band, false, 1, {}};
@@ -68,7 +68,7 @@ WagaraTile YagasuriTile(const WagaraSpec& spec)
         return path;
     };
     tile.shapes.push_back(FillShape(feather(0, 0), 1));
-    tile.shapes.push_back(FillShape(feather(w, band), AccentOr(spec, 1)));
+    tile.shapes.push_back(FillShape(feather(w, band), AccentOr(look, 1)));
     DesignPath shafts;
     for (const double x : {w / 2, 1.5 * w}) {
         shafts.MoveTo({x, -band});
@@ -78,9 +78,9 @@ WagaraTile YagasuriTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile HishiTile(const WagaraSpec& spec)
+WagaraTile HishiTile(const WagaraLook& look)
 {
-    const double a = spec.scaleMm / 2;
+    const double a = look.scaleMm / 2;
     const double b = a * 0.62;
     WagaraTile tile{2 * a, 2 * b, a, false, 1, {}};
     DesignPath outer;
@@ -91,16 +91,16 @@ WagaraTile HishiTile(const WagaraSpec& spec)
         nested.AddPolygon(Rhombus(centre, a * 0.64, b * 0.64));
         hearts.AddPolygon(Rhombus(centre, a * 0.3, b * 0.3));
     }
-    tile.shapes.push_back(FillShape(std::move(hearts), AccentOr(spec, 1)));
+    tile.shapes.push_back(FillShape(std::move(hearts), AccentOr(look, 1)));
     tile.shapes.push_back(LineShape(std::move(outer), 1, a * 0.07));
     tile.shapes.push_back(LineShape(std::move(nested), 1, a * 0.05));
     return tile;
 }
 
-WagaraTile MatsukawabishiTile(const WagaraSpec& spec)
+WagaraTile MatsukawabishiTile(const WagaraLook& look)
 {
     // A wide diamond with a smaller one over and under it: the bark of a pine.
-    const double a = spec.scaleMm / 2;
+    const double a = look.scaleMm / 2;
     const double b = a * 0.5;
     WagaraTile tile{2.6 * a, 2.6 * b, 1.3 * b, false, 1, {}};
     const auto shape = [&](PointMm centre, double k) {
@@ -117,14 +117,14 @@ WagaraTile MatsukawabishiTile(const WagaraSpec& spec)
         inside.Append(shape(centre, 0.55));
     }
     tile.shapes.push_back(FillShape(std::move(bark), 1));
-    tile.shapes.push_back(FillShape(std::move(inside), AccentOr(spec, 0)));
+    tile.shapes.push_back(FillShape(std::move(inside), AccentOr(look, 0)));
     return tile;
 }
 
-WagaraTile AjiroTile(const WagaraSpec& spec)
+WagaraTile AjiroTile(const WagaraLook& look)
 {
     // Three strips lying across beside three standing up, turn about, as a woven basket.
-    const double s = spec.scaleMm;
+    const double s = look.scaleMm;
     const double strip = s / 3;
     const double gap = strip * 0.16;
     WagaraTile tile{2 * s, 2 * s, 0, false, 1, {}};
@@ -143,15 +143,15 @@ WagaraTile AjiroTile(const WagaraSpec& spec)
         }
     }
     tile.shapes.push_back(FillShape(std::move(across), 1));
-    tile.shapes.push_back(FillShape(std::move(standing), AccentOr(spec, 1)));
+    tile.shapes.push_back(FillShape(std::move(standing), AccentOr(look, 1)));
     return tile;
 }
 
-WagaraTile RaimonTile(const WagaraSpec& spec)
+WagaraTile RaimonTile(const WagaraLook& look)
 {
     // A square spiral on a grid of eighths, its lines as far apart as the neighbours' outer lines.
-    const double u = spec.scaleMm / 8;
-    WagaraTile tile{spec.scaleMm, spec.scaleMm, u, false, 1, {}};
+    const double u = look.scaleMm / 8;
+    WagaraTile tile{look.scaleMm, look.scaleMm, u, false, 1, {}};
     DesignPath spiral;
     std::vector<PointMm> points;
     for (const auto& [x, y] :

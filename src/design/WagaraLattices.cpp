@@ -35,9 +35,9 @@ void AddSpokes(DesignPath& path, const Triangle& t)
     }
 }
 
-WagaraTile AsanohaLines(const WagaraSpec& spec, int colour, double widthMm)
+WagaraTile AsanohaLines(const WagaraLook& look, int colour, double widthMm)
 {
-    const double a = spec.scaleMm;
+    const double a = look.scaleMm;
     const double h = a * kRoot3 / 2;
     WagaraTile tile{a, 2 * h, a, false, 1, {}};
     DesignPath lines;
@@ -61,16 +61,16 @@ std::vector<PointMm> HexagonCorners(PointMm centre, double radius, double firstD
 
 }  // namespace
 
-WagaraTile AsanohaTile(const WagaraSpec& spec)
+WagaraTile AsanohaTile(const WagaraLook& look)
 {
-    return AsanohaLines(spec, 1, spec.scaleMm * 0.04);
+    return AsanohaLines(look, 1, look.scaleMm * 0.04);
 }
 
-WagaraTile AsanohaIroTile(const WagaraSpec& spec)
+WagaraTile AsanohaIroTile(const WagaraLook& look)
 {
     // The leaves on the level edges filled, so that the stars stand out of the lines in colour.
-    const double a = spec.scaleMm;
-    WagaraTile lines = AsanohaLines(spec, 2, a * 0.03);
+    const double a = look.scaleMm;
+    WagaraTile lines = AsanohaLines(look, 2, a * 0.03);
     WagaraTile tile{lines.widthMm, lines.heightMm, lines.reachMm, false, 1, {}};
     DesignPath leaves;
     for (const Triangle& t : LatticeTriangles(a)) {
@@ -87,9 +87,9 @@ WagaraTile AsanohaIroTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile AsanohaHoshiTile(const WagaraSpec& spec)
+WagaraTile AsanohaHoshiTile(const WagaraLook& look)
 {
-    const double r = spec.scaleMm / 2;
+    const double r = look.scaleMm / 2;
     WagaraTile tile{3.6 * r, 3.2 * r, r, false, 1, {}};
     DesignPath halves;
     DesignPath lines;
@@ -109,11 +109,11 @@ WagaraTile AsanohaHoshiTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile SeigaihaTile(const WagaraSpec& spec)
+WagaraTile SeigaihaTile(const WagaraLook& look)
 {
     // Fans in rows half a radius apart, every other row moved by a radius; each lower row lies
     // over the one above, so only the upper halves of the fans show.
-    const double r = spec.scaleMm / 2;
+    const double r = look.scaleMm / 2;
     WagaraTile tile{2 * r, r, r, true, 2, {}};
     const std::array<PointMm, 2> centres{PointMm{0, 0}, PointMm{r, r / 2}};
     for (int row = 0; row < 2; ++row) {
@@ -131,10 +131,10 @@ WagaraTile SeigaihaTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile ShippoTile(const WagaraSpec& spec)
+WagaraTile ShippoTile(const WagaraLook& look)
 {
     // Circles on a square lattice and on its centres: each pair that overlaps makes a petal.
-    const double r = spec.scaleMm / 2;
+    const double r = look.scaleMm / 2;
     WagaraTile tile{2 * r, 2 * r, r, false, 1, {}};
     DesignPath petals;
     for (const double towards : {45.0, 135.0, 225.0, 315.0}) {
@@ -151,9 +151,9 @@ WagaraTile ShippoTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile KikkoTile(const WagaraSpec& spec)
+WagaraTile KikkoTile(const WagaraLook& look)
 {
-    const double across = spec.scaleMm;
+    const double across = look.scaleMm;
     const double a = across / kRoot3;
     WagaraTile tile{across, 3 * a, a, false, 1, {}};
     DesignPath outer;
@@ -170,11 +170,11 @@ WagaraTile KikkoTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile KagomeTile(const WagaraSpec& spec)
+WagaraTile KagomeTile(const WagaraLook& look)
 {
     // Three families of lines whose crossings never meet in one point: triangles and hexagons,
     // the stars of a woven basket.
-    const double d = spec.scaleMm / 2;
+    const double d = look.scaleMm / 2;
     const double w = d * 0.16;
     WagaraTile tile{2 * d / kRoot3, 2 * d, w, false, 1, {}};
     DesignPath lines;

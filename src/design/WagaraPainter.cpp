@@ -23,12 +23,12 @@ constexpr qint64 kCachedPixels = 48LL << 20;
 constexpr double kMaxBlockPixels = 4096;
 constexpr double kOpaque = 255;
 
-QColor ColourOf(const WagaraSpec& spec, const DesignShapeStyle& style)
+QColor ColourOf(const WagaraLook& look, const DesignShapeStyle& style)
 {
     size_t index = static_cast<size_t>(std::max(0, style.colour));
-    if (index >= spec.colours.size())
+    if (index >= look.colours.size())
         index = 1;
-    QColor colour = QColorOf(spec.colours[index]);
+    QColor colour = QColorOf(look.colours[index]);
     colour.setAlpha(static_cast<int>(std::lround(std::clamp(style.opacity, 0.0, 1.0) * kOpaque)));
     return colour;
 }
@@ -55,7 +55,7 @@ QPen PenOf(const QColor& colour, const DesignShapeStyle& style)
 
 // Every shape of every tile that reaches into the rectangle (pattern millimetres), gathered into
 // one path per shape of the tile and row, so that copies that meet or overlap are filled as one.
-void PaintTiles(QPainter& painter, const WagaraSpec& spec, const WagaraTile& tile, const QRectF& within)
+void PaintTiles(QPainter& painter, const WagaraLook& look, const WagaraTile& tile, const QRectF& within)
 {
     if (tile.widthMm <= 0 || tile.heightMm <= 0)
         return;
@@ -83,7 +83,7 @@ void PaintTiles(QPainter& painter, const WagaraSpec& spec, const WagaraTile& til
     }
     for (const auto& [key, path] : groups) {
         const DesignShapeStyle& style = tile.shapes[std::get<2>(key)].style;
-        const QColor colour = ColourOf(spec, style);
+        const QColor colour = ColourOf(look, style);
         if (style.fill) {
             painter.fillPath(path, colour);
         } else {
@@ -93,20 +93,20 @@ void PaintTiles(QPainter& painter, const WagaraSpec& spec, const WagaraTile& til
 }
 
 // The pattern in painter units: the ground over area, then the shapes.
-void PaintShapes(QPainter& painter, const WagaraSpec& spec, const QRectF& area, const QTransform& patternToPainter)
+void PaintShapes(QPainter& painter, const WagaraLook& look, const QRectF& area, const QTransform& patternToPainter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(area, Qt::IntersectClip);
-    painter.fillRect(area, QColorOf(spec.colours[0]));
+    painter.fillRect(area, QColorOf(look.colours[0]));
     const QRectF within = patternToPainter.inverted().mapRect(area);
     painter.setTransform(patternToPainter, true);
-    PaintTiles(painter, spec, WagaraTileOf(spec), within);
+    PaintTiles(painter, look, WagaraTileOf(look), within);
     painter.restore();
 }
 
 struct Block {
-    std::string spec;
+    std::string look;
     double pxPerMmX;
     double pxPerMmY;
     QImage image;
@@ -114,28 +114,28 @@ struct Block {
 };
 
 // The last blocks made: a window repaints at the same resolution again and again.
-Block BlockFor(const WagaraSpec& spec, double sx, double sy)
+Block BlockFor(const WagaraLook& look, double sx, double sy)
 {
     static QMutex mutex;
     static std::deque<Block> cache;
     const QMutexLocker lock(&mutex);
-    const std::string text = FormatWagaraSpec(spec);
+    const std::string text = FormatWagaraLook(look);
     for (const Block& block : cache) {
-        if (block.spec == text && block.pxPerMmX == sx && block.pxPerMmY == sy)
+        if (block.look == text && block.pxPerMmX == sx && block.pxPerMmY == sy)
             return block;
     }
-    const WagaraTile tile = WagaraTileOf(spec);
+    const WagaraTile tile = WagaraTileOf(look);
     const double tileX = tile.widthMm * sx;
     const double tileY = tile.heightMm * sy;
     const double across = std::max(1.0, std::ceil(kBlockPixels / tileX)) * tileX;
     const double down = std::max(1.0, std::ceil(kBlockPixels / tileY)) * tileY;
     QImage image(static_cast<int>(std::ceil(across)) + 1, static_cast<int>(std::ceil(down)) + 1, QImage::Format_RGB32);
-    image.fill(QColorOf(spec.colours[0]));
+    image.fill(QColorOf(look.colours[0]));
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.scale(sx, sy);
-        PaintTiles(painter, spec, tile, QRectF(0, 0, image.width() / sx, image.height() / sy));
+        PaintTiles(painter, look, tile, QRectF(0, 0, image.width() / sx, image.height() / sy));
     }
     cache.push_front({text, sx, sy, std::move(image), QSizeF(across, down)});
     const auto pixels = [] {
@@ -149,20 +149,20 @@ Block BlockFor(const WagaraSpec& spec, double sx, double sy)
     return cache.front();
 }
 
-bool TileFitsBlock(const WagaraSpec& spec, double sx, double sy)
+bool TileFitsBlock(const WagaraLook& look, double sx, double sy)
 {
-    const WagaraTile tile = WagaraTileOf(spec);
+    const WagaraTile tile = WagaraTileOf(look);
     return tile.widthMm * sx <= kMaxBlockPixels && tile.heightMm * sy <= kMaxBlockPixels;
 }
 
 // Copies of the block side by side, each at the whole pixel nearest to where its tiles belong,
 // so that no error adds up across the page.
-void PaintBlocks(QPainter& painter, const WagaraSpec& spec, const QRectF& area, const QTransform& toDevice)
+void PaintBlocks(QPainter& painter, const WagaraLook& look, const QRectF& area, const QTransform& toDevice)
 {
     const double sx = toDevice.m11();
     const double sy = toDevice.m22();
     const QPointF origin(toDevice.dx(), toDevice.dy());
-    const Block block = BlockFor(spec, sx, sy);
+    const Block block = BlockFor(look, sx, sy);
     if (block.image.isNull())
         return;
     painter.save();
@@ -212,28 +212,28 @@ QPainterPath PainterPathOf(const DesignPath& path)
     return out;
 }
 
-void PaintWagara(QPainter& painter, const WagaraSpec& spec, const QRectF& area, const WagaraPlacement& place)
+void PaintWagara(QPainter& painter, const WagaraLook& look, const QRectF& area, const WagaraPlacement& place)
 {
-    if (spec.colours.size() < kWagaraMinColours || area.isEmpty() || !(place.unitsPerMm > 0))
+    if (look.colours.size() < kWagaraMinColours || area.isEmpty() || !(place.unitsPerMm > 0))
         return;
     QTransform patternToPainter;
     patternToPainter.translate(place.origin.x(), place.origin.y());
     patternToPainter.scale(place.unitsPerMm, place.unitsPerMm);
-    patternToPainter.rotate(spec.angleDeg);
+    patternToPainter.rotate(look.angleDeg);
     const QTransform toDevice = patternToPainter * painter.deviceTransform();
     const QPaintEngine* engine = painter.paintEngine();
     const bool raster = engine && engine->type() == QPaintEngine::Raster;
     const bool upright = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0;
-    if (raster && upright && TileFitsBlock(spec, toDevice.m11(), toDevice.m22()))
-        PaintBlocks(painter, spec, area, toDevice);
+    if (raster && upright && TileFitsBlock(look, toDevice.m11(), toDevice.m22()))
+        PaintBlocks(painter, look, area, toDevice);
     else
-        PaintShapes(painter, spec, area, patternToPainter);
+        PaintShapes(painter, look, area, patternToPainter);
 }
 
-void PaintWagaraIn(QPainter& painter, const WagaraSpec& spec, const QPainterPath& shape, const WagaraPlacement& place)
+void PaintWagaraIn(QPainter& painter, const WagaraLook& look, const QPainterPath& shape, const WagaraPlacement& place)
 {
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
-    PaintWagara(painter, spec, shape.boundingRect(), place);
+    PaintWagara(painter, look, shape.boundingRect(), place);
     painter.restore();
 }

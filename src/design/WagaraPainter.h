@@ -11,7 +11,7 @@
 #include <QRectF>
 
 #include "design/DesignPath.h"
-#include "design/WagaraSpec.h"
+#include "design/WagaraLook.h"
 
 class QPainter;
 
@@ -20,10 +20,10 @@ struct WagaraPlacement {
     double unitsPerMm = 1;  // painter units per millimetre
 };
 
-// Fills area with the pattern, ground first; nothing for a spec without two colours.
-void PaintWagara(QPainter& painter, const WagaraSpec& spec, const QRectF& area, const WagaraPlacement& place);
+// Fills area with the pattern, ground first; nothing for a look without two colours.
+void PaintWagara(QPainter& painter, const WagaraLook& look, const QRectF& area, const WagaraPlacement& place);
 // The same inside a shape (a seal, a frame), the shape in painter units.
-void PaintWagaraIn(QPainter& painter, const WagaraSpec& spec, const QPainterPath& shape, const WagaraPlacement& place);
+void PaintWagaraIn(QPainter& painter, const WagaraLook& look, const QPainterPath& shape, const WagaraPlacement& place);
 
 QColor QColorOf(DesignRgb colour);
 QPainterPath PainterPathOf(const DesignPath& path);

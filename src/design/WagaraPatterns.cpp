@@ -55,28 +55,28 @@ void AddLineFamily(DesignPath& path, double normalDeg, double spacing, double of
     }
 }
 
-WagaraTile WagaraTileOf(const WagaraSpec& spec)
+WagaraTile WagaraTileOf(const WagaraLook& look)
 {
-    switch (spec.kind) {
-    case WagaraKind::Seigaiha: return SeigaihaTile(spec);
-    case WagaraKind::Asanoha: return AsanohaTile(spec);
-    case WagaraKind::AsanohaIro: return AsanohaIroTile(spec);
-    case WagaraKind::AsanohaHoshi: return AsanohaHoshiTile(spec);
-    case WagaraKind::Shippo: return ShippoTile(spec);
-    case WagaraKind::Ichimatsu: return IchimatsuTile(spec);
-    case WagaraKind::Kikko: return KikkoTile(spec);
-    case WagaraKind::Uroko: return UrokoTile(spec);
-    case WagaraKind::Yagasuri: return YagasuriTile(spec);
-    case WagaraKind::Kagome: return KagomeTile(spec);
-    case WagaraKind::Hishi: return HishiTile(spec);
-    case WagaraKind::Matsukawabishi: return MatsukawabishiTile(spec);
-    case WagaraKind::Ajiro: return AjiroTile(spec);
-    case WagaraKind::Raimon: return RaimonTile(spec);
-    case WagaraKind::Sakura: return SakuraTile(spec);
-    case WagaraKind::Ume: return UmeTile(spec);
-    case WagaraKind::Zuiun: return ZuiunTile(spec);
-    case WagaraKind::Kinpaku: return KinpakuTile(spec);
-    case WagaraKind::Washi: return WashiTile(spec);
+    switch (look.kind) {
+    case WagaraKind::Seigaiha: return SeigaihaTile(look);
+    case WagaraKind::Asanoha: return AsanohaTile(look);
+    case WagaraKind::AsanohaIro: return AsanohaIroTile(look);
+    case WagaraKind::AsanohaHoshi: return AsanohaHoshiTile(look);
+    case WagaraKind::Shippo: return ShippoTile(look);
+    case WagaraKind::Ichimatsu: return IchimatsuTile(look);
+    case WagaraKind::Kikko: return KikkoTile(look);
+    case WagaraKind::Uroko: return UrokoTile(look);
+    case WagaraKind::Yagasuri: return YagasuriTile(look);
+    case WagaraKind::Kagome: return KagomeTile(look);
+    case WagaraKind::Hishi: return HishiTile(look);
+    case WagaraKind::Matsukawabishi: return MatsukawabishiTile(look);
+    case WagaraKind::Ajiro: return AjiroTile(look);
+    case WagaraKind::Raimon: return RaimonTile(look);
+    case WagaraKind::Sakura: return SakuraTile(look);
+    case WagaraKind::Ume: return UmeTile(look);
+    case WagaraKind::Zuiun: return ZuiunTile(look);
+    case WagaraKind::Kinpaku: return KinpakuTile(look);
+    case WagaraKind::Washi: return WashiTile(look);
     }
-    return IchimatsuTile(spec);
+    return IchimatsuTile(look);
 }

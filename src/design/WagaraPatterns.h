@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "design/DesignPath.h"
-#include "design/WagaraSpec.h"
+#include "design/WagaraLook.h"
 
 enum class DesignLineEnds { Flat, Square, Round };
 
 struct DesignShapeStyle {
     bool fill = true;  // filled outline, or a line along it
-    int colour = 1;  // index into the spec's colours; a missing accent (2) falls back to 1
+    int colour = 1;  // index into the look's colours; a missing accent (2) falls back to 1
     double widthMm = 0;  // of a line
     double opacity = 1;  // 0 .. 1
     DesignLineEnds ends = DesignLineEnds::Flat;
@@ -35,28 +35,28 @@ struct WagaraTile {
     std::vector<DesignShape> shapes;
 };
 
-WagaraTile WagaraTileOf(const WagaraSpec& spec);
+WagaraTile WagaraTileOf(const WagaraLook& look);
 
 // The tile makers, in the files of their family.
-WagaraTile SeigaihaTile(const WagaraSpec& spec);
-WagaraTile ShippoTile(const WagaraSpec& spec);
-WagaraTile SakuraTile(const WagaraSpec& spec);
-WagaraTile UmeTile(const WagaraSpec& spec);
-WagaraTile ZuiunTile(const WagaraSpec& spec);
-WagaraTile AsanohaTile(const WagaraSpec& spec);
-WagaraTile AsanohaIroTile(const WagaraSpec& spec);
-WagaraTile AsanohaHoshiTile(const WagaraSpec& spec);
-WagaraTile IchimatsuTile(const WagaraSpec& spec);
-WagaraTile KikkoTile(const WagaraSpec& spec);
-WagaraTile UrokoTile(const WagaraSpec& spec);
-WagaraTile YagasuriTile(const WagaraSpec& spec);
-WagaraTile KagomeTile(const WagaraSpec& spec);
-WagaraTile HishiTile(const WagaraSpec& spec);
-WagaraTile MatsukawabishiTile(const WagaraSpec& spec);
-WagaraTile AjiroTile(const WagaraSpec& spec);
-WagaraTile RaimonTile(const WagaraSpec& spec);
-WagaraTile KinpakuTile(const WagaraSpec& spec);
-WagaraTile WashiTile(const WagaraSpec& spec);
+WagaraTile SeigaihaTile(const WagaraLook& look);
+WagaraTile ShippoTile(const WagaraLook& look);
+WagaraTile SakuraTile(const WagaraLook& look);
+WagaraTile UmeTile(const WagaraLook& look);
+WagaraTile ZuiunTile(const WagaraLook& look);
+WagaraTile AsanohaTile(const WagaraLook& look);
+WagaraTile AsanohaIroTile(const WagaraLook& look);
+WagaraTile AsanohaHoshiTile(const WagaraLook& look);
+WagaraTile IchimatsuTile(const WagaraLook& look);
+WagaraTile KikkoTile(const WagaraLook& look);
+WagaraTile UrokoTile(const WagaraLook& look);
+WagaraTile YagasuriTile(const WagaraLook& look);
+WagaraTile KagomeTile(const WagaraLook& look);
+WagaraTile HishiTile(const WagaraLook& look);
+WagaraTile MatsukawabishiTile(const WagaraLook& look);
+WagaraTile AjiroTile(const WagaraLook& look);
+WagaraTile RaimonTile(const WagaraLook& look);
+WagaraTile KinpakuTile(const WagaraLook& look);
+WagaraTile WashiTile(const WagaraLook& look);
 
 // The pieces the tile makers share.
 DesignShape FillShape(DesignPath path, int colour, double opacity = 1, int layer = 0);

@@ -1,4 +1,4 @@
-// The scattered and textured patterns, placed by chance from the spec's seed: 桜 and 梅 blossoms,
+// The scattered and textured patterns, placed by chance from the look's seed: 桜 and 梅 blossoms,
 // 瑞雲, 金箔 and 和紙. Every shape that reaches past its tile is carried on by the neighbours'
 // copies, so the chance repeats without a seam.
 #include <cmath>
@@ -11,15 +11,15 @@ namespace {
 
 struct Placing {
     PointMm at;
-    double size;  // 1 is the spec's scale
+    double size;  // 1 is the look's scale
     double turnDeg;
 };
 
 // One blossom per cell of a cols x rows grid over the tile, moved a little off its cell's middle.
-std::vector<Placing> Scatter(const WagaraSpec& spec, double width, double height, int cols, int rows, double lowSize,
+std::vector<Placing> Scatter(const WagaraLook& look, double width, double height, int cols, int rows, double lowSize,
                              double highSize)
 {
-    DesignRandom random(spec.seed);
+    DesignRandom random(look.seed);
     std::vector<Placing> placings;
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
@@ -52,15 +52,15 @@ void AddStamens(DesignPath& dots, PointMm centre, double radius, double turnDeg)
         dots.AddCircle(OnCircle(centre, radius, turnDeg + 36 + 72.0 * k), radius * 0.22);
 }
 
-WagaraTile Blossoms(const WagaraSpec& spec, bool sakura)
+WagaraTile Blossoms(const WagaraLook& look, bool sakura)
 {
-    const double s = spec.scaleMm;
+    const double s = look.scaleMm;
     // Large enough that a card shows no repeat of the chance.
     WagaraTile tile{7.5 * s, 7.5 * s, 0.7 * s, false, 1, {}};
     DesignPath petals;
     DesignPath hearts;
     const double radius = s / 2;
-    for (const Placing& p : Scatter(spec, tile.widthMm, tile.heightMm, 3, 5, 0.6, 1.15)) {
+    for (const Placing& p : Scatter(look, tile.widthMm, tile.heightMm, 3, 5, 0.6, 1.15)) {
         const double r = radius * p.size;
         for (int k = 0; k < 5; ++k) {
             const double turn = p.turnDeg + 72.0 * k;
@@ -75,7 +75,7 @@ WagaraTile Blossoms(const WagaraSpec& spec, bool sakura)
     }
     if (sakura) {
         // A few petals fallen on their own.
-        DesignRandom random(spec.seed ^ 0x5A4B);
+        DesignRandom random(look.seed ^ 0x5A4B);
         for (int k = 0; k < 9; ++k) {
             const PointMm at{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};
             petals.Append(Placed(SakuraPetal(radius * random.Between(0.35, 0.5)), random.Between(0, 360), 1, at));
@@ -88,22 +88,22 @@ WagaraTile Blossoms(const WagaraSpec& spec, bool sakura)
 
 }  // namespace
 
-WagaraTile SakuraTile(const WagaraSpec& spec)
+WagaraTile SakuraTile(const WagaraLook& look)
 {
-    return Blossoms(spec, true);
+    return Blossoms(look, true);
 }
 
-WagaraTile UmeTile(const WagaraSpec& spec)
+WagaraTile UmeTile(const WagaraLook& look)
 {
-    return Blossoms(spec, false);
+    return Blossoms(look, false);
 }
 
-WagaraTile ZuiunTile(const WagaraSpec& spec)
+WagaraTile ZuiunTile(const WagaraLook& look)
 {
     // Clouds of good omen: a head of three curling lobes on a flat base trailing off to one side.
-    const double s = spec.scaleMm;
+    const double s = look.scaleMm;
     WagaraTile tile{8 * s, 6.4 * s, 1.4 * s, false, 1, {}};
-    DesignRandom random(spec.seed);
+    DesignRandom random(look.seed);
     DesignPath body;
     DesignPath curls;
     const double r = s / 2;
@@ -140,12 +140,12 @@ WagaraTile ZuiunTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile KinpakuTile(const WagaraSpec& spec)
+WagaraTile KinpakuTile(const WagaraLook& look)
 {
     // Torn squares of gold leaf in three strengths and fine dust between them.
-    const double s = spec.scaleMm;
+    const double s = look.scaleMm;
     WagaraTile tile{12 * s, 12 * s, 1.2 * s, false, 1, {}};
-    DesignRandom random(spec.seed);
+    DesignRandom random(look.seed);
     const double strengths[] = {0.55, 0.8, 1.0};
     DesignPath leaves[3];
     for (int k = 0; k < 56; ++k) {
@@ -173,12 +173,12 @@ WagaraTile KinpakuTile(const WagaraSpec& spec)
     return tile;
 }
 
-WagaraTile WashiTile(const WagaraSpec& spec)
+WagaraTile WashiTile(const WagaraLook& look)
 {
     // Long paper fibres in two strengths and a few dark specks of bark.
-    const double s = spec.scaleMm;
+    const double s = look.scaleMm;
     WagaraTile tile{8 * s, 8 * s, 2 * s, false, 1, {}};
-    DesignRandom random(spec.seed);
+    DesignRandom random(look.seed);
     DesignPath fibres[2];
     for (int k = 0; k < 140; ++k) {
         const PointMm start{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};

@@ -104,7 +104,7 @@ void CHagiroView::OnCardBackground()
     CardBackgroundDlg dialog(Card(), m_session->Items(), this);
     if (OperationDialogService::Instance().RunDialog(dialog) != QDialog::Accepted)
         return;
-    const GroundSpec ground = dialog.Ground();
+    const GroundLook ground = dialog.Ground();
     // RecordEdit pushes a step only when the card changed.
     RecordEdit(QString::fromUtf8(kUndoBackground), [this, &ground] { WriteCardGround(Card(), ground); });
     m_session->RequestRepaint();

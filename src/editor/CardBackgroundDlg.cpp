@@ -183,7 +183,7 @@ QWidget* CardBackgroundDlg::MakePatternPage()
         if (m_filling || index < 0)
             return;
         // Another pattern starts at its own size and, unless the user chose colours, in its own.
-        const WagaraSpec defaults = DefaultWagaraSpec(WagaraKindTable()[static_cast<size_t>(index)].kind);
+        const WagaraLook defaults = DefaultWagaraLook(WagaraKindTable()[static_cast<size_t>(index)].kind);
         m_filling = true;
         m_scale->setValue(defaults.scaleMm);
         m_filling = false;
@@ -272,9 +272,9 @@ void CardBackgroundDlg::Changed()
         m_preview->SetGround(Ground());
 }
 
-GroundSpec CardBackgroundDlg::Ground() const
+GroundLook CardBackgroundDlg::Ground() const
 {
-    GroundSpec ground;
+    GroundLook ground;
     const int kind = std::max(0, m_kind->currentIndex());
     ground.kind = Kinds()[static_cast<size_t>(kind)].first;
     switch (ground.kind) {
@@ -286,9 +286,9 @@ GroundSpec CardBackgroundDlg::Ground() const
         ground.angleDeg = m_gradientAngle->value();
         break;
     case GroundKind::Pattern: {
-        WagaraSpec& pattern = ground.pattern;
+        WagaraLook& pattern = ground.pattern;
         pattern =
-            DefaultWagaraSpec(WagaraKindTable()[static_cast<size_t>(std::max(0, m_pattern->currentIndex()))].kind);
+            DefaultWagaraLook(WagaraKindTable()[static_cast<size_t>(std::max(0, m_pattern->currentIndex()))].kind);
         pattern.colours = {RgbOf(m_colours[0]), RgbOf(m_colours[1]), RgbOf(m_colours[2])};
         pattern.scaleMm = m_scale->value();
         pattern.angleDeg = m_angle->value();
@@ -302,13 +302,13 @@ GroundSpec CardBackgroundDlg::Ground() const
         ground.picturePath = FilePathBytes(m_picture->text());
         ground.fit = m_fit->currentIndex() == 1 ? PictureFit::Fit : PictureFit::Cover;
         if (ground.picturePath.empty())
-            ground = GroundSpec{};
+            ground = GroundLook{};
         break;
     }
     return ground;
 }
 
-void CardBackgroundDlg::SetGround(const GroundSpec& ground)
+void CardBackgroundDlg::SetGround(const GroundLook& ground)
 {
     m_filling = true;
     const auto setColours = [this](const std::vector<DesignRgb>& colours) {
@@ -320,8 +320,8 @@ void CardBackgroundDlg::SetGround(const GroundSpec& ground)
     m_pages->setCurrentIndex(static_cast<int>(ground.kind));
     m_gradientShape->setCurrentIndex(ground.gradient == GradientShape::Radial ? 1 : 0);
     m_gradientAngle->setValue(static_cast<int>(ground.angleDeg + 360) % 360);
-    const WagaraSpec pattern =
-        ground.kind == GroundKind::Pattern ? ground.pattern : DefaultWagaraSpec(WagaraKind::Seigaiha);
+    const WagaraLook pattern =
+        ground.kind == GroundKind::Pattern ? ground.pattern : DefaultWagaraLook(WagaraKind::Seigaiha);
     m_pattern->setCurrentIndex(m_pattern->findText(QString::fromUtf8(WagaraKindOf(pattern.kind).name)));
     if (ground.kind == GroundKind::Pattern)
         setColours(pattern.colours);

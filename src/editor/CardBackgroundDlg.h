@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 
 class CardItems;
 class CHagiroDoc;
@@ -23,8 +23,8 @@ public:
     // The preview draws card with its items, the chosen ground under them.
     CardBackgroundDlg(const CHagiroDoc& card, const CardItems& items, QWidget* parent = nullptr);
 
-    GroundSpec Ground() const;
-    void SetGround(const GroundSpec& ground);
+    GroundLook Ground() const;
+    void SetGround(const GroundLook& ground);
 
     // The controls, for the tests.
     QComboBox* KindBox() const { return m_kind; }

@@ -22,7 +22,7 @@ CardGroundPreview::CardGroundPreview(const CHagiroDoc& card, const CardItems& it
     setMinimumSize(sizeHint() / 2);
 }
 
-void CardGroundPreview::SetGround(const GroundSpec& ground)
+void CardGroundPreview::SetGround(const GroundLook& ground)
 {
     m_ground = ground;
     WriteCardGround(m_card, ground);

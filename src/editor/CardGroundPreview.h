@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "design/GroundSpec.h"
+#include "design/GroundLook.h"
 #include "model/CHagiroDoc.h"
 
 class CardItems;
@@ -13,8 +13,8 @@ class CardGroundPreview : public QWidget {
 public:
     CardGroundPreview(const CHagiroDoc& card, const CardItems& items, QWidget* parent = nullptr);
 
-    void SetGround(const GroundSpec& ground);
-    const GroundSpec& Ground() const { return m_ground; }
+    void SetGround(const GroundLook& ground);
+    const GroundLook& Ground() const { return m_ground; }
     // The preview as it is drawn now (for the tests).
     QImage Grab() const;
 
@@ -28,5 +28,5 @@ private:
 
     CHagiroDoc m_card;
     const CardItems& m_items;
-    GroundSpec m_ground;
+    GroundLook m_ground;
 };

@@ -107,9 +107,9 @@ TEST(ContactXml, TheBookComesBackTheSame)
     EXPECT_NE(xml.find("<FullName pronunciation=\"やまだ たろう\">山田 太郎</FullName>"), std::string::npos);
 }
 
-// The shape of the specification's own example: one person with readings, a home address given as
+// The shape of ContactXML's published example: one person with readings, a home address given as
 // a whole and in its parts, an office with its department, numbers and mail of both, a web page.
-const char* const kSpecificationExample = R"(<?xml version="1.0" encoding="UTF-8"?>
+const char* const kContactXmlExample = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE ContactXML SYSTEM "ContactXML_01_01_20020615.dtd">
 <ContactXML xmlns="http://www.xmlns.org/2002/ContactXML" version="1.1" creator="http://www.xmlconsortium.org/">
   <ContactXMLItem lastModified="2002-06-15T10:00:00+09:00">
@@ -167,10 +167,10 @@ const char* const kSpecificationExample = R"(<?xml version="1.0" encoding="UTF-8
 </ContactXML>
 )";
 
-TEST(ContactXml, TheSpecificationsExampleImports)
+TEST(ContactXml, TheContactXmlExampleImports)
 {
     ImportProblems problems;
-    std::vector<Contact> contacts = Read(kSpecificationExample, problems);
+    std::vector<Contact> contacts = Read(kContactXmlExample, problems);
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(contacts.size(), 1u);
     const Contact& c = contacts[0];
@@ -305,7 +305,7 @@ TEST(ContactXml, DamagedFilesSayWhatIsWrongAndImportNothing)
 
 TEST(ContactXml, FilesAreToldByTheirNameOrTheirContent)
 {
-    EXPECT_EQ(ParseAddressBytes("book.dat", kSpecificationExample).kind, AddressFileKind::ContactXml);
+    EXPECT_EQ(ParseAddressBytes("book.dat", kContactXmlExample).kind, AddressFileKind::ContactXml);
     EXPECT_EQ(ParseAddressBytes("book.dat", "BEGIN:VCARD\r\nEND:VCARD\r\n").kind, AddressFileKind::Vcard);
     EXPECT_EQ(ExportFormatOf("book.XML"), ExportFormat::ContactXml);
 }

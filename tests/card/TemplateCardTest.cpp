@@ -117,7 +117,7 @@ TEST(TemplateCard, OtherGreetingsCarryNoNewYearWordsAndMourningIsQuiet)
             EXPECT_TRUE(quiet(text.colour)) << row.name << " " << text.text;
         for (const TemplateStamp& stamp : row.stamps)
             EXPECT_TRUE(stamp.colour != 0 && quiet(stamp.colour)) << row.name << " stamp in its own colours";
-        const std::optional<GroundSpec> ground = TemplateGround(row.ground);
+        const std::optional<GroundLook> ground = TemplateGround(row.ground);
         ASSERT_TRUE(ground) << row.name;
         std::vector<DesignRgb> colours = ground->colours;
         colours.insert(colours.end(), ground->pattern.colours.begin(), ground->pattern.colours.end());
@@ -137,7 +137,7 @@ TEST(TemplateCard, TheGroundOfItsRowLiesInTheCard)
     size_t grounded = 0;
     std::set<TemplateKind> kinds;
     for (const CardTemplate& row : BuiltInTemplates()) {
-        const std::optional<GroundSpec> ground = TemplateGround(row.ground);
+        const std::optional<GroundLook> ground = TemplateGround(row.ground);
         ASSERT_TRUE(ground) << row.name << ": " << row.ground;
         const CardGroundRead read = ReadCardGround(MakeTemplateCard(row, 2027, sender));
         EXPECT_EQ(read.status, ground->Empty() ? GroundRead::NoGround : GroundRead::Read) << row.name;
@@ -150,7 +150,7 @@ TEST(TemplateCard, TheGroundOfItsRowLiesInTheCard)
     EXPECT_GE(grounded * 3, BuiltInTemplates().size());
     EXPECT_GE(kinds.size(), 6u);
     EXPECT_FALSE(TemplateGround("pattern nosuchpattern"));
-    EXPECT_EQ(TemplateGround(""), GroundSpec{});
+    EXPECT_EQ(TemplateGround(""), GroundLook{});
 }
 
 // The stock phrases of the library that a template's greeting takes from it.

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::vector<GroundSpec> Grounds()
+std::vector<GroundLook> Grounds()
 {
-    std::vector<GroundSpec> grounds;
+    std::vector<GroundLook> grounds;
     for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
              {"colour", "#102030"},
              {"gradient", "linear", "#ffffff", "#c71f37", "angle=-33.3"},
@@ -21,14 +21,14 @@ std::vector<GroundSpec> Grounds()
              {"pattern", "seigaiha", "band=left:18.5"},
              {"picture", "/home/user/写真/富士山.jpg", "fit", "#fafafa"},
          })
-        grounds.push_back(*ParseGroundWords(words).spec);
+        grounds.push_back(*ParseGroundWords(words).look);
     return grounds;
 }
 
 TEST(GroundBlockTest, EveryKindReadsBackWhatWasWritten)
 {
-    for (const GroundSpec& ground : Grounds()) {
-        const std::optional<GroundSpec> read = DecodeGroundBlock(EncodeGroundBlock(ground));
+    for (const GroundLook& ground : Grounds()) {
+        const std::optional<GroundLook> read = DecodeGroundBlock(EncodeGroundBlock(ground));
         ASSERT_TRUE(read);
         EXPECT_EQ(*read, ground);
     }
@@ -36,7 +36,7 @@ TEST(GroundBlockTest, EveryKindReadsBackWhatWasWritten)
 
 TEST(GroundBlockTest, AShortenedOrDamagedBlockIsRefused)
 {
-    for (const GroundSpec& ground : Grounds()) {
+    for (const GroundLook& ground : Grounds()) {
         const std::vector<uint8_t> bytes = EncodeGroundBlock(ground);
         for (size_t length = 0; length < bytes.size(); ++length)
             EXPECT_FALSE(DecodeGroundBlock(std::span(bytes).first(length))) << length;
@@ -66,7 +66,7 @@ TEST(GroundBlockTest, TheCardKeepsItsGroundThroughASaveAndDropsItForNone)
 {
     CHagiroDoc card;
     EXPECT_EQ(ReadCardGround(card).status, GroundRead::NoGround);
-    const GroundSpec ground = Grounds()[3];
+    const GroundLook ground = Grounds()[3];
     WriteCardGround(card, ground);
     ArchiveWriter out;
     card.Serialize(out);
@@ -77,7 +77,7 @@ TEST(GroundBlockTest, TheCardKeepsItsGroundThroughASaveAndDropsItForNone)
     EXPECT_EQ(read.status, GroundRead::Read);
     EXPECT_EQ(read.ground, ground);
 
-    WriteCardGround(reread, GroundSpec{});
+    WriteCardGround(reread, GroundLook{});
     EXPECT_EQ(reread.m_extensionBlocks.Find(kGroundMarker), nullptr);
 
     // A block of a later version is kept as it is and drawn as no ground.

@@ -14,13 +14,13 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-QImage Render(const WagaraSpec& spec, QSize pixels, double sx, double sy)
+QImage Render(const WagaraLook& look, QSize pixels, double sx, double sy)
 {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(sx, sy);
-    PaintWagara(painter, spec, QRectF(0, 0, pixels.width() / sx, pixels.height() / sy), {QPointF(0, 0), 1});
+    PaintWagara(painter, look, QRectF(0, 0, pixels.width() / sx, pixels.height() / sy), {QPointF(0, 0), 1});
     return image;
 }
 
@@ -46,11 +46,11 @@ TEST(WagaraRenderTest, EveryPatternTilesWithoutASeam)
     // one under it must be the same pixels, seam included.
     constexpr int kTilePixels = 90;
     for (const WagaraKindRow& row : WagaraKindTable()) {
-        const WagaraSpec spec = DefaultWagaraSpec(row.kind);
-        const WagaraTile tile = WagaraTileOf(spec);
+        const WagaraLook look = DefaultWagaraLook(row.kind);
+        const WagaraTile tile = WagaraTileOf(look);
         const double sx = kTilePixels / tile.widthMm;
         const double sy = kTilePixels / tile.heightMm;
-        const QImage image = Render(spec, QSize(2 * kTilePixels, 2 * kTilePixels), sx, sy);
+        const QImage image = Render(look, QSize(2 * kTilePixels, 2 * kTilePixels), sx, sy);
         const QRect first(0, 0, kTilePixels, kTilePixels);
         EXPECT_LE(LargestDifference(image, first, kTilePixels, 0), 4) << row.id << " across";
         EXPECT_LE(LargestDifference(image, first, 0, kTilePixels), 4) << row.id << " down";
@@ -58,7 +58,7 @@ TEST(WagaraRenderTest, EveryPatternTilesWithoutASeam)
         int fromGround = 0;
         for (int y = 0; y < kTilePixels; ++y)
             for (int x = 0; x < kTilePixels; ++x)
-                fromGround = std::max(fromGround, Difference(image.pixel(x, y), QColorOf(spec.colours[0]).rgb()));
+                fromGround = std::max(fromGround, Difference(image.pixel(x, y), QColorOf(look.colours[0]).rgb()));
         EXPECT_GT(fromGround, 20) << row.id;
     }
 }
@@ -68,12 +68,12 @@ TEST(WagaraRenderTest, TheSameSeedGivesTheSamePixelsAndAnotherSeedOthers)
     const double dots = 300 / kMmPerInch;
     for (const WagaraKind kind :
          {WagaraKind::Sakura, WagaraKind::Ume, WagaraKind::Zuiun, WagaraKind::Kinpaku, WagaraKind::Washi}) {
-        WagaraSpec spec = DefaultWagaraSpec(kind);
-        spec.seed = 12345;
-        const QImage first = Render(spec, QSize(400, 400), dots, dots);
-        EXPECT_EQ(Render(spec, QSize(400, 400), dots, dots), first) << WagaraKindOf(kind).id;
-        spec.seed = 54321;
-        EXPECT_NE(Render(spec, QSize(400, 400), dots, dots), first) << WagaraKindOf(kind).id;
+        WagaraLook look = DefaultWagaraLook(kind);
+        look.seed = 12345;
+        const QImage first = Render(look, QSize(400, 400), dots, dots);
+        EXPECT_EQ(Render(look, QSize(400, 400), dots, dots), first) << WagaraKindOf(kind).id;
+        look.seed = 54321;
+        EXPECT_NE(Render(look, QSize(400, 400), dots, dots), first) << WagaraKindOf(kind).id;
     }
 }
 
@@ -129,10 +129,10 @@ TEST(WagaraRenderTest, At300And600DpiThePatternHasTheSameGeometry)
     const double at600 = 600 / kMmPerInch;
     const int side300 = static_cast<int>(60 * at300);
     for (const WagaraKindRow& row : WagaraKindTable()) {
-        WagaraSpec spec = DefaultWagaraSpec(row.kind);
-        spec.scaleMm = 7;
-        const QImage low = Render(spec, QSize(side300, side300), at300, at300);
-        const QImage high = Render(spec, QSize(2 * side300, 2 * side300), at600, at600)
+        WagaraLook look = DefaultWagaraLook(row.kind);
+        look.scaleMm = 7;
+        const QImage low = Render(look, QSize(side300, side300), at300, at300);
+        const QImage high = Render(look, QSize(2 * side300, 2 * side300), at600, at600)
                                 .scaled(side300, side300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QPoint where;
         EXPECT_TRUE(EdgesWithinOnePixel(low, high, where)) << row.id << " at " << where.x() << "," << where.y();
@@ -142,15 +142,15 @@ TEST(WagaraRenderTest, At300And600DpiThePatternHasTheSameGeometry)
 
 TEST(WagaraRenderTest, TurnedAndShapedPatternsStayInsideWhatTheyFill)
 {
-    WagaraSpec spec = DefaultWagaraSpec(WagaraKind::Asanoha);
-    spec.angleDeg = 30;
+    WagaraLook look = DefaultWagaraLook(WagaraKind::Asanoha);
+    look.angleDeg = 30;
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         QPainterPath seal;
         seal.addEllipse(QRectF(50, 50, 100, 100));
-        PaintWagaraIn(painter, spec, seal, {QPointF(100, 100), 5});
+        PaintWagaraIn(painter, look, seal, {QPointF(100, 100), 5});
     }
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(55, 55), qRgb(255, 255, 255));

@@ -38,7 +38,7 @@ TEST_F(CardGroundWindow, TheDialogsChoicesMakeTheGroundAndThePreviewShowsIt)
     dialog.PresetBox()->setCurrentText(QStringLiteral("藍"));
     dialog.ScaleBox()->setValue(6);
     dialog.BandBox()->setCurrentText(QStringLiteral("下の帯"));
-    GroundSpec ground = dialog.Ground();
+    GroundLook ground = dialog.Ground();
     EXPECT_EQ(ground.kind, GroundKind::Pattern);
     EXPECT_EQ(ground.pattern.kind, WagaraKind::Asanoha);
     EXPECT_EQ(ground.pattern.colours, FindWagaraPreset("ai")->colours);

@@ -111,7 +111,7 @@ TEST(PrintService, ThePdfsTrimBoxIsTheCardItsBleedBoxTheCardAndBleedAndMarksLieO
     TestCard test(CARD_VERTICAL);
     test.AddPicture(0, 282, 410, 0, 0, 160, test.rcCard.x(), test.rcCard.y());
     const QString pdf = folder.filePath(QStringLiteral("service.pdf"));
-    const CardGround red = CardGroundFrom(*ParseGroundWords({"colour", "#dc0000"}).spec);
+    const CardGround red = CardGroundFrom(*ParseGroundWords({"colour", "#dc0000"}).look);
     struct Case {
         PrintServiceOptions options;
         QSizeF media;
@@ -169,7 +169,7 @@ TEST(PrintService, TheWholeCardPictureCoversTheCardAndBleedAtItsResolution)
 {
     TestCard test(CARD_VERTICAL);
     test.AddPicture(0, 282, 410, 0, 0, 160, test.rcCard.x(), test.rcCard.y());
-    const CardGround red = CardGroundFrom(*ParseGroundWords({"colour", "#dc0000"}).spec);
+    const CardGround red = CardGroundFrom(*ParseGroundWords({"colour", "#dc0000"}).look);
     struct Case {
         PrintServiceOptions options;
         QSize want;

@@ -1,4 +1,4 @@
-#include "design/WagaraSpec.h"
+#include "design/WagaraLook.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,29 +26,29 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
-WagaraSpecResult Problem(WagaraSpecProblem problem, std::string_view word)
+WagaraLookResult Problem(WagaraLookProblem problem, std::string_view word)
 {
     return {std::nullopt, problem, std::string(word)};
 }
 
 // The number after "key=", its range checked; the problem otherwise.
-std::optional<WagaraSpecResult> ReadNumber(std::string_view value, double low, double high, double& out)
+std::optional<WagaraLookResult> ReadNumber(std::string_view value, double low, double high, double& out)
 {
     const std::optional<double> number = DesignNumberOf(value);
     if (!number)
-        return Problem(WagaraSpecProblem::BadNumber, value);
+        return Problem(WagaraLookProblem::BadNumber, value);
     if (*number < low || *number > high)
-        return Problem(WagaraSpecProblem::OutOfRange, value);
+        return Problem(WagaraLookProblem::OutOfRange, value);
     out = *number;
     return std::nullopt;
 }
 
 // colors=: a preset's name, or the colours in this word and the #-words after it.
-std::optional<WagaraSpecResult> ReadColours(const std::vector<std::string_view>& words, size_t& i,
-                                            std::string_view first, WagaraSpec& spec)
+std::optional<WagaraLookResult> ReadColours(const std::vector<std::string_view>& words, size_t& i,
+                                            std::string_view first, WagaraLook& look)
 {
     if (const WagaraPreset* preset = FindWagaraPreset(first)) {
-        spec.colours = preset->colours;
+        look.colours = preset->colours;
         return std::nullopt;
     }
     std::vector<DesignRgb> colours;
@@ -56,17 +56,17 @@ std::optional<WagaraSpecResult> ReadColours(const std::vector<std::string_view>&
     while (true) {
         const std::optional<DesignRgb> colour = ParseDesignRgb(word);
         if (!colour)
-            return Problem(WagaraSpecProblem::BadColour, word);
+            return Problem(WagaraLookProblem::BadColour, word);
         colours.push_back(*colour);
         if (colours.size() > kWagaraMaxColours)
-            return Problem(WagaraSpecProblem::ColourCount, word);
+            return Problem(WagaraLookProblem::ColourCount, word);
         if (i + 1 >= words.size() || words[i + 1].empty() || words[i + 1][0] != '#')
             break;
         word = words[++i];
     }
     if (colours.size() < kWagaraMinColours)
-        return Problem(WagaraSpecProblem::ColourCount, first);
-    spec.colours = std::move(colours);
+        return Problem(WagaraLookProblem::ColourCount, first);
+    look.colours = std::move(colours);
     return std::nullopt;
 }
 
@@ -97,77 +97,77 @@ const WagaraPreset* FindWagaraPreset(std::string_view idOrName)
     return nullptr;
 }
 
-WagaraSpec DefaultWagaraSpec(WagaraKind kind)
+WagaraLook DefaultWagaraLook(WagaraKind kind)
 {
     const WagaraKindRow& row = WagaraKindOf(kind);
-    WagaraSpec spec;
-    spec.kind = kind;
-    spec.scaleMm = row.scaleMm;
-    spec.angleDeg = 0;
-    spec.seed = kDefaultSeed;
+    WagaraLook look;
+    look.kind = kind;
+    look.scaleMm = row.scaleMm;
+    look.angleDeg = 0;
+    look.seed = kDefaultSeed;
     if (const WagaraPreset* preset = FindWagaraPreset(row.preset))
-        spec.colours = preset->colours;
-    return spec;
+        look.colours = preset->colours;
+    return look;
 }
 
-WagaraSpecResult ParseWagaraSpec(std::string_view text)
+WagaraLookResult ParseWagaraLook(std::string_view text)
 {
     const std::vector<std::string_view> words = Words(text);
     if (words.empty())
-        return Problem(WagaraSpecProblem::Empty, text);
+        return Problem(WagaraLookProblem::Empty, text);
     const WagaraKindRow* row = FindWagaraKind(words[0]);
     if (!row)
-        return Problem(WagaraSpecProblem::UnknownPattern, words[0]);
-    WagaraSpec spec = DefaultWagaraSpec(row->kind);
+        return Problem(WagaraLookProblem::UnknownPattern, words[0]);
+    WagaraLook look = DefaultWagaraLook(row->kind);
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string_view word = words[i];
         const size_t equals = word.find('=');
         if (equals == std::string_view::npos)
-            return Problem(WagaraSpecProblem::UnknownWord, word);
+            return Problem(WagaraLookProblem::UnknownWord, word);
         const std::string_view key = word.substr(0, equals);
         const std::string_view value = word.substr(equals + 1);
-        std::optional<WagaraSpecResult> problem;
+        std::optional<WagaraLookResult> problem;
         if (key == "scale") {
-            problem = ReadNumber(value, kWagaraMinScaleMm, kWagaraMaxScaleMm, spec.scaleMm);
+            problem = ReadNumber(value, kWagaraMinScaleMm, kWagaraMaxScaleMm, look.scaleMm);
         } else if (key == "angle") {
             double angle = 0;
             problem = ReadNumber(value, -kFullTurn, kFullTurn, angle);
-            spec.angleDeg = std::fmod(angle + kFullTurn, kFullTurn);
+            look.angleDeg = std::fmod(angle + kFullTurn, kFullTurn);
         } else if (key == "seed") {
             double seed = 0;
             problem = ReadNumber(value, 0, UINT32_MAX, seed);
             if (!problem && seed != std::floor(seed))
-                problem = Problem(WagaraSpecProblem::BadNumber, value);
-            spec.seed = static_cast<uint32_t>(seed);
+                problem = Problem(WagaraLookProblem::BadNumber, value);
+            look.seed = static_cast<uint32_t>(seed);
         } else if (key == "colors" || key == "colours") {
             if (value.empty() && i + 1 < words.size()) {
                 ++i;
-                problem = ReadColours(words, i, words[i], spec);
+                problem = ReadColours(words, i, words[i], look);
             } else {
-                problem = ReadColours(words, i, value, spec);
+                problem = ReadColours(words, i, value, look);
             }
         } else {
-            return Problem(WagaraSpecProblem::UnknownWord, word);
+            return Problem(WagaraLookProblem::UnknownWord, word);
         }
         if (problem)
             return *problem;
     }
-    return {spec, WagaraSpecProblem::None, {}};
+    return {look, WagaraLookProblem::None, {}};
 }
 
-std::string FormatWagaraSpec(const WagaraSpec& spec)
+std::string FormatWagaraLook(const WagaraLook& look)
 {
     const auto number = [](double value) {
         char buffer[32];
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
         return error == std::errc() ? std::string(buffer, end) : std::string("0");
     };
-    std::string text = WagaraKindOf(spec.kind).id;
-    text += " scale=" + number(spec.scaleMm);
-    text += " angle=" + number(spec.angleDeg);
+    std::string text = WagaraKindOf(look.kind).id;
+    text += " scale=" + number(look.scaleMm);
+    text += " angle=" + number(look.angleDeg);
     text += " colors=";
-    for (size_t i = 0; i < spec.colours.size(); ++i)
-        text += (i == 0 ? "" : ",") + FormatDesignRgb(spec.colours[i]);
-    text += " seed=" + std::to_string(spec.seed);
+    for (size_t i = 0; i < look.colours.size(); ++i)
+        text += (i == 0 ? "" : ",") + FormatDesignRgb(look.colours[i]);
+    text += " seed=" + std::to_string(look.seed);
     return text;
 }

@@ -21,14 +21,14 @@ inline constexpr double kWagaraMaxScaleMm = 100;
 inline constexpr size_t kWagaraMinColours = 2;
 inline constexpr size_t kWagaraMaxColours = 3;
 
-struct WagaraSpec {
+struct WagaraLook {
     WagaraKind kind = WagaraKind::Seigaiha;
     double scaleMm = 10;  // the motif's size, kWagaraMinScaleMm .. kWagaraMaxScaleMm
     double angleDeg = 0;  // 0 .. below 360, clockwise
     std::vector<DesignRgb> colours;  // ground, lines or shapes, and an optional accent
     uint32_t seed = 1;
 
-    friend bool operator==(const WagaraSpec&, const WagaraSpec&) = default;
+    friend bool operator==(const WagaraLook&, const WagaraLook&) = default;
 };
 
 struct WagaraPreset {
@@ -41,7 +41,7 @@ struct WagaraPreset {
 const std::vector<WagaraPreset>& WagaraPresets();
 const WagaraPreset* FindWagaraPreset(std::string_view idOrName);
 
-enum class WagaraSpecProblem {
+enum class WagaraLookProblem {
     None,
     Empty,  // no pattern named
     UnknownPattern,  // word: the name
@@ -52,16 +52,16 @@ enum class WagaraSpecProblem {
     ColourCount,  // fewer than two or more than three colours
 };
 
-struct WagaraSpecResult {
-    std::optional<WagaraSpec> spec;
-    WagaraSpecProblem problem = WagaraSpecProblem::None;
+struct WagaraLookResult {
+    std::optional<WagaraLook> look;
+    WagaraLookProblem problem = WagaraLookProblem::None;
     std::string word;  // the part of the text the problem is about
 };
 
 // The pattern the text names with its defaults, changed by the words that follow.
-WagaraSpecResult ParseWagaraSpec(std::string_view text);
-// The text form; ParseWagaraSpec gives the spec back.
-std::string FormatWagaraSpec(const WagaraSpec& spec);
+WagaraLookResult ParseWagaraLook(std::string_view text);
+// The text form; ParseWagaraLook gives the look back.
+std::string FormatWagaraLook(const WagaraLook& look);
 
-// The spec a pattern starts from: its usual size, no turn, its usual colours.
-WagaraSpec DefaultWagaraSpec(WagaraKind kind);
+// The look a pattern starts from: its usual size, no turn, its usual colours.
+WagaraLook DefaultWagaraLook(WagaraKind kind);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "design/DesignColour.h"
-#include "design/WagaraSpec.h"
+#include "design/WagaraLook.h"
 
 enum class GroundKind { None, Colour, Gradient, Pattern, Picture };
 enum class GradientShape { Linear, Radial };
@@ -23,31 +23,31 @@ enum class BandEdge { None, Top, Bottom, Left, Right };
 
 inline constexpr double kMaxBandMm = 148;
 
-struct GroundSpec {
+struct GroundLook {
     GroundKind kind = GroundKind::None;
     // Colour: the first; gradient: from the first to the second; picture: the first where a
     // fitted picture leaves room.
     std::vector<DesignRgb> colours;
     GradientShape gradient = GradientShape::Linear;
     double angleDeg = 90;  // of a straight gradient: 90 runs from the top down
-    WagaraSpec pattern;
+    WagaraLook pattern;
     BandEdge band = BandEdge::None;
     double bandMm = 0;
     std::string picturePath;  // the file system's bytes
     PictureFit fit = PictureFit::Cover;
 
     bool Empty() const { return kind == GroundKind::None; }
-    friend bool operator==(const GroundSpec&, const GroundSpec&) = default;
+    friend bool operator==(const GroundLook&, const GroundLook&) = default;
 };
 
-enum class GroundSpecProblem { None, Empty, UnknownKind, MissingValue, BadColour, BadNumber, UnknownWord, Pattern };
+enum class GroundLookProblem { None, Empty, UnknownKind, MissingValue, BadColour, BadNumber, UnknownWord, Pattern };
 
-struct GroundSpecResult {
-    std::optional<GroundSpec> spec;
-    GroundSpecProblem problem = GroundSpecProblem::None;
+struct GroundLookResult {
+    std::optional<GroundLook> look;
+    GroundLookProblem problem = GroundLookProblem::None;
     std::string word;
-    WagaraSpecProblem patternProblem = WagaraSpecProblem::None;
+    WagaraLookProblem patternProblem = WagaraLookProblem::None;
 };
 
 // The words of the text form, as the command line gives them (a picture's path is one word).
-GroundSpecResult ParseGroundWords(const std::vector<std::string>& words);
+GroundLookResult ParseGroundWords(const std::vector<std::string>& words);

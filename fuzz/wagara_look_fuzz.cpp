@@ -1,5 +1,5 @@
 // The text forms of the patterns and of the card's ground: any text is read or refused with a
-// reason, and a spec read is written out and read back the same.
+// reason, and a look read is written out and read back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,18 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "design/GroundSpec.h"
-#include "design/WagaraSpec.h"
+#include "design/GroundLook.h"
+#include "design/WagaraLook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const WagaraSpecResult read = ParseWagaraSpec(text);
-    if (read.spec) {
-        const WagaraSpecResult again = ParseWagaraSpec(FormatWagaraSpec(*read.spec));
-        if (!again.spec || FormatWagaraSpec(*again.spec) != FormatWagaraSpec(*read.spec))
+    const WagaraLookResult read = ParseWagaraLook(text);
+    if (read.look) {
+        const WagaraLookResult again = ParseWagaraLook(FormatWagaraLook(*read.look));
+        if (!again.look || FormatWagaraLook(*again.look) != FormatWagaraLook(*read.look))
             std::abort();
-    } else if (read.problem == WagaraSpecProblem::None) {
+    } else if (read.problem == WagaraLookProblem::None) {
         std::abort();
     }
     // The same bytes as command-line words, split at spaces.
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             start = i + 1;
         }
     }
-    const GroundSpecResult ground = ParseGroundWords(words);
-    if (!ground.spec && ground.problem == GroundSpecProblem::None)
+    const GroundLookResult ground = ParseGroundWords(words);
+    if (!ground.look && ground.problem == GroundLookProblem::None)
         std::abort();
     return 0;
 }
