@@ -1,5 +1,6 @@
-// The address-side layout on arbitrary text in every field: it must end, keep every glyph on
-// finite coordinates, and drop nothing it was given to print.
+// The address-side layout on arbitrary text in every field (the country too, so that cards
+// abroad and their return address are read apart): it must end, keep every glyph on finite
+// coordinates, and drop nothing it was given to print.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@ std::vector<std::string> Fields(const uint8_t* data, size_t size)
         else
             fields.back().push_back(static_cast<char>(data[i]));
     }
-    fields.resize(12);
+    fields.resize(14);
     return fields;
 }
 
@@ -40,9 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     recipient.company = f[9];
     recipient.department = f[10];
     recipient.title = f[11];
+    recipient.country = f[12];
     AddressSender sender;
     sender.address1 = f[7];
     sender.person = {f[0], f[1], {}};
+    sender.latinName = f[1];
+    sender.latinAddress = f[13];
     AddressLayoutOptions options;
     // The first byte picks the options.
     options.direction = data[0] & 1 ? AddressDirection::Horizontal : AddressDirection::Vertical;

@@ -1,17 +1,11 @@
 #include "address/AddressForeign.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-
 #include "address/AddressFit.h"
-#include "address/AddressPostal.h"
 #include "address/AddressText.h"
-#include "address/Utf8.h"
+#include "address/ContactText.h"
+#include "address/ForeignAddressLines.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 6> kJapan = {"日本", "日本国", "japan", "jp", "jpn", "nippon"};
 
 constexpr double kRecipientSize = 5.0;
 constexpr double kRecipientLeft = 22.0;
@@ -27,105 +21,30 @@ constexpr double kAirMailSize = 3.5;
 constexpr double kAirMailTop = 24.0;
 constexpr double kLinePitch = 1.35;
 
-std::string Lowered(std::string_view text)
-{
-    std::string out;
-    for (const char ch : text) {
-        if (ch != ' ' && ch != '.')
-            out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
-    }
-    return out;
-}
-
-std::u32string Trim(std::u32string text)
-{
-    const auto notBlank = [](char32_t ch) { return !IsWhiteSpaceChar(ch); };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notBlank));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notBlank).base(), text.end());
-    return text;
-}
-
-// Latin capitals for the country line; other scripts as written.
-std::u32string Capitals(std::u32string text)
-{
-    for (char32_t& ch : text) {
-        if (ch >= U'a' && ch <= U'z')
-            ch = ch - U'a' + U'A';
-    }
-    return text;
-}
-
-// A line broken only at its spaces: each word one unit.
+// A line broken at its spaces, and between the letters of Han, kana and Hangul: each word one
+// unit, each of those letters one.
 UnitLine Words(std::u32string_view line)
 {
     UnitLine units;
     size_t i = 0;
     while (i < line.size()) {
         const bool space = IsWhiteSpaceChar(line[i]);
-        size_t end = i;
-        while (end < line.size() && IsWhiteSpaceChar(line[end]) == space)
+        const bool letter = IsEastAsianLetter(line[i]);
+        size_t end = i + 1;
+        while (!letter && end < line.size() && IsWhiteSpaceChar(line[end]) == space &&
+               (space || !IsEastAsianLetter(line[end])))
             ++end;
         LineUnit unit{PlainCells(line.substr(i, end - i), AddressDirection::Horizontal), BreakPreference::Never, space};
-        if (!space && !units.empty())
-            unit.before = BreakPreference::AtSpace;
+        if (!space && !units.empty()) {
+            if (units.back().space)
+                unit.before = BreakPreference::AtSpace;
+            else if (!MayNotStartLine(line[i]))
+                unit.before = letter ? BreakPreference::BetweenKanji : BreakPreference::ScriptBoundary;
+        }
         units.push_back(std::move(unit));
         i = end;
     }
     return units;
-}
-
-std::u32string PersonLine(const AddressPerson& person)
-{
-    return Trim(DecodeUtf8(person.given) + U" " + DecodeUtf8(person.family));
-}
-
-bool Holds(const std::vector<std::u32string>& lines, std::u32string_view text)
-{
-    return std::any_of(lines.begin(), lines.end(),
-                       [text](const std::u32string& line) { return line.find(text) != std::u32string::npos; });
-}
-
-std::vector<std::u32string> RecipientLines(const AddressRecipient& recipient)
-{
-    std::vector<std::u32string> lines;
-    std::vector<std::u32string> names{PersonLine(recipient.person)};
-    for (const AddressPerson& joint : recipient.joint)
-        names.push_back(PersonLine(joint));
-    for (std::u32string& name : names) {
-        if (!name.empty())
-            lines.push_back(std::move(name));
-    }
-    for (const std::string* field : {&recipient.department, &recipient.company}) {
-        if (std::u32string text = Trim(DecodeUtf8(*field)); !text.empty())
-            lines.push_back(std::move(text));
-    }
-    std::vector<std::u32string> address;
-    for (const std::string* field : {&recipient.address1, &recipient.address2}) {
-        for (std::u32string& line : AddressFieldLines(*field))
-            address.push_back(std::move(line));
-    }
-    const std::u32string code = Trim(DecodeUtf8(recipient.postalCode));
-    if (!code.empty() && !Holds(address, code))
-        address.push_back(code);
-    lines.insert(lines.end(), address.begin(), address.end());
-    lines.push_back(Capitals(Trim(DecodeUtf8(recipient.country))));
-    return lines;
-}
-
-std::vector<std::u32string> SenderLines(const AddressSender& sender)
-{
-    std::vector<std::u32string> lines;
-    std::u32string name = Trim(DecodeUtf8(sender.person.family) + U" " + DecodeUtf8(sender.person.given));
-    if (!name.empty())
-        lines.push_back(U"From: " + name);
-    for (const std::string* field : {&sender.address1, &sender.address2}) {
-        for (std::u32string& line : AddressFieldLines(*field))
-            lines.push_back(std::move(line));
-    }
-    if (const std::optional<std::u32string> digits = PostalDigits(sender.postalCode))
-        lines.push_back(digits->substr(0, 3) + U"-" + digits->substr(3));
-    lines.push_back(U"JAPAN");
-    return lines;
 }
 
 // Places the lines from `top`, each starting at `left` and broken at spaces into `right - left`.
@@ -153,8 +72,7 @@ bool PlaceLines(const std::vector<std::u32string>& texts, double left, double ri
 
 bool IsForeignCountry(std::string_view country)
 {
-    const std::string key = Lowered(EncodeUtf8(Trim(DecodeUtf8(country))));
-    return !key.empty() && std::find(kJapan.begin(), kJapan.end(), key) == kJapan.end();
+    return !CountryKey(country).empty() && !NamesJapan(country);
 }
 
 void LayOutForeign(const AddressRecipient& recipient, const AddressSender* sender, const AddressLayoutOptions& options,
@@ -166,10 +84,18 @@ void LayOutForeign(const AddressRecipient& recipient, const AddressSender* sende
         PlaceRun(mark, AddressDirection::Horizontal, kSenderLeft, kAirMailTop + kAirMailSize / 2, {kAirMailSize},
                  AddressPart::AirMail, layout.glyphs);
     }
-    if (sender)
-        PlaceLines(SenderLines(*sender), kSenderLeft, kSenderRight, kSenderTop, kSenderBottom, kSenderSize,
+    if (sender) {
+        const ReturnAddress from = ForeignReturnAddress(*sender);
+        if (!from.latin)
+            layout.warnings.push_back({AddressWarningKind::SenderNotLatin, AddressPart::SenderAddress, {}});
+        PlaceLines(from.lines, kSenderLeft, kSenderRight, kSenderTop, kSenderBottom, kSenderSize,
                    AddressPart::SenderAddress, layout.glyphs);
-    if (!PlaceLines(RecipientLines(recipient), kRecipientLeft, kRecipientRight, kRecipientTop, kRecipientBottom,
-                    kRecipientSize, AddressPart::RecipientAddress, layout.glyphs))
+    }
+    const std::vector<std::u32string> lines = ForeignRecipientLines(recipient);
+    if (!HasLatinLetter(lines.back()))
+        layout.warnings.push_back(
+            {AddressWarningKind::CountryNotLatin, AddressPart::RecipientAddress, recipient.country});
+    if (!PlaceLines(lines, kRecipientLeft, kRecipientRight, kRecipientTop, kRecipientBottom, kRecipientSize,
+                    AddressPart::RecipientAddress, layout.glyphs))
         layout.warnings.push_back({AddressWarningKind::TextSqueezed, AddressPart::RecipientAddress, {}});
 }

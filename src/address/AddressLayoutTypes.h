@@ -91,6 +91,8 @@ enum class AddressWarningKind {
     OnchuWithPerson,  // 御中 on a card that also names people: they are left off or given 様
     NoPostalCode,  // the postal code is not seven digits: the boxes stay empty
     Foreign,  // addressed abroad: set in Latin order, no boxes filled
+    CountryNotLatin,  // abroad, and the country's name has no Latin letter a post office there can read
+    SenderNotLatin,  // abroad, and no Latin form of the sender registered: the return address is Japanese
     TextSqueezed,  // a part could not be fitted and is squeezed past what can be read
     NoReturnAddress,  // a 往復はがき's 返信 half and no sender registered to address it to
 };

@@ -31,4 +31,8 @@ struct AddressSender {
     std::string address2;
     AddressPerson person;  // honorific unused
     std::vector<AddressPerson> joint;
+    // The return address on a card abroad, in Latin as the user wrote it ("Taro Yamada",
+    // "1-2-3 Chiyoda, Chiyoda-ku, Tokyo"); empty when none was registered.
+    std::string latinName;
+    std::string latinAddress;
 };

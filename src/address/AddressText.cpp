@@ -41,6 +41,21 @@ bool IsWhiteSpaceChar(char32_t ch)
     return ch == U' ' || ch == U'\t' || ch == U'\u3000';
 }
 
+bool IsEastAsianLetter(char32_t ch)
+{
+    const CharClass cls = ClassOf(ch);
+    return cls == CharClass::Kanji || cls == CharClass::Hiragana || cls == CharClass::Katakana ||
+           (ch >= 0xAC00 && ch <= 0xD7AF) || (ch >= 0x1100 && ch <= 0x11FF) || (ch >= 0x3130 && ch <= 0x318F);
+}
+
+std::u32string TrimBlanks(std::u32string_view text)
+{
+    const auto notBlank = [](char32_t ch) { return !IsWhiteSpaceChar(ch); };
+    const auto first = std::find_if(text.begin(), text.end(), notBlank);
+    const auto last = std::find_if(text.rbegin(), text.rend(), notBlank).base();
+    return first < last ? std::u32string(first, last) : std::u32string();
+}
+
 std::u32string FullWidthKana(std::u32string_view text)
 {
     std::u32string out;
@@ -110,10 +125,8 @@ std::vector<std::u32string> AddressFieldLines(const std::string& utf8)
     std::vector<std::u32string> lines;
     std::u32string line;
     const auto finish = [&] {
-        const auto first = std::find_if(line.begin(), line.end(), [](char32_t ch) { return !IsWhiteSpaceChar(ch); });
-        const auto last = std::find_if(line.rbegin(), line.rend(), [](char32_t ch) { return !IsWhiteSpaceChar(ch); });
-        if (first != line.end())
-            lines.emplace_back(first, last.base());
+        if (std::u32string trimmed = TrimBlanks(line); !trimmed.empty())
+            lines.push_back(std::move(trimmed));
         line.clear();
     };
     for (const char32_t ch : DecodeUtf8(utf8)) {

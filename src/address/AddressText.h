@@ -9,6 +9,10 @@
 // Characters that take half a cell: ASCII and the half-width katakana.
 bool IsHalfWidthChar(char32_t ch);
 bool IsWhiteSpaceChar(char32_t ch);
+// Han, kana and Hangul: a script a line may break between any two letters of.
+bool IsEastAsianLetter(char32_t ch);
+// The text without the blanks at its ends.
+std::u32string TrimBlanks(std::u32string_view text);
 
 // Half-width katakana (U+FF61-FF9F) in their full-width forms, a following ﾞ or ﾟ joined to the
 // kana it marks (ﾊﾟ becomes パ); everything else as it is.

@@ -31,14 +31,20 @@ std::string PostalCodeDigits(std::string_view text)
     return digits;
 }
 
+std::string CountryKey(std::string_view country)
+{
+    std::string key;
+    for (char c : FoldForSearch(country))
+        if (c != ' ' && c != '.' && c != '\t')
+            key.push_back(c);
+    return key;
+}
+
 bool NamesJapan(std::string_view country)
 {
-    std::string folded;
-    for (char c : FoldForSearch(country))
-        if (c != ' ' && c != '.')
-            folded.push_back(c);
-    for (std::string_view name : {"japan", "jp", "jpn", "日本", "日本国", "にほん", "にっぽん"})
-        if (folded == FoldForSearch(name))
+    const std::string key = CountryKey(country);
+    for (std::string_view name : {"japan", "jp", "jpn", "nippon", "日本", "日本国", "にほん", "にっぽん"})
+        if (key == CountryKey(name))
             return true;
     return false;
 }

@@ -29,6 +29,9 @@ std::string JoinedAddress(const std::string& country, const std::string& region,
 // an empty text; nullopt when it is not a real day.
 std::optional<std::string> IsoDate(std::string_view text);
 
+// A country's name in the form names are compared in: folded for searching (FoldForSearch),
+// without spaces and dots ("U.S.A." and "usa" alike).
+std::string CountryKey(std::string_view country);
 // True when a country field names Japan ("Japan", "JP", "日本", "日本国" ...).
 bool NamesJapan(std::string_view country);
 

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const std::array<CSenderDlg::Field, 11> CSenderDlg::kFields = {{
+#include <optional>
+
+const std::array<CSenderDlg::Field, 13> CSenderDlg::kFields = {{
     {1000, "郵便番号", 29},
     {1001, "住所", 99},
     {1002, "氏名", 29},
@@ -22,6 +24,8 @@ const std::array<CSenderDlg::Field, 11> CSenderDlg::kFields = {{
     {1008, "家族の名前", 29},
     {1009, "電話番号", 29},
     {1010, "住所2（建物名）", 99},
+    {1011, "ローマ字の氏名", SenderData::kLatinNameSize - 1, true},
+    {1012, "ローマ字の住所", SenderData::kAddressSize - 1, true},
 }};
 
 namespace {
@@ -39,7 +43,28 @@ std::string& SenderText(SenderData& sender, size_t item)
         return sender.szPhone;
     if (item == 10)
         return sender.szAddress2;
+    if (item == 11)
+        return sender.szLatinName;
+    if (item == 12)
+        return sender.szLatinAddress;
     return sender.szFamily[item - 3];
+}
+
+// Full-width Latin letters, digits and signs (and the ideographic space) as their ASCII forms;
+// nullopt when a character is left that is not ASCII.
+std::optional<QString> AsAscii(const QString& text)
+{
+    QString out;
+    for (QChar ch : text) {
+        if (ch.unicode() >= 0xFF01 && ch.unicode() <= 0xFF5E)
+            ch = QChar(ch.unicode() - 0xFEE0);
+        else if (ch.unicode() == 0x3000)
+            ch = QLatin1Char(' ');
+        if (ch.unicode() >= 0x80)
+            return std::nullopt;
+        out += ch;
+    }
+    return out;
 }
 
 QString FromShiftJis(const std::string& text)
@@ -76,6 +101,13 @@ CSenderDlg::CSenderDlg(SenderData& sender, QWidget* parent) : QDialog(parent), m
         addRow(4 + row, 2, 6 + static_cast<size_t>(row), 1);
     }
     addRow(7, 0, 9, 1);
+    // The return address on a card abroad ("From: ..., JAPAN").
+    auto* abroad = new QLabel(QStringLiteral("海外あてのはがきの差出人（ローマ字）"), this);
+    grid->addWidget(abroad, 8, 0, 1, 4);
+    addRow(9, 0, 11, 3);
+    addRow(10, 0, 12, 3);
+    m_edits[11]->setPlaceholderText(QStringLiteral("例: Taro Yamada"));
+    m_edits[12]->setPlaceholderText(QStringLiteral("例: 1-2-3 Chiyoda, Chiyoda-ku, Tokyo"));
     for (QLineEdit* edit : m_edits)
         edit->setMinimumWidth(160);
 
@@ -103,7 +135,19 @@ void CSenderDlg::accept()
 {
     std::array<std::string, kFields.size()> texts;
     for (size_t i = 0; i < kFields.size(); ++i) {
-        auto bytes = Utf8ToShiftJis(m_edits[i]->text().toStdString());
+        QString text = m_edits[i]->text();
+        if (kFields[i].latin) {
+            const std::optional<QString> ascii = AsAscii(text);
+            if (!ascii) {
+                ShowMessage(QStringLiteral("「%1」はローマ字（半角の英数字）で入力してください。")
+                                .arg(QString::fromUtf8(kFields[i].label)),
+                            windowTitle(), MsgIcon::Information, MsgButtons::Ok, this);
+                m_edits[i]->setFocus();
+                return;
+            }
+            text = *ascii;
+        }
+        auto bytes = Utf8ToShiftJis(text.toStdString());
         if (!bytes) {
             // Stored text is Shift-JIS; a character it cannot hold would come back as something else.
             ShowMessage(QStringLiteral(

@@ -1,12 +1,12 @@
 #include "browsers/DatePhrases.h"
 
+#include "address/CardYear.h"
+
 #include <array>
 #include <charconv>
 #include <ctime>
 
 namespace {
-
-constexpr int kNewYearCardsFromMonth = 9;
 
 struct Era {
     const char* name;
@@ -188,7 +188,7 @@ std::optional<CalendarDate> ParseCalendarDate(std::string_view text)
 
 int NewYearCardYear(const CalendarDate& today)
 {
-    return today.month >= kNewYearCardsFromMonth ? today.year + 1 : today.year;
+    return CardYearOn(LocalDate{today.year, today.month, today.day}, CardYearCutOverInUse());
 }
 
 std::string SexagenaryYear(int year)

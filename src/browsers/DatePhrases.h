@@ -22,7 +22,8 @@ CalendarDate Today();
 // "YYYY-MM-DD" with a real calendar date (years 1900 to 9999); nothing otherwise.
 std::optional<CalendarDate> ParseCalendarDate(std::string_view text);
 
-// The year New Year cards are written for: the coming one from September on, the current one before.
+// The year New Year cards are written for: the card year of the address book (CardYear), from the
+// cut-over day the user set (1 November unless moved) the coming one.
 int NewYearCardYear(const CalendarDate& today);
 // The sexagenary sign of a year ("丁未" for 2027) and its animal year ("未年").
 std::string SexagenaryYear(int year);

@@ -14,6 +14,7 @@ struct SenderData {
     static constexpr size_t kFamilySize = 32;
     static constexpr size_t kPhoneSize = 32;
     static constexpr size_t kFamilyCount = 6;
+    static constexpr size_t kLatinNameSize = 64;
 
     std::string szPostal;  // g_szSenderPostal
     std::string szAddress;  // g_szSenderAddress
@@ -21,6 +22,9 @@ struct SenderData {
     std::array<std::string, kFamilyCount> szFamily;  // g_szSenderFamily, family names 1 to 6
     std::string szPhone;  // g_szSenderPhone
     std::string szAddress2;  // 住所2 (the building), for the address side
+    // The return address of a card abroad, in Latin letters (ASCII): name and address.
+    std::string szLatinName;
+    std::string szLatinAddress;
     // 1 once any sender key was found in the profile or the sender dialog was confirmed;
     // otherwise the sample texts are in use.
     int bRegistered = 0;  // g_bSenderRegistered

@@ -25,6 +25,11 @@ QString WarningText(const AddressWarning& warning)
                               : QStringLiteral("郵便番号が7桁ではありません: %1").arg(text);
     case AddressWarningKind::Foreign:
         return QStringLiteral("海外あての宛名です（横書き・ローマ字の順で印刷します）: %1").arg(text);
+    case AddressWarningKind::CountryNotLatin:
+        return QStringLiteral("国名を英語（ローマ字）で書いてください: %1").arg(text);
+    case AddressWarningKind::SenderNotLatin:
+        return QStringLiteral("差出人のローマ字表記が登録されていません（差出人を日本語のまま印刷します。"
+                              "［登録］メニューの「あなたの住所、氏名登録...」で入力できます）");
     case AddressWarningKind::TextSqueezed:
         return QStringLiteral("住所が長すぎて収まりません（文字が重なるほど詰めています）");
     case AddressWarningKind::NoReturnAddress: return QStringLiteral("返信の宛名にする差出人が登録されていません");

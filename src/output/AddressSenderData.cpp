@@ -37,6 +37,8 @@ std::optional<AddressSender> AddressSenderOf(const SenderData& data)
     sender.postalCode = text(data.szPostal);
     sender.address1 = text(data.szAddress);
     sender.address2 = text(data.szAddress2);
+    sender.latinName = text(data.szLatinName);
+    sender.latinAddress = text(data.szLatinAddress);
     sender.person = PersonOf(text(data.szName), false);
     for (const std::string& family : data.szFamily) {
         const std::string name = text(family);

@@ -17,7 +17,7 @@ struct SenderKey {
 };
 
 // In the order the keys are written.
-const std::array<SenderKey, 11> kSenderKeys = {{
+const std::array<SenderKey, 13> kSenderKeys = {{
     {"PSTYUBAN", "〒 未登録 ", SenderData::kPostalSize},
     {"PSTJUUSHO", "東京都千代田区見本町１－２－３", SenderData::kAddressSize},
     {"PSTYOUNAME", "見本　太郎", SenderData::kNameSize},
@@ -29,6 +29,8 @@ const std::array<SenderKey, 11> kSenderKeys = {{
     {"PSTKAZOKU6", " ", SenderData::kFamilySize},
     {"PSTTEL", "電話 取付け申請中 ", SenderData::kPhoneSize},
     {"PSTJUUSHO2", "", SenderData::kAddressSize},
+    {"PSTROMAJINAME", "", SenderData::kLatinNameSize},
+    {"PSTROMAJIJUUSHO", "", SenderData::kAddressSize},
 }};
 
 template <typename Sender>
@@ -44,6 +46,10 @@ auto& SenderField(Sender& sender, size_t index)
         return sender.szPhone;
     if (index == 10)
         return sender.szAddress2;
+    if (index == 11)
+        return sender.szLatinName;
+    if (index == 12)
+        return sender.szLatinAddress;
     return sender.szFamily[index - 3];
 }
 

@@ -671,7 +671,7 @@ TEST(AddressLayout, ForeignAddressesAreSetInLatinOrderWithTheCountryLast)
     pt.country = "Portugal";
     pt.postalCode = "1100-053";
     const AddressSender sender = Sender();
-    for (const Case& c : {Case{us, "UNITEDSTATES"}, Case{fr, "FRANCE"}, Case{pt, "PORTUGAL"}}) {
+    for (const Case& c : {Case{us, "USA"}, Case{fr, "FRANCE"}, Case{pt, "PORTUGAL"}}) {
         const AddressLayout layout = LayOutAddressSide(c.recipient, &sender, {});
         EXPECT_TRUE(GlyphsOf(layout, AddressPart::RecipientPostal).empty()) << c.last << ": no box is filled";
         EXPECT_TRUE(HasWarning(layout, AddressWarningKind::Foreign));
@@ -689,7 +689,17 @@ TEST(AddressLayout, ForeignAddressesAreSetInLatinOrderWithTheCountryLast)
         }
         EXPECT_EQ(TextOf(layout, AddressPart::AirMail), "AIRMAIL/PARAVION");
         EXPECT_NE(TextOf(layout, AddressPart::SenderAddress).find("JAPAN"), std::string::npos);
+        EXPECT_TRUE(HasWarning(layout, AddressWarningKind::SenderNotLatin)) << "the sender is Japanese: say so";
+        EXPECT_FALSE(HasWarning(layout, AddressWarningKind::CountryNotLatin));
     }
+    AddressSender latin = sender;
+    latin.latinName = "Ichiro Yamada";
+    latin.latinAddress = "3-1-1 Umeda, Kita-ku, Osaka";
+    AddressLayout layout = LayOutAddressSide(us, &latin, {});
+    EXPECT_FALSE(HasWarning(layout, AddressWarningKind::SenderNotLatin));
+    EXPECT_EQ(TextOf(layout, AddressPart::SenderAddress), "From:IchiroYamada3-1-1Umeda,Kita-ku,Osaka530-0001JAPAN");
+    us.country = "ナウル";  // not in the table, and no name a post office abroad reads
+    EXPECT_TRUE(HasWarning(LayOutAddressSide(us, &latin, {}), AddressWarningKind::CountryNotLatin));
     EXPECT_FALSE(IsForeignCountry("日本"));
     EXPECT_FALSE(IsForeignCountry(" Japan "));
     EXPECT_FALSE(IsForeignCountry("JP"));

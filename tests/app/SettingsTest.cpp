@@ -61,9 +61,9 @@ TEST_F(SettingsTest, OnlyThePostalCodeStoredRegistersLeavesTheRestEmptyAndWrites
     EXPECT_EQ(g_SenderData.szFamily[5], "");
     Exit();
     const QByteArray profile = Profile();
-    const char* keys[] = {"PSTYUBAN=",       "PSTJUUSHO=",  "PSTYOUNAME=", "PSTKAZOKU1=",
-                          "PSTKAZOKU2=",     "PSTKAZOKU3=", "PSTKAZOKU4=", "PSTKAZOKU5=\r\n",
-                          "PSTKAZOKU6=\r\n", "PSTTEL=",     "PSTJUUSHO2="};
+    const char* keys[] = {"PSTYUBAN=",   "PSTJUUSHO=",     "PSTYOUNAME=",     "PSTKAZOKU1=",     "PSTKAZOKU2=",
+                          "PSTKAZOKU3=", "PSTKAZOKU4=",    "PSTKAZOKU5=\r\n", "PSTKAZOKU6=\r\n", "PSTTEL=",
+                          "PSTJUUSHO2=", "PSTROMAJINAME=", "PSTROMAJIJUUSHO="};
     qsizetype last = -1;
     for (const char* key : keys) {
         const qsizetype at = profile.indexOf(key);
@@ -209,6 +209,39 @@ TEST_F(SettingsTest, SenderDialogsBuildingRowIsKeptAndReachesTheAddressSide)
     Exit();
     EXPECT_TRUE(Profile().contains("PSTJUUSHO2=" + QByteArray::fromStdString(Sjis("梅田ハイツ201号室")) + "\r\n"))
         << Profile().constData();
+}
+
+// The return address of a card abroad: the Latin name and address are taken in half-width
+// letters (full-width ones folded), refused in kana or kanji, kept in the profile and given to
+// the address side.
+TEST_F(SettingsTest, SenderDialogsLatinFormIsKeptAndReachesTheAddressSide)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    WithModal(
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<CSenderDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->Edit(1011)->setText(QStringLiteral("やまだ"));
+            dialog->accept();
+            EXPECT_TRUE(dialog->isVisible()) << "kana is no Latin form";
+            dialog->Edit(1011)->setText(QStringLiteral("Ｔａｒｏ　Ｙａｍａｄａ"));
+            dialog->Edit(1012)->setText(QStringLiteral("1-2-3 Chiyoda, Chiyoda-ku, Tokyo"));
+            dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+        },
+        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_TRUE(messages.Boxes()[0].request.text.contains(QStringLiteral("ローマ字の氏名")));
+    EXPECT_EQ(g_SenderData.szLatinName, "Taro Yamada");
+    const std::optional<AddressSender> sender = AddressSenderOf(g_SenderData);
+    ASSERT_TRUE(sender);
+    EXPECT_EQ(sender->latinName, "Taro Yamada");
+    EXPECT_EQ(sender->latinAddress, "1-2-3 Chiyoda, Chiyoda-ku, Tokyo");
+    Exit();
+    EXPECT_TRUE(Profile().contains("PSTROMAJINAME=Taro Yamada\r\nPSTROMAJIJUUSHO=1-2-3 Chiyoda, Chiyoda-ku, Tokyo\r\n"))
+        << Profile().constData();
+    Start();
+    EXPECT_EQ(g_SenderData.szLatinAddress, "1-2-3 Chiyoda, Chiyoda-ku, Tokyo") << "read back at the next start";
 }
 
 }  // namespace

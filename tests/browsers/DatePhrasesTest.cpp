@@ -1,20 +1,29 @@
 // The dates the phrase library offers for the year a card is written for.
 #include <gtest/gtest.h>
 
+#include "address/CardYear.h"
 #include "browsers/DatePhrases.h"
 
 namespace {
 
-TEST(DatePhrases, NewYearCardsAreForTheComingYearFromSeptemberOn)
+// The phrases follow the address book's card year: from the cut-over day (1 November, or the day
+// the user moved it to) the coming New Year is meant.
+TEST(DatePhrases, NewYearCardsFollowTheCardYearCutOver)
 {
-    const std::pair<CalendarDate, int> cases[] = {
-        {{2026, 1, 5}, 2026},
-        {{2026, 8, 31}, 2026},
-        {{2026, 9, 1}, 2027},
-        {{2026, 12, 31}, 2027},
+    const CardYearCutOver before = CardYearCutOverInUse();
+    const std::tuple<CardYearCutOver, CalendarDate, int> cases[] = {
+        {{11, 1}, {2026, 1, 5}, 2026},   {{11, 1}, {2026, 10, 31}, 2026},  {{11, 1}, {2026, 11, 1}, 2027},
+        {{11, 1}, {2026, 12, 31}, 2027}, {{12, 15}, {2026, 12, 14}, 2026}, {{12, 15}, {2026, 12, 15}, 2027},
+        {{9, 1}, {2026, 9, 1}, 2027},
     };
-    for (const auto& [today, year] : cases)
-        EXPECT_EQ(NewYearCardYear(today), year) << today.month << "/" << today.day;
+    for (const auto& [cutOver, today, year] : cases) {
+        UseCardYearCutOver(cutOver);
+        EXPECT_EQ(NewYearCardYear(today), year)
+            << cutOver.month << "/" << cutOver.day << ": " << today.month << "/" << today.day;
+    }
+    UseCardYearCutOver({12, 15});
+    EXPECT_EQ(InsertableDates(DateInsertion::NewYear, {2026, 12, 1}).front(), "令和八年 元旦");
+    UseCardYearCutOver(before);
 }
 
 TEST(DatePhrases, SignsOfTheYear)
@@ -33,8 +42,8 @@ TEST(DatePhrases, EraYearsAroundTheChangeOfEra)
 {
     // 1 January 2019 was still 平成; the summer of that year was 令和's first; numbers past ten in kanji.
     using Phrases = std::vector<std::string>;
-    EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2018, 10, 1}).front(), "平成 ３１年 １月 １日");
-    EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2018, 10, 1})[1], "平成三十一年 元旦");
+    EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2018, 11, 1}).front(), "平成 ３１年 １月 １日");
+    EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2018, 11, 1})[1], "平成三十一年 元旦");
     EXPECT_EQ(DatePhrasesFor(DatePhrases::Summer, {2019, 7, 20}),
               (Phrases{"令和元年 盛夏", "令和元年 晩夏", "2019年 盛夏"}));
     EXPECT_EQ(DatePhrasesFor(DatePhrases::NewYear, {2019, 12, 1})[1], "令和二年 元旦");
@@ -72,7 +81,7 @@ TEST(DatePhrases, InsertableDatesInEachForm)
         {DateInsertion::NewYear,
          {2026, 12, 19},
          Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},
-        // Before September the cards are for the year that has begun.
+        // Before the cut-over the cards are for the year that has begun.
         {DateInsertion::NewYear,
          {2027, 8, 31},
          Forms{"令和九年 元旦", "二〇二七年 一月一日", "2027.1.1", "令和9年1月1日"}},

@@ -148,6 +148,17 @@ bool IsKatakana(const QString& text)
     return !text.isEmpty() && ClassOf(First(text)) == CharClass::Katakana;
 }
 
+// A Latin word, or a number and its letter (12F, 5B), broken across two columns.
+bool SplitsALatinWord(const QString& before, const QString& after)
+{
+    if (before.isEmpty() || after.isEmpty() || ClassOf(First(after)) != CharClass::Latin)
+        return false;
+    const char32_t last = before.toUcs4().back();
+    const CharClass cls = ClassOf(last);
+    return cls == CharClass::Latin || cls == CharClass::Digit ||
+           std::u32string_view(U"〇一二三四五六七八九十").find(last) != std::u32string_view::npos;
+}
+
 TEST(AddressPdfCommand, TheBookOfHardContactsPrintsAsATypesetterWants)
 {
     QTemporaryDir folder;
@@ -182,7 +193,7 @@ TEST(AddressPdfCommand, TheBookOfHardContactsPrintsAsATypesetterWants)
     for (size_t p = 0; p < pages.size(); ++p) {
         const std::vector<PdfWord>& words = pages[p];
         const auto country = std::find_if(words.begin(), words.end(), [](const PdfWord& w) {
-            return w.text == QStringLiteral("STATES") || w.text == QStringLiteral("FRANCE") ||
+            return w.text == QStringLiteral("USA") || w.text == QStringLiteral("FRANCE") ||
                    w.text == QStringLiteral("PORTUGAL");
         });
         if (country != words.end()) {
@@ -200,6 +211,8 @@ TEST(AddressPdfCommand, TheBookOfHardContactsPrintsAsATypesetterWants)
             if (c > 0) {
                 EXPECT_FALSE(IsKatakana(columns[c - 1].back().text) && IsKatakana(columns[c].front().text))
                     << "page " << p + 1 << ": a katakana word split at " << columns[c].front().text.toStdString();
+                EXPECT_FALSE(SplitsALatinWord(columns[c - 1].back().text, columns[c].front().text))
+                    << "page " << p + 1 << ": a Latin word split at " << columns[c].front().text.toStdString();
             }
         }
         // The honorific (or the name's last character) ends at or below every address column to
