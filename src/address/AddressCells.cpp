@@ -20,7 +20,7 @@ CellRun PlainCells(std::u32string_view text, AddressDirection direction)
     for (char32_t ch : FullWidthKana(text)) {
         if (vertical)
             ch = FullWidthForm(ch);
-        cells.push_back({std::u32string(1, ch), IsHalfWidthChar(ch) ? 0.5 : 1.0, flow});
+        cells.push_back({std::u32string(1, ch), CellAdvanceEm(ch, !vertical), flow});
     }
     return cells;
 }

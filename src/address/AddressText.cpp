@@ -36,6 +36,12 @@ bool IsHalfWidthChar(char32_t ch)
     return ch < 0x80 || (ch >= 0xFF61 && ch <= 0xFF9F);
 }
 
+double CellAdvanceEm(char32_t ch, bool horizontal)
+{
+    const bool accentedLatin = ch >= 0xC0 && ch <= 0x24F && ch != 0xD7 && ch != 0xF7;
+    return IsHalfWidthChar(ch) || (horizontal && accentedLatin) ? 0.5 : 1.0;
+}
+
 bool IsWhiteSpaceChar(char32_t ch)
 {
     return ch == U' ' || ch == U'\t' || ch == U'\u3000';

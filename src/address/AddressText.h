@@ -8,6 +8,10 @@
 
 // Characters that take half a cell: ASCII and the half-width katakana.
 bool IsHalfWidthChar(char32_t ch);
+// The cell a character takes along its line, in ems: half for those above and, in horizontal
+// text, for the accented Latin letters (Müller, São Paulo), which the faces set at the width of
+// ASCII letters; a whole cell otherwise.
+double CellAdvanceEm(char32_t ch, bool horizontal);
 bool IsWhiteSpaceChar(char32_t ch);
 // Han, kana and Hangul: a script a line may break between any two letters of.
 bool IsEastAsianLetter(char32_t ch);

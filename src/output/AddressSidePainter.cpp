@@ -98,7 +98,9 @@ bool IsPostal(AddressPart part)
 
 double AdvanceEm(const AddressGlyph& glyph)
 {
-    return glyph.flow != GlyphFlow::SideBySide && glyph.text.size() == 1 && IsHalfWidthChar(glyph.text[0]) ? 0.5 : 1.0;
+    if (glyph.flow == GlyphFlow::SideBySide || glyph.text.size() != 1)
+        return 1.0;
+    return CellAdvanceEm(glyph.text[0], glyph.flow == GlyphFlow::Horizontal);
 }
 
 // Where the text's origin goes so that its em box (or, for postal digits, its ink) is centred on

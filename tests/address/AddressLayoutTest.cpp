@@ -706,6 +706,32 @@ TEST(AddressLayout, ForeignAddressesAreSetInLatinOrderWithTheCountryLast)
     EXPECT_FALSE(IsForeignCountry(""));
 }
 
+// Müller and São Paulo: accented letters take a letter's width in horizontal text (no gaps
+// around them), and a whole upright cell in a vertical column.
+TEST(AddressLayout, AccentedLatinLettersTakeTheWidthOfTheOtherLetters)
+{
+    AddressRecipient abroad = Recipient("Müller", "Hans", "Unter den Linden 77", "Berlin");
+    abroad.postalCode = "10117";
+    abroad.country = "Germany";
+    const std::vector<AddressGlyph> name =
+        GlyphsOf(LayOutAddressSide(abroad, nullptr, {}), AddressPart::RecipientAddress);
+    const auto width = [&](char32_t ch) {
+        const auto glyph =
+            std::find_if(name.begin(), name.end(), [ch](const AddressGlyph& g) { return g.text[0] == ch; });
+        return glyph == name.end() ? 0.0 : glyph->cell.width;
+    };
+    EXPECT_GT(width(U'ü'), 0.0);
+    EXPECT_NEAR(width(U'ü'), width(U'M'), 1e-9);
+
+    const AddressRecipient vertical = Recipient("Müller", "花子", "東京都千代田区千代田1-1");
+    const std::vector<AddressGlyph> column = GlyphsOf(LayOutAddressSide(vertical, nullptr, {}), AddressPart::Name);
+    const auto u = std::find_if(column.begin(), column.end(), [](const AddressGlyph& g) { return g.text == U"ü"; });
+    const auto hana = std::find_if(column.begin(), column.end(), [](const AddressGlyph& g) { return g.text == U"花"; });
+    ASSERT_NE(u, column.end());
+    ASSERT_NE(hana, column.end());
+    EXPECT_NEAR(u->cell.height, hana->cell.height, 1e-9);
+}
+
 TEST(AddressLayout, ReplyCardsNewYearCardsAndTheirPages)
 {
     const AddressSender sender = Sender();
