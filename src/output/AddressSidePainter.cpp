@@ -175,7 +175,10 @@ QString TextOf(const std::u32string& text)
 QStringList FamiliesOf(AddressFace face)
 {
     const bool gothic = face == AddressFace::IpaGothic || face == AddressFace::BizUdGothic;
-    return {FamilyOf(face), gothic ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("IPAmjMincho")};
+    // Noto Serif CJK JP, a Japanese Mincho, last: for what IPAmj明朝 lacks (한글 on a card to Korea).
+    if (gothic)
+        return {FamilyOf(face), QStringLiteral("Noto Sans CJK JP")};
+    return {FamilyOf(face), QStringLiteral("IPAmjMincho"), QStringLiteral("Noto Serif CJK JP")};
 }
 
 void PaintAddressSide(QPainter& painter, const AddressLayout& layout, AddressFace face, int sheetFace)

@@ -306,6 +306,14 @@ TEST(AddressPdfCommand, CheckListsTheAddressSidesCharactersNoFaceHolds)
     std::unique_ptr<AddressStore> store = run_book::WriteRunBook(bookPath.toStdString(), 3, CurrentCardYear(), {}, {});
     ASSERT_TRUE(store);
 
+    // A Korean address in 한글 is set from a Japanese face that holds it: nothing is missing.
+    Contact seoul;
+    seoul.familyName = "김";
+    seoul.givenName = "민수";
+    seoul.postalCode = "03154";
+    seoul.address1 = "세종대로 209, 종로구, 서울특별시";
+    seoul.country = "대한민국";
+    ASSERT_TRUE(store->Add(seoul).Ok());
     CliRun run = RunCli(folder, QStringLiteral("check"), {card, QStringLiteral("--book"), bookPath});
     EXPECT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
