@@ -63,32 +63,46 @@ void CardItems::BuildTextBlocks(const CHagiroDoc& card)
     }
 }
 
-void CardItems::ReloadPictures(CHagiroDoc& card, MissingFiles missing)
+void CardItems::ReloadPictures(CHagiroDoc& card, MissingFiles missing, const PictureReadProgress& progress)
 {
     m_missingPictures.clear();
     m_missingSlots.clear();
     const std::vector<PackedPhoto> packed = PackedPhotosOf(card.m_extensionBlocks);
+    std::vector<int> present;
+    std::vector<CardPictureToRead> pictures;
     for (int i = 0; i < kPictureSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
         if (card.m_nImgState[slot] != IMG_PRESENT)
             continue;
         const std::string& path = card.m_strImgPath[slot];
-        const CardPictureRead read = ReloadCardPicture(m_pImage[slot], path, FindPackedPhoto(packed, path), missing);
-        if (read != CardPictureRead::Read) {
+        present.push_back(i);
+        pictures.push_back({&m_pImage[slot], &path, FindPackedPhoto(packed, path)});
+    }
+    const std::vector<CardPictureRead> reads = ReloadCardPictures(pictures, missing, progress);
+    for (size_t k = 0; k < present.size(); ++k) {
+        const size_t slot = static_cast<size_t>(present[k]);
+        if (reads[k] != CardPictureRead::Read) {
             card.m_nImgState[slot] = IMG_EMPTY;
-            m_missingPictures.push_back(ShiftJisToUtf8Lossy(path));
+            m_missingPictures.push_back(ShiftJisToUtf8Lossy(card.m_strImgPath[slot]));
         }
-        if (read == CardPictureRead::FileMissing)
-            m_missingSlots.push_back(i);
+        if (reads[k] == CardPictureRead::FileMissing)
+            m_missingSlots.push_back(present[k]);
     }
 }
 
-void CardItems::ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area)
+void CardItems::ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area,
+                               const PictureReadProgress& progress)
 {
+    size_t present = 0;
+    for (const auto& clip : m_pImage)
+        present += clip ? 1 : 0;
     for (int i = 0; i < kPictureSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
-        if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot])
-            ReplayRecipe(card, i, displayPalette, area);
+        if (card.m_nImgState[slot] != IMG_PRESENT || !m_pImage[slot])
+            continue;
+        ReplayRecipe(card, i, displayPalette, area);
+        if (progress)
+            progress(present, present);
     }
 }
 

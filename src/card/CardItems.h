@@ -56,9 +56,13 @@ public:
     void BuildTextBlocks(const CHagiroDoc& card);
     // Every present picture read again, from the photo the card carries or else from its file; a
     // slot whose picture cannot be read becomes empty (its file is named in m_missingPictures).
-    void ReloadPictures(CHagiroDoc& card, MissingFiles missing = MissingFiles::EachTold);
-    // Every present picture, just read again, replays its recorded edits.
-    void ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area);
+    // The photos decode together; progress hears how far (see ReloadCardPictures).
+    void ReloadPictures(CHagiroDoc& card, MissingFiles missing = MissingFiles::EachTold,
+                        const PictureReadProgress& progress = {});
+    // Every present picture, just read again, replays its recorded edits; progress is told all
+    // pictures done after each.
+    void ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area,
+                        const PictureReadProgress& progress = {});
     // The recorded edits replayed on the freshly read picture of slot: the saved edit list, or the
     // records in their fixed order (a picture too large for the card may be shrunk to fit, and
     // that scale recorded).

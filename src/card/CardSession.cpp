@@ -70,18 +70,18 @@ CHagiroDoc& CardSession::Card() const
     return m_document.Card();
 }
 
-void CardSession::Open()
+void CardSession::Open(const PictureReadProgress& progress)
 {
     CHagiroDoc& card = Card();
     m_cardArea = CardGeometryFor(card.Orientation()).cardArea;
     m_items.BuildTextBlocks(card);
     // The window names the files that are not there together and lets the user find them.
-    m_items.ReloadPictures(card, MissingFiles::Collected);
+    m_items.ReloadPictures(card, MissingFiles::Collected, progress);
     m_swatch.CreateCanvas(kSwatchSize, kSwatchSize, kSwatchColour);
     if (g_nDisplayBits == 8)
         m_palette = &m_swatch.Haikei().m_pCanvasPalette;
     // The pictures take their recorded edits now, so that drawing only reads the card.
-    m_items.ReplayPictures(card, m_palette, PictureArea());
+    m_items.ReplayPictures(card, m_palette, PictureArea(), progress);
 }
 
 void CardSession::ReplayPicture(int slot)

@@ -77,7 +77,8 @@ public:
 
     // Builds the live items from the records: texts and sender items, every present picture read
     // again (a picture that cannot be read leaves its slot empty) and given its recorded edits.
-    void Open();
+    // progress hears how far the photos have decoded, then again after each picture took its edits.
+    void Open(const PictureReadProgress& progress = {});
     // The freshly read picture of slot takes its recorded edits.
     void ReplayPicture(int slot);
     // The pictures whose files were not there when the card opened, found again at new places

@@ -3,9 +3,12 @@
 // without regard to case) in the one table of picture formats, and the messages the user sees.
 // The card view's import commands and the reload of an opened card share these.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "codecs/PictureFormats.h"
 #include "platform/PictureMessages.h"
@@ -35,3 +38,20 @@ enum class MissingFiles { EachTold, Collected };
 // other failure shows its message, as ReloadPicture does.
 CardPictureRead ReloadCardPicture(std::unique_ptr<CClipDIB2>& clip, const std::string& path, const PackedPhoto* packed,
                                   MissingFiles missing);
+
+// One picture of an opened card to read: its clip, the card's path of it and the photo the card
+// carries for it (or null).
+struct CardPictureToRead {
+    std::unique_ptr<CClipDIB2>* clip;
+    const std::string* path;
+    const PackedPhoto* packed;
+};
+// Told on the calling thread while the pictures decode, at least every few tens of milliseconds:
+// how many of them are decoded so far, and of how many.
+using PictureReadProgress = std::function<void(size_t done, size_t total)>;
+// ReloadCardPicture for each, the pictures decoded at the same time on a few threads (a card of
+// many photos would otherwise wait for each decode in turn), then told about in their order with
+// the same messages; the result of each, in order. With progress the calling thread only waits
+// and tells it, so a window can keep drawing; without, it decodes too.
+std::vector<CardPictureRead> ReloadCardPictures(const std::vector<CardPictureToRead>& pictures, MissingFiles missing,
+                                                const PictureReadProgress& progress = {});

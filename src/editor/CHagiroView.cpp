@@ -8,6 +8,7 @@
 #include "editor/CardBackgroundDlg.h"
 #include "editor/MissingPhotosDialog.h"
 #include "editor/OperationDialogService.h"
+#include "editor/PhotoReadProgress.h"
 #include "editor/PictureOperationApplier.h"
 #include "editor/StampPalette.h"
 #include "editor/TemplateSaving.h"
@@ -149,7 +150,8 @@ PostcardDocument* CHagiroView::GetDocument() const
 void CHagiroView::OnInitialUpdate()
 {
     SetScrollSizes(CardGeometryFor(Card().Orientation()).scrollSize);
-    m_session->Open();
+    PhotoReadProgress progress(window());
+    m_session->Open([&progress](size_t done, size_t total) { progress.Step(done, total); });
     KeepCardTitle();
     if (!m_session->Items().m_missingSlots.empty())
         AskForMissingPhotos();
