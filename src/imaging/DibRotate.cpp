@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "imaging/ByteOrder.h"
@@ -138,7 +139,27 @@ public:
     {}
 
     // Source pixels [x0, x1) of row r, left to right.
-    void MapRun(int32_t r, int32_t x0, int32_t x1)
+    void MapRun(int32_t r, int32_t x0, int32_t x1) { MapRunAvoiding(r, x0, x1, {}); }
+
+    // Where the shown pixels of row r land, as sorted keys; none past the last row.
+    std::vector<uint64_t> Landings(int32_t r) const
+    {
+        std::vector<uint64_t> keys;
+        if (r >= m_layout.height)
+            return keys;
+        const Mapping::Row row = m_mapping.RowOf(r);
+        const uint8_t* maskRow = m_maskLayout.Row(m_mask, r);
+        for (int32_t x = 0; x < m_layout.width; ++x) {
+            int32_t xi, yi;
+            if (maskRow[x] != 0 && m_mapping.Land(row, x, xi, yi))
+                keys.push_back(KeyOf(xi, yi));
+        }
+        std::ranges::sort(keys);
+        return keys;
+    }
+
+    // MapRun leaving alone the pixels whose keys are in taken (sorted).
+    void MapRunAvoiding(int32_t r, int32_t x0, int32_t x1, const std::vector<uint64_t>& taken)
     {
         const Mapping::Row row = m_mapping.RowOf(r);
         const uint8_t* maskRow = m_maskLayout.Row(m_mask, r);
@@ -155,6 +176,8 @@ public:
             int32_t xi, yi;
             if (m == 0 || !m_mapping.Land(row, x, xi, yi))
                 continue;
+            if (!taken.empty() && std::ranges::binary_search(taken, KeyOf(xi, yi)))
+                continue;
             // Every pixel that lands lies in the box.
             const auto bx = static_cast<size_t>(xi - left);
             const auto by = static_cast<size_t>(yi - bottom);
@@ -166,6 +189,11 @@ public:
     }
 
 private:
+    static uint64_t KeyOf(int32_t xi, int32_t yi)
+    {
+        return static_cast<uint64_t>(static_cast<uint32_t>(yi)) << 32 | static_cast<uint32_t>(xi);
+    }
+
     const Mapping& m_mapping;
     const DibLayout& m_layout;
     const uint8_t* m_picture;
@@ -180,28 +208,67 @@ private:
 // tiles keep them together. At natural size only neighbouring source pixels can land together
 // (any other two land at least 1.4 apart in x or in y), and tiles whose columns shift left by
 // one on each row visit every pair of neighbours in row order: the result is the same.
+constexpr int32_t kBand = 32;
+constexpr int32_t kChunk = 64;
+
+// Rows [begin, end) but leftOut in tiles; begin starts a band of tiles.
 template <size_t PixelBytes>
-void MapShownPixels(PixelMapper<PixelBytes>& mapper, const DibLayout& layout, int scale)
+void MapTiledRows(PixelMapper<PixelBytes>& mapper, int32_t w, int32_t begin, int32_t end, int32_t leftOut)
 {
-    const int32_t w = layout.width;
-    if (scale != 100) {
-        for (int32_t r = 0; r < layout.height; ++r)
-            mapper.MapRun(r, 0, w);
-        return;
-    }
-    constexpr int32_t kBand = 32;
-    constexpr int32_t kChunk = 64;
-    for (int32_t r0 = 0; r0 < layout.height; r0 += kBand) {
-        const int32_t rEnd = std::min(layout.height, r0 + kBand);
+    for (int32_t r0 = begin; r0 < end; r0 += kBand) {
+        const int32_t rEnd = std::min(end, r0 + kBand);
         for (int32_t start = 0; start < w + kBand; start += kChunk)
             for (int32_t r = r0; r < rEnd; ++r) {
                 const int32_t shift = r - r0;
                 const int32_t x0 = std::max(0, start - shift);
                 const int32_t x1 = std::min(w, start + kChunk - shift);
-                if (x0 < x1)
+                if (x0 < x1 && r != leftOut)
                     mapper.MapRun(r, x0, x1);
             }
     }
+}
+
+// A rotation of a photograph maps millions of pixels; a few threads share them.
+constexpr unsigned kMostMappingThreads = 4;
+
+// At natural size the bands of tiles are shared out on a few threads in runs of whole bands.
+// Only neighbouring rows land together, so two runs meet only at their seams: each run but the
+// first leaves out its first row, mapped once every run is done without the pixels that the
+// row after it took (that later row wins there, as in row order).
+template <size_t PixelBytes>
+void MapRowsTogether(PixelMapper<PixelBytes>& mapper, const DibLayout& layout)
+{
+    const int32_t w = layout.width;
+    const int32_t bands = (layout.height + kBand - 1) / kBand;
+    const auto threads = static_cast<int32_t>(std::min<unsigned>(
+        static_cast<unsigned>(bands), std::clamp(std::thread::hardware_concurrency(), 1u, kMostMappingThreads)));
+    const auto run = [&](int32_t t) {
+        const int32_t begin = bands * t / threads * kBand;
+        const int32_t end = std::min(layout.height, bands * (t + 1) / threads * kBand);
+        MapTiledRows(mapper, w, begin, end, t == 0 ? -1 : begin);
+    };
+    std::vector<int32_t> seams;
+    {
+        std::vector<std::jthread> workers;
+        for (int32_t t = 1; t < threads; ++t) {
+            seams.push_back(bands * t / threads * kBand);
+            workers.emplace_back(run, t);
+        }
+        run(0);
+    }
+    for (const int32_t seam : seams)
+        mapper.MapRunAvoiding(seam, 0, w, mapper.Landings(seam + 1));
+}
+
+template <size_t PixelBytes>
+void MapShownPixels(PixelMapper<PixelBytes>& mapper, const DibLayout& layout, int scale)
+{
+    if (scale != 100) {
+        for (int32_t r = 0; r < layout.height; ++r)
+            mapper.MapRun(r, 0, layout.width);
+        return;
+    }
+    MapRowsTogether(mapper, layout);
 }
 
 // A hole is closed when two opposite neighbours are set.
@@ -285,11 +352,45 @@ bool EightNeedNoFilling(Target& t, int32_t x, int32_t y)
     return any == 0;
 }
 
+// HasOppositeSetNeighbours for a pixel with neighbours on every side.
+bool InnerHasOppositeSetNeighbours(const uint8_t* m, size_t stride)
+{
+    const uint8_t* above = m - stride;
+    const uint8_t* below = m + stride;
+    return (above[-1] && below[1]) || (above[0] && below[0]) || (above[1] && below[-1]) || (m[-1] && m[1]);
+}
+
+// FillTrueColourHole for a pixel with neighbours on every side.
+void FillInnerTrueColourHole(uint8_t* hole, size_t stride)
+{
+    unsigned sum[3] = {0, 0, 0};
+    unsigned count = 0;
+    const auto take = [&](const uint8_t* px) {
+        if (px[0] == 0 && px[1] == 0 && px[2] == 0)
+            return;
+        sum[0] += px[0];
+        sum[1] += px[1];
+        sum[2] += px[2];
+        ++count;
+    };
+    for (const uint8_t* row : {hole - stride, hole, hole + stride}) {
+        take(row - 3);
+        if (row != hole)
+            take(row);
+        take(row + 3);
+    }
+    if (count == 0)
+        return;
+    for (int ch = 0; ch < 3; ++ch)
+        hole[ch] = static_cast<uint8_t>(sum[ch] / count);
+}
+
 // In place, row by row: a hole filled earlier counts as a set neighbour for later ones.
 void FillHoles(Target& t, DibForm form, const CPalette& palette)
 {
     PaletteEntries colours{};
     palette.GetPaletteEntries(0, CPalette::kMaxEntries, colours.data());
+    const bool trueColour = form != DibForm::Palette;
     for (int32_t y = 0; y < t.height; ++y) {
         const bool innerRow = y > 0 && y + 1 < t.height;
         for (int32_t x = 0; x < t.width; ++x) {
@@ -298,11 +399,16 @@ void FillHoles(Target& t, DibForm form, const CPalette& palette)
                 continue;
             }
             uint8_t* m = t.MaskAt(x, y);
-            if (*m != 0 || !HasOppositeSetNeighbours(t, x, y))
+            if (*m != 0)
+                continue;
+            const bool inner = innerRow && x > 0 && x + 1 < t.width;
+            if (!(inner ? InnerHasOppositeSetNeighbours(m, t.maskStride) : HasOppositeSetNeighbours(t, x, y)))
                 continue;
             *m = 255;
-            if (form == DibForm::Palette)
+            if (!trueColour)
                 FillPaletteHole(t, x, y, palette, colours);
+            else if (inner)
+                FillInnerTrueColourHole(t.PixelAt<3>(x, y), t.pixelStride);
             else
                 FillTrueColourHole(t, x, y);
         }

@@ -146,56 +146,107 @@ TEST(DibRotateMasked, ReadsNoNeighbourOutsideTheWorkArea)
     EXPECT_EQ(GridOf(r.mask), (Grid{".#", "##", "##"}));
 }
 
+namespace {
+
+// The result as the plain rule gives it: every shown pixel mapped in row order into the work
+// square (the later one wins where two land together), cropped to where they landed, and with
+// fill each hole closed in row order (a filled hole counts for the holes after it) with the mean
+// of its neighbours that are not black.
+struct Turned {
+    int width = 0, height = 0;
+    std::vector<uint8_t> mask;
+    std::vector<Rgb> colour;
+};
+
+Turned TurnedByTheRule(const DibBlock& picture, const DibBlock& mask, int w, int h, int angle, bool fill)
+{
+    const double theta = angle * 0.017453292522222223;
+    const int side = static_cast<int>(std::hypot(w, h) + 1.0);
+    const int c = side / 2;
+    std::vector<uint8_t> workMask(static_cast<size_t>(side) * side);
+    std::vector<Rgb> workColour(workMask.size());
+    int minX = side, maxX = 0, minY = side, maxY = 0;
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t m = *FixturePixel(mask, x, row);
+            if (m == 0)
+                continue;
+            const double dx = x - w / 2, dy = row - h / 2;
+            const double X = (dx * std::cos(theta) - dy * std::sin(theta)) + c;
+            const double Y = (dy * std::cos(theta) + dx * std::sin(theta)) + c;
+            const int xi = static_cast<int>(X) + (X - static_cast<int>(X) >= 0.5);
+            const int yi = static_cast<int>(Y) + (Y - static_cast<int>(Y) >= 0.5);
+            if (xi <= 0 || xi >= side || yi <= 0 || yi >= side)
+                continue;
+            workMask[static_cast<size_t>(yi) * side + xi] = m;
+            workColour[static_cast<size_t>(yi) * side + xi] = ColourAt(picture, x, row);
+            minX = std::min(minX, xi), maxX = std::max(maxX, xi), minY = std::min(minY, yi), maxY = std::max(maxY, yi);
+        }
+    Turned t{maxX - minX + 1, maxY - minY + 1, {}, {}};
+    for (int y = minY; y <= maxY; ++y)
+        for (int x = minX; x <= maxX; ++x) {
+            t.mask.push_back(workMask[static_cast<size_t>(y) * side + x]);
+            t.colour.push_back(workColour[static_cast<size_t>(y) * side + x]);
+        }
+    const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < t.width && y < t.height; };
+    const auto at = [&](int x, int y) { return static_cast<size_t>(y) * t.width + x; };
+    const auto set = [&](int x, int y) { return inside(x, y) && t.mask[at(x, y)] != 0; };
+    for (int y = 0; fill && y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            if (set(x, y) || !((set(x - 1, y - 1) && set(x + 1, y + 1)) || (set(x, y - 1) && set(x, y + 1)) ||
+                               (set(x + 1, y - 1) && set(x - 1, y + 1)) || (set(x - 1, y) && set(x + 1, y))))
+                continue;
+            t.mask[at(x, y)] = 255;
+            Rgb sum;
+            int count = 0;
+            for (int ny = y - 1; ny <= y + 1; ++ny)
+                for (int nx = x - 1; nx <= x + 1; ++nx)
+                    if ((nx != x || ny != y) && inside(nx, ny) && t.colour[at(nx, ny)] != Rgb{}) {
+                        const Rgb& n = t.colour[at(nx, ny)];
+                        sum = {sum.r + n.r, sum.g + n.g, sum.b + n.b};
+                        ++count;
+                    }
+            if (count > 0)
+                t.colour[at(x, y)] = {sum.r / count, sum.g / count, sum.b / count};
+        }
+    return t;
+}
+
+}  // namespace
+
 TEST(DibRotateMasked, WherePixelsLandTogetherTheLaterOneInRowOrderWins)
 {
-    // A noisy picture with a mask of many values, mapped here in plain row order: every pixel of
-    // the result must be the one that landed last, whatever order the rotation works in.
-    const int w = 301, h = 203;
-    const DibBlock picture = MakeTrueColour(w, h, [](int x, int row) {
-        const auto v = static_cast<unsigned>(x * 2654435761u ^ static_cast<unsigned>(row) * 40503u);
-        return Rgb{static_cast<int>(v >> 24 & 0xFF), static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF)};
-    });
-    DibBlock mask = FullMask(w, h);
-    for (int row = 0; row < h; ++row)
-        for (int x = 0; x < w; ++x)
-            *FixturePixel(mask, x, row) = static_cast<uint8_t>((x * 7 + row * 13) % 11 == 0 ? 0 : 1 + (x + row) % 250);
-    for (int angle : {30, -45, 90, 133, -179}) {
-        const double s = 1.0;
-        const double theta = angle * 0.017453292522222223;
-        const int side = static_cast<int>((std::hypot(w, h) + 1.0) * s);
-        const int c = side / 2;
-        std::vector<uint8_t> workMask(static_cast<size_t>(side) * side);
-        std::vector<Rgb> workColour(workMask.size());
-        int minX = side, maxX = 0, minY = side, maxY = 0;
+    // Noisy pictures with masks of many values, wide and tall enough that the rotation shares its
+    // rows out: every pixel of the result must be the one the plain rule gives, whatever order
+    // the rotation works in, with and without filling.
+    for (const auto& [w, h] : {std::pair{301, 203}, std::pair{97, 613}}) {
+        const DibBlock picture = MakeTrueColour(w, h, [](int x, int row) {
+            const auto v = static_cast<unsigned>(x * 2654435761u ^ static_cast<unsigned>(row) * 40503u);
+            return Rgb{static_cast<int>(v >> 24 & 0xFF), static_cast<int>(v >> 16 & 0xFF),
+                       static_cast<int>(v >> 8 & 0xFF)};
+        });
+        DibBlock mask = FullMask(w, h);
         for (int row = 0; row < h; ++row)
-            for (int x = 0; x < w; ++x) {
-                const uint8_t m = *FixturePixel(mask, x, row);
-                if (m == 0)
-                    continue;
-                const double dx = x - w / 2, dy = row - h / 2;
-                const double X = (dx * std::cos(theta) - dy * std::sin(theta)) * s + c;
-                const double Y = (dy * std::cos(theta) + dx * std::sin(theta)) * s + c;
-                const int xi = static_cast<int>(X) + (X - static_cast<int>(X) >= 0.5);
-                const int yi = static_cast<int>(Y) + (Y - static_cast<int>(Y) >= 0.5);
-                if (xi <= 0 || xi >= side || yi <= 0 || yi >= side)
-                    continue;
-                workMask[static_cast<size_t>(yi) * side + xi] = m;
-                workColour[static_cast<size_t>(yi) * side + xi] = ColourAt(picture, x, row);
-                minX = std::min(minX, xi), maxX = std::max(maxX, xi), minY = std::min(minY, yi),
-                maxY = std::max(maxY, yi);
+            for (int x = 0; x < w; ++x)
+                *FixturePixel(mask, x, row) =
+                    static_cast<uint8_t>((x * 7 + row * 13) % 11 == 0 ? 0 : 1 + (x + row) % 250);
+        for (const bool fill : {false, true})
+            for (int angle : {30, -45, 90, 133, -179, 7}) {
+                const auto name = ::testing::Message() << w << "x" << h << " angle " << angle << " fill " << fill;
+                const Turned expected = TurnedByTheRule(picture, mask, w, h, angle, fill);
+                const MaskedPicture turned = DibRotateMasked(picture, mask, kNoPalette, 100, angle, fill);
+                ASSERT_TRUE(turned.picture && turned.mask) << name;
+                ASSERT_EQ(DibGetWidth(turned.picture.Data()), expected.width) << name;
+                ASSERT_EQ(DibGetHeight(turned.picture.Data()), expected.height) << name;
+                int wrong = 0;
+                for (int y = 0; y < expected.height; ++y)
+                    for (int x = 0; x < expected.width; ++x) {
+                        const size_t at = static_cast<size_t>(y) * expected.width + x;
+                        wrong += *FixturePixel(turned.mask, x, y) != expected.mask[at] ||
+                                 ColourAt(turned.picture, x, y) != expected.colour[at];
+                    }
+                EXPECT_EQ(wrong, 0) << name;
             }
-        const MaskedPicture turned = DibRotateMasked(picture, mask, kNoPalette, 100, angle, false);
-        ASSERT_TRUE(turned.picture && turned.mask) << angle;
-        ASSERT_EQ(DibGetWidth(turned.picture.Data()), maxX - minX + 1) << angle;
-        ASSERT_EQ(DibGetHeight(turned.picture.Data()), maxY - minY + 1) << angle;
-        int wrong = 0;
-        for (int y = minY; y <= maxY; ++y)
-            for (int x = minX; x <= maxX; ++x) {
-                const size_t at = static_cast<size_t>(y) * side + x;
-                wrong += *FixturePixel(turned.mask, x - minX, y - minY) != workMask[at] ||
-                         ColourAt(turned.picture, x - minX, y - minY) != workColour[at];
-            }
-        EXPECT_EQ(wrong, 0) << "angle " << angle;
     }
 }
 
