@@ -180,7 +180,8 @@ std::vector<std::u32string> ForeignRecipientLines(const AddressRecipient& recipi
             names.push_back(std::move(text));
     }
     const ForeignCountry& country = ForeignCountryOf(EncodeUtf8(TrimmedText(recipient.country)));
-    const ForeignParts parts = PartsOf(recipient);
+    ForeignParts parts = PartsOf(recipient);
+    parts.region = DecodeUtf8(RegionAsWritten(country, EncodeUtf8(parts.region)));
     std::vector<std::u32string> lines;
     if (!country.ownScript.empty() && HoldsOwnScript(parts.street)) {
         // 中国 and its neighbours, in their own script: from the largest part down, the name last.

@@ -9,17 +9,36 @@
 
 namespace {
 
+// The short forms the post of these countries asks for, "name=SHORT", compared as CountryKey
+// compares (spaces and dots left out).
+constexpr std::string_view kUsStates =
+    "alabama=AL|alaska=AK|arizona=AZ|arkansas=AR|california=CA|colorado=CO|connecticut=CT|delaware=DE|"
+    "districtofcolumbia=DC|washingtondc=DC|florida=FL|georgia=GA|hawaii=HI|idaho=ID|illinois=IL|indiana=IN|"
+    "iowa=IA|kansas=KS|kentucky=KY|louisiana=LA|maine=ME|maryland=MD|massachusetts=MA|michigan=MI|minnesota=MN|"
+    "mississippi=MS|missouri=MO|montana=MT|nebraska=NE|nevada=NV|newhampshire=NH|newjersey=NJ|newmexico=NM|"
+    "newyork=NY|northcarolina=NC|northdakota=ND|ohio=OH|oklahoma=OK|oregon=OR|pennsylvania=PA|rhodeisland=RI|"
+    "southcarolina=SC|southdakota=SD|tennessee=TN|texas=TX|utah=UT|vermont=VT|virginia=VA|washington=WA|"
+    "westvirginia=WV|wisconsin=WI|wyoming=WY|puertorico=PR|guam=GU|カリフォルニア州=CA|ニューヨーク州=NY|"
+    "ハワイ州=HI|ワシントン州=WA|テキサス州=TX";
+constexpr std::string_view kCanadianProvinces =
+    "alberta=AB|britishcolumbia=BC|manitoba=MB|newbrunswick=NB|newfoundlandandlabrador=NL|novascotia=NS|"
+    "ontario=ON|princeedwardisland=PE|quebec=QC|québec=QC|saskatchewan=SK|northwestterritories=NT|nunavut=NU|"
+    "yukon=YT";
+constexpr std::string_view kAustralianStates =
+    "newsouthwales=NSW|victoria=VIC|queensland=QLD|southaustralia=SA|westernaustralia=WA|tasmania=TAS|"
+    "northernterritory=NT|australiancapitalterritory=ACT";
+
 const ForeignCountry kCountries[] = {
     {"us|usa|unitedstates|unitedstatesofamerica|america|アメリカ|アメリカ合衆国|米国",
-     U"USA",              U"{city}, {region} {code}",  {}},
+     U"USA",              U"{city}, {region} {code}",  {},                         kUsStates},
     {"ca|can|canada|カナダ",
-     U"CANADA",           U"{city} {region}  {code}",  {}},
+     U"CANADA",           U"{city} {region}  {code}",  {},                         kCanadianProvinces},
     {"gb|gbr|uk|unitedkingdom|greatbritain|england|scotland|wales|イギリス|英国|イングランド|スコットランド",
      U"UNITED KINGDOM",   U"{city}\n{region}\n{code}",  {}},
     {"ie|irl|ireland|Éire|アイルランド",
      U"IRELAND",          U"{city}\n{region}\n{code}",  {}},
     {"au|aus|australia|オーストラリア|豪州",
-     U"AUSTRALIA",        U"{city} {region} {code}",   {}},
+     U"AUSTRALIA",        U"{city} {region} {code}",   {},                         kAustralianStates},
     {"nz|nzl|newzealand|ニュージーランド",
      U"NEW ZEALAND",      U"{city} {code}",            {}},
     {"de|deu|germany|deutschland|ドイツ",
@@ -82,18 +101,37 @@ const ForeignCountry kCountries[] = {
 
 const ForeignCountry kDefault = {{}, {}, U"{code} {city}\n{region}", {}};
 
+// The next item of a '|' list, taken off its front.
+std::string_view NextItem(std::string_view& list)
+{
+    const size_t bar = list.find('|');
+    const std::string_view item = list.substr(0, bar);
+    list = bar == std::string_view::npos ? std::string_view() : list.substr(bar + 1);
+    return item;
+}
+
 bool Names(std::string_view names, std::string_view key)
 {
     while (!names.empty()) {
-        const size_t bar = names.find('|');
-        if (CountryKey(names.substr(0, bar)) == key)
+        if (CountryKey(NextItem(names)) == key)
             return true;
-        names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
     }
     return false;
 }
 
 }  // namespace
+
+std::string_view RegionAsWritten(const ForeignCountry& country, std::string_view region)
+{
+    const std::string key = CountryKey(region);
+    for (std::string_view rest = country.regions; !rest.empty();) {
+        const std::string_view row = NextItem(rest);
+        const size_t equals = row.find('=');
+        if (equals != std::string_view::npos && CountryKey(row.substr(0, equals)) == key)
+            return row.substr(equals + 1);
+    }
+    return region;
+}
 
 const ForeignCountry& ForeignCountryOf(std::string_view country)
 {

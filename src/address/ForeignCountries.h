@@ -17,7 +17,12 @@ struct ForeignCountry {
     // For an address written in the country's own script (漢字, 한글), the lines set before the
     // street, largest part first; empty where the Latin order is kept.
     std::u32string_view ownScript;
+    // The short forms of the regions where the post asks for them ("california=CA|…").
+    std::string_view regions;
 };
 
 // The row naming `country` (as stored: any case, spaces and dots allowed), or the default row.
 const ForeignCountry& ForeignCountryOf(std::string_view country);
+// The region as the country's post writes it: California as CA in the USA, Ontario as ON in
+// Canada; any other region as given.
+std::string_view RegionAsWritten(const ForeignCountry& country, std::string_view region);
