@@ -29,6 +29,7 @@ void CardEditCommand::Exchange()
     // The window's tool and current item are not part of the change.
     m_other.m_nToolMode = card.m_nToolMode;
     m_other.m_nCurItem = card.m_nCurItem;
+    m_other.m_curItemKind = card.m_curItemKind;
     card = std::move(m_other);
     m_other = std::move(present);
     for (PictureSwap& swap : m_swaps) {

@@ -10,6 +10,7 @@
 #include "card/PictureImport.h"
 #include "card/ToolRules.h"
 #include "design/CardStamps.h"
+#include "design/FrameWagara.h"
 #include "design/StampPainter.h"
 #include "model/CardItemOrder.h"
 #include "model/PackedPhotos.h"
@@ -28,6 +29,11 @@ COLORREF ColourOf(const CMojimode& style)
 
 }  // namespace
 
+CardItems::CardItems()
+{
+    InstallFrameWagara();
+}
+
 std::unique_ptr<CClptext> CardItems::MakeTextBlock(const CMojimode& style, const std::string& text)
 {
     auto block = std::make_unique<CClptext>();
@@ -39,13 +45,15 @@ std::unique_ptr<CClptext> CardItems::MakeTextBlock(const CMojimode& style, const
 
 void CardItems::BuildTextBlocks(const CHagiroDoc& card)
 {
+    const TextExtrasTable extras = TextExtrasOf(card);
     for (int k = 0; k < kSenderItemCount; ++k) {
         const size_t item = static_cast<size_t>(k);
         m_pSender[item].reset();
-        if (card.m_nSenderShow[item] == 1)
-            m_pSender[item] = MakeTextBlock(card.m_SenderStyle[item], card.m_strSender[item]);
+        if (card.m_nSenderShow[item] != 1)
+            continue;
+        m_pSender[item] = MakeTextBlock(card.m_SenderStyle[item], card.m_strSender[item]);
+        m_pSender[item]->SetExtras(extras[SenderExtrasIndex(k)]);
     }
-    const TextExtrasTable extras = TextExtrasOf(card);
     for (int i = 0; i < kTextSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
         m_pText[slot].reset();

@@ -37,6 +37,9 @@ public:
     // nFrameStyle of a text drawn without its selection frame.
     static constexpr int kFrameHidden = 255;
 
+    // Every card's pictures may be framed with a 和柄 border: the pattern drawing is registered.
+    CardItems();
+
     std::array<std::unique_ptr<CClipDIB2>, kPictureSlotCount> m_pImage;
     std::array<std::unique_ptr<CClptext>, kTextSlotCount> m_pText;
     std::array<std::unique_ptr<CClptext>, kSenderItemCount> m_pSender;

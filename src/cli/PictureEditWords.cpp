@@ -2,12 +2,33 @@
 
 #include "cli/CliNumbers.h"
 
+#include <string_view>
+
+#include "design/FrameWagara.h"
+#include "model/FramePatterns.h"
+
 namespace {
 
 const PictureEditDescriptor* FindOperation(const std::string& name)
 {
     const PictureEditDescriptor* op = FindPictureEdit(name);
     return op && op->offeredInBatch ? op : nullptr;
+}
+
+// A frame's border pattern is named as the 和柄 table names it (seigaiha, 青海波, ...).
+bool IsPatternArgument(const PictureEditArgument& argument)
+{
+    return std::string_view(argument.name) == "PATTERN";
+}
+
+std::optional<int> PatternValue(const std::string& word)
+{
+    if (word == "none")
+        return kNoFramePattern;
+    const WagaraKindRow* row = FindWagaraKind(word);
+    if (!row)
+        return std::nullopt;
+    return FramePatternNumber(row->kind);
 }
 
 // An argument's value from its word, or from its number within its range.
@@ -17,12 +38,17 @@ std::optional<int> ArgumentValue(const PictureEditArgument& argument, const std:
         for (int k = 0; argument.words[k] != nullptr; ++k)
             if (word == argument.words[k])
                 return argument.low + k;
+    if (IsPatternArgument(argument))
+        if (const std::optional<int> pattern = PatternValue(word))
+            return pattern;
     // A value with words may also be given by its number, as the card file keeps it.
     return WholeNumberIn(word, argument.low, argument.high);
 }
 
 std::string ArgumentRange(const PictureEditArgument& argument)
 {
+    if (IsPatternArgument(argument))
+        return "(none, a pattern's name such as seigaiha or asanoha, or its number)";
     if (argument.words == nullptr)
         return "from " + std::to_string(argument.low) + " to " + std::to_string(argument.high);
     std::string names;

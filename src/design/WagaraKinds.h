@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+// A frame's 和柄 border is kept in the card by this number (design/FrameWagara): add new
+// patterns at the end, never between.
 enum class WagaraKind {
     Seigaiha,
     Asanoha,

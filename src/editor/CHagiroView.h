@@ -10,6 +10,7 @@
 #include "card/PictureImport.h"
 #include "card/PostcardDocument.h"
 #include "card/SnapGuides.h"
+#include "card/TextExtrasEdit.h"
 #include "card/ToolRules.h"
 #include "design/CardStamps.h"
 #include "editor/CardViewTransform.h"
@@ -25,6 +26,7 @@
 #include <QRegion>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -53,8 +55,11 @@ struct ToolPress {
     QPoint stepIntended;
     bool snap = true;
     std::vector<SnapGuide> guides;
-    // A drag of a text's wrap handle.
+    // A drag of a wrap handle: whose, which edge (leading or trailing) and where the other edge stays.
     bool wrapping = false;
+    TextItem wrapItem;
+    bool wrapLeading = false;
+    int wrapFixedEdge = 0;
     // A drag of a stamp: its place among the card's stamps.
     std::optional<size_t> stamp;
 };
@@ -134,9 +139,11 @@ public:
 
     // The font-style tool's choice of a text; the bar itself shows what it is given.
     void ShowStyleBar(int slot);
-    // The text the text commands act on: the style bar's, else the text last picked; -1 for none.
+    // The item 文字の飾り acts on: the style bar's text, else the text or sender item last picked.
+    std::optional<TextItem> CurrentTextItem() const;
+    // The current item when it is a text; -1 for none.
     int CurrentTextSlot() const;
-    // 「文字の飾り」 for the current text: one undo step when the dialog is confirmed.
+    // 「文字の飾り」 for the current text or sender item: one undo step when the dialog is confirmed.
     void OnTextExtras();
     // The items 整列 and the arrow keys move: the item last pressed in the move tool, while shown.
     std::vector<SnapItem> PickedItems() const;
@@ -145,9 +152,9 @@ public:
     void OnAlign(Alignment alignment);
     // The picked items moved by delta card units; one undo step.
     void MovePickedBy(QPoint delta);
-    // The wrap handle of the picked text (the middle of the edge its lines grow towards), in card
-    // units; empty when no text is picked.
-    QRect WrapHandle() const;
+    // The wrap handles of the picked text or sender item, in card units: the middles of the edge
+    // its lines start from and of the edge they grow towards; empty when none is picked.
+    std::array<QRect, 2> WrapHandles() const;
 
     // The open card this window draws and edits.
     CardSession& Session() const { return *m_session; }
@@ -222,6 +229,7 @@ private:
     QRegion GuideArea(const std::vector<SnapGuide>& guides) const;
     // A press on the wrap handle starts a drag that sets the width the text wraps in.
     bool PressWrapHandle(const QPoint& point);
+    std::optional<TextItem> PickedTextItem() const;
     void DragWrapHandle(const QPoint& point);
     // One step of the pressed item alone; false (nothing moved) when it cannot go there.
     bool DragPressedItem(int dx, int dy);

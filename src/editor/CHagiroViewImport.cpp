@@ -280,6 +280,7 @@ void CHagiroView::PlaceNewText(int slot)
     card.m_strText[i] = Items().m_pText[i]->Text();
     StartNewText(card, Items(), slot);
     card.m_nCurItem = slot;
+    card.m_curItemKind = CurrentItemKind::Text;
     card.m_nToolMode = TOOL_MOVE;
     CardChanged();
 }

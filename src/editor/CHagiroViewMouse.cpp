@@ -100,6 +100,7 @@ int CHagiroView::HitTest(const QPoint& point)
             if (card.m_nTextState[slot] == 1 && Items().m_pText[slot] && Items().m_pText[slot]->HitTest(at)) {
                 m_press.hitKind = HIT_TEXT;
                 card.m_nCurItem = i;
+                card.m_curItemKind = CurrentItemKind::Text;
                 return i;
             }
         }
@@ -110,6 +111,7 @@ int CHagiroView::HitTest(const QPoint& point)
             if (card.m_nSenderShow[item] == 1 && Items().m_pSender[item] && Items().m_pSender[item]->HitTest(at)) {
                 m_press.hitKind = HIT_SENDER;
                 card.m_nCurItem = k;
+                card.m_curItemKind = CurrentItemKind::Sender;
                 return k;
             }
         }
@@ -441,6 +443,7 @@ void CHagiroView::PressTextEdit(int slot, const QPoint& point)
                 style.m_nX = Items().m_pText[i]->GetAnchorX();
                 style.m_nY = Items().m_pText[i]->GetTop();
                 card.m_nCurItem = free;
+                card.m_curItemKind = CurrentItemKind::Text;
                 card.m_nToolMode = TOOL_MOVE;
             }
         }

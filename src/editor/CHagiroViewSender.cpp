@@ -3,6 +3,7 @@
 #include "editor/CHagiroView.h"
 
 #include "card/SenderBlock.h"
+#include "model/TextExtras.h"
 #include "platform/AppGlobals.h"
 #include "platform/MessageService.h"
 
@@ -24,6 +25,7 @@ void CHagiroView::OnToggleSender(int item)
         block->ApplyStyle(&style.m_lf, RGB(style.m_byRed, style.m_byGreen, style.m_byBlue), 0);
         const std::string text = SenderBufferText(card.m_strSender[k]);
         block->SetText(text.c_str(), static_cast<uint16_t>(style.m_nX), static_cast<uint16_t>(style.m_nY));
+        block->SetExtras(SenderExtrasOf(card, item));
         Items().m_pSender[k] = std::move(block);
     }
     CardChanged();

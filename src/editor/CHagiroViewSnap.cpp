@@ -96,11 +96,13 @@ void CHagiroView::DrawOverlays(QPainter& painter) const
         if (!card.contains(frame))
             painter.drawRect(frame);
     }
-    const QRect handle = WrapHandle();
-    if (!handle.isEmpty() && doc.m_nToolMode == TOOL_MOVE) {
+    if (doc.m_nToolMode == TOOL_MOVE) {
         painter.setPen(QPen(kGuideColour, 0));
         painter.setBrush(Qt::white);
-        painter.drawRect(handle);
+        for (const QRect& handle : WrapHandles()) {
+            if (!handle.isEmpty())
+                painter.drawRect(handle);
+        }
     }
     painter.restore();
 }

@@ -1,5 +1,5 @@
-// The card view's text commands: 「文字の飾り」 (outline, 縦中横, wrap width) for the current text,
-// and the wrap handle on the picked text's frame.
+// The card view's text commands: 「文字の飾り」 (outline, 縦中横, wrap width) for the current text
+// or sender item, and the wrap handles on the picked one's frame.
 #include "editor/CHagiroView.h"
 
 #include <algorithm>
@@ -17,6 +17,11 @@ constexpr int kHandleSize = 6;
 
 constexpr const char* kMsgNoCurrentText = "飾りを付けるテキストをクリックで選んでから、もう一度お選びください。";
 
+QRect HandleAround(QPoint centre)
+{
+    return QRect(centre - QPoint(kHandleSize / 2, kHandleSize / 2), QSize(kHandleSize, kHandleSize));
+}
+
 }  // namespace
 
 void CHagiroView::RegisterTextCommands()
@@ -24,64 +29,109 @@ void CHagiroView::RegisterTextCommands()
     OnCommand(ID_TEXT_EXTRAS, [this] { OnTextExtras(); });
 }
 
-int CHagiroView::CurrentTextSlot() const
+std::optional<TextItem> CHagiroView::CurrentTextItem() const
 {
     const CHagiroDoc& card = Card();
-    const int slot = m_session->StyleBar().shown ? m_session->StyleBar().slot : card.m_nCurItem;
-    if (slot < 0 || slot >= kTextSlotCount || card.m_nTextState[static_cast<size_t>(slot)] != 1 ||
-        !m_session->Text(slot))
-        return -1;
-    return slot;
+    const bool bar = m_session->StyleBar().shown;
+    const TextItem item{bar || card.m_curItemKind == CurrentItemKind::Text ? TextItemKind::Text : TextItemKind::Sender,
+                        bar ? m_session->StyleBar().slot : card.m_nCurItem};
+    if (!TextItemShown(card, m_session->Items(), item))
+        return std::nullopt;
+    return item;
+}
+
+int CHagiroView::CurrentTextSlot() const
+{
+    const std::optional<TextItem> item = CurrentTextItem();
+    return item && item->kind == TextItemKind::Text ? item->index : -1;
 }
 
 void CHagiroView::OnTextExtras()
 {
-    const int slot = CurrentTextSlot();
-    if (slot < 0) {
+    const std::optional<TextItem> item = CurrentTextItem();
+    if (!item) {
         AfxMessage(QString::fromUtf8(kMsgNoCurrentText), MsgIcon::Information);
         return;
     }
-    TextExtrasDialog dialog(m_session->Text(slot)->m_extras, this);
+    TextExtrasDialog dialog(TextBlockOf(m_session->Items(), *item)->m_extras, this);
     if (EditorDialogService::Instance().RunTextExtras(dialog) != QDialog::Accepted)
         return;
-    RecordTextExtras(*m_session, slot, dialog.Value());
+    RecordTextExtras(*m_session, *item, dialog.Value());
 }
 
-QRect CHagiroView::WrapHandle() const
+std::optional<TextItem> CHagiroView::PickedTextItem() const
 {
-    if (!m_picked || m_picked->kind != SnapItemKind::Text || ItemBounds(Card(), Items(), *m_picked).isEmpty())
+    if (!m_picked || ItemBounds(Card(), Items(), *m_picked).isEmpty())
+        return std::nullopt;
+    if (m_picked->kind == SnapItemKind::Text)
+        return TextItem{TextItemKind::Text, m_picked->slot};
+    if (m_picked->kind == SnapItemKind::Sender)
+        return TextItem{TextItemKind::Sender, m_picked->slot};
+    return std::nullopt;
+}
+
+std::array<QRect, 2> CHagiroView::WrapHandles() const
+{
+    const std::optional<TextItem> item = PickedTextItem();
+    const CClptext* text = item ? TextBlockOf(Items(), *item) : nullptr;
+    if (!text)
         return {};
-    const CClptext& text = *m_session->Text(m_picked->slot);
-    const RECT& r = text.m_rcText;
-    const QPoint centre =
-        text.IsVertical() ? QPoint((r.left + r.right) / 2, r.bottom) : QPoint(r.right, (r.top + r.bottom) / 2);
-    return QRect(centre - QPoint(kHandleSize / 2, kHandleSize / 2), QSize(kHandleSize, kHandleSize));
+    // Lines grow from the leading edge towards the trailing one: left to right, or top to bottom
+    // in vertical text.
+    const RECT& r = text->m_rcText;
+    if (text->IsVertical()) {
+        const int middle = (r.left + r.right) / 2;
+        return {HandleAround({middle, r.top}), HandleAround({middle, r.bottom})};
+    }
+    const int middle = (r.top + r.bottom) / 2;
+    return {HandleAround({r.left, middle}), HandleAround({r.right, middle})};
 }
 
 bool CHagiroView::PressWrapHandle(const QPoint& point)
 {
-    if (!WrapHandle().contains(point))
+    const std::array<QRect, 2> handles = WrapHandles();
+    const auto hit = std::find_if(handles.begin(), handles.end(), [&](const QRect& h) { return h.contains(point); });
+    if (hit == handles.end())
         return false;
+    const std::optional<TextItem> item = PickedTextItem();
+    const RECT& r = TextBlockOf(Items(), *item)->m_rcText;
+    const bool vertical = TextBlockOf(Items(), *item)->IsVertical();
     m_press.wrapping = true;
-    m_press.index = m_picked->slot;
+    m_press.wrapItem = *item;
+    m_press.wrapLeading = hit == handles.begin();
+    // The edge opposite the handle stays where it is.
+    m_press.wrapFixedEdge = m_press.wrapLeading ? (vertical ? r.bottom : r.right) : (vertical ? r.top : r.left);
+    m_press.index = item->index;
     m_dragStart = Card();
     return true;
 }
 
 void CHagiroView::DragWrapHandle(const QPoint& point)
 {
-    CClptext* text = m_session->Text(m_press.index);
+    CClptext* text = TextBlockOf(Items(), m_press.wrapItem);
     if (!text)
         return;
-    const RECT& r = text->m_rcText;
-    const int reach = text->IsVertical() ? point.y() - r.top : point.x() - r.left;
+    const bool vertical = text->IsVertical();
+    const int at = vertical ? point.y() : point.x();
+    const int reach = m_press.wrapLeading ? m_press.wrapFixedEdge - at : at - m_press.wrapFixedEdge;
     // At least one character, at most what any card holds.
     TextExtras extras = text->m_extras;
     extras.wrapExtent = static_cast<uint16_t>(std::clamp(reach, std::max(1, text->m_lf.lfHeight), int{kMaxWrapExtent}));
     if (extras == text->m_extras)
         return;
-    StoreTextExtras(Card(), m_press.index, extras);
-    text->SetExtras(extras);
+    GiveTextExtras(Card(), Items(), m_press.wrapItem, extras);
+    if (m_press.wrapLeading) {
+        // The leading edge follows the handle: the text starts where the extent begins.
+        const int start = m_press.wrapFixedEdge - extras.wrapExtent;
+        const RECT& r = text->m_rcText;
+        text->MoveTo(static_cast<uint16_t>(vertical ? r.left : std::max(0, start)),
+                     static_cast<uint16_t>(vertical ? std::max(0, start) : r.top));
+        CMojimode& style = m_press.wrapItem.kind == TextItemKind::Text
+                               ? Card().m_TextStyle.at(static_cast<size_t>(m_press.wrapItem.index))
+                               : Card().m_SenderStyle.at(static_cast<size_t>(m_press.wrapItem.index));
+        style.m_nX = text->GetAnchorX();
+        style.m_nY = text->GetTop();
+    }
     viewport()->repaint();
     m_session->MarkModified();
 }

@@ -6,6 +6,7 @@
 #include "card/ClipDisplay.h"
 #include "editor/CFrameDlg.h"
 #include "editor/CTrimDlg.h"
+#include "editor/FramePreview.h"
 
 namespace {
 
@@ -25,6 +26,28 @@ QSize FittedSize(int width, int height)
     return QSize(width, height)
         .scaled(QSize(kTrimPhotoWidth, kTrimPhotoHeight), Qt::KeepAspectRatio)
         .expandedTo({1, 1});
+}
+
+// The picture as the card shows it but without its frame, reduced to the frame preview's size.
+QImage UnframedPreview(const CardSession& session, int slot)
+{
+    const CClipDIB2* shown = session.Picture(slot);
+    if (!shown)
+        return {};
+    std::unique_ptr<CClipDIB2> rebuilt;
+    if (PresentEdit(session.Card(), slot, PictureEditKind::Frame)) {
+        rebuilt = CardItems::SourcePicture(session.Card(), slot);
+        if (!rebuilt)
+            return {};
+        PictureEditList others = session.Card().m_imgEdits.at(static_cast<size_t>(slot));
+        std::erase_if(others.edits, [](const PictureEdit& edit) { return edit.kind == PictureEditKind::Frame; });
+        CardItems::ReplayEditList(*rebuilt, others, 0, 0, session.PictureArea());
+        shown = rebuilt.get();
+    }
+    const QSize pixels(shown->Width(), shown->Height());
+    const QSize fitted =
+        pixels.scaled(QSize(kFramePreviewSide, kFramePreviewSide), Qt::KeepAspectRatio).expandedTo({1, 1});
+    return ClipDisplay::BuildShownImage(*shown, QRect(QPoint(0, 0), pixels), fitted);
 }
 
 }  // namespace
@@ -56,7 +79,7 @@ std::optional<PictureEdit> AskFrame(const CardSession& session, int slot, QWidge
 {
     const PictureEdit start = PresentEdit(session.Card(), slot, PictureEditKind::Frame)
                                   .value_or(InitialPictureEdit(*FindPictureEdit(PictureEditKind::Frame)));
-    CFrameDlg dialog(start, owner);
+    CFrameDlg dialog(CompletedPictureEdit(start), UnframedPreview(session, slot), owner);
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
     return dialog.Edit();

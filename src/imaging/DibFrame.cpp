@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "imaging/DibCreate.h"
@@ -96,9 +97,29 @@ int32_t PercentOf(int percent, int32_t side)
     return static_cast<int32_t>(int64_t{percent} * side / 100);
 }
 
+// The fill's layout when it can stand in for the border's colour.
+std::optional<DibLayout> FillLayout(const DibBlock* fill, int32_t width, int32_t height)
+{
+    if (!fill)
+        return std::nullopt;
+    const auto layout = DibLayoutOf(*fill);
+    if (!layout || layout->IsPalette() || layout->width != width || layout->height != height)
+        return std::nullopt;
+    return layout;
+}
+
 }  // namespace
 
-FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const FrameStyle& style)
+int32_t FrameBorderPixels(const FrameStyle& style, int32_t width, int32_t height)
+{
+    int widthPercent = style.widthPercent;
+    if (IsRectangularFrame(style.shape) && widthPercent <= 0)
+        widthPercent = kDefaultRectangularBorderPercent;
+    return widthPercent > 0 ? std::max(1, PercentOf(widthPercent, std::min(width, height))) : 0;
+}
+
+FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const FrameStyle& style,
+                       const DibBlock* borderFill)
 {
     const auto pictureLayout = DibLayoutOf(picture);
     const auto maskLayout = DibLayoutOf(mask);
@@ -108,10 +129,8 @@ FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const Fram
     const int32_t width = pictureLayout->width;
     const int32_t height = pictureLayout->height;
     const int32_t shorter = std::min(width, height);
-    int widthPercent = style.widthPercent;
-    if (IsRectangularFrame(style.shape) && widthPercent <= 0)
-        widthPercent = kDefaultRectangularBorderPercent;
-    const int32_t border = widthPercent > 0 ? std::max(1, PercentOf(widthPercent, shorter)) : 0;
+    const int32_t border = FrameBorderPixels(style, width, height);
+    const std::optional<DibLayout> fill = FillLayout(borderFill, width, height);
     const int32_t feather = style.featherPercent > 0 ? std::max(1, PercentOf(style.featherPercent, shorter)) : 0;
 
     FramedPicture framed;
@@ -125,6 +144,7 @@ FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const Fram
         for (int32_t y = 0; y < height; ++y) {
             uint8_t* maskRow = maskLayout->Row(framed.mask.Data(), height - 1 - y);
             uint8_t* pictureRow = outLayout->Row(framed.picture.Data(), height - 1 - y);
+            const uint8_t* fillRow = fill ? fill->Row(borderFill->Data(), height - 1 - y) : nullptr;
             for (int32_t x = 0; x < width; ++x) {
                 const uint16_t d = distance.At(x, y);
                 // In whole pixels from the edge, the edge pixel itself 0.
@@ -138,9 +158,13 @@ FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const Fram
                     maskRow[x] = 0;
                 if (pixels < border) {
                     uint8_t* px = pictureRow + 3 * static_cast<size_t>(x);
-                    px[0] = style.blue;
-                    px[1] = style.green;
-                    px[2] = style.red;
+                    if (fillRow) {
+                        std::copy_n(fillRow + 3 * static_cast<size_t>(x), 3, px);
+                    } else {
+                        px[0] = style.blue;
+                        px[1] = style.green;
+                        px[2] = style.red;
+                    }
                 }
             }
         }

@@ -28,7 +28,13 @@ struct FramedPicture {
     DibBlock mask;
 };
 
+// How wide the border of a width x height picture is, in pixels (0 for none).
+int32_t FrameBorderPixels(const FrameStyle& style, int32_t width, int32_t height);
+
 // The framed picture and mask. A palette picture given a border comes back in true colour; one
-// without keeps its form. Null blocks when the picture or mask is in neither form, their sizes
+// without keeps its form. With borderFill (a 24-bit block of the picture's sides, such as a 和柄
+// pattern) the border takes its pixels instead of the style's colour; a fill of other sides or
+// form is passed over. Null blocks when the picture or mask is in neither form, their sizes
 // differ, or memory runs out.
-FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const FrameStyle& style);
+FramedPicture DibFrame(const DibBlock& picture, const DibBlock& mask, const FrameStyle& style,
+                       const DibBlock* borderFill = nullptr);

@@ -18,6 +18,7 @@
 #include "imaging/DibQuery.h"
 #include "imaging/DibRotate.h"
 #include "imaging/DibWiden.h"
+#include "model/FramePatterns.h"
 
 namespace {
 
@@ -366,12 +367,18 @@ ClipResult CClipDIB2::Crop(const PixelRect& rect)
     return {};
 }
 
-ClipResult CClipDIB2::Frame(const FrameStyle& style)
+ClipResult CClipDIB2::Frame(const FrameStyle& style, int pattern)
 {
     if (!HasPicture())
         return ClipProblem::NoPicture;
+    DibBlock fill;
+    if (pattern != kNoFramePattern) {
+        fill = FramePatternFill(pattern, m_nWidth, m_nHeight, FrameBorderPixels(style, m_nWidth, m_nHeight));
+        if (!fill)
+            return ClipProblem::ArgumentRefused;
+    }
     DibBlock allShown;
-    FramedPicture framed = DibFrame(m_hDib, MaskOrAllShown(allShown), style);
+    FramedPicture framed = DibFrame(m_hDib, MaskOrAllShown(allShown), style, fill ? &fill : nullptr);
     allShown.Reset();
     const bool widened = framed.picture && m_nColors != 0 && DibGetBitCount(framed.picture.Data()) == 24;
     auto palette = std::make_unique<CPalette>();

@@ -105,9 +105,9 @@ public:
     // limitWidth x limitHeight (the card's drawing area); a watermark is made again.
     ClipResult Rotate(int sizePercent, int angle, bool fill, int limitWidth, int limitHeight);
 
-    // Paints the shown pixels into the export canvas at the picture's natural size, anchored at
-    // the bottom-left corner of the rectangle (the displayed scale is not applied), with the
-    // watermark's rows matched from the bottom. canvasPalette gives an 8-bit canvas's colours.
+    // Paints the shown pixels into the export canvas stretched into the picture's rectangle as
+    // the screen shows it (the displayed scale, a handle's size), with the watermark's rows
+    // matched from the bottom. canvasPalette gives an 8-bit canvas's colours.
     // 0 when the canvas is of neither pixel form.
     int Composite(const CPalette& canvasPalette, DibBlock& canvas) const;
 
@@ -116,7 +116,8 @@ public:
     ClipResult Crop(const PixelRect& rect);
     // Masks the picture by the frame's shape, with its border and feathered edge; a watermark is
     // made again.
-    ClipResult Frame(const FrameStyle& style);
+    // pattern: a 和柄 for the border (FramePatterns), refused when none is drawn by that number.
+    ClipResult Frame(const FrameStyle& style, int pattern = 0);
     // The picture shown width x height card units large, its top-left corner where it was;
     // refused for a size below one unit.
     ClipResult SetShownSize(int width, int height);

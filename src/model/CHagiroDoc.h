@@ -46,6 +46,8 @@ constexpr uint16_t kCardFileVersion = 21;
 // The largest card file read: room for twenty phone photos carried in the card.
 constexpr size_t kMaxCardFileBytes = 256u * 1024 * 1024;
 
+enum class CurrentItemKind : uint8_t { Text, Sender };
+
 class CHagiroDoc {
 public:
     template <typename T>
@@ -71,7 +73,10 @@ public:
     Slots<int> m_nTextState{};  // 1 = text block present; anything else = empty
     Slots<CMojimode> m_TextStyle;
     Slots<std::string> m_strText;  // lines separated by CR LF
+    // The text or sender item last picked (never stored): m_nCurItem is a text slot or a sender
+    // item as m_curItemKind says, so a command for a text never acts on a sender item's number.
     int m_nCurItem = 0;
+    CurrentItemKind m_curItemKind = CurrentItemKind::Text;
     Slots<int16_t> m_wTextSpare1{};
     Slots<int16_t> m_wTextSpare2{};
     Slots<int16_t> m_wTextSpare3{};

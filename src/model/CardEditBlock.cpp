@@ -43,6 +43,7 @@ std::optional<PictureEdit> ReadEdit(ArchiveReader& ar)
             return std::nullopt;
         edit.arguments.push_back(argument);
     }
+    edit = CompletedPictureEdit(std::move(edit));
     if (!IsValidPictureEdit(edit))
         return std::nullopt;
     return edit;

@@ -1,5 +1,8 @@
 #include "model/PictureEdit.h"
 
+#include <algorithm>
+#include <span>
+
 const PictureEditDescriptor* FindPictureEdit(PictureEditKind kind)
 {
     for (const PictureEditDescriptor& descriptor : PictureEditDescriptors())
@@ -40,6 +43,19 @@ bool IsValidPictureEdit(const PictureEdit& edit)
             return false;
     }
     return true;
+}
+
+PictureEdit CompletedPictureEdit(PictureEdit edit)
+{
+    const PictureEditDescriptor* descriptor = FindPictureEdit(edit.kind);
+    if (!descriptor || edit.arguments.size() >= descriptor->arguments.size())
+        return edit;
+    const auto& rest = std::span(descriptor->arguments).subspan(edit.arguments.size());
+    if (!std::all_of(rest.begin(), rest.end(), [](const PictureEditArgument& a) { return a.optional; }))
+        return edit;
+    for (const PictureEditArgument& argument : rest)
+        edit.arguments.push_back(argument.initial);
+    return edit;
 }
 
 PictureEdit InitialPictureEdit(const PictureEditDescriptor& descriptor)

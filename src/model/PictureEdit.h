@@ -161,6 +161,9 @@ const PictureEditDescriptor* FindPictureEditForMode(ToolMode mode);
 const PictureEditArgument& PictureEditArgumentOf(PictureEditKind kind, size_t index);
 // True when the edit is one of the table's with as many arguments as it takes, each in range.
 bool IsValidPictureEdit(const PictureEdit& edit);
+// An edit kept before its kind took further optional arguments, given their starting values;
+// any other edit as it is.
+PictureEdit CompletedPictureEdit(PictureEdit edit);
 // The edit with the row's starting arguments.
 PictureEdit InitialPictureEdit(const PictureEditDescriptor& descriptor);
 

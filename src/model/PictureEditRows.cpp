@@ -9,6 +9,7 @@
 #include "imaging/DibSaturation.h"
 #include "imaging/DibWatermark.h"
 #include "model/CClipDIB2.h"
+#include "model/FramePatterns.h"
 #include "model/PictureEdit.h"
 #include "model/ToolCommands.h"
 
@@ -90,7 +91,8 @@ ClipResult Frame(CClipDIB2& clip, Args a)
     if (!shape)
         return ClipProblem::ArgumentRefused;
     return clip.Frame({*shape, a[1], a[2], static_cast<uint8_t>(a[3]), static_cast<uint8_t>(a[4]),
-                       static_cast<uint8_t>(a[5])});
+                       static_cast<uint8_t>(a[5])},
+                      a[6]);
 }
 
 const PictureEditArgument kColourChannel{.name = "R", .low = 0, .high = 255, .initial = 255, .optional = true};
@@ -264,7 +266,10 @@ const std::vector<PictureEditDescriptor>& PictureEditDescriptors()
                        {.name = "WIDTH", .low = 0, .high = 25, .initial = 0, .optional = true},
                        {.name = "FEATHER", .low = 0, .high = 25, .initial = 0, .optional = true},
                        kColourChannel, {.name = "G", .low = 0, .high = 255, .initial = 255, .optional = true},
-                       {.name = "B", .low = 0, .high = 255, .initial = 255, .optional = true}},
+                       {.name = "B", .low = 0, .high = 255, .initial = 255, .optional = true},
+                       // The border's 和柄 (0: the colour above); frames kept before it read as 0.
+                       {.name = "PATTERN", .low = kNoFramePattern, .high = kMostFramePatterns,
+                        .initial = kNoFramePattern, .optional = true}},
          .valueDialog = nullptr, .icon = &kFrameIcon,
          .apply = [](CClipDIB2& c, Args a, PictureLimits) { return Frame(c, a); },
          .place = EditPlace::LastReplacing},

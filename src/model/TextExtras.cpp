@@ -2,6 +2,8 @@
 
 #include "model/Archive.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr uint16_t kEntryBytes = 11;
@@ -29,6 +31,26 @@ bool ReadEntry(ArchiveReader& ar, uint16_t& slot, TextExtras& extras)
            extras.wrapExtent <= kMaxWrapExtent;
 }
 
+// The table's index of an entry's slot; nothing for a slot that names no text or sender item.
+std::optional<size_t> IndexOfSlot(uint16_t slot)
+{
+    if (slot < kTextSlotCount)
+        return slot;
+    if (slot >= kSenderEntryBase && slot < kSenderEntryBase + kSenderItemCount)
+        return SenderExtrasIndex(slot - kSenderEntryBase);
+    return std::nullopt;
+}
+
+uint16_t SlotOfIndex(size_t index)
+{
+    return static_cast<uint16_t>(index < kTextSlotCount ? index : kSenderEntryBase + (index - kTextSlotCount));
+}
+
+bool IsPresent(const CHagiroDoc& card, size_t index)
+{
+    return index < kTextSlotCount ? card.m_nTextState[index] == 1 : card.m_nSenderShow[index - kTextSlotCount] == 1;
+}
+
 }  // namespace
 
 TextExtras TextExtras::ForNewText()
@@ -48,11 +70,11 @@ std::vector<uint8_t> EncodeTextExtras(const TextExtrasTable& table)
     ArchiveWriter ar;
     ar.WriteWord(count);
     ar.WriteWord(kEntryBytes);
-    for (size_t slot = 0; slot < table.size(); ++slot) {
-        const TextExtras& extras = table[slot];
+    for (size_t index = 0; index < table.size(); ++index) {
+        const TextExtras& extras = table[index];
         if (extras.IsPlain())
             continue;
-        ar.WriteWord(static_cast<uint16_t>(slot));
+        ar.WriteWord(SlotOfIndex(index));
         ar.WriteByte(static_cast<uint8_t>(extras.outline));
         ar.WriteWord(extras.outlinePermille);
         ar.WriteByte(extras.outlineRed);
@@ -73,7 +95,7 @@ std::optional<TextExtrasTable> DecodeTextExtras(std::span<const uint8_t> payload
         size_t{count} * entryBytes != ar.Remaining())
         return std::nullopt;
     TextExtrasTable table{};
-    std::array<bool, kTextSlotCount> seen{};
+    std::array<bool, std::tuple_size_v<TextExtrasTable>> seen{};
     for (uint16_t k = 0; k < count; ++k) {
         std::span<const uint8_t> entry;
         if (!ar.ReadBytes(entryBytes, entry))
@@ -81,10 +103,13 @@ std::optional<TextExtrasTable> DecodeTextExtras(std::span<const uint8_t> payload
         ArchiveReader fields(entry);
         uint16_t slot = 0;
         TextExtras extras;
-        if (!ReadEntry(fields, slot, extras) || slot >= kTextSlotCount || seen[slot])
+        if (!ReadEntry(fields, slot, extras))
             return std::nullopt;
-        seen[slot] = true;
-        table[slot] = extras;
+        const std::optional<size_t> index = IndexOfSlot(slot);
+        if (!index || seen[*index])
+            return std::nullopt;
+        seen[*index] = true;
+        table[*index] = extras;
     }
     return table;
 }
@@ -104,12 +129,19 @@ TextExtras TextExtrasOf(const CHagiroDoc& card, int slot)
     return TextExtrasOf(card)[static_cast<size_t>(slot)];
 }
 
+TextExtras SenderExtrasOf(const CHagiroDoc& card, int item)
+{
+    if (item < 0 || item >= kSenderItemCount)
+        return {};
+    return TextExtrasOf(card)[SenderExtrasIndex(item)];
+}
+
 void StoreTextExtras(CHagiroDoc& card, const TextExtrasTable& table)
 {
     TextExtrasTable kept = table;
-    for (size_t slot = 0; slot < kept.size(); ++slot) {
-        if (card.m_nTextState[slot] != 1)
-            kept[slot] = {};
+    for (size_t index = 0; index < kept.size(); ++index) {
+        if (!IsPresent(card, index))
+            kept[index] = {};
     }
     card.m_extensionBlocks.Set(kTextExtrasMarker, kTextExtrasVersion, EncodeTextExtras(kept));
 }
@@ -120,5 +152,14 @@ void StoreTextExtras(CHagiroDoc& card, int slot, const TextExtras& extras)
         return;
     TextExtrasTable table = TextExtrasOf(card);
     table[static_cast<size_t>(slot)] = extras;
+    StoreTextExtras(card, table);
+}
+
+void StoreSenderExtras(CHagiroDoc& card, int item, const TextExtras& extras)
+{
+    if (item < 0 || item >= kSenderItemCount)
+        return;
+    TextExtrasTable table = TextExtrasOf(card);
+    table[SenderExtrasIndex(item)] = extras;
     StoreTextExtras(card, table);
 }

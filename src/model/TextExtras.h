@@ -5,7 +5,7 @@
 // text without an entry, is plain, so older cards look as they always did.
 //
 // Block version 1: WORD entry count, WORD entry size (at least 11; a later version may add
-// fields behind), then per entry: WORD slot, BYTE outline (0 none, 1 縁取り, 2 袋文字), WORD
+// fields behind), then per entry: WORD slot (a text slot, or kSenderEntryBase + a sender item), BYTE outline (0 none, 1 縁取り, 2 袋文字), WORD
 // outline width in tenths of a percent of the character height, BYTE red, green, blue of the
 // outline, BYTE longest upright run (0 off, 2 or 3), WORD wrap extent in card units (0 none).
 
@@ -49,16 +49,26 @@ struct TextExtras {
     static TextExtras ForNewText();
 };
 
-using TextExtrasTable = std::array<TextExtras, kTextSlotCount>;
+// A sender item's entry in the block names it after the text slots' range.
+inline constexpr uint16_t kSenderEntryBase = 256;
+
+// The texts' styles, then the sender items'.
+using TextExtrasTable = std::array<TextExtras, kTextSlotCount + kSenderItemCount>;
+constexpr size_t SenderExtrasIndex(int item)
+{
+    return static_cast<size_t>(kTextSlotCount + item);
+}
 
 std::vector<uint8_t> EncodeTextExtras(const TextExtrasTable& table);
-// Nothing when the payload is damaged: a length past the data, a slot out of range or twice,
+// Nothing when the payload is damaged: a length past the data, a slot (or sender item) out of range or twice,
 // a value no entry holds.
 std::optional<TextExtrasTable> DecodeTextExtras(std::span<const uint8_t> payload);
 
 // The card's text styles (plain where its block is absent, of another version or damaged).
 TextExtrasTable TextExtrasOf(const CHagiroDoc& card);
 TextExtras TextExtrasOf(const CHagiroDoc& card, int slot);
-// Stores the styles of the present texts; the block goes when all of them are plain.
+TextExtras SenderExtrasOf(const CHagiroDoc& card, int item);
+// Stores the styles of the present texts and shown sender items; the block goes when all of them are plain.
 void StoreTextExtras(CHagiroDoc& card, const TextExtrasTable& table);
 void StoreTextExtras(CHagiroDoc& card, int slot, const TextExtras& extras);
+void StoreSenderExtras(CHagiroDoc& card, int item, const TextExtras& extras);

@@ -49,6 +49,17 @@ protected:
         return image;
     }
     int CardCentreX() const { return view->CardRect().left() + view->CardRect().width() / 2; }
+    // A horizontal line of eight characters in slot 0 at (40, 200), picked in the move tool.
+    CClptext& PickedLineOfEight()
+    {
+        NewCard(CARD_VERTICAL);
+        Card().m_nSenderShow.fill(0);
+        SetText(0, "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82\xa9\x82\xab\x82\xad", 40, 200);  // あいうえおかきく
+        OpenView();
+        Tool(TOOL_MOVE);
+        Click({45, 205});
+        return *view->Session().Text(0);
+    }
 };
 
 TEST_F(AlignAndTextTools, DragSnapsToTheCardCentreUndoesRedoesAndReopensAsShown)
@@ -151,15 +162,9 @@ TEST_F(AlignAndTextTools, TextExtrasAreOneStepAndNewTextsStandTheirDigitsUpright
 
 TEST_F(AlignAndTextTools, DraggingTheWrapHandleWrapsTheTextAsOneStep)
 {
-    NewCard(CARD_VERTICAL);
-    Card().m_nSenderShow.fill(0);
-    SetText(0, "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82\xa9\x82\xab\x82\xad", 40, 200);  // あいうえおかきく
-    OpenView();
-    Tool(TOOL_MOVE);
-    CClptext& text = *view->Session().Text(0);
+    CClptext& text = PickedLineOfEight();
     ASSERT_EQ(text.m_nLines, 1);
-    Click({45, 205});
-    const QRect handle = view->WrapHandle();
+    const QRect handle = view->WrapHandles()[1];
     ASSERT_FALSE(handle.isEmpty());
     const int height = text.m_lf.lfHeight;
     // Three characters' room: the eight characters take three lines.
@@ -169,6 +174,76 @@ TEST_F(AlignAndTextTools, DraggingTheWrapHandleWrapsTheTextAsOneStep)
     EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("折り返し"));
     Run(ID_EDIT_UNDO);
     EXPECT_EQ(view->Session().Text(0)->m_nLines, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace editor_test;
+
+TEST_F(AlignAndTextTools, TextExtrasAfterClickingASenderItemStyleThatItemNotTheTextOfItsNumber)
+{
+    NewCard(CARD_VERTICAL);
+    Card().m_nSenderShow.fill(0);
+    SetText(2, "AB", 40, 60);
+    SetSender(2, "Hagiro", 40, 200);
+    OpenView();
+    Tool(TOOL_MOVE);
+    Click({42, 62});
+    Click({42, 202});
+    editorDialogs.textExtras = [](TextExtrasDialog& dialog) {
+        dialog.OutlineChoice(TextOutline::Edged)->setChecked(true);
+        dialog.SetOutlineColour(QColor(200, 0, 0));
+        return int{QDialog::Accepted};
+    };
+    Run(ID_TEXT_EXTRAS);
+    EXPECT_TRUE(TextExtrasOf(Card(), 2).IsPlain());
+    EXPECT_EQ(view->Session().Text(2)->m_extras.outline, TextOutline::None);
+    EXPECT_EQ(SenderExtrasOf(Card(), 2).outline, TextOutline::Edged);
+    EXPECT_EQ(view->Session().Sender(2)->m_extras.outlineRed, 200);
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("文字の飾り"));
+
+    // Saved and reopened, the sender item is drawn with its outline.
+    const QString path = Path(QStringLiteral("sender.pst"));
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    PostcardDocument reopened;
+    reopened.OnOpenDocument(path);
+    CHagiroView again(&reopened);
+    again.OnInitialUpdate();
+    EXPECT_EQ(again.Session().Sender(2)->m_extras.outline, TextOutline::Edged);
+    EXPECT_EQ(Rendered(again), Rendered(*view));
+
+    Run(ID_EDIT_UNDO);
+    EXPECT_TRUE(SenderExtrasOf(Card(), 2).IsPlain());
+    EXPECT_EQ(view->Session().Sender(2)->m_extras.outline, TextOutline::None);
+    // A text picked again is what the command styles.
+    Click({42, 62});
+    Run(ID_TEXT_EXTRAS);
+    EXPECT_EQ(TextExtrasOf(Card(), 2).outline, TextOutline::Edged);
+    EXPECT_TRUE(SenderExtrasOf(Card(), 2).IsPlain());
+}
+
+TEST_F(AlignAndTextTools, TheLeadingWrapHandleWrapsAndKeepsTheOtherEdge)
+{
+    CClptext& text = PickedLineOfEight();
+    const int right = text.m_rcText.right;
+    const std::array<QRect, 2> handles = view->WrapHandles();
+    ASSERT_FALSE(handles[0].isEmpty());
+    EXPECT_TRUE(handles[0].contains(text.m_rcText.left, handles[0].center().y()));
+    EXPECT_TRUE(handles[1].contains(right, handles[1].center().y()));
+    const int height = text.m_lf.lfHeight;
+    // The left edge dragged to leave three characters' room before the right edge.
+    Drag(handles[0].center(), QPoint(right - 3 * (height + 1), handles[0].center().y()));
+    const CClptext& wrapped = *view->Session().Text(0);
+    EXPECT_EQ(wrapped.m_nLines, 3);
+    EXPECT_GE(wrapped.m_rcText.left, right - 3 * (height + 1));
+    EXPECT_LE(wrapped.m_rcText.right, right);
+    EXPECT_EQ(Card().m_TextStyle[0].m_nX, wrapped.GetAnchorX());
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("折り返し"));
+    Run(ID_EDIT_UNDO);
+    EXPECT_EQ(view->Session().Text(0)->m_nLines, 1);
+    EXPECT_EQ(view->Session().Text(0)->m_rcText.left, 40);
 }
 
 }  // namespace

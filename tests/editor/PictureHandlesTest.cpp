@@ -7,13 +7,16 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+#include "design/FrameWagara.h"
 #include "editor/CFrameDlg.h"
 #include "editor/CTrimDlg.h"
+#include "editor/FramePreview.h"
 #include "editor/OperationDialogService.h"
 #include "editor/PictureHandles.h"
 #include "editor/PictureOperationApplier.h"
@@ -264,6 +267,59 @@ TEST_F(PictureHandles, ARubberBandSelectsWhatItEnclosesAndShiftFreesACorner)
               QRect(66, 46, 4, 4));
     EXPECT_EQ(DraggedAngle(QPointF(0, 0), QPoint(0, -10), QPoint(-10, 0), false), 90);
     EXPECT_EQ(DraggedAngle(QPointF(0, 0), QPoint(0, -10), QPoint(3, -10), true), -15);
+}
+
+TEST_F(PictureHandles, TheFrameDialogPreviewsEachChoiceLiveOnThePictureWithoutItsPresentFrame)
+{
+    const auto frameWith = [this](const std::function<void(CFrameDlg&)>& choose) {
+        dialogs.dialog = [choose](QDialog& shown) {
+            auto& dialog = dynamic_cast<CFrameDlg&>(shown);
+            choose(dialog);
+            dialog.findChild<QPushButton*>(QStringLiteral("button1"))->click();
+            return dialog.result();
+        };
+        Tool(kFrameTool);
+        Click(Rect(0).center());
+    };
+    frameWith([](CFrameDlg& dialog) { dialog.ShapeChoice().setCurrentIndex(static_cast<int>(FrameShape::Heart)); });
+
+    // Opened again on the heart: the preview starts from the picture without it.
+    QImage heart, border, patterned, feathered;
+    frameWith([&](CFrameDlg& dialog) {
+        EXPECT_EQ(dialog.ShapeChoice().currentIndex(), static_cast<int>(FrameShape::Heart));
+        heart = dialog.Preview().Shown();
+        dialog.ShapeChoice().setCurrentIndex(static_cast<int>(FrameShape::Border));
+        dialog.BorderWidth().setValue(10);
+        dialog.SetColour(QColor(250, 10, 10));
+        border = dialog.Preview().Shown();
+        dialog.PatternChoice().setCurrentIndex(
+            dialog.PatternChoice().findData(FramePatternNumber(WagaraKind::Asanoha)));
+        patterned = dialog.Preview().Shown();
+        dialog.Feather().setValue(20);
+        feathered = dialog.Preview().Shown();
+    });
+    // The preview keeps the photo's shape (60 x 40) at its own size.
+    ASSERT_EQ(heart.size(), QSize(240, 160));
+    const QPoint corner(1, 1);
+    const QPoint middle(120, 80);
+    // The heart leaves the corner transparent (the checkerboard); the border paints it.
+    EXPECT_NE(heart.pixel(corner), qRgb(250, 10, 10));
+    EXPECT_EQ(border.pixel(corner), qRgb(250, 10, 10));
+    EXPECT_EQ(border.pixel(middle), heart.pixel(middle));
+    // The 和柄 replaces the colour in the border and leaves the middle alone.
+    int patternColours = 0;
+    for (int x = 0; x < 16; ++x)
+        patternColours += patterned.pixel(x, 1) != border.pixel(x, 1) ? 1 : 0;
+    EXPECT_GT(patternColours, 0);
+    EXPECT_EQ(patterned.pixel(middle), border.pixel(middle));
+    EXPECT_NE(feathered, patterned);
+    EXPECT_EQ(feathered.pixel(middle), border.pixel(middle));
+
+    // What the dialog kept is the card's frame: the pattern and feather, in one edit.
+    const std::vector<PictureEdit>& edits = Card().m_imgEdits[0].edits;
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].arguments, (std::vector<int>{static_cast<int>(FrameShape::Border), 10, 20, 250, 10, 10,
+                                                    FramePatternNumber(WagaraKind::Asanoha)}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Trims and frames: the kept rectangle's pixels in both forms, refused rectangles, the frame's
 // shapes fitted to the picture, its border along the inside of the shape's edge (wider at a
-// polaroid's bottom), the feathered edge thinning the mask, a palette picture with a border
+// polaroid's bottom) in its colour or a fill's pixels, the feathered edge thinning the mask, a palette picture with a border
 // coming back in true colour.
 #include <gtest/gtest.h>
 
@@ -109,6 +109,25 @@ TEST(DibFrame, MasksByTheShapeAndPaintsTheBorderInsideIt)
     EXPECT_EQ(ColourAt(framed.picture, 20, 3), (Rgb{250, 0, 0}));
     EXPECT_EQ(ColourAt(framed.picture, 20, 6), ColourAt(picture, 20, 6));
     EXPECT_EQ(ColourAt(framed.picture, 20, 20), ColourAt(picture, 20, 20));
+}
+
+TEST(DibFrame, ABorderFillGivesTheBorderItsPixelsAndAFillOfOtherSidesIsPassedOver)
+{
+    const DibBlock picture = True24(Gradient(40, 30));
+    std::vector<std::vector<Rgb>> pattern(30, std::vector<Rgb>(40));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            pattern[size_t(y)][size_t(x)] = {uint8_t(200 - x), 33, uint8_t(y)};
+    const DibBlock fill = True24(pattern);
+    const FrameStyle style{FrameShape::Border, 10, 0, 250, 0, 0};
+    EXPECT_EQ(FrameBorderPixels(style, 40, 30), 3);
+    const FramedPicture framed = DibFrame(picture, ShownMask(40, 30), style, &fill);
+    for (const auto& [x, y, border] : {std::tuple{0, 0, true}, std::tuple{2, 15, true}, std::tuple{3, 15, false},
+                                       std::tuple{39, 29, true}, std::tuple{20, 27, true}, std::tuple{20, 26, false}})
+        EXPECT_EQ(ColourAt(framed.picture, x, y), border ? ColourAt(fill, x, y) : ColourAt(picture, x, y))
+            << x << "," << y;
+    const DibBlock smaller = True24(Gradient(39, 30));
+    EXPECT_EQ(ColourAt(DibFrame(picture, ShownMask(40, 30), style, &smaller).picture, 0, 0), (Rgb{250, 0, 0}));
 }
 
 TEST(DibFrame, APolaroidKeepsThePictureWholeWithAWiderBottom)

@@ -1,4 +1,4 @@
-// The texts' further styles in the card file: kept per text slot in the HGRTEXTS block, read back
+// The texts' further styles in the card file: kept per text slot and sender item in the HGRTEXTS block, read back
 // as written, absent from a card whose texts are all plain, and a damaged block read as plain.
 #include <gtest/gtest.h>
 
@@ -45,6 +45,11 @@ TEST(TextExtras, StylesTravelThroughTheCardFileAndPlainCardsCarryNoBlock)
     upright.wrapExtent = 150;
     StoreTextExtras(card, 7, edged);
     StoreTextExtras(card, 19, upright);
+    // A sender item keeps its own styles, apart from the text of its number.
+    card.m_nSenderShow[7] = 1;
+    TextExtras hollow = edged;
+    hollow.outline = TextOutline::Hollow;
+    StoreSenderExtras(card, 7, hollow);
 
     std::vector<uint8_t> bytes = Written(card);
     ArchiveReader reader(bytes);
@@ -52,8 +57,12 @@ TEST(TextExtras, StylesTravelThroughTheCardFileAndPlainCardsCarryNoBlock)
     ASSERT_EQ(read.Serialize(reader), 1);
     EXPECT_EQ(TextExtrasOf(read, 7), edged);
     EXPECT_EQ(TextExtrasOf(read, 19), upright);
+    EXPECT_EQ(SenderExtrasOf(read, 7), hollow);
     EXPECT_TRUE(TextExtrasOf(read, 0).IsPlain());
+    EXPECT_TRUE(SenderExtrasOf(read, 0).IsPlain());
     EXPECT_EQ(Written(read), bytes);
+    StoreSenderExtras(card, 7, {});
+    card.m_nSenderShow[7] = 0;
 
     // Back to plain: the card is written byte for byte as one that never had the styles.
     StoreTextExtras(card, 7, {});
@@ -68,10 +77,12 @@ TEST(TextExtras, OnlyPresentTextsKeepTheirStyles)
     TextExtrasTable table{};
     table[2] = TextExtras::ForNewText();
     table[3] = TextExtras::ForNewText();  // no text in slot 3
+    table[SenderExtrasIndex(4)] = TextExtras::ForNewText();  // sender item 4 hidden
     StoreTextExtras(card, table);
     const TextExtrasTable kept = TextExtrasOf(card);
     EXPECT_EQ(kept[2], TextExtras::ForNewText());
     EXPECT_TRUE(kept[3].IsPlain());
+    EXPECT_TRUE(kept[SenderExtrasIndex(4)].IsPlain());
 }
 
 std::vector<uint8_t> Payload(uint16_t count, uint16_t entryBytes, std::vector<std::vector<uint8_t>> entries)
@@ -117,6 +128,10 @@ TEST(TextExtras, DamagedPayloadsAreRefused)
         {"bytes after the entries", Payload(1, 11, {Entry(4, 1, 30, 0, 0, 1)}), false},
         {"entry size below the fields", Payload(1, 10, {Entry(4, 1, 30, 0, 0)}), false},
         {"slot past the texts", Payload(1, 11, {Entry(20, 1, 30, 0, 0)}), false},
+        {"the first and last sender items", Payload(2, 11, {Entry(256, 1, 30, 0, 0), Entry(265, 2, 30, 2, 0)}), true},
+        {"slot before the sender items", Payload(1, 11, {Entry(255, 1, 30, 0, 0)}), false},
+        {"slot past the sender items", Payload(1, 11, {Entry(266, 1, 30, 0, 0)}), false},
+        {"sender item twice", Payload(2, 11, {Entry(260, 1, 30, 0, 0), Entry(260, 2, 30, 0, 0)}), false},
         {"slot twice", Payload(2, 11, {Entry(4, 1, 30, 0, 0), Entry(4, 2, 30, 0, 0)}), false},
         {"outline unknown", Payload(1, 11, {Entry(4, 3, 30, 0, 0)}), false},
         {"outline too thin", Payload(1, 11, {Entry(4, 1, 4, 0, 0)}), false},
