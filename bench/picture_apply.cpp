@@ -1,7 +1,8 @@
 // A picture operation as the editor applies it to a 4000 x 3000 photograph shown on the card:
 // the backup copy, the clip's operation and the redraw of the picture into the card (nearest-
 // pixel scaled to the size the card shows). Each iteration starts from the same picture again
-// (untimed). Targets: 150 ms per operation, 400 ms for a rotation.
+// (untimed). Targets: 150 ms per operation, 400 ms for a rotation. A 和柄 frame border is measured
+// beside the same border in a colour.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "card/ClipDisplay.h"
+#include "design/FrameWagara.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CClipDIB2.h"
@@ -86,6 +88,10 @@ APPLY_BENCH(Trapezoid, p.Trapezoid(50, TrapezoidEdge::Top));
 APPLY_BENCH(Watermark, p.SetPattern(3));
 APPLY_BENCH(Scale, p.SetScale(5, 5));
 APPLY_BENCH(Rotate30, p.Rotate(100, 30, true, kCardWidth, kCardHeight));
+// A frame's border in a colour, and the same border in a 和柄 (the pattern drawn over the photo).
+APPLY_BENCH(FrameColourBorder, p.Frame({FrameShape::Border, 5, 0, 200, 30, 30}));
+APPLY_BENCH(FrameWagaraBorder,
+            p.Frame({FrameShape::Border, 5, 0, 200, 30, 30}, FramePatternNumber(WagaraKind::Seigaiha)));
 
 }  // namespace
 
@@ -93,5 +99,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    InstallFrameWagara();
     return RunBenchmarks(argc, argv);
 }
