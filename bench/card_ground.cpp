@@ -3,7 +3,8 @@
 // same run, one after the other in each iteration. Target: a full-card pattern within twice the
 // colour: x_colour <= 2 for every pattern at its usual size. The first drawing at a new
 // resolution also makes the pattern's block of tiles (x_colour_first shows that cost, once per
-// resolution and pattern: a card window repaints, and a run of exports draws, at one resolution).
+// resolution and pattern: a card window repaints, and a run of exports draws, at one resolution;
+// first_ms is that drawing in milliseconds).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,6 +56,7 @@ void BM_PatternAgainstColour(benchmark::State& state)
     state.counters["x_colour"] = patternCost.cpuSeconds / colourCost.cpuSeconds;
     state.counters["x_colour_wall"] = patternCost.wallSeconds / colourCost.wallSeconds;
     state.counters["x_colour_first"] = first.cpuSeconds / firstColour.cpuSeconds;
+    state.counters["first_ms"] = 1000 * first.cpuSeconds;
     state.counters["colour_ms"] = 1000 * colourCost.cpuSeconds / static_cast<double>(state.iterations());
     state.counters["pattern_ms"] = 1000 * patternCost.cpuSeconds / static_cast<double>(state.iterations());
 }

@@ -1,17 +1,16 @@
 #pragma once
 // The painter's side of the 和柄 patterns: a pattern laid over an area of any painter, in any
 // painter units, seamless and at the same place whatever the resolution. On a raster page that is
-// not turned, one block of whole tiles is drawn once per resolution and copied side by side (a
-// full card costs about what filling it with one colour does); a turned pattern, a PDF or a
-// printer gets the shapes themselves.
+// not turned, the pattern's pixels are kept per resolution and laid over the page (WagaraPixels: a
+// full card costs less than twice filling it with one colour); a turned pattern, a PDF or a
+// printer gets the shapes themselves (WagaraShapes).
 
-#include <QColor>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
-#include "design/DesignPath.h"
 #include "design/WagaraLook.h"
+#include "design/WagaraShapes.h"
 
 class QPainter;
 
@@ -24,6 +23,3 @@ struct WagaraPlacement {
 void PaintWagara(QPainter& painter, const WagaraLook& look, const QRectF& area, const WagaraPlacement& place);
 // The same inside a shape (a seal, a frame), the shape in painter units.
 void PaintWagaraIn(QPainter& painter, const WagaraLook& look, const QPainterPath& shape, const WagaraPlacement& place);
-
-QColor QColorOf(DesignRgb colour);
-QPainterPath PainterPathOf(const DesignPath& path);

@@ -161,9 +161,26 @@ WagaraTile KinpakuTile(const WagaraLook& look)
         }
         leaves[random.Next() % 3].AddPolygon(corners);
     }
+    // The dust (砂子) lies in long drifts, as it is sprinkled, thick in the middle and thinning out;
+    // a drift that runs over the tile's edge goes on from the opposite edge.
+    struct Drift {
+        PointMm centre;
+        double rx;
+        double ry;
+    };
+    std::vector<Drift> drifts;
+    for (int k = 0; k < 7; ++k)
+        drifts.push_back({{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)},
+                          s * random.Between(1.8, 3.6),
+                          s * random.Between(0.5, 1.1)});
+    const auto wrap = [](double v, double period) { return v - std::floor(v / period) * period; };
     DesignPath dust;
-    for (int k = 0; k < 240; ++k) {
-        const PointMm at{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};
+    for (int k = 0; k < 300; ++k) {
+        const Drift& drift = drifts[random.Next() % drifts.size()];
+        const double u = random.Between(-0.5, 0.5) + random.Between(-0.5, 0.5);
+        const double v = random.Between(-0.5, 0.5) + random.Between(-0.5, 0.5);
+        const PointMm at{wrap(drift.centre.x + u * drift.rx, tile.widthMm),
+                         wrap(drift.centre.y + v * drift.ry, tile.heightMm)};
         const double half = s * random.Between(0.02, 0.08);
         dust.AddPolygon({{at.x - half, at.y}, {at.x, at.y - half}, {at.x + half, at.y}, {at.x, at.y + half}});
     }
