@@ -27,6 +27,7 @@
 #include "platform/ActiveCard.h"
 #include "platform/AppGlobals.h"
 #include "platform/AppPrinter.h"
+#include "platform/BrowserPictures.h"
 #include "platform/ClipMessages.h"
 #include "platform/CommandIds.h"
 #include "platform/DocTemplate.h"
@@ -271,6 +272,7 @@ void CHagiroApp::OnImageBrowserFolder()
     if (!path)
         return;
     m_szImageDir = FolderOf(*path);
+    g_szImageBrowserFolder = m_szImageDir;
     m_pImageBrowserDoc = qobject_cast<CGdoc*>(ReopenBrowser(m_pImageBrowserDoc, QStringLiteral("*.bmp")));
     SendToMainFrame(ID_WINDOW_TILE_VERT);
 }

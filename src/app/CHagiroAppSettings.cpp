@@ -4,6 +4,7 @@
 
 #include "model/ShiftJis.h"
 #include "platform/AppGlobals.h"
+#include "platform/BrowserPictures.h"
 #include "platform/CardYearProfile.h"
 #include "platform/ProfileValues.h"
 #include "platform/SenderProfile.h"
@@ -51,6 +52,7 @@ void CHagiroApp::LoadSettings()
         WritePath(m_profile, "PFILE", m_szBaseCardPath);
     }
     m_szImageDir = LoadFolder(m_profile, "PSTG", m_szStartDir);
+    g_szImageBrowserFolder = m_szImageDir;
     m_szTextDir = LoadFolder(m_profile, "PSTT", m_szStartDir);
     m_szPictureDir = LoadFolder(m_profile, "PSTP", m_szStartDir);
     g_bImageBrowserAtStart = ReadProfileInt(m_profile, kInitSection, "GBR", 1);

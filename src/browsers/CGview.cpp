@@ -12,9 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "browsers/CYomikomiDlg.h"
 #include "browsers/PictureDateTaken.h"
@@ -37,13 +34,6 @@ constexpr int kFolderSettleMs = 300;
 QString DisplayName(const std::string& fileSystemName)
 {
     return QFile::decodeName(QByteArray::fromStdString(fileSystemName));
-}
-
-// Names sort as a Windows folder lists them: letters without regard to case.
-bool ListsBefore(const std::string& a, const std::string& b)
-{
-    const int order = DisplayName(a).compare(DisplayName(b), Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
 }
 
 QFont CaptionFont()
@@ -72,10 +62,13 @@ CGview::CGview(CGdoc* document, QWidget* parent)
     m_folderSettles.setInterval(kFolderSettleMs);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_folderSettles, qOverload<>(&QTimer::start));
     connect(&m_folderSettles, &QTimer::timeout, this, &CGview::OnFolderChanged);
+    g_pImageBrowser = this;
 }
 
 CGview::~CGview()
 {
+    if (g_pImageBrowser == this)
+        g_pImageBrowser = nullptr;
     // Readers still queued are dropped; those running finish before the view goes.
     m_readers.clear();
     m_readers.waitForDone();
@@ -109,21 +102,8 @@ std::string CGview::FolderPath() const
 
 void CGview::ScanFolder()
 {
-    std::array<std::vector<std::string>, kThumbnailKindCount> names;
-    std::error_code error;
-    const std::filesystem::path folder(FolderPath());
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError))
-            continue;
-        const std::string name = it->path().filename().string();
-        // A name that is only an extension (".gif") names no picture.
-        const PictureFormat* format = name.find_last_of('.') > 0 ? PictureFormatOf(name) : nullptr;
-        if (format != nullptr)
-            names[Index(format->kind)].push_back(name);
-    }
+    std::array<std::vector<std::string>, kThumbnailKindCount> names = PictureNamesByKind(FolderPath());
     for (size_t kind = 0; kind < names.size(); ++kind) {
-        std::sort(names[kind].begin(), names[kind].end(), ListsBefore);
         m_files[kind].clear();
         for (std::string& name : names[kind]) {
             ThumbnailClip clip;
@@ -131,6 +111,26 @@ void CGview::ScanFolder()
             m_files[kind].push_back(std::move(clip));
         }
     }
+}
+
+std::vector<BrowserPicture> CGview::ShownPictures() const
+{
+    // As the grid shows them, cell by cell; those not read yet after them, by kind.
+    std::vector<const ThumbnailClip*> clips;
+    for (const std::vector<ThumbnailClip>& kind : m_files)
+        for (const ThumbnailClip& clip : kind)
+            clips.push_back(&clip);
+    const auto inGrid = [](const ThumbnailClip* clip) { return clip->m_rcCell.right > clip->m_rcCell.left; };
+    std::stable_sort(clips.begin(), clips.end(), [&](const ThumbnailClip* a, const ThumbnailClip* b) {
+        if (inGrid(a) != inGrid(b))
+            return inGrid(a);
+        return inGrid(a) && std::pair(a->m_rcCell.top, a->m_rcCell.left) < std::pair(b->m_rcCell.top, b->m_rcCell.left);
+    });
+    std::vector<BrowserPicture> pictures;
+    const std::string folder = FolderPath();
+    for (const ThumbnailClip* clip : clips)
+        pictures.push_back({JoinFolderPath(folder, clip->m_strFileName), clip->m_shown});
+    return pictures;
 }
 
 std::vector<std::pair<ThumbnailKind, size_t>> CGview::ListingOrder() const
@@ -144,7 +144,7 @@ std::vector<std::pair<ThumbnailKind, size_t>> CGview::ListingOrder() const
     };
     if (m_order == BrowserOrder::ByName)
         std::stable_sort(order.begin(), order.end(),
-                         [&](const auto& a, const auto& b) { return ListsBefore(name(a), name(b)); });
+                         [&](const auto& a, const auto& b) { return PictureNameListsBefore(name(a), name(b)); });
     if (m_order == BrowserOrder::ByDateTaken) {
         const std::string folder = FolderPath();
         std::vector<std::string> paths;

@@ -7,7 +7,8 @@
 // read takes no cell. Each cell keeps only its small picture, made at the screen's device pixels;
 // painting draws the cells in view. The folder is watched: a file added, renamed or removed is
 // shown without reopening. A click on a cell hands the picture's path to the card window
-// activated last.
+// activated last; the browser opened last also lists its pictures for the windows that pick one
+// (BrowserPictures).
 
 #include <QAbstractScrollArea>
 #include <QFileSystemWatcher>
@@ -23,6 +24,7 @@
 #include "browsers/CGdoc.h"
 #include "browsers/ThumbnailCell.h"
 #include "browsers/ThumbnailRead.h"
+#include "platform/BrowserPictures.h"
 #include "platform/View.h"
 
 class CYomikomiDlg;
@@ -36,7 +38,7 @@ inline constexpr const char* kMsgNoPictures = "画像ファイルがありませ
 // The orders the grid can follow; by kind first is the program's own.
 enum class BrowserOrder { ByKind, ByName, ByDateTaken };
 
-class CGview : public QAbstractScrollArea, public View {
+class CGview : public QAbstractScrollArea, public View, public BrowserPictureSource {
     Q_OBJECT
 public:
     explicit CGview(CGdoc* document, QWidget* parent = nullptr);
@@ -66,6 +68,9 @@ public:
     CYomikomiDlg* ProgressDialog() const;
 
     QSize sizeHint() const override;
+
+    // The listed pictures with the cell pictures read so far, for the windows that pick one.
+    std::vector<BrowserPicture> ShownPictures() const override;
 
 signals:
     // Every listed picture has been read and its cell drawn.

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -15,6 +16,7 @@
 #include "design/GroundBlock.h"
 #include "design/WagaraKinds.h"
 #include "design/WagaraPainter.h"
+#include "editor/BrowserPicturePicker.h"
 #include "editor/CardGroundPreview.h"
 #include "editor/OperationDialogService.h"
 #include "platform/FilePath.h"
@@ -25,7 +27,10 @@ constexpr const char* kTitle = "背景";
 constexpr const char* kOwnColours = "自分で選ぶ";
 constexpr const char* kColourNames[] = {"地の色", "柄の色", "差し色"};
 constexpr const char* kPictureFilter = "画像 (*.jpg *.jpeg *.png *.gif *.bmp *.heic *.heif *.webp *.clp)";
+constexpr const char* kBrowserPictures = "画像ブラウザの画像から選ぶ:";
+constexpr const char* kNoBrowserPictures = "画像ブラウザに画像がありません。「参照...」で画像を選んでください。";
 constexpr int kSwatchSize = 18;
+constexpr int kPickerHeight = 200;
 
 // The pages in the order of the kind box; the ground's kinds in the same order.
 const std::vector<std::pair<GroundKind, const char*>>& Kinds()
@@ -202,6 +207,8 @@ QWidget* CardBackgroundDlg::MakePicturePage()
 {
     auto* page = new QWidget(this);
     auto* form = new QFormLayout(page);
+    m_browserPictures = new BrowserPicturePicker(page);
+    m_browserPictures->setMinimumHeight(kPickerHeight);
     m_picture = new QLineEdit(page);
     auto* browse = new QPushButton(QStringLiteral("参照..."), page);
     auto* pathRow = new QHBoxLayout;
@@ -209,9 +216,16 @@ QWidget* CardBackgroundDlg::MakePicturePage()
     pathRow->addWidget(browse);
     m_fit = new QComboBox(page);
     m_fit->addItems({QStringLiteral("はがき全体を覆う"), QStringLiteral("はがきに収める")});
+    form->addRow(
+        new QLabel(QString::fromUtf8(m_browserPictures->count() > 0 ? kBrowserPictures : kNoBrowserPictures), page));
+    form->addRow(m_browserPictures);
     form->addRow(QStringLiteral("画像"), pathRow);
     form->addRow(QStringLiteral("合わせ方"), m_fit);
     form->addRow(QStringLiteral("余白の色"), MakeColourButton(0));
+    connect(m_browserPictures, &BrowserPicturePicker::PicturePicked, this, [this](const std::string& path) {
+        m_picture->setText(FilePathText(path));
+        Changed();
+    });
     connect(browse, &QPushButton::clicked, this, &CardBackgroundDlg::ChoosePicture);
     connect(m_picture, &QLineEdit::editingFinished, this, &CardBackgroundDlg::Changed);
     connect(m_fit, &QComboBox::currentIndexChanged, this, &CardBackgroundDlg::Changed);
@@ -242,6 +256,7 @@ void CardBackgroundDlg::ChoosePicture()
     if (path.isEmpty())
         return;
     m_picture->setText(path);
+    m_browserPictures->ShowChosen(FilePathBytes(path));
     Changed();
 }
 
@@ -341,6 +356,7 @@ void CardBackgroundDlg::SetGround(const GroundLook& ground)
     if (ground.band != BandEdge::None)
         m_bandWidth->setValue(ground.bandMm);
     m_picture->setText(FilePathText(ground.picturePath));
+    m_browserPictures->ShowChosen(ground.picturePath);
     m_fit->setCurrentIndex(ground.fit == PictureFit::Fit ? 1 : 0);
     m_filling = false;
     ShowColours();

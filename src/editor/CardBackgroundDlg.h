@@ -1,12 +1,14 @@
 #pragma once
 // 「背景…」: the card's ground chosen with a preview of the card as it would look: none, one
 // colour, two colours running into each other, a 和柄 pattern (all over or in a band along one
-// edge) in a preset's colours or the user's own, or a picture covering the card or fitted in it.
+// edge) in a preset's colours or the user's own, or a picture covering the card or fitted in it,
+// picked from the image browser's pictures or any file.
 
 #include <QDialog>
 
 #include "design/GroundLook.h"
 
+class BrowserPicturePicker;
 class CardItems;
 class CHagiroDoc;
 class QComboBox;
@@ -33,6 +35,7 @@ public:
     QComboBox* BandBox() const { return m_band; }
     QDoubleSpinBox* ScaleBox() const { return m_scale; }
     QLineEdit* PictureEdit() const { return m_picture; }
+    BrowserPicturePicker* BrowserPictures() const { return m_browserPictures; }
     QPushButton* ColourButton(int index) const { return m_colourButtons[static_cast<size_t>(index)]; }
     const CardGroundPreview& Preview() const { return *m_preview; }
 
@@ -60,6 +63,7 @@ private:
     QSpinBox* m_seed = nullptr;
     QComboBox* m_band = nullptr;
     QDoubleSpinBox* m_bandWidth = nullptr;
+    BrowserPicturePicker* m_browserPictures = nullptr;
     QLineEdit* m_picture = nullptr;
     QComboBox* m_fit = nullptr;
     std::array<QPushButton*, 3> m_colourButtons{};
