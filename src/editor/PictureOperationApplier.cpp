@@ -1,12 +1,22 @@
 #include "editor/PictureOperationApplier.h"
 
 #include <utility>
+#include <vector>
 
 #include "card/CardSession.h"
+#include "card/ClipDisplay.h"
 #include "editor/PictureRemakeDialogs.h"
+#include "editor/WorkWhileDrawing.h"
 #include "model/CClipDIB2.h"
 #include "platform/MessageService.h"
 #include "platform/WaitCursor.h"
+
+namespace {
+
+// A picture of this many pixels (a photograph) is edited on a copy off the window's thread.
+constexpr int64_t kEditAsideFromPixels = 1'000'000;
+
+}  // namespace
 
 PictureOperationApplier& PictureOperationApplier::AttachTo(CardSession& session, QWidget* owner)
 {
@@ -88,6 +98,44 @@ void PictureOperationApplier::AtOnce(int slot, const PictureOperationTool& tool)
         m_session.RequestRepaint();
 }
 
+ClipResult PictureOperationApplier::Edit(int slot, const PictureEdit& edit)
+{
+    CClipDIB2& picture = Picture(slot);
+    const PictureLimits area = m_session.PictureArea();
+    WaitCursor wait;
+    if (int64_t{picture.Width()} * picture.Height() < kEditAsideFromPixels)
+        return ApplyPictureEdit(picture, edit, area);
+    // A copy as the window shows the picture, which it keeps drawing meanwhile (nothing changes
+    // it: the user's input waits).
+    auto copy = std::make_unique<CClipDIB2>();
+    std::vector<ClipMessage> messages;
+    copy->SetMessageSink([&messages](ClipMessage message) { messages.push_back(message); });
+    bool copied = false;
+    ClipResult result = ClipProblem::NoPicture;
+    const CPalette* displayPalette = m_session.DisplayPalette();
+    RunWhileDrawing(
+        [&] {
+            copied = copy->CopyFrom(&picture).Done();
+            if (!copied)
+                return;
+            const RECT& rect = picture.ImageRect();
+            copy->MoveTo(rect.left, rect.top);
+            ClipDisplay::Realize(*copy, displayPalette);
+            if (picture.PatternOn())
+                copy->SetPattern(picture.PatternNumber());
+            result = ApplyPictureEdit(*copy, edit, area);
+        },
+        QStringLiteral("画像を処理しています..."), m_owner);
+    copy->SetMessageSink({});
+    for (const ClipMessage message : messages)
+        ReportClipMessage(message);
+    if (!copied)  // no memory for a copy: in place, as a smaller picture
+        return ApplyPictureEdit(picture, edit, area);
+    if (result)
+        m_session.PictureSlot(slot) = std::move(copy);
+    return result;
+}
+
 void PictureOperationApplier::AskThenBackUp(int slot, const PictureOperationTool& tool)
 {
     const std::optional<PictureEdit> edit = AskPictureEdit(tool);
@@ -97,10 +145,7 @@ void PictureOperationApplier::AskThenBackUp(int slot, const PictureOperationTool
     std::unique_ptr<CClipDIB2> backup = Backup(slot, ok);
     if (!ok)
         return;
-    {
-        WaitCursor wait;
-        ApplyPictureEdit(Picture(slot), *edit, m_session.PictureArea());
-    }
+    Edit(slot, *edit);
     m_session.RepaintNow();
     if (Accepted(slot, backup, tool.confirmCaption))
         Record(slot, *edit, std::move(backup));
@@ -119,10 +164,8 @@ void PictureOperationApplier::BackUpThenAsk(int slot, const PictureOperationTool
 
     const std::optional<PictureEdit> edit = AskPictureEdit(tool);
     ClipResult result = ClipProblem::NoPicture;
-    if (edit) {
-        WaitCursor wait;
-        result = ApplyPictureEdit(Picture(slot), *edit, m_session.PictureArea());
-    }
+    if (edit)
+        result = Edit(slot, *edit);
     m_session.RepaintNow();
     if (result && Accepted(slot, backup, tool.confirmCaption, leftTop))
         Record(slot, *edit, std::move(backup));

@@ -55,6 +55,9 @@ private:
     // The edit kept: into the card's records and edit list and onto the window's undo history
     // with the picture as it was; the card is modified.
     void Record(int slot, const PictureEdit& edit, std::unique_ptr<CClipDIB2> backup);
+    // The edit applied to the picture of slot. A photograph is edited on a copy off the window's
+    // thread, which keeps drawing it as it was; the copy takes its place when the edit is done.
+    ClipResult Edit(int slot, const PictureEdit& edit);
     CClipDIB2& Picture(int slot);
 
     CardSession& m_session;

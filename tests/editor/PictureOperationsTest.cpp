@@ -400,3 +400,55 @@ TEST_F(PictureOperations, EveryKindOfEditReopensAsShownAndWithoutTheBlockAsTheRe
 }
 
 }  // namespace
+
+TEST_F(PictureOperations, APhotographIsRotatedAsideAndComesOutAsTheCardReplaysIt)
+{
+    // A photograph large enough to be edited on a copy off the window's thread, with a watermark.
+    QImage photo(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF));
+    ASSERT_TRUE(photo.save(Path("photo.bmp"), "BMP"));
+    SetPicture(0, Path("photo.bmp").toStdString(), 50, 60);
+    Card().m_wImgPattern[0] = 3;
+    Open();
+    const CClipDIB2* before = view->Session().PictureSlot(0).get();
+    const std::vector<uint8_t> original = Pixels();
+    const RECT placed = PictureRect(0);
+
+    messages.Answer(MsgResult::No);
+    RotateBy(30);
+    EXPECT_EQ(Pixels(), original);
+    EXPECT_EQ(PictureRect(0).left, placed.left);
+    EXPECT_FALSE(document->IsModified());
+
+    RotateBy(30);
+    const CClipDIB2& turned = *view->Session().PictureSlot(0);
+    EXPECT_NE(&turned, before);  // the copy took the picture's place
+    EXPECT_EQ(Card().m_nImgAngle[0], 30);
+    EXPECT_EQ(turned.ImageRect().left, placed.left);
+    EXPECT_EQ(turned.ImageRect().top, placed.top);
+    ASSERT_TRUE(turned.PatternOn());
+    const auto bytes = [](const DibBlock& block) {
+        return std::vector<uint8_t>(block.Data(), block.Data() + block.Size());
+    };
+    const std::vector<uint8_t> pixels = bytes(turned.Dib());
+    ASSERT_NE(turned.ShownMask(), nullptr);
+    const std::vector<uint8_t> mask = bytes(*turned.ShownMask());
+    const std::vector<uint8_t> pattern = bytes(turned.Pattern());
+    const RECT shown = turned.ImageRect();
+
+    // The card opened again replays the rotation on the picture in place: the same picture.
+    ASSERT_TRUE(document->OnSaveDocument(Path("turned.pst")));
+    view.reset();
+    document = std::make_unique<PostcardDocument>();
+    ASSERT_TRUE(document->OnOpenDocument(Path("turned.pst")));
+    OpenView();
+    const CClipDIB2& replayed = *view->Session().PictureSlot(0);
+    EXPECT_EQ(bytes(replayed.Dib()), pixels);
+    ASSERT_NE(replayed.ShownMask(), nullptr);
+    EXPECT_EQ(bytes(*replayed.ShownMask()), mask);
+    EXPECT_EQ(bytes(replayed.Pattern()), pattern);
+    EXPECT_EQ(replayed.ImageRect().right - replayed.ImageRect().left, shown.right - shown.left);
+    EXPECT_EQ(replayed.ImageRect().bottom - replayed.ImageRect().top, shown.bottom - shown.top);
+}
