@@ -2,7 +2,8 @@
 // the photos' pixels themselves: a run of this program that only decodes the twenty photos and
 // keeps them (the baseline), each measured as its own child process (ru_maxrss), in the same run.
 // Targets: export_mb_per_photo <= 42 and x_pixels (export peak over decoding peak) <= 1.17.
-// export_over_pixel_bytes gives the export's peak over the bare pixel bytes (36 MB a photo).
+// export_over_pixel_bytes gives the export's peak over the bare pixel bytes (36 MB a photo);
+// x_decode_time the export's wall time over the decoding's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -110,11 +112,21 @@ void BM_ExportPngTwentyPhotosPeak(benchmark::State& state)
     }
     long decodePeak = 0;
     long exportPeak = 0;
+    double decodeSeconds = 0;
+    double exportSeconds = 0;
+    const auto timed = [](double& seconds, auto&& run) {
+        const auto start = std::chrono::steady_clock::now();
+        const long peak = run();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return peak;
+    };
     for (auto _ : state) {
-        decodePeak = PeakKilobytesOf(folder, "decode", {self});
-        exportPeak = PeakKilobytesOf(folder, nullptr,
-                                     {CliPath(), "export-png", CardPath(folder).toStdString(),
-                                      QDir(folder).filePath(QStringLiteral("twenty.png")).toStdString()});
+        decodePeak = timed(decodeSeconds, [&] { return PeakKilobytesOf(folder, "decode", {self}); });
+        exportPeak = timed(exportSeconds, [&] {
+            return PeakKilobytesOf(folder, nullptr,
+                                   {CliPath(), "export-png", CardPath(folder).toStdString(),
+                                    QDir(folder).filePath(QStringLiteral("twenty.png")).toStdString()});
+        });
         if (decodePeak < 0 || exportPeak < 0) {
             state.SkipWithError("a child run failed");
             return;
@@ -126,6 +138,10 @@ void BM_ExportPngTwentyPhotosPeak(benchmark::State& state)
     state.counters["export_mb_per_photo"] = exportBytes / kPhotos / 1e6;
     state.counters["x_pixels"] = static_cast<double>(exportPeak) / static_cast<double>(decodePeak);
     state.counters["export_over_pixel_bytes"] = exportBytes / (kPhotos * kPixelBytesPerPhoto);
+    // The export reads the card's photos together; the baseline decodes them one after the other.
+    state.counters["decode_s"] = decodeSeconds;
+    state.counters["export_s"] = exportSeconds;
+    state.counters["x_decode_time"] = exportSeconds / decodeSeconds;
 }
 BENCHMARK(BM_ExportPngTwentyPhotosPeak)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
