@@ -46,8 +46,6 @@ BrowserPicturePicker::BrowserPicturePicker(QWidget* parent) : QListWidget(parent
     setGridSize(QSize(kCellSide, kCellSide));
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
-    setWordWrap(true);
-    setUniformItemSizes(true);
     m_readers.setMaxThreadCount(2);
     for (BrowserPicture& picture : ImageBrowserPictures()) {
         auto* item = new QListWidgetItem(IconOf(picture.thumbnail), ShownName(picture.path), this);
