@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "card/CardBackground.h"
+#include "card/CardDrawLayers.h"
 #include "card/CardGround.h"
 #include "card/ClipDisplay.h"
 #include "card/PictureImport.h"
@@ -192,7 +193,12 @@ void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcC
     const ItemKinds frames = FrameKindsForMode(card.m_nToolMode);
     const int limitRight = rcCard.x() + rcCard.width();
     const int limitBottom = rcCard.y() + rcCard.height();
-    for (const int i : PictureDrawOrder(card)) {
+    for (const CardDrawLayer& layer : CardDrawLayers(card)) {
+        const int i = layer.picture;
+        if (i < 0) {
+            PaintCardStamps(painter, layer.stamps);
+            continue;
+        }
         const size_t slot = static_cast<size_t>(i);
         if (!m_pImage[slot])
             continue;
@@ -201,7 +207,6 @@ void CardItems::Draw(QPainter& painter, const CHagiroDoc& card, const QRect& rcC
         else
             ClipDisplay::Draw(*m_pImage[slot], painter, limitRight, limitBottom, frames.pictures ? 0 : 1);
     }
-    PaintCardStamps(painter, CardStampsOf(card));
     for (int i = 0; i < kTextSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
         if (card.m_nTextState[slot] == 1 && m_pText[slot])

@@ -7,9 +7,9 @@ bool CardSelection::Contains(const SelectedItem& item) const
     return std::find(m_items.begin(), m_items.end(), item) != m_items.end();
 }
 
-int CardSelection::SinglePicture() const
+int CardSelection::Single(SelectedKind kind) const
 {
-    return m_items.size() == 1 && m_items.front().kind == SelectedKind::Picture ? m_items.front().slot : -1;
+    return m_items.size() == 1 && m_items.front().kind == kind ? m_items.front().slot : -1;
 }
 
 void CardSelection::Add(const SelectedItem& item)

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-enum class SelectedKind { Picture, Text, Sender };
+enum class SelectedKind { Picture, Text, Sender, Stamp };
 
 struct SelectedItem {
     SelectedKind kind = SelectedKind::Picture;
@@ -19,8 +19,9 @@ public:
     const std::vector<SelectedItem>& Items() const { return m_items; }
     bool Empty() const { return m_items.empty(); }
     bool Contains(const SelectedItem& item) const;
-    // The one picture selected alone, or -1.
-    int SinglePicture() const;
+    // The one picture (or stamp) selected alone, or -1.
+    int SinglePicture() const { return Single(SelectedKind::Picture); }
+    int SingleStamp() const { return Single(SelectedKind::Stamp); }
 
     void Clear() { m_items.clear(); }
     void SelectOnly(const SelectedItem& item) { m_items = {item}; }
@@ -29,5 +30,7 @@ public:
     void Toggle(const SelectedItem& item);
 
 private:
+    int Single(SelectedKind kind) const;
+
     std::vector<SelectedItem> m_items;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "design/CardStamps.h"
+
 namespace {
 
 int Right(const QRect& r)
@@ -55,6 +57,21 @@ std::vector<QPoint> Distribute(const std::vector<QRect>& bounds, bool across)
     return moves;
 }
 
+// A stamp's centre stays on the card area, so it can always be taken hold of again.
+bool MoveStampBy(CHagiroDoc& card, size_t index, QPoint delta, const QRect& cardArea)
+{
+    std::vector<CardStamp> stamps = CardStampsOf(card);
+    CardStamp& stamp = stamps.at(index);
+    const int x = std::clamp(stamp.x + delta.x(), cardArea.left(), cardArea.right());
+    const int y = std::clamp(stamp.y + delta.y(), cardArea.top(), cardArea.bottom());
+    if (x == stamp.x && y == stamp.y)
+        return false;
+    stamp.x = static_cast<int16_t>(x);
+    stamp.y = static_cast<int16_t>(y);
+    SetCardStamps(card, stamps);
+    return true;
+}
+
 }  // namespace
 
 std::vector<QPoint> AlignmentMoves(const std::vector<QRect>& bounds, Alignment alignment,
@@ -80,6 +97,8 @@ bool MoveItemBy(CHagiroDoc& card, CardItems& items, const SnapItem& item, QPoint
     const size_t slot = static_cast<size_t>(item.slot);
     const int limitX = cardArea.left() + cardArea.width();
     const int limitY = cardArea.top() + cardArea.height();
+    if (item.kind == SnapItemKind::Stamp)
+        return MoveStampBy(card, slot, delta, cardArea);
     if (item.kind == SnapItemKind::Picture) {
         CClipDIB2& clip = *items.m_pImage[slot];
         if (clip.ImageRect().left + delta.x() < 0 || clip.ImageRect().top + delta.y() < 0)

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "design/CardStamps.h"
+#include "design/StampPainter.h"
+
 namespace {
 
 QRect FromRect(const RECT& rect)
@@ -65,6 +68,12 @@ QRect ItemBounds(const CHagiroDoc& card, const CardItems& items, const SnapItem&
         if (slot < kSenderItemCount && card.m_nSenderShow[slot] == 1 && items.m_pSender[slot])
             return FromRect(items.m_pSender[slot]->m_rcText);
         break;
+    case SnapItemKind::Stamp: {
+        const std::vector<CardStamp> stamps = CardStampsOf(card);
+        if (slot < stamps.size())
+            return StampOutline(stamps[slot]).boundingRect().toAlignedRect();
+        break;
+    }
     }
     return {};
 }
@@ -80,6 +89,7 @@ std::vector<SnapItem> ShownItems(const CHagiroDoc& card, const CardItems& items)
     add(SnapItemKind::Picture, kPictureSlotCount);
     add(SnapItemKind::Text, kTextSlotCount);
     add(SnapItemKind::Sender, kSenderItemCount);
+    add(SnapItemKind::Stamp, static_cast<int>(CardStampsOf(card).size()));
     return shown;
 }
 

@@ -27,7 +27,7 @@ struct SnapResult {
 };
 
 // One item of the card, as the drag and the alignment commands name it.
-enum class SnapItemKind { Picture, Text, Sender };
+enum class SnapItemKind { Picture, Text, Sender, Stamp };
 struct SnapItem {
     SnapItemKind kind;
     int slot;
@@ -35,9 +35,10 @@ struct SnapItem {
 };
 
 // The rectangle an item covers on the card (right and bottom outside): a picture's, a text's
-// frame, a sender item's text; empty when the slot holds nothing shown.
+// frame, a sender item's text, a stamp's turned box (slot: its place among the card's stamps);
+// empty when the slot holds nothing shown.
 QRect ItemBounds(const CHagiroDoc& card, const CardItems& items, const SnapItem& item);
-// Every shown item of the card, pictures first, in slot order.
+// Every shown item of the card, pictures first, in slot order, the stamps last.
 std::vector<SnapItem> ShownItems(const CHagiroDoc& card, const CardItems& items);
 
 // The card area's edges and centre lines and those of every shown item except the excluded.

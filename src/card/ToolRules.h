@@ -6,7 +6,7 @@
 #include "card/ToolTable.h"
 
 // What a press hit.
-enum HitKind : int { HIT_NONE = 0, HIT_IMAGE = 2, HIT_TEXT = 3, HIT_SENDER = 4 };
+enum HitKind : int { HIT_NONE = 0, HIT_IMAGE = 2, HIT_TEXT = 3, HIT_SENDER = 4, HIT_STAMP = 5 };
 
 // The kinds a press in this mode tests; none in mode 0 and in unknown modes.
 ItemKinds HitKindsForMode(ToolMode mode);

@@ -60,8 +60,6 @@ struct ToolPress {
     TextItem wrapItem;
     bool wrapLeading = false;
     int wrapFixedEdge = 0;
-    // A drag of a stamp: its place among the card's stamps.
-    std::optional<size_t> stamp;
 };
 
 // A handle of the selected picture being dragged: where it started and what it gives so far.
@@ -72,6 +70,14 @@ struct HandleDrag {
     QPoint from;  // the press
     QRect rect;  // the rectangle the drag gives (a turn keeps the start)
     int degrees = 0;
+};
+
+// A handle of the selected stamp being dragged: the stamp as it was when the drag began.
+struct StampHandleDrag {
+    PictureHandle handle = PictureHandle::BottomRight;
+    size_t index = 0;
+    CardStamp start;
+    QPoint from;
 };
 
 class CHagiroView : public QAbstractScrollArea, public View, public ActiveCard {
@@ -206,11 +212,13 @@ private:
     // Fills the press's hit kind (and the card's m_nCurItem for texts and sender items); the slot hit, or -1.
     int HitTest(const QPoint& point);
     void PressMove(int slot, const QPoint& point);
-    // The move, remove, scale and rotate tools on the stamp under point (below texts, above
-    // pictures); false when there is none.
-    bool PressStamp(const QPoint& point, ToolMode mode);
-    void DragStamp(const QPoint& point);
+    // The remove, scale and rotate tools on the stamp hit (the move tool selects it as any item).
+    void PressStamp(size_t index, ToolMode mode);
     void AskStampChange(size_t index, ToolMode mode);
+    // A handle of the one selected stamp: the drag changes the stamp as it goes, one step at the release.
+    bool PressStampHandle(const QPoint& point);
+    void DragStampHandle(const QPoint& point);
+    void ReleaseStampHandle();
     void PressRemove(int slot);
     void PressCopy(int slot);
     void PressTextEdit(int slot, const QPoint& point);
@@ -306,6 +314,7 @@ private:
     // True only while a drag step repaints its update region.
     bool m_bDragRepaint = false;
     std::optional<HandleDrag> m_handleDrag;
+    std::optional<StampHandleDrag> m_stampHandleDrag;
     // The rubber band from its press to the pointer, in card units.
     std::optional<QRect> m_band;
     QPoint m_bandFrom;

@@ -49,6 +49,7 @@ SnapItemKind SnapKindOf(SelectedKind kind)
     switch (kind) {
     case SelectedKind::Text: return SnapItemKind::Text;
     case SelectedKind::Sender: return SnapItemKind::Sender;
+    case SelectedKind::Stamp: return SnapItemKind::Stamp;
     case SelectedKind::Picture: break;
     }
     return SnapItemKind::Picture;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/StampPainter.h"
+#include "editor/StampHandles.h"
 #include "editor/ToolCursors.h"
 #include "model/PictureEdit.h"
 #include "platform/CommandIds.h"
@@ -45,7 +47,28 @@ SelectedKind KindOfHit(int hitKind)
         return SelectedKind::Text;
     if (hitKind == HIT_SENDER)
         return SelectedKind::Sender;
+    if (hitKind == HIT_STAMP)
+        return SelectedKind::Stamp;
     return SelectedKind::Picture;
+}
+
+// The eight handles around rect and the turning handle above it, the same size on the screen at
+// any zoom (unit: card units a pixel).
+void DrawHandles(QPainter& painter, const QRect& rect, double unit)
+{
+    const double half = kHandlePixels * unit / 2;
+    painter.setPen(QPen(kSelectionColour, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(HandleCentre(rect, PictureHandle::Top), HandleCentre(rect, PictureHandle::Rotate));
+    painter.setBrush(Qt::white);
+    for (const PictureHandle handle : kPictureHandles) {
+        const QPointF centre = HandleCentre(rect, handle);
+        const QRectF box(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
+        if (handle == PictureHandle::Rotate)
+            painter.drawEllipse(box);
+        else
+            painter.drawRect(box);
+    }
 }
 
 // The bounds of rect turned by degrees around its centre.
@@ -68,7 +91,8 @@ void CHagiroView::RegisterOrderCommands()
             [this](CmdUI& ui) {
                 const auto& items = m_session->Selection().Items();
                 ui.enabled = std::any_of(items.begin(), items.end(), [this](const SelectedItem& item) {
-                    return item.kind == SelectedKind::Picture && !ItemRect(item).isEmpty();
+                    return (item.kind == SelectedKind::Picture || item.kind == SelectedKind::Stamp) &&
+                           !ItemRect(item).isEmpty();
                 });
             });
 }
@@ -80,19 +104,16 @@ void CHagiroView::OnOrder(OrderMove move)
     RecordEdit(QString::fromUtf8(found->title), [this, move] {
         CHagiroDoc& card = Card();
         const ItemOrder stored = StoredItemOrder(card);
-        // Items of other kinds (stamps) keep their places.
-        ItemOrder present = PresentPictures(card);
-        for (const OrderedItem& item : stored)
-            if (item.kind != OrderedKind::Picture)
-                present.push_back(item);
+        const ItemOrder present = PresentItems(card, CardStampsOf(card).size());
         ItemOrder order = ResolveItemOrder(stored, present);
-        // Several selected pictures keep their order among themselves: the one moving first is the
+        // Several selected items keep their order among themselves: the one moving first is the
         // one the move would otherwise pass.
         ItemOrder chosen;
-        for (const OrderedItem& item : order)
-            if (m_session->Selection().Contains({SelectedKind::Picture, item.index}) &&
-                item.kind == OrderedKind::Picture)
+        for (const OrderedItem& item : order) {
+            const SelectedKind kind = item.kind == OrderedKind::Stamp ? SelectedKind::Stamp : SelectedKind::Picture;
+            if (m_session->Selection().Contains({kind, item.index}))
                 chosen.push_back(item);
+        }
         if (move == OrderMove::Forward || move == OrderMove::ToBack)
             std::reverse(chosen.begin(), chosen.end());
         for (const OrderedItem& item : chosen)
@@ -125,6 +146,7 @@ QRect CHagiroView::ItemRect(const SelectedItem& item) const
         if (slot < kSenderItemCount && card.m_nSenderShow[slot] == 1 && Items().m_pSender[slot])
             return RectOf(Items().m_pSender[slot]->m_rcText);
         break;
+    case SelectedKind::Stamp: return ItemBounds(card, Items(), {SnapItemKind::Stamp, item.slot});
     }
     return {};
 }
@@ -253,6 +275,7 @@ void CHagiroView::ReleaseBand()
     take(SelectedKind::Picture, kPictureSlotCount);
     take(SelectedKind::Text, kTextSlotCount);
     take(SelectedKind::Sender, kSenderItemCount);
+    take(SelectedKind::Stamp, static_cast<int>(CardStampsOf(Card()).size()));
     viewport()->update();
 }
 
@@ -281,6 +304,8 @@ bool CHagiroView::DragSelection(int dx, int dy)
         } else if (item.kind == SelectedKind::Text) {
             DragText(*Items().m_pText[slot], card.m_TextStyle[slot], true, dx, dy);
             touched += m_press.update;
+        } else if (item.kind == SelectedKind::Stamp) {
+            MoveItemBy(card, Items(), {SnapItemKind::Stamp, item.slot}, QPoint(dx, dy), CardRect());
         } else {
             DragText(*Items().m_pSender[slot], card.m_SenderStyle[slot], false, dx, dy);
             touched += m_press.update;
@@ -296,7 +321,7 @@ void CHagiroView::DrawSelection(QPainter& painter) const
 {
     // Only the move tool selects; while items are being moved their frames are not drawn.
     const CardSelection& selection = m_session->Selection();
-    const bool movingItems = m_press.dragging && !m_handleDrag && !m_band;
+    const bool movingItems = m_press.dragging && !m_handleDrag && !m_stampHandleDrag && !m_band;
     if (Card().m_nToolMode != TOOL_MOVE || movingItems || (selection.Empty() && !m_band))
         return;
     painter.save();
@@ -304,7 +329,14 @@ void CHagiroView::DrawSelection(QPainter& painter) const
     const double unit = double(CardViewTransform::kFullSize) / std::max(1, m_zoomPercent);
     painter.setPen(QPen(kSelectionColour, 0, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
+    const std::vector<CardStamp> stamps = CardStampsOf(Card());
     for (const SelectedItem& item : selection.Items()) {
+        if (item.kind == SelectedKind::Stamp) {
+            // A stamp's frame turns with it.
+            if (static_cast<size_t>(item.slot) < stamps.size())
+                painter.drawPath(StampOutline(stamps[static_cast<size_t>(item.slot)]));
+            continue;
+        }
         QRect rect = ItemRect(item);
         if (m_handleDrag && item.kind == SelectedKind::Picture && item.slot == m_handleDrag->slot)
             rect = m_handleDrag->rect;
@@ -313,19 +345,14 @@ void CHagiroView::DrawSelection(QPainter& painter) const
     }
     const int single = selection.SinglePicture();
     const QRect handled = m_handleDrag ? m_handleDrag->rect : ItemRect({SelectedKind::Picture, std::max(0, single)});
-    if (single >= 0 && !handled.isEmpty() && !(m_handleDrag && m_handleDrag->handle == PictureHandle::Rotate)) {
-        const double half = kHandlePixels * unit / 2;
-        painter.setPen(QPen(kSelectionColour, 0));
-        painter.drawLine(HandleCentre(handled, PictureHandle::Top), HandleCentre(handled, PictureHandle::Rotate));
-        painter.setBrush(Qt::white);
-        for (const PictureHandle handle : kPictureHandles) {
-            const QPointF centre = HandleCentre(handled, handle);
-            const QRectF box(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
-            if (handle == PictureHandle::Rotate)
-                painter.drawEllipse(box);
-            else
-                painter.drawRect(box);
-        }
+    if (single >= 0 && !handled.isEmpty() && !(m_handleDrag && m_handleDrag->handle == PictureHandle::Rotate))
+        DrawHandles(painter, handled, unit);
+    const int stamp = selection.SingleStamp();
+    if (stamp >= 0 && static_cast<size_t>(stamp) < stamps.size()) {
+        painter.save();
+        painter.setTransform(StampTurn(stamps[static_cast<size_t>(stamp)]), true);
+        DrawHandles(painter, StampHandleBox(stamps[static_cast<size_t>(stamp)]), unit);
+        painter.restore();
     }
     if (m_band) {
         painter.setPen(QPen(kSelectionColour, 0, Qt::DotLine));

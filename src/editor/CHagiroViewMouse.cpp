@@ -8,6 +8,7 @@
 
 #include "card/ClipDisplay.h"
 #include "card/TextExtrasEdit.h"
+#include "design/StampPainter.h"
 #include "editor/CMojiStyleBar.h"
 #include "editor/CTextHenshuDlg.h"
 #include "editor/EditorDialogs.h"
@@ -38,6 +39,12 @@ constexpr const char* kUndoWrap = "折り返し";
 
 // Where the font tool puts a text whose anchor left the card.
 constexpr int kFontToolFallbackX = 200;
+
+// The tools that act on a stamp under the press; the others see through stamps.
+bool StampsTakePresses(ToolMode mode)
+{
+    return mode == TOOL_MOVE || mode == TOOL_REMOVE || mode == TOOL_SCALE || mode == TOOL_ROTATE;
+}
 
 void Tell(const char* text)
 {
@@ -117,14 +124,18 @@ int CHagiroView::HitTest(const QPoint& point)
         }
     }
     if (kinds.pictures) {
-        // The picture drawn last lies on top.
-        const std::vector<int> order = PictureDrawOrder(card);
+        // The item drawn last lies on top; stamps take the presses of the tools that act on them.
+        const std::vector<CardStamp> stamps =
+            StampsTakePresses(card.m_nToolMode) ? CardStampsOf(card) : std::vector<CardStamp>{};
+        const ItemOrder order = ItemDrawOrder(card, stamps.size());
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            const int i = *it;
-            const size_t slot = static_cast<size_t>(i);
-            if (Items().m_pImage[slot] && Items().m_pImage[slot]->HitTest(at.x, at.y)) {
-                m_press.hitKind = HIT_IMAGE;
-                return i;
+            const size_t index = it->index;
+            const bool hit = it->kind == OrderedKind::Stamp
+                                 ? StampOutline(stamps[index]).contains(QPointF(point))
+                                 : Items().m_pImage[index] && Items().m_pImage[index]->HitTest(at.x, at.y);
+            if (hit) {
+                m_press.hitKind = it->kind == OrderedKind::Stamp ? HIT_STAMP : HIT_IMAGE;
+                return it->index;
             }
         }
     }
@@ -136,7 +147,7 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
     const ToolMode mode = Card().m_nToolMode;
     if (mode == TOOL_DISPLAY)
         return;
-    if (mode == TOOL_MOVE && (PressWrapHandle(point) || PressHandle(point)))
+    if (mode == TOOL_MOVE && (PressWrapHandle(point) || PressHandle(point) || PressStampHandle(point)))
         return;
     const int slot = HitTest(point);
     if (mode == TOOL_TEXT_EDIT) {
@@ -144,11 +155,9 @@ void CHagiroView::OnLButtonDown(const QPoint& point)
         RecordEdit(QString::fromUtf8(kUndoTextEdit), [&] { PressTextEdit(slot, point); });
         return;
     }
-    const bool textHit = slot >= 0 && (m_press.hitKind == HIT_TEXT || m_press.hitKind == HIT_SENDER);
-    if ((mode == TOOL_MOVE || mode == TOOL_REMOVE || mode == TOOL_SCALE || mode == TOOL_ROTATE) && !textHit &&
-        PressStamp(point, mode)) {
-        // A stamp is moved on its own, not with the selected items.
+    if (m_press.hitKind == HIT_STAMP && mode != TOOL_MOVE) {
         m_session->Selection().Clear();
+        PressStamp(static_cast<size_t>(slot), mode);
         return;
     }
     if (mode == TOOL_MOVE) {
@@ -195,8 +204,8 @@ void CHagiroView::OnMouseMove(const QPoint& point)
         DragWrapHandle(point);
         return;
     }
-    if (m_press.stamp) {
-        DragStamp(point);
+    if (m_stampHandleDrag) {
+        DragStampHandle(point);
         return;
     }
     if (m_handleDrag) {
@@ -252,6 +261,14 @@ bool CHagiroView::DragPressedItem(int dx, int dy)
             return false;
         DragText(*Items().m_pSender[index], card.m_SenderStyle[index], false, dx, dy);
         return true;
+    case HIT_STAMP: {
+        const QRect before = ItemBounds(card, Items(), DraggedItem());
+        if (!MoveItemBy(card, Items(), DraggedItem(), QPoint(dx, dy), CardRect()))
+            return false;
+        // Antialiased edges reach a unit past the box.
+        m_press.update = QRegion(before.united(ItemBounds(card, Items(), DraggedItem())).adjusted(-2, -2, 2, 2));
+        return true;
+    }
     default: return false;
     }
 }
@@ -296,6 +313,10 @@ void CHagiroView::OnLButtonUp()
         ReleaseHandle();
         return;
     }
+    if (m_stampHandleDrag) {
+        ReleaseStampHandle();
+        return;
+    }
     if (m_band) {
         ReleaseBand();
         return;
@@ -304,7 +325,6 @@ void CHagiroView::OnLButtonUp()
     m_press.index = 0;
     m_press.dragging = false;
     m_press.wrapping = false;
-    m_press.stamp.reset();
     m_press.hitKind = HIT_NONE;
     m_press.guides.clear();
     RedrawNow();

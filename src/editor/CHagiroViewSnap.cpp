@@ -23,6 +23,7 @@ SnapItem CHagiroView::DraggedItem() const
     switch (m_press.hitKind) {
     case HIT_IMAGE: return {SnapItemKind::Picture, m_press.index};
     case HIT_SENDER: return {SnapItemKind::Sender, m_press.index};
+    case HIT_STAMP: return {SnapItemKind::Stamp, m_press.index};
     default: return {SnapItemKind::Text, m_press.index};
     }
 }

@@ -1,5 +1,6 @@
-// The tools on the card's stamps: a press on a stamp that no text covers drags it (one step at
-// the release), takes it off, or asks for its new size or angle (one step each).
+// The tools on the card's stamps: a press on a stamp that nothing covers takes it off, or asks
+// for its new size or angle (one step each); the handles of a selected stamp scale and turn it
+// (one step a drag). The move tool selects and drags stamps as any other item.
 #include "editor/CHagiroView.h"
 
 #include <QInputDialog>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "design/StampPainter.h"
+#include "editor/StampHandles.h"
 #include "model/ToolCommands.h"
 #include "platform/MessageService.h"
 
@@ -36,51 +38,75 @@ std::optional<CardStamp> Scaled(CardStamp stamp, int percent)
 
 }  // namespace
 
-bool CHagiroView::PressStamp(const QPoint& point, ToolMode mode)
+void CHagiroView::PressStamp(size_t index, ToolMode mode)
 {
-    const std::vector<CardStamp> stamps = CardStampsOf(Card());
-    const std::optional<size_t> hit = StampAt(stamps, QPointF(point));
-    if (!hit)
-        return false;
     if (mode == TOOL_REMOVE) {
         RecordEdit(QString::fromUtf8(kUndoStampRemove), [&] {
             MessageBeep(BeepKind::Default);
-            std::vector<CardStamp> left = stamps;
-            left.erase(left.begin() + static_cast<std::ptrdiff_t>(*hit));
+            std::vector<CardStamp> left = CardStampsOf(Card());
+            if (index >= left.size())
+                return;
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(index));
             SetCardStamps(Card(), left);
+            StoreItemOrder(Card(), StampRemovedFromOrder(StoredItemOrder(Card()), static_cast<uint16_t>(index)));
             CardChanged();
         });
-        return true;
+        return;
     }
-    if (mode == TOOL_SCALE || mode == TOOL_ROTATE) {
-        AskStampChange(*hit, mode);
-        return true;
-    }
-    m_press.stamp = *hit;
-    m_press.hitKind = HIT_NONE;
+    if (mode == TOOL_SCALE || mode == TOOL_ROTATE)
+        AskStampChange(index, mode);
+}
+
+bool CHagiroView::PressStampHandle(const QPoint& point)
+{
+    const int index = m_session->Selection().SingleStamp();
+    const std::vector<CardStamp> stamps = CardStampsOf(Card());
+    if (index < 0 || static_cast<size_t>(index) >= stamps.size())
+        return false;
+    const CardStamp& stamp = stamps[static_cast<size_t>(index)];
+    const std::optional<PictureHandle> handle = StampHandleAt(stamp, point, HandleTolerance());
+    if (!handle)
+        return false;
+    m_stampHandleDrag = StampHandleDrag{*handle, static_cast<size_t>(index), stamp, point};
     m_press.dragging = true;
-    m_press.last = point;
-    m_press.pressPoint = point;
+    m_press.hitKind = HIT_NONE;
     m_dragStart = Card();
-    SetToolCursor(IDC_MOVING);
     return true;
 }
 
-void CHagiroView::DragStamp(const QPoint& point)
+void CHagiroView::DragStampHandle(const QPoint& point)
 {
+    const StampHandleDrag& drag = *m_stampHandleDrag;
     std::vector<CardStamp> stamps = CardStampsOf(Card());
-    if (!m_press.stamp || *m_press.stamp >= stamps.size())
+    if (drag.index >= stamps.size())
         return;
-    CardStamp& stamp = stamps[*m_press.stamp];
-    // The stamp's centre stays on the card, so it can always be taken hold of again.
-    const QRect area = CardRect();
-    const QPoint step = point - m_press.last;
-    stamp.x = static_cast<int16_t>(std::clamp(stamp.x + step.x(), area.left(), area.right()));
-    stamp.y = static_cast<int16_t>(std::clamp(stamp.y + step.y(), area.top(), area.bottom()));
-    m_press.last = point;
+    const CardStamp before = stamps[drag.index];
+    stamps[drag.index] = DraggedStamp(drag.start, drag.handle, drag.from, point, ShiftHeld(), CardRect().size());
+    if (stamps[drag.index] == before)
+        return;
     SetCardStamps(Card(), stamps);
-    viewport()->update();
+    // The stamp, its frame and its handles wherever they turn, before and after the step.
+    const auto reach = [this](const CardStamp& stamp) {
+        const int radius =
+            static_cast<int>(std::hypot(stamp.width, stamp.height) / 2) + kRotateHandleDistance + 2 * HandleTolerance();
+        return QRect(stamp.x - radius, stamp.y - radius, 2 * radius, 2 * radius);
+    };
+    m_press.update = QRegion(reach(before).united(reach(stamps[drag.index])));
+    RedrawNow();
     m_session->MarkModified();
+}
+
+void CHagiroView::ReleaseStampHandle()
+{
+    const bool turn = m_stampHandleDrag->handle == PictureHandle::Rotate;
+    m_stampHandleDrag.reset();
+    m_press.dragging = false;
+    if (m_dragStart) {
+        m_session->RecordChangeSince(QString::fromUtf8(turn ? kUndoStampRotate : kUndoStampScale),
+                                     std::move(*m_dragStart));
+        m_dragStart.reset();
+    }
+    viewport()->update();
 }
 
 void CHagiroView::AskStampChange(size_t index, ToolMode mode)

@@ -127,3 +127,26 @@ std::vector<int> PictureDrawOrder(const CHagiroDoc& card)
             slots.push_back(item.index);
     return slots;
 }
+
+ItemOrder PresentItems(const CHagiroDoc& card, size_t stampCount)
+{
+    ItemOrder present = PresentPictures(card);
+    const size_t count = std::min<size_t>(stampCount, 0xFFFF);
+    for (size_t i = 0; i < count; ++i)
+        present.push_back({OrderedKind::Stamp, static_cast<uint16_t>(i)});
+    return present;
+}
+
+ItemOrder ItemDrawOrder(const CHagiroDoc& card, size_t stampCount)
+{
+    return ResolveItemOrder(StoredItemOrder(card), PresentItems(card, stampCount));
+}
+
+ItemOrder StampRemovedFromOrder(ItemOrder order, uint16_t index)
+{
+    order = RemovedFromOrder(std::move(order), {OrderedKind::Stamp, index});
+    for (OrderedItem& item : order)
+        if (item.kind == OrderedKind::Stamp && item.index > index)
+            --item.index;
+    return order;
+}

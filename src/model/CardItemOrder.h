@@ -50,3 +50,11 @@ void StoreItemOrder(CHagiroDoc& card, const ItemOrder& order);
 ItemOrder PresentPictures(const CHagiroDoc& card);
 // The slots of the present pictures back to front, as every output draws them.
 std::vector<int> PictureDrawOrder(const CHagiroDoc& card);
+// The present pictures in slot order, then the card's stampCount stamps in their order: a card
+// whose block names none of them draws its stamps over its pictures.
+ItemOrder PresentItems(const CHagiroDoc& card, size_t stampCount);
+// The present pictures and stamps back to front, as every output draws them.
+ItemOrder ItemDrawOrder(const CHagiroDoc& card, size_t stampCount);
+// The order without the stamp at index; the stamps after it are one place lower, as in the
+// card's list of stamps once that one is taken off.
+ItemOrder StampRemovedFromOrder(ItemOrder order, uint16_t index);

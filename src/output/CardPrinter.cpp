@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card/CardDrawLayers.h"
 #include "card/CardGround.h"
 #include "card/ClipDisplay.h"
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
 #include "model/CHagiroDoc.h"
-#include "model/CardItemOrder.h"
 #include "output/PdfPhotoPassThrough.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
@@ -106,11 +106,10 @@ CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const QSize& card
     return place;
 }
 
-// The stamps in the printer's pixels, over the pictures and clipped as they are.
-void PrintStamps(QPainter& painter, const CHagiroDoc& card, const QRect& rcCard, float sx, float sy,
+// Stamps in the printer's pixels, clipped as the pictures are.
+void PrintStamps(QPainter& painter, const std::vector<CardStamp>& stamps, const QRect& rcCard, float sx, float sy,
                  const QRect& limits)
 {
-    const std::vector<CardStamp> stamps = CardStampsOf(card);
     if (stamps.empty())
         return;
     painter.save();
@@ -168,8 +167,13 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
     const int limitRight = static_cast<int>(static_cast<float>(cardWidth + 1) * sx);
     const int limitBottom = static_cast<int>(static_cast<float>(cardHeight + 1) * sy);
 
-    for (const int drawn : layers != CardLayers::Texts ? PictureDrawOrder(card) : std::vector<int>{}) {
-        const size_t slot = static_cast<size_t>(drawn);
+    for (const CardDrawLayer& layer :
+         layers != CardLayers::Texts ? CardDrawLayers(card) : std::vector<CardDrawLayer>{}) {
+        if (layer.picture < 0) {
+            PrintStamps(painter, layer.stamps, rcCard, sx, sy, QRect(0, 0, limitRight, limitBottom));
+            continue;
+        }
+        const size_t slot = static_cast<size_t>(layer.picture);
         CClipDIB2* clip = items.pictures[slot].get();
         if (!clip)
             continue;
@@ -179,8 +183,6 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
             ClipDisplay::Print(*clip, painter, sx, sy, limitRight, limitBottom);
         clip->OffsetBy(rcCard.x(), rcCard.y());
     }
-    if (layers != CardLayers::Texts)
-        PrintStamps(painter, card, rcCard, sx, sy, QRect(0, 0, limitRight, limitBottom));
     if (layers == CardLayers::Pictures)
         return 1;
     for (size_t slot = 0; slot < kTextSlotCount; ++slot) {

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "card/CardDrawLayers.h"
 #include "card/CardGround.h"
 #include "codecs/GifEncode.h"
 #include "imaging/CPalette.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CHagiroDoc.h"
-#include "model/CardItemOrder.h"
 #include "model/FileBytes.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
@@ -139,9 +139,12 @@ DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const Q
     if (!canvas || PaintGroundOnCanvas(card, rcCard, canvas) == 0)
         return {};
     const CPalette& canvasPalette = CanvasPalette(palette);
-    for (const int drawn : PictureDrawOrder(card)) {
-        const size_t slot = static_cast<size_t>(drawn);
-        CClipDIB2* clip = items.pictures[slot].get();
+    for (const CardDrawLayer& layer : CardDrawLayers(card)) {
+        if (layer.picture < 0) {
+            ComposeStamps(layer.stamps, rcCard, canvas);
+            continue;
+        }
+        CClipDIB2* clip = items.pictures[static_cast<size_t>(layer.picture)].get();
         if (!clip)
             continue;
         clip->OffsetBy(-rcCard.x(), -rcCard.y());
@@ -150,7 +153,6 @@ DibBlock ComposeCard(const CardItemSlots& items, const CHagiroDoc& card, const Q
         if (composed == 0)
             return {};
     }
-    ComposeStamps(card, rcCard, canvas);
     for (size_t slot = 0; slot < kTextSlotCount; ++slot) {
         if (card.m_nTextState[slot] == 1 && items.texts[slot] &&
             ComposeText(*items.texts[slot], rcCard, canvasPalette, canvas) == 0)

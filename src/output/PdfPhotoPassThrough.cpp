@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
+#include "card/CardDrawLayers.h"
 #include "codecs/JpegDecode.h"
+#include "design/StampPainter.h"
 #include "imaging/DibQuery.h"
-#include "model/CardItemOrder.h"
 #include "model/FileBytes.h"
 #include "model/ShiftJis.h"
 
@@ -56,12 +57,19 @@ bool NothingShowsThrough(const CardItemSlots& items, const CHagiroDoc& card, siz
 {
     const CClipDIB2& clip = *items.pictures[slot];
     bool covers = groundUnder;
-    // The pictures drawn before it lie under it.
-    for (const int drawn : PictureDrawOrder(card)) {
-        const size_t lower = static_cast<size_t>(drawn);
+    // The pictures and stamps drawn before it lie under it.
+    for (const CardDrawLayer& layer : CardDrawLayers(card)) {
+        const size_t lower = static_cast<size_t>(layer.picture);
         if (lower == slot || covers)
             break;
-        covers = items.pictures[lower] && Overlap(items.pictures[lower]->ImageRect(), clip.ImageRect());
+        if (layer.picture < 0)
+            covers = std::any_of(layer.stamps.begin(), layer.stamps.end(), [&clip](const CardStamp& stamp) {
+                const QRect box = StampOutline(stamp).boundingRect().toAlignedRect();
+                return Overlap(RECT{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()},
+                               clip.ImageRect());
+            });
+        else
+            covers = items.pictures[lower] && Overlap(items.pictures[lower]->ImageRect(), clip.ImageRect());
     }
     return !covers || WhollyShown(clip);
 }

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "design/CardStamps.h"
 #include "design/StampPainter.h"
 #include "imaging/DibBlock.h"
 #include "imaging/DibQuery.h"
@@ -21,9 +20,8 @@ void Over(QRgb source, uint8_t* bgr)
 
 }  // namespace
 
-void ComposeStamps(const CHagiroDoc& card, const QRect& rcCard, DibBlock& canvas)
+void ComposeStamps(const std::vector<CardStamp>& stamps, const QRect& rcCard, DibBlock& canvas)
 {
-    const std::vector<CardStamp> stamps = CardStampsOf(card);
     if (stamps.empty() || !canvas || DibGetBitCount(canvas.Data()) != 24)
         return;
     const int width = DibGetWidth(canvas.Data());

@@ -4,9 +4,11 @@
 
 #include <QRect>
 
-class CHagiroDoc;
+#include <vector>
+
+#include "design/CardStamps.h"
+
 class DibBlock;
 
-// The stamps over a 24-bit canvas of the card area (rcCard in view units, one pixel a unit);
-// nothing when the card has none.
-void ComposeStamps(const CHagiroDoc& card, const QRect& rcCard, DibBlock& canvas);
+// The stamps over a 24-bit canvas of the card area (rcCard in view units, one pixel a unit).
+void ComposeStamps(const std::vector<CardStamp>& stamps, const QRect& rcCard, DibBlock& canvas);

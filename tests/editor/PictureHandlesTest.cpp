@@ -1,7 +1,9 @@
 // The picture tools on the card through the real window: a trim dragged in its dialog, a heart
 // frame, a corner handle that doubles a picture, the turning handle by 30 degrees, bring to
 // front, a Shift+click selection moved together and a rubber band; each undone and redone to the
-// same pixels and bytes, and the card saved and reopened drawing the same pixels.
+// same pixels and bytes, and the card saved and reopened drawing the same pixels. Stamps lie
+// among the pictures in that order on the screen, in the exports and the GIF, and have the same
+// handles, turned with them.
 #include "EditorFixture.h"
 
 #include <QComboBox>
@@ -9,9 +11,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 #include "design/FrameWagara.h"
 #include "editor/CFrameDlg.h"
@@ -20,9 +24,13 @@
 #include "editor/OperationDialogService.h"
 #include "editor/PictureHandles.h"
 #include "editor/PictureOperationApplier.h"
+#include "editor/StampHandles.h"
 #include "editor/TrimCanvas.h"
+#include "imaging/DibQuery.h"
 #include "model/Archive.h"
 #include "model/CardItemOrder.h"
+#include "output/CardImageExport.h"
+#include "output/GifExport.h"
 #include "platform/CommandIds.h"
 
 using namespace editor_test;
@@ -109,6 +117,19 @@ protected:
         Run(ID_EDIT_REDO);
         EXPECT_EQ(Now().pixels, after.pixels);
         EXPECT_EQ(Now().bytes, after.bytes);
+    }
+
+    // Saved and opened again, the card draws the same pixels.
+    void ExpectReopensAsShown(const QString& name)
+    {
+        const QImage shown = Pixels(*view);
+        const QString path = Path(name);
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        PostcardDocument reopened;
+        reopened.OnOpenDocument(path);
+        CHagiroView again(&reopened);
+        again.OnInitialUpdate();
+        EXPECT_EQ(Pixels(again), shown);
     }
 
     QRect Rect(int slot) const
@@ -231,15 +252,7 @@ TEST_F(PictureHandles, EveryToolIsOneStepAndTheCardReopensAsShown)
     EXPECT_EQ(Rect(0), first.translated(moved));
     EXPECT_EQ(Rect(1), second.translated(moved));
 
-    // Saved and opened again, the card draws the same pixels.
-    const QImage shown = Pixels(*view);
-    const QString path = Path(QStringLiteral("card.pst"));
-    ASSERT_TRUE(document->OnSaveDocument(path));
-    PostcardDocument reopened;
-    reopened.OnOpenDocument(path);
-    CHagiroView again(&reopened);
-    again.OnInitialUpdate();
-    EXPECT_EQ(Pixels(again), shown);
+    ExpectReopensAsShown(QStringLiteral("card.pst"));
 }
 
 TEST_F(PictureHandles, ARubberBandSelectsWhatItEnclosesAndShiftFreesACorner)
@@ -320,6 +333,158 @@ TEST_F(PictureHandles, TheFrameDialogPreviewsEachChoiceLiveOnThePictureWithoutIt
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(edits[0].arguments, (std::vector<int>{static_cast<int>(FrameShape::Border), 10, 20, 250, 10, 10,
                                                     FramePatternNumber(WagaraKind::Asanoha)}));
+}
+
+// A red seal of 120 units, its solid corner over the blue picture.
+CardStamp SealOverBlue()
+{
+    CardStamp seal;
+    seal.kind = StampKind::Seal;
+    seal.text = "一";
+    seal.x = 250;
+    seal.y = 300;
+    seal.width = 120;
+    seal.height = 120;
+    return seal;
+}
+
+bool Reddish(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+bool Blueish(QRgb pixel)
+{
+    return qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+}
+
+TEST_F(PictureHandles, AStampLiesAmongThePicturesInEveryOutputAndItsHandlesScaleAndTurnIt)
+{
+    view->ImportStamp(SealOverBlue());
+    SetCardStamps(Card(), {SealOverBlue()});
+    const QPoint redCorner(250 - 52, 300 - 52);
+    ASSERT_TRUE(Rect(1).contains(redCorner));
+    // What the screen, the GIF and a 300-dpi page show at a point of the card.
+    const auto shownAt = [this](QPoint at) {
+        CardItems& items = view->Session().Items();
+        const CardItemSlots outputs{items.m_pImage, items.m_pText, items.m_pSender};
+        const QRect area = view->CardRect();
+        const DibBlock gif = ComposeCard(outputs, Card(), area, nullptr);
+        const QImage page = RenderCardImage(outputs, Card(), area, 300);
+        const int width = DibGetWidth(gif.Data());
+        const int height = DibGetHeight(gif.Data());
+        const size_t stride = DibRowStride(static_cast<size_t>(width) * 3);
+        const uint8_t* px = DibGetBits(gif.Data()) + static_cast<size_t>(height - 1 - (at.y() - area.y())) * stride +
+                            3 * static_cast<size_t>(at.x() - area.x());
+        const QPoint onPage(static_cast<int>((at.x() - area.x() + 0.5) * page.width() / area.width()),
+                            static_cast<int>((at.y() - area.y() + 0.5) * page.height() / area.height()));
+        return std::array<QRgb, 3>{Pixels(*view).pixel(at), qRgb(px[2], px[1], px[0]), page.pixel(onPage)};
+    };
+    // A new stamp lies over every picture.
+    for (const QRgb pixel : shownAt(redCorner))
+        EXPECT_TRUE(Reddish(pixel)) << std::hex << pixel;
+
+    // Selected by a click, sent to the back: the blue picture covers it everywhere.
+    Tool(TOOL_MOVE);
+    Click(redCorner);
+    ASSERT_EQ(view->Session().Selection().SingleStamp(), 0);
+    ExpectOneStep([&] { Run(ID_ORDER_TO_BACK); });
+    EXPECT_EQ(ItemDrawOrder(Card(), 1),
+              (ItemOrder{{OrderedKind::Stamp, 0}, {OrderedKind::Picture, 0}, {OrderedKind::Picture, 1}}));
+    for (const QRgb pixel : shownAt(redCorner))
+        EXPECT_TRUE(Blueish(pixel)) << std::hex << pixel;
+    // The blue picture no longer takes the press where it covers the seal; the seal's corner
+    // outside the picture still does.
+    Click(redCorner);
+    EXPECT_EQ(view->Session().Selection().SinglePicture(), 1);
+    Click(QPoint(250 + 55, 300 + 55));
+    ASSERT_EQ(view->Session().Selection().SingleStamp(), 0);
+    // One place forward passes the photo it does not touch, the next the blue picture.
+    Run(ID_ORDER_FORWARD);
+    EXPECT_EQ(ItemDrawOrder(Card(), 1),
+              (ItemOrder{{OrderedKind::Picture, 0}, {OrderedKind::Stamp, 0}, {OrderedKind::Picture, 1}}));
+    ExpectOneStep([&] { Run(ID_ORDER_FORWARD); });
+    EXPECT_TRUE(Reddish(Pixels(*view).pixel(redCorner)));
+
+    // The bottom-right corner dragged by half the size: 180 units, the top-left corner kept.
+    ExpectOneStep([&] {
+        const QRect box = StampHandleBox(CardStampsOf(Card()).at(0));
+        Drag(HandleCentre(box, PictureHandle::BottomRight),
+             HandleCentre(box, PictureHandle::BottomRight) + QPoint(60, 20));
+    });
+    CardStamp stamp = CardStampsOf(Card()).at(0);
+    EXPECT_EQ(QRect(stamp.x - 90, stamp.y - 90, 180, 180), QRect(190, 240, 180, 180));
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("変形"));
+
+    // The turning handle dragged 30 degrees clockwise around the centre.
+    ExpectOneStep([&] {
+        const QPoint handle = HandleCentre(StampHandleBox(stamp), PictureHandle::Rotate);
+        const double radius = stamp.y - handle.y();
+        const double turned = (-90.0 + 30.0) * std::numbers::pi / 180.0;
+        Drag(handle, QPoint(static_cast<int>(std::lround(stamp.x + radius * std::cos(turned))),
+                            static_cast<int>(std::lround(stamp.y + radius * std::sin(turned)))));
+    });
+    EXPECT_EQ(CardStampsOf(Card()).at(0).angle, 300);
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("回転"));
+
+    ExpectReopensAsShown(QStringLiteral("stamp.pst"));
+}
+
+TEST_F(PictureHandles, AStampSnapsMovesWithTheSelectionAndIsAligned)
+{
+    view->ImportStamp(SealOverBlue());
+    const auto stampBox = [this] { return StampHandleBox(CardStampsOf(Card()).at(0)); };
+    Tool(TOOL_MOVE);
+    // Its left edge dropped 2 units right of the photo's right edge snaps onto it.
+    const QPoint from = stampBox().topLeft() + QPoint(4, 4);
+    Drag(from, from + QPoint(Rect(0).right() + 1 + 2 - stampBox().left(), 60));
+    EXPECT_EQ(stampBox().left(), Rect(0).right() + 1);
+    EXPECT_EQ(view->UndoStack().UndoText(), QStringLiteral("移動"));
+
+    // Shift+click puts it in the photo's selection: a drag moves both by the same step.
+    Select(0);
+    ShiftClick(stampBox().bottomRight() - QPoint(3, 3));
+    ASSERT_EQ(view->Session().Selection().Items().size(), 2u);
+    const QRect photo = Rect(0);
+    const QRect stamp = stampBox();
+    ExpectOneStep([&] { Drag(photo.center(), photo.center() + QPoint(15, 11)); });
+    const QPoint moved = Rect(0).topLeft() - photo.topLeft();
+    EXPECT_FALSE(moved.isNull());
+    EXPECT_EQ(stampBox(), stamp.translated(moved));
+
+    // 整列 left lines the stamp's left edge up with the photo's.
+    ExpectOneStep([&] { Run(ID_ALIGN_LEFT); });
+    EXPECT_EQ(stampBox().left(), Rect(0).left());
+}
+
+TEST(StampHandles, TheHandlesOfATurnedStampActInItsOwnDirections)
+{
+    CardStamp stamp;
+    stamp.x = 100;
+    stamp.y = 100;
+    stamp.width = 40;
+    stamp.height = 20;
+    stamp.angle = 900;  // a quarter turn clockwise: the bottom-right corner lies at the bottom left
+    EXPECT_EQ(StampHandleAt(stamp, QPoint(90, 120), 2), PictureHandle::BottomRight);
+    EXPECT_EQ(StampHandleAt(stamp, QPoint(120, 110), 2), std::nullopt);
+    const QSize card(350, 480);
+    // Down the card is along the stamp's width: the corner keeps the aspect, the top-left corner stays.
+    CardStamp scaled = DraggedStamp(stamp, PictureHandle::BottomRight, {90, 120}, {80, 140}, false, card);
+    EXPECT_EQ(std::tuple(scaled.x, scaled.y, scaled.width, scaled.height, scaled.angle),
+              std::tuple(int16_t{95}, int16_t{110}, uint16_t{60}, uint16_t{30}, int16_t{900}));
+    // With Shift a corner is free; an edge stretches its own side only.
+    scaled = DraggedStamp(stamp, PictureHandle::BottomRight, {90, 120}, {90, 140}, true, card);
+    EXPECT_EQ(std::tuple(scaled.width, scaled.height), std::tuple(uint16_t{60}, uint16_t{20}));
+    scaled = DraggedStamp(stamp, PictureHandle::Right, {100, 120}, {80, 140}, false, card);
+    EXPECT_EQ(std::tuple(scaled.width, scaled.height), std::tuple(uint16_t{60}, uint16_t{20}));
+
+    // The turning handle (left of the centre once turned) adds to the turn; Shift snaps the
+    // result to 15 degrees from upright.
+    const QPoint handle = StampTurn(stamp).map(HandleCentre(StampHandleBox(stamp), PictureHandle::Rotate));
+    EXPECT_EQ(handle, QPoint(128, 100));
+    EXPECT_EQ(DraggedStamp(stamp, PictureHandle::Rotate, handle, {100, 128}, false, card).angle, 1800);
+    EXPECT_EQ(DraggedStamp(stamp, PictureHandle::Rotate, handle, {128, 110}, false, card).angle, 1100);
+    EXPECT_EQ(DraggedStamp(stamp, PictureHandle::Rotate, handle, {128, 110}, true, card).angle, 1050);
+    EXPECT_EQ(DraggedStamp(stamp, PictureHandle::Rotate, handle, {100, 72}, false, card).angle, 0);
 }
 
 }  // namespace

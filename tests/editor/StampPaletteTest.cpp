@@ -66,10 +66,11 @@ TEST_F(StampPaletteTest, TheMoveToolDragsAStampAndTheRemoveToolTakesItOff)
     const CardStamp placed = CardStampsOf(Card()).at(0);
     const QPoint from(placed.x + 5, placed.y + 5);
 
+    // With Alt the drag does not snap to guides.
     Tool(TOOL_MOVE);
     Press(from);
-    MoveTo(from + QPoint(20, 10));
-    MoveTo(from + QPoint(40, 30));
+    MoveFreelyTo(from + QPoint(20, 10));
+    MoveFreelyTo(from + QPoint(40, 30));
     Release(from + QPoint(40, 30));
     const CardStamp moved = CardStampsOf(Card()).at(0);
     EXPECT_EQ(QPoint(moved.x, moved.y), QPoint(placed.x + 40, placed.y + 30));

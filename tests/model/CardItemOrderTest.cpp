@@ -79,6 +79,26 @@ TEST(CardItemOrder, TheCardKeepsItsOrderAndDrawsByIt)
     EXPECT_EQ(back.m_extensionBlocks.Find(kItemOrderMarker), nullptr);
 }
 
+TEST(CardItemOrder, StampsLieAmongPicturesWithNewOnesOnTopAndCloseUpWhenOneIsTakenOff)
+{
+    CHagiroDoc card;
+    for (const size_t slot : {0u, 2u})
+        card.m_nImgState[slot] = IMG_PRESENT;
+    // Without a block the stamps lie over every picture, as cards always drew them.
+    EXPECT_EQ(ItemDrawOrder(card, 2), (ItemOrder{P(0), P(2), S(0), S(1)}));
+    // A block naming only pictures leaves the stamps on top; a stamp it does not name comes in front.
+    StoreItemOrder(card, {P(2), P(0)});
+    EXPECT_EQ(ItemDrawOrder(card, 1), (ItemOrder{P(2), P(0), S(0)}));
+    StoreItemOrder(card, {S(1), P(2), S(0), P(0)});
+    EXPECT_EQ(ItemDrawOrder(card, 3), (ItemOrder{S(1), P(2), S(0), P(0), S(2)}));
+    // Stamps the card no longer has are passed over.
+    EXPECT_EQ(ItemDrawOrder(card, 1), (ItemOrder{P(2), S(0), P(0)}));
+    EXPECT_EQ(PictureDrawOrder(card), (std::vector<int>{2, 0}));
+
+    EXPECT_EQ(StampRemovedFromOrder({S(2), P(0), S(0), S(1)}, 0), (ItemOrder{S(1), P(0), S(0)}));
+    EXPECT_EQ(StampRemovedFromOrder({S(2), P(1), S(0)}, 2), (ItemOrder{P(1), S(0)}));
+}
+
 TEST(CardItemOrder, ATrimGoesFirstAndAFrameLastEachInPlaceOfTheOneBefore)
 {
     CHagiroDoc card;
