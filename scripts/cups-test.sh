@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target test_output
-HAGIRO_CUPS_TESTS=1 QT_QPA_PLATFORM=offscreen build/tests/test_output --gtest_filter='CupsPrinting.*'
+HAGIRO_CUPS_TESTS=1 QT_QPA_PLATFORM=offscreen build/tests/test_output --gtest_filter='Cups*'

@@ -21,6 +21,7 @@
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "model/ShiftJis.h"
+#include "output/AppPrinterPaper.h"
 #include "output/CalibrationSheet.h"
 #include "output/ExportDialog.h"
 #include "output/PrinterOffsets.h"
@@ -332,8 +333,12 @@ void CHagiroApp::OnAppAbout()
 
 void CHagiroApp::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&AppPrinter(), m_pMainWnd.get());
-    dialog.exec();
+    QPrinter& printer = AppPrinter();
+    ApplyPrinterPaper(printer);
+    QPageSetupDialog dialog(&printer, m_pMainWnd.get());
+    // The paper chosen says whether the card prints borderless.
+    if (dialog.exec() == QDialog::Accepted)
+        RememberPrinterPaper(printer, false);
 }
 
 void CHagiroApp::OnPrintCalibration()

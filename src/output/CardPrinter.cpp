@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 #include "card/CardDrawLayers.h"
 #include "card/CardGround.h"
@@ -12,6 +11,7 @@
 #include "design/CardStamps.h"
 #include "design/StampPainter.h"
 #include "model/CHagiroDoc.h"
+#include "output/PaperSize.h"
 #include "output/PdfPhotoPassThrough.h"
 #include "platform/MessageService.h"
 #include "text/CClptext.h"
@@ -23,13 +23,14 @@ constexpr int kPostcardShort = 93;
 constexpr int kPostcardLong = 130;
 constexpr int kPageShortLimit = 100;
 constexpr int kPageLongLimit = 150;
-// はがき paper, and how far its size may differ from 100 x 148 mm to count as one.
+// The はがき sheet.
 constexpr double kHagakiShortMm = 100;
 constexpr double kHagakiLongMm = 148;
-constexpr double kPaperToleranceMm = 1;
 constexpr double kMmPerInch = 25.4;
-// How far a ground reaches past the card's edges on paper (a borderless print's overspray).
+// How far a ground reaches past the card's edges: on paper the printable area cuts it; on a
+// borderless print it is the overspray a shifted sheet still finds under its edges.
 constexpr double kPrintBleedMm = 3;
+constexpr double kBorderlessOversprayMm = 2;
 
 RECT Offset(RECT rect, int dx, int dy)
 {
@@ -77,13 +78,6 @@ void PrintText(QPainter& painter, CClptext& text, const QRect& rcCard, float sx,
     text.Print(painter, kTextFrameHidden, sx, sy);
 }
 
-bool IsHagaki(const QSizeF& paperMm)
-{
-    const auto near = [](double a, double b) { return std::abs(a - b) <= kPaperToleranceMm; };
-    return (near(paperMm.width(), kHagakiShortMm) && near(paperMm.height(), kHagakiLongMm)) ||
-           (near(paperMm.width(), kHagakiLongMm) && near(paperMm.height(), kHagakiShortMm));
-}
-
 // On a はがき sheet that holds a postcard, and when the placement asks so, the card area at
 // postcard size in the middle of the sheet rather than where the printable page puts it.
 CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const QSize& cardUnits, const PrinterPage& page,
@@ -92,18 +86,38 @@ CardPlace PlaceCard(const QPaintDevice& device, bool vertical, const QSize& card
     CardPlace place = PrintTargetPlace(vertical, cardUnits, page);
     place.cornerMm += QPointF(placement.dxMm, placement.dyMm);
     const auto* paged = dynamic_cast<const QPagedPaintDevice*>(&device);
-    if (!placement.centreOnHagaki || !paged)
+    const bool centre = placement.centreOnHagaki || placement.ground == GroundReach::PastTheCard;
+    if (!centre || !paged)
         return place;
     const QPageLayout layout = paged->pageLayout();
     const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
     const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
     const QSize postcard = PostcardSizeMm(vertical);
-    if (!IsHagaki(paper.size()) || postcard.width() > paper.width() || postcard.height() > paper.height())
+    if (!IsHagakiPaper(paper.size()) || postcard.width() > paper.width() || postcard.height() > paper.height())
         return place;
     place.sizeMm = postcard;
     place.cornerMm = QPointF(placement.dxMm + (paper.width() - postcard.width()) / 2 - printable.left(),
                              placement.dyMm + (paper.height() - postcard.height()) / 2 - printable.top());
     return place;
+}
+
+// The area the device prints on, in its pixels from the printable corner. On a side without a
+// margin it reaches on past the page, whose edge cuts what is drawn there.
+QRectF PrintableArea(const QPaintDevice& device)
+{
+    QRectF area(0, 0, device.width(), device.height());
+    const auto* paged = dynamic_cast<const QPagedPaintDevice*>(&device);
+    if (!paged)
+        return area;
+    const QPageLayout layout = paged->pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    const double far = area.width() + area.height();
+    constexpr double kNoMarginMm = 0.05;
+    area.adjust(paint.left() - full.left() < kNoMarginMm ? -far : 0, paint.top() - full.top() < kNoMarginMm ? -far : 0,
+                full.right() - paint.right() < kNoMarginMm ? far : 0,
+                full.bottom() - paint.bottom() < kNoMarginMm ? far : 0);
+    return area;
 }
 
 // Stamps in the printer's pixels, clipped as the pictures are.
@@ -121,6 +135,17 @@ void PrintStamps(QPainter& painter, const std::vector<CardStamp>& stamps, const 
 }
 
 }  // namespace
+
+QRectF GroundAreaOnPage(const QRectF& cardRect, const QRectF& printable, GroundReach reach)
+{
+    const double perMm = cardRect.width() / (cardRect.width() < cardRect.height() ? kHagakiShortMm : kHagakiLongMm);
+    if (reach == GroundReach::PastTheCard) {
+        const double overspray = kBorderlessOversprayMm * perMm;
+        return cardRect.adjusted(-overspray, -overspray, overspray, overspray);
+    }
+    const double bleed = kPrintBleedMm * perMm;
+    return cardRect.adjusted(-bleed, -bleed, bleed, bleed).intersected(printable);
+}
 
 PrinterPage PrinterPageOf(const QPaintDevice& device)
 {
@@ -212,14 +237,14 @@ int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& 
         return 0;
     const double dotsX = device.logicalDpiX() / kMmPerInch;
     const double dotsY = device.logicalDpiY() / kMmPerInch;
-    painter.translate(place.cornerMm.x() * dotsX, place.cornerMm.y() * dotsY);
-    // The ground to the card's edges and a bleed beyond; the page cuts it where the printer cannot print.
+    const QPointF corner(place.cornerMm.x() * dotsX, place.cornerMm.y() * dotsY);
+    painter.translate(corner);
     const CardGround ground = CardGroundOf(card);
     if (!ground.Empty()) {
         const QRectF cardRect = CardRectAround(
             QRectF(0, 0, place.sizeMm.width() * dotsX, place.sizeMm.height() * dotsY), card.IsVertical());
-        const double bleed = kPrintBleedMm * cardRect.width() / (card.IsVertical() ? kHagakiShortMm : kHagakiLongMm);
-        PaintCardGround(painter, ground, cardRect, cardRect.adjusted(-bleed, -bleed, bleed, bleed));
+        PaintCardGround(painter, ground, cardRect,
+                        GroundAreaOnPage(cardRect, PrintableArea(device).translated(-corner), placement.ground));
     }
     return PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height(), CardLayers::All,
                      photos);

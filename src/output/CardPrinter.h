@@ -50,6 +50,10 @@ struct CardPlace {
 // The card area of cardUnits view units (282 x 410 for a vertical card) on the printable page.
 CardPlace PrintTargetPlace(bool vertical, const QSize& cardUnits, const PrinterPage& page);
 
+// Where the card's ground is painted, in the units of the card's rectangle: the card and a bleed
+// cut by the printable area, or (borderless) 2 mm past each of the card's edges, uncut.
+QRectF GroundAreaOnPage(const QRectF& cardRect, const QRectF& printable, GroundReach reach);
+
 class PdfPhotoPassThrough;
 
 // Which items a call draws: all of them, or the pictures and the texts (sender items included)

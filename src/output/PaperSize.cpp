@@ -3,9 +3,29 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "model/PaperName.h"
+
+namespace {
+
+// How far a paper's size may differ from a sheet's to count as that sheet.
+constexpr double kPaperToleranceMm = 1;
+
+bool Near(double a, double b)
+{
+    return std::abs(a - b) <= kPaperToleranceMm;
+}
+
+bool IsSheet(const QSizeF& paperMm, double widthMm, double heightMm)
+{
+    return (Near(paperMm.width(), widthMm) && Near(paperMm.height(), heightMm)) ||
+           (Near(paperMm.width(), heightMm) && Near(paperMm.height(), widthMm));
+}
+
+}  // namespace
 
 // Qt's own postcard, so that the printing system is asked for its postcard media by name.
 QPageSize HagakiPaper()
@@ -56,4 +76,26 @@ std::optional<QPageSize> PaperNamed(const std::string& text)
             return QPageSize(pageId);
     }
     return std::nullopt;
+}
+
+bool IsHagakiPaper(const QSizeF& paperMm)
+{
+    return IsSheet(paperMm, kJapanesePapers[0].widthMm, kJapanesePapers[0].heightMm);
+}
+
+std::string PaperText(const QPageSize& paper)
+{
+    const QSizeF size = paper.size(QPageSize::Millimeter);
+    for (const JapanesePaper& japanese : kJapanesePapers) {
+        if (IsSheet(size, japanese.widthMm, japanese.heightMm))
+            return japanese.name;
+    }
+    if (paper.id() != QPageSize::Custom) {
+        const std::string key = QPageSize::key(paper.id()).toStdString();
+        if (ParsePaperName(key))
+            return key;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1fx%.1f", size.width(), size.height());
+    return text;
 }

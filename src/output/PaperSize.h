@@ -11,6 +11,11 @@
 
 // Nothing when the text names no paper (an unknown name, a size outside 10 to 2000 mm).
 std::optional<QPageSize> PaperNamed(const std::string& text);
+// The name PaperNamed reads back as the same size: a Japanese sheet's name, a standard paper's
+// key, or "WIDTHxHEIGHT" in millimetres. A borderless variant of a sheet is named as the sheet.
+std::string PaperText(const QPageSize& paper);
+// Whether the paper is a はがき sheet, either way round (within a millimetre).
+bool IsHagakiPaper(const QSizeF& paperMm);
 
 // The postcard sheet, 100 x 148 mm (QPageSize::Postcard, CUPS's Postcard).
 QPageSize HagakiPaper();

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "output/AppPrinterPaper.h"
+#include "output/BorderlessOption.h"
 #include "output/CardPdfExport.h"
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
@@ -36,7 +38,8 @@ bool OfferPdfWithoutPrinter(const OutputCard& output, QWidget* parent)
 void PrintOnAppPrinter(const OutputCard& output, QWidget* parent)
 {
     QPrinter& printer = AppPrinter();
-    const PrintPlacement placement = PrinterOffsets::AppPlacementFor(printer.printerName());
+    TellWhenNoBorderless(printer, output.card, parent);
+    const PrintPlacement placement = AppPlacementOn(printer);
     const PrinterPage page = PrinterPageOf(printer);
     bool printed = false;
     std::string path;
@@ -62,16 +65,27 @@ void OnFilePrint(const OutputCard& output, QWidget* parent)
 {
     if (!ConfirmPrePrintCheck(output, parent, OutputAction::Print) || OfferPdfWithoutPrinter(output, parent))
         return;
-    QPrintDialog dialog(&AppPrinter(), parent);
+    QPrinter& printer = AppPrinter();
+    ApplyPrinterPaper(printer);
+    const QString opened = printer.printerName();
+    QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintOnAppPrinter(output, parent);
+    auto* borderless = new BorderlessOptionTab(opened);
+    dialog.setOptionTabs({borderless});
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The tab speaks for the printer the dialog opened with; another one chosen keeps its own choice.
+    RememberPrinterPaper(printer, printer.printerName() == opened ? borderless->Chosen()
+                                                                  : BorderlessChosen(printer.printerName()));
+    ApplyPrinterPaper(printer);
+    PrintOnAppPrinter(output, parent);
 }
 
 void OnFilePrintDirect(const OutputCard& output, QWidget* parent)
 {
     if (!ConfirmPrePrintCheck(output, parent, OutputAction::Print) || OfferPdfWithoutPrinter(output, parent))
         return;
+    ApplyPrinterPaper(AppPrinter());
     PrintOnAppPrinter(output, parent);
 }
 
@@ -79,11 +93,15 @@ void OnFilePrintPreview(const OutputCard& output, QWidget* parent)
 {
     if (!ConfirmPrePrintCheck(output, parent, OutputAction::PrintPreview) || OfferPdfWithoutPrinter(output, parent))
         return;
-    QPrintPreviewDialog preview(&AppPrinter(), parent);
+    QPrinter& printer = AppPrinter();
+    ApplyPrinterPaper(printer);
+    TellWhenNoBorderless(printer, output.card, parent);
+    QPrintPreviewDialog preview(&printer, parent);
     // The preview pages are drawn by the very code that prints, shifted as that printer shifts them.
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&output](QPrinter* printer) {
-        OnPrint(*printer, output.items, output.card, output.rcCard,
-                PrinterOffsets::AppPlacementFor(printer->printerName()));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&output](QPrinter* shown) {
+        OnPrint(*shown, output.items, output.card, output.rcCard, AppPlacementOn(*shown));
     });
+    const QAction* borderless = AddBorderlessButton(preview, printer);
     preview.exec();
+    RememberPrinterPaper(printer, borderless->isChecked());
 }

@@ -10,12 +10,7 @@ const std::string kPlaceSection = "PRINTPLACE";
 const std::string kCentreKey = "HAGAKICENTER";
 constexpr double kTenthsPerMm = 10.0;
 
-std::string KeyOf(const QString& printer)
-{
-    return Utf16ToShiftJisLossy(printer.toStdU16String());
-}
-
-ProfileFile*& AppProfile()
+ProfileFile*& AppProfileSlot()
 {
     static ProfileFile* profile = nullptr;
     return profile;
@@ -23,11 +18,16 @@ ProfileFile*& AppProfile()
 
 }  // namespace
 
+std::string PrinterProfileKey(const QString& printer)
+{
+    return Utf16ToShiftJisLossy(printer.toStdU16String());
+}
+
 PrinterOffset PrinterOffsets::OffsetFor(const QString& printer) const
 {
     if (printer.isEmpty())
         return {};
-    const std::optional<std::string> value = m_profile.Read(kOffsetSection, KeyOf(printer));
+    const std::optional<std::string> value = m_profile.Read(kOffsetSection, PrinterProfileKey(printer));
     if (!value)
         return {};
     return ParsePrinterOffset(*value).value_or(PrinterOffset{});
@@ -37,7 +37,7 @@ bool PrinterOffsets::SetOffset(const QString& printer, PrinterOffset offset)
 {
     if (printer.isEmpty() || !PrinterOffsetInRange(offset))
         return false;
-    return m_profile.WriteString(kOffsetSection, KeyOf(printer), PrinterOffsetText(offset));
+    return m_profile.WriteString(kOffsetSection, PrinterProfileKey(printer), PrinterOffsetText(offset));
 }
 
 bool PrinterOffsets::CentreOnHagaki() const
@@ -58,7 +58,12 @@ PrintPlacement PrinterOffsets::PlacementFor(const QString& printer) const
 
 void PrinterOffsets::SetAppProfile(ProfileFile* profile)
 {
-    AppProfile() = profile;
+    AppProfileSlot() = profile;
+}
+
+ProfileFile* PrinterOffsets::AppProfile()
+{
+    return AppProfileSlot();
 }
 
 PrintPlacement PrinterOffsets::AppPlacementFor(const QString& printer)

@@ -7,16 +7,28 @@
 
 #include <QString>
 
+#include <string>
+
 #include "model/PrinterOffsetText.h"
 
 class ProfileFile;
 
-// What printing applies on a page: a shift in millimetres, and whether a postcard-size sheet
-// gets the card area in its middle.
+// A printer's name as a key of the profile's per-printer sections.
+std::string PrinterProfileKey(const QString& printer);
+
+// How far a card's ground reaches on a printed page: to the printable area's edges, or on a
+// borderless print 2 mm past each edge of the card, so that no white line shows where the paper
+// shifts under the print.
+enum class GroundReach { PrintableArea, PastTheCard };
+
+// What printing applies on a page: a shift in millimetres, whether a postcard-size sheet gets the
+// card area in its middle (a borderless print always does: the sheet is the card), and how far
+// the ground reaches.
 struct PrintPlacement {
     double dxMm = 0;
     double dyMm = 0;
     bool centreOnHagaki = false;
+    GroundReach ground = GroundReach::PrintableArea;
 };
 
 class PrinterOffsets {
@@ -36,6 +48,7 @@ public:
 
     // The profile behind the program's print commands; without one nothing is shifted.
     static void SetAppProfile(ProfileFile* profile);
+    static ProfileFile* AppProfile();
     static PrintPlacement AppPlacementFor(const QString& printer);
 
 private:

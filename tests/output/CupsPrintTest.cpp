@@ -9,14 +9,20 @@
 // start is a failure.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,10 +36,14 @@
 #include "addressui/PdfInk.h"
 #include "addressui/RunBook.h"
 #include "card/PostcardDocument.h"
+#include "design/GroundBlock.h"
 #include "editor/CHagiroView.h"
 #include "output/AddressPages.h"
+#include "output/AppPrinterPaper.h"
+#include "output/BorderlessOption.h"
 #include "output/PaperSize.h"
 #include "output/PrinterOffsets.h"
+#include "output/PrinterPapers.h"
 #include "platform/AppPrinter.h"
 #include "platform/CommandIds.h"
 #include "platform/MessageService.h"
@@ -59,7 +69,7 @@ public:
         const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
         bool wanted = false;
         for (int i = 0; i < tests.total_test_suite_count(); ++i)
-            wanted = wanted || (std::string(tests.GetTestSuite(i)->name()) == "CupsPrinting" &&
+            wanted = wanted || (std::string(tests.GetTestSuite(i)->name()).starts_with("Cups") &&
                                 tests.GetTestSuite(i)->should_run());
         if (!wanted)
             return;
@@ -95,6 +105,8 @@ protected:
         PrinterOffsets offsets(profile);
         EXPECT_TRUE(offsets.SetOffset(cups->Queue(), offset));
         EXPECT_TRUE(offsets.SetCentreOnHagaki(centreOnHagaki));
+        // The paper is the one kept for the printer, as a print dialog keeps it.
+        EXPECT_TRUE(PrinterPapers(profile).SetPaper(cups->Queue(), {paper, false}));
         PrinterOffsets::SetAppProfile(&profile);
 
         // A new vertical card, as File > New makes it: a document never given a kind would count
@@ -112,15 +124,22 @@ protected:
         QPrinter& printer = AppPrinter();
         printer.setPrinterName(cups->Queue());
         EXPECT_TRUE(printer.isValid());
-        printer.setPageSize(paper);
-        printer.setPageOrientation(QPageLayout::Portrait);
+        ApplyPrinterPaper(printer);
         corner = printer.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
         // The check before printing finds the picture coarse (one pixel per view unit) and is
         // answered with OK, as a user who prints anyway does.
         EXPECT_TRUE(view.RunCommand(ID_FILE_PRINT_DIRECT));
         PrinterOffsets::SetAppProfile(nullptr);
 
-        const QString pdf = cups->WaitForPdf();
+        QString pdf;
+        return InkBoxMm(PageOfTheJob(cups->Queue(), pdf), 128);
+    }
+
+    // The page the queue wrote for its last job, rendered at kDpi; null, and a failure, when it
+    // wrote none.
+    QImage PageOfTheJob(const QString& queue, QString& pdf)
+    {
+        pdf = cups->WaitForPdf(queue);
         if (pdf.isEmpty()) {
             ADD_FAILURE() << "the queue wrote no PDF: " << cups->Errors().toStdString();
             return {};
@@ -129,7 +148,7 @@ protected:
         const std::string command = "pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile '" + pdf.toStdString() +
                                     "' '" + stem.toStdString() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
-        return InkBoxMm(QImage(stem + QStringLiteral(".png")), 128);
+        return QImage(stem + QStringLiteral(".png"));
     }
 
     static void ExpectBox(const QRectF& have, const QRectF& want, const char* what)
@@ -252,6 +271,225 @@ TEST_F(CupsPrinting, AHundredAddressSidesPrintNinetyFivePagesShiftedByThePrinter
     const auto sent = std::count_if(book.begin(), book.end(),
                                     [](const Contact& contact) { return contact.Year(kYear).sent.nengajo; });
     EXPECT_EQ(sent, 94) << "all printed cards but the one left unconfirmed";
+}
+
+// Printer descriptions of the test's own, PDF in and pdftopdf only as the first queue's: one
+// whose はがき has 3 mm margins and a borderless はがき beside it, and one with the margins only.
+constexpr const char* kBorderlessQueue = "hagiro-borderless";
+constexpr const char* kMarginsQueue = "hagiro-margins";
+
+struct PpdPaper {
+    const char* key;
+    const char* text;
+    double widthPt;
+    double heightPt;
+    double marginPt;
+};
+
+QString PpdOf(const char* model, std::initializer_list<PpdPaper> papers)
+{
+    QString ppd = QStringLiteral(
+                      "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+                      "*LanguageEncoding: ISOLatin1\n*PCFileName: \"HAGIRO.PPD\"\n*Manufacturer: \"hagiro\"\n"
+                      "*Product: \"(%1)\"\n*ModelName: \"%1\"\n*ShortNickName: \"%1\"\n*NickName: \"%1\"\n"
+                      "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n"
+                      "*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n"
+                      "*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+                      "*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n")
+                      .arg(QString::fromUtf8(model));
+    for (const char* option : {"PageSize", "PageRegion"}) {
+        ppd += QStringLiteral("*OpenUI *%1/Media Size: PickOne\n*OrderDependency: 10 AnySetup *%1\n*Default%1: A4\n")
+                   .arg(QString::fromUtf8(option));
+        for (const PpdPaper& paper : papers)
+            ppd += QStringLiteral("*%1 %2/%3: \"<</PageSize[%4 %5]>>setpagedevice\"\n")
+                       .arg(QString::fromUtf8(option), QString::fromUtf8(paper.key), QString::fromUtf8(paper.text))
+                       .arg(paper.widthPt)
+                       .arg(paper.heightPt);
+        ppd += QStringLiteral("*CloseUI: *%1\n").arg(QString::fromUtf8(option));
+    }
+    ppd += QStringLiteral("*DefaultImageableArea: A4\n*DefaultPaperDimension: A4\n");
+    for (const PpdPaper& paper : papers) {
+        ppd += QStringLiteral("*ImageableArea %1/%2: \"%3 %3 %4 %5\"\n")
+                   .arg(QString::fromUtf8(paper.key), QString::fromUtf8(paper.text))
+                   .arg(paper.marginPt)
+                   .arg(paper.widthPt - paper.marginPt)
+                   .arg(paper.heightPt - paper.marginPt);
+        ppd += QStringLiteral("*PaperDimension %1/%2: \"%3 %4\"\n")
+                   .arg(QString::fromUtf8(paper.key), QString::fromUtf8(paper.text))
+                   .arg(paper.widthPt)
+                   .arg(paper.heightPt);
+    }
+    return ppd;
+}
+
+// 3 mm in points, the margins most ink-jet printers keep.
+constexpr double kMarginPt = 8.504;
+constexpr PpdPaper kA4{"A4", "A4", 595.276, 841.89, kMarginPt};
+constexpr PpdPaper kPostcard{"Postcard", "Postcard", 283.465, 419.528, kMarginPt};
+constexpr PpdPaper kBorderlessPostcard{"Postcard.Borderless", "Postcard (Borderless)", 283.465, 419.528, 0};
+
+// A colour darker than the ink threshold, and how far a rendered pixel may stray from it.
+constexpr QRgb kGroundColour = qRgb(0x20, 0x40, 0x80);
+
+bool IsGround(QRgb pixel)
+{
+    return std::abs(qRed(pixel) - qRed(kGroundColour)) < 12 && std::abs(qGreen(pixel) - qGreen(kGroundColour)) < 12 &&
+           std::abs(qBlue(pixel) - qBlue(kGroundColour)) < 12;
+}
+
+class CupsPostcardQueues : public CupsPrinting {
+protected:
+    void SetUp() override
+    {
+        CupsPrinting::SetUp();
+        if (!cups)
+            return;
+        static bool added = false;
+        QString why;
+        if (!added) {
+            ASSERT_TRUE(cups->AddQueue(QString::fromUtf8(kBorderlessQueue),
+                                       PpdOf("hagiro borderless", {kA4, kPostcard, kBorderlessPostcard}), why))
+                << why.toStdString();
+            ASSERT_TRUE(
+                cups->AddQueue(QString::fromUtf8(kMarginsQueue), PpdOf("hagiro margins", {kA4, kPostcard}), why))
+                << why.toStdString();
+            added = true;
+        }
+        profile = std::make_unique<ProfileFile>(folder.filePath(QStringLiteral("HAGIRO.INI")));
+        PrinterOffsets::SetAppProfile(profile.get());
+        ASSERT_TRUE(document.OnNewDocument());
+        GroundLook ground;
+        ground.kind = GroundKind::Colour;
+        ground.colours = {{qRed(kGroundColour), qGreen(kGroundColour), qBlue(kGroundColour)}};
+        WriteCardGround(document.Card(), ground);
+        view = std::make_unique<CHagiroView>(&document);
+        view->OnInitialUpdate();
+    }
+    void TearDown() override { PrinterOffsets::SetAppProfile(nullptr); }
+
+    // The card printed on the queue with no dialog, as the page the queue wrote.
+    QImage PrintOn(const char* queue, QString& pdf)
+    {
+        AppPrinter().setPrinterName(QString::fromUtf8(queue));
+        EXPECT_TRUE(view->RunCommand(ID_FILE_PRINT_DIRECT));
+        return PageOfTheJob(QString::fromUtf8(queue), pdf);
+    }
+
+    static QSizeF PageSizeMm(const QString& pdf)
+    {
+        const QString info = OutputOf(QStringLiteral("pdfinfo"), {pdf});
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+        return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) * kMmPerPoint
+                               : QSizeF();
+    }
+
+    std::unique_ptr<ProfileFile> profile;
+    PostcardDocument document;
+    std::unique_ptr<CHagiroView> view;
+};
+
+TEST_F(CupsPostcardQueues, ABorderlessHagakiGoesOutBorderlessWithTheGroundToThePapersEdges)
+{
+    ScriptedMessageService messages;
+    ASSERT_TRUE(PrinterPapers(*profile).SetPaper(QString::fromUtf8(kBorderlessQueue), {HagakiPaper(), true}));
+    QString pdf;
+    const QImage page = PrintOn(kBorderlessQueue, pdf);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(cups->LastJobMedia(), QStringLiteral("Postcard.Borderless"));
+    const QSizeF size = PageSizeMm(pdf);
+    EXPECT_NEAR(size.width(), 100, 0.3);
+    EXPECT_NEAR(size.height(), 148, 0.3);
+    // Not a white line along any edge: the corners' pixels are the ground (the rendering's last
+    // row and column are only partly on the page).
+    const int right = page.width() - 2;
+    const int bottom = page.height() - 2;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        EXPECT_TRUE(IsGround(page.pixel(corner)))
+            << corner.x() << "," << corner.y() << ": " << QColor(page.pixel(corner)).name().toStdString();
+    for (const QString& text : messages.Texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("フチなし"))) << text.toStdString();
+}
+
+TEST_F(CupsPostcardQueues, WithoutABorderlessHagakiTheGroundStopsAtThePrintableAreaAndTheUserIsToldOnce)
+{
+    ScriptedMessageService messages;
+    // Borderless asked for, but the printer has no such paper.
+    ASSERT_TRUE(PrinterPapers(*profile).SetPaper(QString::fromUtf8(kMarginsQueue), {HagakiPaper(), true}));
+    for (int run = 0; run < 2; ++run) {
+        QString pdf;
+        const QImage page = PrintOn(kMarginsQueue, pdf);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(cups->LastJobMedia(), QStringLiteral("Postcard"));
+        const QSizeF size = PageSizeMm(pdf);
+        EXPECT_NEAR(size.width(), 100, 0.3);
+        EXPECT_NEAR(size.height(), 148, 0.3);
+        const QRectF printable = AppPrinter().pageLayout().paintRect(QPageLayout::Millimeter);
+        EXPECT_GE(printable.left(), 3.0 - 0.05);
+        ExpectBox(InkBoxMm(page, 128), printable, "the ground");
+    }
+    const std::vector<QString> texts = messages.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), NoBorderlessText(QString::fromUtf8(kMarginsQueue))), 1);
+}
+
+// The print preview's page as the dialog shows it, and its フチなし印刷 button.
+struct ShownPreview {
+    QSizeF paperMm;
+    QRectF printableMm;
+    int pages = 0;
+    bool borderlessOffered = false;
+    bool borderlessTicked = false;
+};
+
+ShownPreview PreviewOn(CHagiroView& view, const QString& queue)
+{
+    AppPrinter().setPrinterName(queue);
+    ShownPreview shown;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        const QPageLayout layout = preview->printer()->pageLayout();
+        shown.paperMm = layout.fullRect(QPageLayout::Millimeter).size();
+        shown.printableMm = layout.paintRect(QPageLayout::Millimeter);
+        shown.pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        for (QAction* action : preview->findChild<QToolBar*>()->actions())
+            if (action->text() == QString::fromUtf8(kBorderlessLabel)) {
+                shown.borderlessOffered = action->isEnabled();
+                shown.borderlessTicked = action->isChecked();
+            }
+        preview->reject();
+    });
+    look.start(50);
+    EXPECT_TRUE(view.RunCommand(ID_FILE_PRINT_PREVIEW));
+    return shown;
+}
+
+TEST_F(CupsPostcardQueues, ThePreviewsPageIsHagakiUnlessAnotherPaperIsKeptForThePrinter)
+{
+    ScriptedMessageService messages;
+    ASSERT_TRUE(PrinterPapers(*profile).SetPaper(QString::fromUtf8(kMarginsQueue), {QPageSize(QPageSize::A4), false}));
+    ASSERT_TRUE(PrinterPapers(*profile).SetPaper(QString::fromUtf8(kBorderlessQueue), {HagakiPaper(), true}));
+
+    const ShownPreview plain = PreviewOn(*view, cups->Queue());
+    EXPECT_NEAR(plain.paperMm.width(), 100, 0.1);
+    EXPECT_NEAR(plain.paperMm.height(), 148, 0.1);
+    EXPECT_EQ(plain.pages, 1);
+
+    const ShownPreview a4 = PreviewOn(*view, QString::fromUtf8(kMarginsQueue));
+    EXPECT_NEAR(a4.paperMm.width(), 210, 0.1);
+    EXPECT_NEAR(a4.paperMm.height(), 297, 0.1);
+    EXPECT_FALSE(a4.borderlessOffered);
+
+    const ShownPreview borderless = PreviewOn(*view, QString::fromUtf8(kBorderlessQueue));
+    EXPECT_NEAR(borderless.paperMm.width(), 100, 0.1);
+    EXPECT_NEAR(borderless.paperMm.height(), 148, 0.1);
+    EXPECT_EQ(borderless.printableMm, QRectF(QPointF(0, 0), borderless.paperMm)) << "printed to the paper's edges";
+    EXPECT_TRUE(borderless.borderlessOffered);
+    EXPECT_TRUE(borderless.borderlessTicked);
+    EXPECT_EQ(PrinterPapers(*profile).PaperFor(QString::fromUtf8(kMarginsQueue)).paper.id(), QPageSize::A4)
+        << "what the preview closed with is kept";
 }
 
 }  // namespace

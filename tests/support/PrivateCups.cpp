@@ -153,8 +153,6 @@ bool PrivateCups::Launch(QString& whyNot)
                              "ErrorLog %2/log/error_log\nAccessLog %2/log/access_log\nPageLog %2/log/page_log\n"
                              "FileDevice Yes\n")
                   .arg(etc, m_folder.path()));
-    WriteText(Path("hagiro-pdf.ppd"), QString::fromUtf8(kPdfPrinterPpd));
-
     if (geteuid() == 0) {
         const passwd* account = getpwnam(kUnprivilegedAccount);
         if (!account) {
@@ -189,19 +187,37 @@ bool PrivateCups::Launch(QString& whyNot)
         whyNot = QStringLiteral("cupsd did not open its socket: ") + QString::fromLocal8Bit(log.readAll()) + Errors();
         return false;
     }
-    QString output;
-    if (RunTool(QStringLiteral("/usr/sbin/lpadmin"),
-                {QStringLiteral("-h"), Socket(), QStringLiteral("-p"), Queue(), QStringLiteral("-E"),
-                 QStringLiteral("-v"), QStringLiteral("file://") + Path("out/job.pdf"), QStringLiteral("-P"),
-                 Path("hagiro-pdf.ppd")},
-                &output) != 0) {
-        whyNot = QStringLiteral("lpadmin could not add the PDF queue: ") + output;
+    if (!AddQueue(Queue(), QString::fromUtf8(kPdfPrinterPpd), whyNot))
         return false;
-    }
     m_hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
     m_oldServer = qgetenv("CUPS_SERVER");
     qputenv("CUPS_SERVER", QFile::encodeName(Socket()));
     return true;
+}
+
+bool PrivateCups::AddQueue(const QString& name, const QString& ppd, QString& whyNot)
+{
+    const QString description = m_folder.filePath(name + QStringLiteral(".ppd"));
+    // cupsd, run as another account, reads the description itself.
+    if (!WriteText(description, ppd) ||
+        !QFile::setPermissions(description, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther)) {
+        whyNot = QStringLiteral("cannot write ") + description;
+        return false;
+    }
+    QString output;
+    if (RunTool(QStringLiteral("/usr/sbin/lpadmin"),
+                {QStringLiteral("-h"), Socket(), QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                 QStringLiteral("file://") + OutputPathOf(name), QStringLiteral("-P"), description},
+                &output) != 0) {
+        whyNot = QStringLiteral("lpadmin could not add the queue %1: ").arg(name) + output;
+        return false;
+    }
+    return true;
+}
+
+QString PrivateCups::OutputPathOf(const QString& queue) const
+{
+    return m_folder.filePath(QStringLiteral("out/") + queue + QStringLiteral(".pdf"));
 }
 
 PrivateCups::~PrivateCups()
@@ -218,9 +234,9 @@ PrivateCups::~PrivateCups()
         qunsetenv("CUPS_SERVER");
 }
 
-QString PrivateCups::WaitForPdf(int timeoutMs)
+QString PrivateCups::WaitForPdf(const QString& queue, int timeoutMs)
 {
-    const QString written = Path("out/job.pdf");
+    const QString written = OutputPathOf(queue);
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < timeoutMs) {
@@ -237,6 +253,17 @@ QString PrivateCups::WaitForPdf(int timeoutMs)
         QThread::msleep(100);
     }
     return {};
+}
+
+QString PrivateCups::LastJobMedia() const
+{
+    // A line per job: printer user job [date] total pages billing host name media sides.
+    QFile log(Path("log/page_log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    const QList<QByteArray> fields = lines.back().simplified().split(' ');
+    return fields.size() >= 2 ? QString::fromLocal8Bit(fields[fields.size() - 2]) : QString();
 }
 
 QString PrivateCups::Errors() const

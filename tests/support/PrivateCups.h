@@ -14,7 +14,8 @@
 //     ... print ...
 //     const QString pdf = cups->WaitForPdf();   // the job's PDF, empty (see Errors()) if none
 //
-// The queue writes every job to the same file, so print one job at a time and collect it.
+// More queues, each with a printer description of the test's own, are added with AddQueue. A
+// queue writes every job to the same file, so print one job at a time and collect it.
 
 #include <QProcess>
 #include <QString>
@@ -32,9 +33,15 @@ public:
 
     QString Queue() const { return QStringLiteral("hagiro-pdf"); }
     QString Socket() const;
-    // Once every job has left the queue: the PDF of the last one, moved to a name of its own
-    // in this object's folder; empty when the queue wrote nothing within timeoutMs.
-    QString WaitForPdf(int timeoutMs = 60000);
+    // A PDF queue like the first, described by the given printer description (PPD text). False,
+    // with the reason, when lpadmin refuses it.
+    bool AddQueue(const QString& name, const QString& ppd, QString& whyNot);
+    // Once every job has left the queues: the PDF of the last one of the queue, moved to a name
+    // of its own in this object's folder; empty when the queue wrote nothing within timeoutMs.
+    QString WaitForPdf(int timeoutMs = 60000) { return WaitForPdf(Queue(), timeoutMs); }
+    QString WaitForPdf(const QString& queue, int timeoutMs = 60000);
+    // The paper (media) the last job that finished was printed on, as the page log names it.
+    QString LastJobMedia() const;
     // The errors cupsd logged, to explain a job that wrote nothing.
     QString Errors() const;
 
@@ -42,6 +49,7 @@ private:
     PrivateCups() = default;
     bool Launch(QString& whyNot);
     QString Path(const char* name) const;
+    QString OutputPathOf(const QString& queue) const;
 
     QTemporaryDir m_folder;
     QProcess m_cupsd;
