@@ -144,10 +144,16 @@ bool IsPage(std::string_view dictionary)
     return false;
 }
 
+// The bytes from start to end replaced by text, then data (a photo's stream, not copied until
+// the new file is written), then tail.
 struct Edit {
     size_t start;
     size_t end;
     std::string text;
+    Bytes data = {};
+    std::string tail = {};
+
+    size_t Size() const { return text.size() + data.size() + tail.size(); }
 };
 
 std::string Number(double value)
@@ -163,15 +169,18 @@ std::string BoxText(const char* name, const PdfBox& box)
            Number(box.top) + "]";
 }
 
-std::string ImageObject(uint64_t number, const PdfJpegImage& image)
+Edit ImageObject(const PdfObject& object, const PdfJpegImage& image)
 {
-    std::string text = std::to_string(number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width " +
+    std::string text = std::to_string(object.number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width " +
                        std::to_string(image.width) + "\n/Height " + std::to_string(image.height) +
                        "\n/BitsPerComponent 8\n/ColorSpace " + (image.components == 1 ? "/DeviceGray" : "/DeviceRGB") +
                        "\n/Filter /DCTDecode\n/Length " + std::to_string(image.jpeg.size()) + "\n>>\nstream\n";
-    text.append(reinterpret_cast<const char*>(image.jpeg.data()), image.jpeg.size());
-    text += "\nendstream\nendobj";
-    return text;
+    return {object.start, object.end, std::move(text), Bytes(image.jpeg), "\nendstream\nendobj"};
+}
+
+void Append(std::vector<uint8_t>& out, std::string_view text)
+{
+    out.insert(out.end(), text.begin(), text.end());
 }
 
 std::optional<Edit> PageBoxesEdit(std::string_view text, const PdfObject& object, const PdfPageBoxes& boxes)
@@ -194,7 +203,7 @@ size_t Moved(size_t at, const std::vector<Edit>& edits)
     int64_t shift = 0;
     for (const Edit& edit : edits) {
         if (edit.end <= at)
-            shift += static_cast<int64_t>(edit.text.size()) - static_cast<int64_t>(edit.end - edit.start);
+            shift += static_cast<int64_t>(edit.Size()) - static_cast<int64_t>(edit.end - edit.start);
     }
     return static_cast<size_t>(static_cast<int64_t>(at) + shift);
 }
@@ -242,7 +251,7 @@ std::optional<std::vector<uint8_t>> RewritePdf(std::span<const uint8_t> pdf, con
         const std::optional<uint64_t> height = KeyNumber(dictionary, "/Height");
         for (size_t i = 0; i < images.size(); ++i) {
             if (!found[i] && height == images[i].standInHeight) {
-                edits.push_back({object->start, object->end, ImageObject(object->number, images[i])});
+                edits.push_back(ImageObject(*object, images[i]));
                 found[i] = true;
                 break;
             }
@@ -256,18 +265,29 @@ std::optional<std::vector<uint8_t>> RewritePdf(std::span<const uint8_t> pdf, con
             return std::nullopt;
     }
 
-    std::string out;
-    out.reserve(pdf.size() + 256);
+    // Written once into room made for all of it: the photos' streams are most of the file.
+    size_t size = pdf.size() + kOffsetDigits + 1;
+    for (const Edit& edit : edits)
+        size += edit.Size();
+    std::vector<uint8_t> out;
+    out.reserve(size);
     size_t copied = 0;
     for (const Edit& edit : edits) {
-        out.append(text.substr(copied, edit.start - copied));
-        out += edit.text;
+        Append(out, text.substr(copied, edit.start - copied));
+        Append(out, edit.text);
+        out.insert(out.end(), edit.data.begin(), edit.data.end());
+        Append(out, edit.tail);
         copied = edit.end;
     }
-    out.append(text.substr(copied, xref->startxrefDigits - copied));
-    for (const XrefEntry& entry : xref->objects)
-        out.replace(Moved(entry.entryAt, edits), kOffsetDigits, OffsetDigits(Moved(entry.objectAt, edits)));
-    out += std::to_string(Moved(xref->tableAt, edits));
-    out.append(text.substr(xref->startxrefEnd));
-    return std::vector<uint8_t>(out.begin(), out.end());
+    Append(out, text.substr(copied, xref->startxrefDigits - copied));
+    for (const XrefEntry& entry : xref->objects) {
+        const std::string digits = OffsetDigits(Moved(entry.objectAt, edits));
+        const size_t at = Moved(entry.entryAt, edits);
+        if (digits.size() != kOffsetDigits || at + kOffsetDigits > out.size())
+            return std::nullopt;
+        std::copy(digits.begin(), digits.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    Append(out, std::to_string(Moved(xref->tableAt, edits)));
+    Append(out, text.substr(xref->startxrefEnd));
+    return out;
 }

@@ -105,6 +105,8 @@ FileReadResult ReadFileBytes(const std::string& path, size_t maxBytes, std::vect
         return FileReadResult::TooLarge;
 
     bytes.clear();
+    // Room for the whole file at once, so a large photo is not copied again as the bytes grow.
+    bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
