@@ -83,18 +83,23 @@ DibBlock IndexMask(const DibBlock& picture, const DibLayout& layout, int index)
     SetMaskEnds(dst);
     return mask;
 }
+// A white pixel has three bytes of 255, so only the pixels holding such a byte are looked at;
+// the bytes are found by memchr, many at a time (most rows of a photo hold few or none).
 bool AnyWhitePixel(const DibBlock& picture, const DibLayout& layout)
 {
-    const size_t width = static_cast<size_t>(layout.width);
+    const size_t rowBytes = 3 * static_cast<size_t>(layout.width);
     const uint8_t* row = picture.Data() + layout.bitsOffset;
     for (int32_t r = 0; r < layout.height; ++r, row += layout.stride) {
-        uint8_t all = 0;
-        for (size_t x = 0; x < width; ++x) {
-            const uint8_t* px = row + 3 * x;
-            all |= static_cast<uint8_t>((px[0] & px[1] & px[2]) == 0xFF);
+        size_t at = 0;
+        while (at < rowBytes) {
+            const void* hit = std::memchr(row + at, 0xFF, rowBytes - at);
+            if (hit == nullptr)
+                break;
+            const size_t pixel = static_cast<size_t>(static_cast<const uint8_t*>(hit) - row) / 3 * 3;
+            if ((row[pixel] & row[pixel + 1] & row[pixel + 2]) == 0xFF)
+                return true;
+            at = pixel + 3;
         }
-        if (all != 0)
-            return true;
     }
     return false;
 }

@@ -152,6 +152,9 @@ TEST(DibWhiteRuleShowsAll, AgreesWithTheMaskTheRuleMakes)
         bool showsAll;
     } cases[] = {
         {"true colour, no pure white", True24({{{255, 255, 254}, {0, 0, 0}, {254, 255, 255}}}), true},
+        {"true colour, bytes of 255 across neighbouring pixels",
+         True24({{{7, 255, 255}, {255, 255, 0}, {255, 1, 255}, {255, 255, 2}}}), true},
+        {"true colour, white after a pixel with 255s", True24({{{255, 255, 3}, {255, 255, 255}}}), false},
         {"true colour, white last in the top row",
          True24({{{1, 2, 3}, {255, 254, 255}, {255, 255, 255}}, {{9, 9, 9}, {8, 8, 8}, {7, 7, 7}}}), false},
         {"palette, nearest-white entry unused", Palette8({{0, 0, 0}, {250, 250, 250}, {9, 9, 9}}, {{0, 2, 2}}), true},
