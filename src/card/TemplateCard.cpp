@@ -8,6 +8,7 @@
 #include "design/GroundBlock.h"
 #include "design/GroundLook.h"
 #include "design/YearWords.h"
+#include "model/CardItemOrder.h"
 #include "model/SenderData.h"
 #include "model/ShiftJis.h"
 
@@ -207,6 +208,11 @@ bool FitIntoPhotoPlace(CHagiroDoc& card, size_t stampIndex, int slot, int width,
     card.m_nImgY[i] = place.y - height * percent / kFullScale / 2;
     stamps.erase(stamps.begin() + static_cast<std::ptrdiff_t>(stampIndex));
     SetCardStamps(card, stamps);
+    // The picture lies where its place lay among the others; a card keeping no order keeps none.
+    const ItemOrder order = StoredItemOrder(card);
+    if (!order.empty())
+        StoreItemOrder(card,
+                       StampReplacedByPicture(order, static_cast<uint16_t>(stampIndex), static_cast<uint16_t>(slot)));
     return true;
 }
 

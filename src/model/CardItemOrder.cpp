@@ -150,3 +150,11 @@ ItemOrder StampRemovedFromOrder(ItemOrder order, uint16_t index)
             --item.index;
     return order;
 }
+
+ItemOrder StampReplacedByPicture(ItemOrder order, uint16_t index, uint16_t slot)
+{
+    const OrderedItem picture{OrderedKind::Picture, slot};
+    std::erase(order, picture);
+    std::replace(order.begin(), order.end(), OrderedItem{OrderedKind::Stamp, index}, picture);
+    return StampRemovedFromOrder(std::move(order), index);
+}

@@ -58,3 +58,6 @@ ItemOrder ItemDrawOrder(const CHagiroDoc& card, size_t stampCount);
 // The order without the stamp at index; the stamps after it are one place lower, as in the
 // card's list of stamps once that one is taken off.
 ItemOrder StampRemovedFromOrder(ItemOrder order, uint16_t index);
+// The order with the picture in the slot where the stamp at index lay (a photo place the picture
+// filled), the stamps after it one place lower.
+ItemOrder StampReplacedByPicture(ItemOrder order, uint16_t index, uint16_t slot);

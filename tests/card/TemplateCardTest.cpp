@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <set>
 
 #include "browsers/PhraseLibrary.h"
@@ -14,6 +15,8 @@
 #include "design/GroundBlock.h"
 #include "design/StampPainter.h"
 #include "design/YearWords.h"
+#include "model/CardItemOrder.h"
+#include "model/CardItemOrder.h"
 #include "model/SenderData.h"
 #include "model/ShiftJis.h"
 
@@ -244,6 +247,22 @@ TEST(TemplateCard, APhotoFillsEveryPlaceInsideIt)
         EXPECT_GT(shown.width() * shown.height(), inside.width() * inside.height() / 3) << i;
     }
     EXPECT_EQ(card.m_nImgState[row.photos.size()], IMG_EMPTY);
+    // A card that keeps no order of its items keeps none after its places are filled.
+    EXPECT_EQ(card.m_extensionBlocks.Find(kItemOrderMarker), nullptr);
+}
+
+TEST(TemplateCard, APhotoLiesWhereItsPlaceLayAmongTheStamps)
+{
+    CHagiroDoc card = MakeTemplateCard(*FindBuiltInTemplate("年賀 写真三枚"), 2027, SenderData{});
+    const size_t stamps = CardStampsOf(card).size();
+    const uint16_t place = static_cast<uint16_t>(FirstPhotoPlace(card).value());
+    // The place sent behind every other stamp, then filled.
+    StoreItemOrder(card, {{OrderedKind::Stamp, place}});
+    ASSERT_TRUE(FillPhotoPlace(card, place, TemplatePhotoFile{"/photos/家族.jpg", 1600, 1200}));
+    const ItemOrder order = ItemDrawOrder(card, stamps - 1);
+    ASSERT_EQ(order.size(), stamps);
+    EXPECT_EQ(order.front(), (OrderedItem{OrderedKind::Picture, 0}));
+    EXPECT_EQ(std::count(order.begin(), order.end(), OrderedItem{OrderedKind::Stamp, uint16_t(stamps - 1)}), 0);
 }
 
 }  // namespace

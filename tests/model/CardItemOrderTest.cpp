@@ -97,6 +97,9 @@ TEST(CardItemOrder, StampsLieAmongPicturesWithNewOnesOnTopAndCloseUpWhenOneIsTak
 
     EXPECT_EQ(StampRemovedFromOrder({S(2), P(0), S(0), S(1)}, 0), (ItemOrder{S(1), P(0), S(0)}));
     EXPECT_EQ(StampRemovedFromOrder({S(2), P(1), S(0)}, 2), (ItemOrder{P(1), S(0)}));
+    // A photo filling a place lies where the place lay.
+    EXPECT_EQ(StampReplacedByPicture({S(1), P(0), S(0), P(3)}, 0, 3), (ItemOrder{S(0), P(0), P(3)}));
+    EXPECT_EQ(StampReplacedByPicture({P(0), S(0)}, 1, 2), (ItemOrder{P(0), S(0)}));
 }
 
 TEST(CardItemOrder, ATrimGoesFirstAndAFrameLastEachInPlaceOfTheOneBefore)
