@@ -1,6 +1,7 @@
 // Files for a print service and the PDF's pictures: the sheet's boxes as pdfinfo reads them, the
 // ground reaching the bleed edge, crop marks outside the bleed, and photos embedded as their own
-// JPEG data (pdfimages) or, once edited, at no more than the page's resolution.
+// JPEG data (pdfimages) while nothing under them shows through their white, or, once edited, at
+// no more than the page's resolution.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,6 +15,8 @@
 #include "CardExportSupport.h"
 #include "card/CardGround.h"
 #include "codecs/JpegDecode.h"
+#include "design/CardStamps.h"
+#include "model/CardItemOrder.h"
 #include "output/CardPdfExport.h"
 #include "output/PaperSize.h"
 #include "output/PrintServiceExport.h"
@@ -213,6 +216,35 @@ TEST(PdfPictures, AnUneditedPhotoIsItsOwnJpegDataAndAnEditedOneIsNoFinerThanTheP
         EXPECT_EQ(images[0].width, 2400);
         EXPECT_EQ(images[0].height, 1800);
         EXPECT_EQ(images[0].encoding, QStringLiteral("jpeg"));
+    }
+
+    // White is transparent: a photo with white in it is passed through only while nothing lies
+    // under it, a stamp it was sent in front of included.
+    QImage whiteLeft(photoFile.fileName());
+    for (int y = 0; y < whiteLeft.height(); ++y)
+        for (int x = 0; x < 640; ++x)
+            whiteLeft.setPixel(x, y, qRgb(255, 255, 255));
+    const QString white = folder.filePath(QStringLiteral("white.jpg"));
+    ASSERT_TRUE(whiteLeft.save(white, "JPEG", 100));
+    QFile whiteFile(white);
+    ASSERT_TRUE(whiteFile.open(QIODevice::ReadOnly));
+    const QByteArray whiteBytes = whiteFile.readAll();
+    for (const bool stampUnder : {false, true}) {
+        TestCard test(CARD_VERTICAL);
+        PlacePhoto(test, 0, white);
+        // Under the photo's white side, or below the photo (282 x 211 units at the card's top).
+        CardStamp seal;
+        seal.kind = StampKind::Seal;
+        seal.text = "一";
+        seal.x = static_cast<int16_t>(test.rcCard.x() + 30);
+        seal.y = static_cast<int16_t>(test.rcCard.y() + (stampUnder ? 30 : 380));
+        SetCardStamps(test.card, {seal});
+        if (stampUnder)
+            StoreItemOrder(test.card, {{OrderedKind::Stamp, 0}, {OrderedKind::Picture, 0}});
+        ASSERT_TRUE(ExportCardPdf(test.items, test.card, test.rcCard, pdf.toStdString(), HagakiPaper()).Ok());
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().contains(whiteBytes), !stampUnder);
     }
 
     // Grey scale changes the pixels: they are drawn, at no more than 350 dpi of their 93 mm.
