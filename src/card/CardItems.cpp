@@ -9,6 +9,7 @@
 #include "card/CardGround.h"
 #include "card/ClipDisplay.h"
 #include "card/PictureImport.h"
+#include "card/TasksTogether.h"
 #include "card/ToolRules.h"
 #include "design/CardStamps.h"
 #include "design/FrameWagara.h"
@@ -102,16 +103,30 @@ void CardItems::ReloadPictures(CHagiroDoc& card, MissingFiles missing, const Pic
 void CardItems::ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area,
                                const PictureReadProgress& progress)
 {
-    size_t present = 0;
-    for (const auto& clip : m_pImage)
-        present += clip ? 1 : 0;
+    std::vector<int> present;
     for (int i = 0; i < kPictureSlotCount; ++i) {
         const size_t slot = static_cast<size_t>(i);
-        if (card.m_nImgState[slot] != IMG_PRESENT || !m_pImage[slot])
-            continue;
-        ReplayRecipe(card, i, displayPalette, area);
-        if (progress)
-            progress(present, present);
+        if (card.m_nImgState[slot] == IMG_PRESENT && m_pImage[slot])
+            present.push_back(i);
+    }
+    if (!progress) {
+        for (const int i : present)
+            ReplayRecipe(card, i, displayPalette, area);
+        return;
+    }
+    // Each picture and its own records only, on threads of their own while the window waits; what
+    // a picture has to say is said afterwards, in slot order as one after the other.
+    std::vector<std::vector<ClipMessage>> messages(present.size());
+    for (size_t k = 0; k < present.size(); ++k)
+        m_pImage[static_cast<size_t>(present[k])]->SetMessageSink(
+            [&said = messages[k]](ClipMessage message) { said.push_back(message); });
+    RunTasksTogether(
+        present.size(), [&](size_t k) { ReplayRecipe(card, present[k], displayPalette, area); },
+        [&](size_t, size_t) { progress(present.size(), present.size()); });
+    for (size_t k = 0; k < present.size(); ++k) {
+        m_pImage[static_cast<size_t>(present[k])]->SetMessageSink({});
+        for (const ClipMessage message : messages[k])
+            ReportClipMessage(message);
     }
 }
 

@@ -62,8 +62,8 @@ public:
     // The photos decode together; progress hears how far (see ReloadCardPictures).
     void ReloadPictures(CHagiroDoc& card, MissingFiles missing = MissingFiles::EachTold,
                         const PictureReadProgress& progress = {});
-    // Every present picture, just read again, replays its recorded edits; progress is told all
-    // pictures done after each.
+    // Every present picture, just read again, replays its recorded edits. With progress the
+    // pictures replay together off the calling thread, which is told all pictures read meanwhile.
     void ReplayPictures(CHagiroDoc& card, const CPalette* displayPalette, PictureLimits area,
                         const PictureReadProgress& progress = {});
     // The recorded edits replayed on the freshly read picture of slot: the saved edit list, or the

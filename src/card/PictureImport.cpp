@@ -2,15 +2,10 @@
 
 #include <QString>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "card/HandOff.h"
+#include "card/TasksTogether.h"
 #include "model/CClipDIB2.h"
 #include "model/PackedPhotos.h"
 #include "platform/MessageService.h"
@@ -93,12 +88,6 @@ CardPictureRead TellRead(PictureRead r, std::unique_ptr<CClipDIB2>& clip, const 
     return CardPictureRead::Read;
 }
 
-// Decoding holds no more than a few rows beside each picture, so memory does not limit the
-// threads; four keep an opening card from starving the rest of the desktop.
-constexpr unsigned kMostReadingThreads = 4;
-// How often a waiting caller hears how far the decoding is.
-constexpr std::chrono::milliseconds kProgressInterval{40};
-
 }  // namespace
 
 CardPictureRead ReloadCardPicture(std::unique_ptr<CClipDIB2>& clip, const std::string& path, const PackedPhoto* packed,
@@ -113,45 +102,12 @@ std::vector<CardPictureRead> ReloadCardPictures(const std::vector<CardPictureToR
 {
     for (const CardPictureToRead& picture : pictures)
         picture.clip->reset();
-    const size_t total = pictures.size();
-    std::vector<PictureRead> reads(total);
-    std::atomic<size_t> next{0};
-    std::mutex lock;
-    std::condition_variable decoded;
-    size_t done = 0;
-    const auto readSome = [&] {
-        for (size_t i = next++; i < total; i = next++) {
-            reads[i] = ReadPicture(*pictures[i].path, pictures[i].packed);
-            const std::lock_guard<std::mutex> guard(lock);
-            ++done;
-            decoded.notify_all();
-        }
-    };
-    const size_t threads =
-        std::min<size_t>(total, std::clamp(std::thread::hardware_concurrency(), 1u, kMostReadingThreads));
-    {
-        std::vector<std::jthread> readers;
-        for (size_t t = progress ? 0 : 1; t < threads; ++t)
-            readers.emplace_back(readSome);
-        if (!progress) {
-            readSome();
-        } else {
-            std::unique_lock<std::mutex> guard(lock);
-            for (;;) {
-                const size_t now = done;
-                guard.unlock();
-                progress(now, total);
-                guard.lock();
-                if (now == total)
-                    break;
-                if (done == now)
-                    decoded.wait_for(guard, kProgressInterval);
-            }
-        }
-    }
+    std::vector<PictureRead> reads(pictures.size());
+    RunTasksTogether(
+        pictures.size(), [&](size_t i) { reads[i] = ReadPicture(*pictures[i].path, pictures[i].packed); }, progress);
     std::vector<CardPictureRead> results;
-    results.reserve(total);
-    for (size_t i = 0; i < total; ++i)
+    results.reserve(pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i)
         results.push_back(TellRead(std::move(reads[i]), *pictures[i].clip, *pictures[i].path, missing));
     return results;
 }

@@ -3,13 +3,12 @@
 // without regard to case) in the one table of picture formats, and the messages the user sees.
 // The card view's import commands and the reload of an opened card share these.
 
-#include <cstddef>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "card/TasksTogether.h"
 #include "codecs/PictureFormats.h"
 #include "platform/PictureMessages.h"
 
@@ -46,9 +45,9 @@ struct CardPictureToRead {
     const std::string* path;
     const PackedPhoto* packed;
 };
-// Told on the calling thread while the pictures decode, at least every few tens of milliseconds:
-// how many of them are decoded so far, and of how many.
-using PictureReadProgress = std::function<void(size_t done, size_t total)>;
+// Told on the calling thread while the pictures decode (see RunTasksTogether): how many of them
+// are decoded so far, and of how many.
+using PictureReadProgress = TasksProgress;
 // ReloadCardPicture for each, the pictures decoded at the same time on a few threads (a card of
 // many photos would otherwise wait for each decode in turn), then told about in their order with
 // the same messages; the result of each, in order. With progress the calling thread only waits
