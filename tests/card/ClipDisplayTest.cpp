@@ -195,6 +195,33 @@ TEST(ClipDisplayCache, RebuiltOnlyWhenPixelsOrDrawnSizeChange)
     EXPECT_EQ(&ClipDisplay::Of(clip), &display);
 }
 
+TEST(ClipDisplayCache, EnlargingZoomsMakeTheNaturalSizeImageOnceUntilThePixelsChange)
+{
+    CClipDIB2 clip;
+    ASSERT_EQ(clip.Adopt(SolidPicture(8, 8, 'r')), 1);
+    ASSERT_EQ(ClipDisplay::Realize(clip, nullptr), 1);
+    ClipDisplay& display = ClipDisplay::Of(clip);
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    const auto drawZoomed = [&](double zoom) {
+        QPainter painter(&canvas);
+        painter.scale(zoom, zoom);
+        ClipDisplay::Draw(clip, painter, 1000, 1000, 1);
+    };
+    // The first enlarging zoom makes the shown pixels at natural size and the zoomed image; each
+    // zoom after it only the zoomed image, scaled from the kept one.
+    drawZoomed(2);
+    EXPECT_EQ(display.Builds(), 2u);
+    drawZoomed(3);
+    drawZoomed(4);
+    drawZoomed(3);
+    EXPECT_EQ(display.Builds(), 5u);
+    drawZoomed(3);
+    EXPECT_EQ(display.Builds(), 5u) << "a repaint at the same zoom reuses the zoomed image";
+    ASSERT_TRUE(clip.Invert());
+    drawZoomed(3);
+    EXPECT_EQ(display.Builds(), 7u) << "new pixels: both made again";
+}
+
 TEST(ClipDisplayPrint, ScalesAndCutsAtTheLimitsInProportion)
 {
     struct Case {
