@@ -65,6 +65,16 @@ void RememberPrinterPaper(const QPrinter& printer, bool borderless)
                                      {printer.pageLayout().pageSize(), borderless || PrintsBorderless(printer)});
 }
 
+void RememberBorderless(const QPrinter& printer, bool borderless)
+{
+    ProfileFile* profile = PrinterOffsets::AppProfile();
+    if (!profile || printer.printerName().isEmpty())
+        return;
+    PrinterPaper kept = KeptPaper(printer.printerName());
+    kept.borderless = borderless;
+    PrinterPapers(*profile).SetPaper(printer.printerName(), kept);
+}
+
 bool PrintsBorderless(const QPrinter& printer)
 {
     const std::optional<QPageSize> borderless = BorderlessPostcardOf(printer.printerName());

@@ -27,6 +27,8 @@ void ApplyPrinterPaper(QPrinter& printer);
 // Keeps the printer's paper for its printer, borderless when chosen or when the paper the
 // printer is set to is its borderless はがき. Nothing for a printer without a name.
 void RememberPrinterPaper(const QPrinter& printer, bool borderless);
+// Keeps the フチなし choice for the printer, its paper as it was kept.
+void RememberBorderless(const QPrinter& printer, bool borderless);
 // Whether the printer is set to its borderless はがき, to the paper's edges.
 bool PrintsBorderless(const QPrinter& printer);
 // The placement of the printer's calibration, with the ground reaching past the card on a

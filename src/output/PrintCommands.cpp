@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <string>
 
@@ -72,11 +73,21 @@ void OnFilePrint(const OutputCard& output, QWidget* parent)
     dialog.setMinMax(1, 1);
     auto* borderless = new BorderlessOptionTab(opened);
     dialog.setOptionTabs({borderless});
+    // Qt's dialog sets a printer with a printer description to that description's default paper
+    // when it is accepted, whatever the printer was set to; the paper is the user's only when it
+    // was chosen in the dialog's properties.
+    bool paperShown = false;
+    if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+        QObject::connect(properties, &QPushButton::clicked, &dialog, [&paperShown] { paperShown = true; });
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The tab speaks for the printer the dialog opened with; another one chosen keeps its own choice.
-    RememberPrinterPaper(printer, printer.printerName() == opened ? borderless->Chosen()
-                                                                  : BorderlessChosen(printer.printerName()));
+    const bool chosen =
+        printer.printerName() == opened ? borderless->Chosen() : BorderlessChosen(printer.printerName());
+    if (paperShown)
+        RememberPrinterPaper(printer, chosen);
+    else
+        RememberBorderless(printer, chosen);
     ApplyPrinterPaper(printer);
     PrintOnAppPrinter(output, parent);
 }

@@ -11,9 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -393,6 +395,11 @@ TEST_F(CupsPostcardQueues, ABorderlessHagakiGoesOutBorderlessWithTheGroundToTheP
 {
     ScriptedMessageService messages;
     ASSERT_TRUE(PrinterPapers(*profile).SetPaper(QString::fromUtf8(kBorderlessQueue), {HagakiPaper(), true}));
+    // A picture darker than the ground over the card area, to find where the card lies.
+    TestCard fill(CARD_VERTICAL);
+    fill.AddPicture(0, fill.rcCard.width(), fill.rcCard.height(), 0, 0, 120, fill.rcCard.x(), fill.rcCard.y());
+    view->Session().PictureSlot(0) = std::move(fill.pictures[0]);
+    document.Card().m_nImgState[0] = IMG_PRESENT;
     QString pdf;
     const QImage page = PrintOn(kBorderlessQueue, pdf);
     ASSERT_FALSE(page.isNull());
@@ -407,6 +414,8 @@ TEST_F(CupsPostcardQueues, ABorderlessHagakiGoesOutBorderlessWithTheGroundToTheP
     for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
         EXPECT_TRUE(IsGround(page.pixel(corner)))
             << corner.x() << "," << corner.y() << ": " << QColor(page.pixel(corner)).name().toStdString();
+    // The sheet is the card: its card area in the middle, where the screen shows it in the card.
+    ExpectBox(InkBoxMm(page, 40), {3.5, 9, 93, 130}, "the card area");
     for (const QString& text : messages.Texts())
         EXPECT_FALSE(text.contains(QStringLiteral("フチなし"))) << text.toStdString();
 }
@@ -490,6 +499,55 @@ TEST_F(CupsPostcardQueues, ThePreviewsPageIsHagakiUnlessAnotherPaperIsKeptForThe
     EXPECT_TRUE(borderless.borderlessTicked);
     EXPECT_EQ(PrinterPapers(*profile).PaperFor(QString::fromUtf8(kMarginsQueue)).paper.id(), QPageSize::A4)
         << "what the preview closed with is kept";
+}
+
+// Through the print dialog: its 「はがき」 tab offers フチなし印刷 where the printer can, the choice
+// is kept, and the job goes out on はがき as kept (Qt's dialog itself would send the printer
+// description's default paper, A4).
+TEST_F(CupsPostcardQueues, ThePrintDialogOffersFuchinashiWhereThePrinterCanAndKeepsTheChoice)
+{
+    ScriptedMessageService messages;
+    struct Offer {
+        bool found = false;
+        bool enabled = false;
+    };
+    // Opens the print dialog on the queue, ticks its フチなし印刷 box where it can and prints.
+    const auto printThroughTheDialog = [&](const char* queue) {
+        AppPrinter().setPrinterName(QString::fromUtf8(queue));
+        Offer offer;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+                if (box->text() == QString::fromUtf8(kBorderlessLabel)) {
+                    offer = {true, box->isEnabled()};
+                    box->setChecked(true);
+                }
+            dialog->accept();
+        });
+        look.start(50);
+        EXPECT_TRUE(view->RunCommand(ID_FILE_PRINT));
+        return offer;
+    };
+
+    const Offer borderless = printThroughTheDialog(kBorderlessQueue);
+    EXPECT_TRUE(borderless.found);
+    EXPECT_TRUE(borderless.enabled);
+    QString pdf;
+    EXPECT_FALSE(PageOfTheJob(QString::fromUtf8(kBorderlessQueue), pdf).isNull());
+    EXPECT_EQ(cups->LastJobMedia(), QStringLiteral("Postcard.Borderless"));
+    EXPECT_TRUE(PrinterPapers(*profile).PaperFor(QString::fromUtf8(kBorderlessQueue)).borderless);
+
+    const Offer plain = printThroughTheDialog(kMarginsQueue);
+    EXPECT_TRUE(plain.found);
+    EXPECT_FALSE(plain.enabled);
+    EXPECT_FALSE(PageOfTheJob(QString::fromUtf8(kMarginsQueue), pdf).isNull());
+    EXPECT_EQ(cups->LastJobMedia(), QStringLiteral("Postcard"));
+    const PrinterPaper kept = PrinterPapers(*profile).PaperFor(QString::fromUtf8(kMarginsQueue));
+    EXPECT_FALSE(kept.borderless);
+    EXPECT_TRUE(IsHagakiPaper(kept.paper.size(QPageSize::Millimeter)));
 }
 
 }  // namespace
