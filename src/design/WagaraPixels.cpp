@@ -21,7 +21,7 @@ namespace {
 // A block is at least this many pixels across, so that a small motif is not copied too often.
 constexpr double kBlockPixels = 256;
 constexpr size_t kCachedBlocks = 8;
-// And together no more than this many pixels (about 200 MB).
+// And together no more than this many pixels, their runs' copies included (about 200 MB).
 constexpr qint64 kCachedPixels = 48LL << 20;
 // Larger tiles (a big motif at a high resolution) are drawn as shapes rather than kept as pixels.
 constexpr double kMaxBlockPixels = 4096;
@@ -46,6 +46,11 @@ struct Block {
     std::vector<int> edges;
     std::vector<size_t> rowStart;
     std::vector<QRgb> groundRow;  // a row of the ground's colour, copied where there are no shapes
+    // The runs' pixels one after another, row by row, and where each run's start among them: the
+    // rows are written from these, so a scattered pattern keeps only its shapes in the
+    // processor's cache rather than a page of ground between them.
+    std::vector<QRgb> packed;
+    std::vector<size_t> runAt;  // per run, as the pairs of edges go
 };
 
 void DrawBlock(QImage& image, const WagaraLook& look, const WagaraTile& tile, double sx, double sy)
@@ -66,23 +71,19 @@ void MarkShapes(Block& block)
 {
     const QImage& image = block.image;
     const int width = image.width();
+    // A block the processor keeps at hand is copied whole: as fast as a fill, and no runs.
+    const bool whole = image.sizeInBytes() <= kCopiedWholeBytes;
     block.rowStart.assign(1, 0);
     for (int y = 0; y < image.height(); ++y) {
-        // A block the processor keeps at hand is copied whole: as fast as a fill, and no runs.
-        if (image.sizeInBytes() <= kCopiedWholeBytes) {
-            block.edges.insert(block.edges.end(), {0, width});
-            block.rowStart.push_back(block.edges.size());
-            continue;
-        }
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const size_t first = block.edges.size();
         for (int x = 0; x < width;) {
-            while (x < width && line[x] == block.ground)
+            while (!whole && x < width && line[x] == block.ground)
                 ++x;
             if (x == width)
                 break;
             const int start = x;
-            while (x < width && line[x] != block.ground)
+            while (x < width && (whole || line[x] != block.ground))
                 ++x;
             if (block.edges.size() > first && start - block.edges.back() <= kCopiedGapPixels)
                 block.edges.back() = x;
@@ -90,12 +91,16 @@ void MarkShapes(Block& block)
                 block.edges.insert(block.edges.end(), {start, x});
         }
         block.rowStart.push_back(block.edges.size());
+        for (size_t k = first; k < block.edges.size(); k += 2) {
+            block.runAt.push_back(block.packed.size());
+            block.packed.insert(block.packed.end(), line + block.edges[k], line + block.edges[k + 1]);
+        }
     }
 }
 
 Block MakeBlock(const WagaraLook& look, std::string text, double sx, double sy)
 {
-    Block block{std::move(text), sx, sy, {}, {}, 0, {}, {}, {}};
+    Block block{std::move(text), sx, sy, {}, {}, 0, {}, {}, {}, {}, {}};
     const WagaraTile tile = WagaraTileOf(look);
     const double tileX = tile.widthMm * sx;
     const double tileY = tile.heightMm * sy;
@@ -118,7 +123,8 @@ qint64 PixelsOf(const std::deque<std::shared_ptr<const Block>>& cache)
 {
     qint64 sum = 0;
     for (const auto& block : cache)
-        sum += static_cast<qint64>(block->image.width()) * block->image.height();
+        sum += static_cast<qint64>(block->image.width()) * block->image.height() +
+               static_cast<qint64>(block->packed.size());
     return sum;
 }
 
@@ -180,10 +186,11 @@ QImage* WritableImage(QPainter& painter)
     return fourBytes ? image : nullptr;
 }
 
-// One row of the page from one row of the block (its runs of shapes edges[0 .. count)): the
-// ground's colour where the block shows only ground, the block's pixels where it shows shapes.
-// Pixels [from, to) of the page come from pixels [from - x, to - x) of the block.
-void WriteRow(QRgb* row, const QRgb* blockRow, const int* edges, size_t count, const Block& block, int from, int to,
+// One row of the page from one row of the block, whose runs of shapes have their edges in
+// edges[0 .. count) and their pixels at packed + runAt[k]: the ground's colour where the block
+// shows only ground, the shapes' pixels elsewhere. Pixels [from, to) of the page come from pixels
+// [from - x, to - x) of the block.
+void WriteRow(QRgb* row, const Block& block, const int* edges, const size_t* runAt, size_t count, int from, int to,
               int x)
 {
     int at = from;
@@ -193,7 +200,7 @@ void WriteRow(QRgb* row, const QRgb* blockRow, const int* edges, size_t count, c
         if (start >= end)
             continue;
         std::copy_n(block.groundRow.data(), start - at, row + at);
-        std::copy(blockRow + (start - x), blockRow + (end - x), row + start);
+        std::copy_n(block.packed.data() + runAt[k / 2] + (start - x - edges[k]), end - start, row + start);
         at = end;
     }
     if (at < to)
@@ -228,13 +235,13 @@ void WriteCopies(QImage& image, const Block& block, const QRect& device, QPointF
             top = next;
             next = At(origin.y(), m + 1, step.height());
         }
-        const int blockY = y - top;
+        const auto blockY = static_cast<size_t>(y - top);
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto* blockRow = reinterpret_cast<const QRgb*>(block.image.constScanLine(blockY));
-        const size_t first = block.rowStart[static_cast<size_t>(blockY)];
-        const size_t count = block.rowStart[static_cast<size_t>(blockY) + 1] - first;
+        const size_t first = block.rowStart[blockY];
+        const size_t count = block.rowStart[blockY + 1] - first;
         for (const Columns& copy : across)
-            WriteRow(row, blockRow, block.edges.data() + first, count, block, copy.from, copy.to, copy.x);
+            WriteRow(row, block, block.edges.data() + first, block.runAt.data() + first / 2, count, copy.from, copy.to,
+                     copy.x);
     }
 }
 

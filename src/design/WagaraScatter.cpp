@@ -55,12 +55,12 @@ void AddStamens(DesignPath& dots, PointMm centre, double radius, double turnDeg)
 WagaraTile Blossoms(const WagaraLook& look, bool sakura)
 {
     const double s = look.scaleMm;
-    // Large enough that a card shows no repeat of the chance.
-    WagaraTile tile{7.5 * s, 7.5 * s, 0.7 * s, false, 1, {}};
+    // Larger than a card with its bleed at the usual size, so that no repeat of the chance shows.
+    WagaraTile tile{11 * s, 16 * s, 0.7 * s, false, 1, {}};
     DesignPath petals;
     DesignPath hearts;
     const double radius = s / 2;
-    for (const Placing& p : Scatter(look, tile.widthMm, tile.heightMm, 3, 5, 0.6, 1.15)) {
+    for (const Placing& p : Scatter(look, tile.widthMm, tile.heightMm, 4, 11, 0.6, 1.15)) {
         const double r = radius * p.size;
         for (int k = 0; k < 5; ++k) {
             const double turn = p.turnDeg + 72.0 * k;
@@ -76,7 +76,7 @@ WagaraTile Blossoms(const WagaraLook& look, bool sakura)
     if (sakura) {
         // A few petals fallen on their own.
         DesignRandom random(look.seed ^ 0x5A4B);
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < 28; ++k) {
             const PointMm at{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};
             petals.Append(Placed(SakuraPetal(radius * random.Between(0.35, 0.5)), random.Between(0, 360), 1, at));
         }
@@ -144,11 +144,12 @@ WagaraTile KinpakuTile(const WagaraLook& look)
 {
     // Torn squares of gold leaf in three strengths and fine dust between them.
     const double s = look.scaleMm;
-    WagaraTile tile{12 * s, 12 * s, 1.2 * s, false, 1, {}};
+    // Larger than a card with its bleed at the usual size, so that no repeat shows.
+    WagaraTile tile{11 * s, 16 * s, 1.2 * s, false, 1, {}};
     DesignRandom random(look.seed);
     const double strengths[] = {0.55, 0.8, 1.0};
     DesignPath leaves[3];
-    for (int k = 0; k < 56; ++k) {
+    for (int k = 0; k < 68; ++k) {
         const PointMm at{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)};
         // Mostly small pieces, now and then a large one.
         const double size = random.Unit();
@@ -169,13 +170,13 @@ WagaraTile KinpakuTile(const WagaraLook& look)
         double ry;
     };
     std::vector<Drift> drifts;
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < 9; ++k)
         drifts.push_back({{random.Between(0, tile.widthMm), random.Between(0, tile.heightMm)},
                           s * random.Between(1.8, 3.6),
                           s * random.Between(0.5, 1.1)});
     const auto wrap = [](double v, double period) { return v - std::floor(v / period) * period; };
     DesignPath dust;
-    for (int k = 0; k < 300; ++k) {
+    for (int k = 0; k < 370; ++k) {
         const Drift& drift = drifts[random.Next() % drifts.size()];
         const double u = random.Between(-0.5, 0.5) + random.Between(-0.5, 0.5);
         const double v = random.Between(-0.5, 0.5) + random.Between(-0.5, 0.5);
