@@ -62,13 +62,17 @@ AddressFileContent ParseAddressBytes(const std::filesystem::path& path, std::str
 {
     AddressFileContent content;
     content.kind = KindOfAddressFile(path, bytes);
+    if (content.kind == AddressFileKind::ContactXml) {
+        const ContactXmlEncoding found = EncodingOfContactXml(bytes);
+        content.encoding = found.encoding;
+        if (!found.encoding)
+            content.declaredEncoding = found.declared;
+        content.contacts = ContactsFromContactXml(bytes, content.problems);
+        return content;
+    }
     content.encoding = DetectEncoding(bytes);
     if (content.kind == AddressFileKind::Vcard) {
         content.contacts = ContactsFromVcard(bytes, content.problems);
-        return content;
-    }
-    if (content.kind == AddressFileKind::ContactXml) {
-        content.contacts = ContactsFromContactXml(bytes, content.problems);
         return content;
     }
     const std::optional<std::string> text = content.encoding ? ToUtf8(bytes, *content.encoding) : std::nullopt;

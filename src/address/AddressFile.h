@@ -27,7 +27,8 @@ struct AddressFileContent {
     FileError error = FileError::None;
     std::string detail;  // the system's words, or the character the encoding cannot hold
     AddressFileKind kind = AddressFileKind::Csv;
-    std::optional<TextEncoding> encoding;
+    std::optional<TextEncoding> encoding;  // for ContactXML, the one its declaration names
+    std::string declaredEncoding;  // a ContactXML file's declared encoding when it is none of ours
     CsvTable table;
     std::vector<ColumnRole> roles;
     bool firstRowIsHeader = false;

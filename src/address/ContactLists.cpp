@@ -16,7 +16,7 @@ constexpr std::pair<std::string_view, std::string_view> kVcardTypes[] = {
 // Other programs' words for the same labels (folded).
 constexpr std::pair<std::string_view, std::string_view> kLabelWords[] = {
     {"home", kHomeLabel},     {"work", kWorkLabel},   {"business", kWorkLabel}, {"office", kWorkLabel},
-    {"mobile", kMobileLabel}, {"cell", kMobileLabel}, {"other", kOtherLabel},
+    {"mobile", kMobileLabel}, {"cell", kMobileLabel}, {"other", kOtherLabel},   {"others", kOtherLabel},
 };
 
 // Types that say how to reach, not whose: they name no label.

@@ -12,12 +12,23 @@
 // Written: UTF-8, every field of the book, so reading our own file gives back the same contacts.
 // Where each field goes is its row's contactXml path in ContactFields.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "address/Contact.h"
 #include "address/ImportProblem.h"
+#include "address/TextEncoding.h"
+
+// The encoding the reader reads a file in: by its byte order mark, the zero bytes of UTF-16, or
+// the encoding its XML declaration names (UTF-8 when it names none). A declared name outside
+// TextEncoding (ISO-8859-1, windows-1252 ...) comes as written in declared, encoding empty.
+struct ContactXmlEncoding {
+    std::optional<TextEncoding> encoding;
+    std::string declared;
+};
+ContactXmlEncoding EncodingOfContactXml(std::string_view bytes);
 
 std::vector<Contact> ContactsFromContactXml(std::string_view bytes, ImportProblems& problems);
 

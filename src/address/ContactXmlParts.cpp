@@ -70,7 +70,7 @@ LabelAttributes ContactXmlLabelAttributes(std::string_view label, bool phone)
     if (label == kWorkLabel)
         return {"Office", {}};
     if (label == kOtherLabel)
-        return {"Other", {}};
+        return {"Others", {}};
     if (label == kMobileLabel)
         return {"Mobile", {}};
     return {std::string(label), {}};

@@ -9,6 +9,12 @@
 
 inline constexpr std::string_view kContactXmlNamespace = "http://www.xmlns.org/2002/ContactXML";
 
+// The common extensions the Japanese card programs exchange: ExtensionItem extensionType="Common"
+// named Suffix (the honorific) and NamesOfFamily (one a joint name, "姓 名" or the given name alone).
+inline constexpr std::string_view kCommonType = "Common";
+inline constexpr std::string_view kCommonSuffix = "Suffix";
+inline constexpr std::string_view kCommonJoint = "NamesOfFamily";
+
 // Our application part: ExtensionItem extensionType="Application" with these names.
 inline constexpr std::string_view kAppType = "Application";
 inline constexpr std::string_view kAppPrefix = "hagiro:";  // + a field's key for the fields ContactXML has no place for
@@ -18,7 +24,8 @@ inline constexpr std::string_view kAppYear = "hagiro:year";
 inline constexpr std::string_view kAppVcard = "hagiro:vcard";  // a vCard line kept from another program
 
 // The label of a phone, mail or postal address from its locationType and (for phones) its
-// phoneDevice: Home 自宅, Office 勤務先, Other その他, Mobile 携帯, Fax FAX, any other word as written.
+// phoneDevice: Home 自宅, Office 勤務先, Others (or Other) その他, Mobile 携帯, Fax FAX, any other word
+// as written.
 std::string LabelOfContactXml(std::string_view locationType, std::string_view device);
 
 // The attributes that give the label back: phoneDevice for 携帯 and FAX (deviceOnly: for phones),

@@ -43,29 +43,19 @@ std::string DeclaredEncoding(std::string_view bytes)
     return std::string(head.substr(quote + 1, end - quote - 1));
 }
 
-// The file as UTF-8: by its byte order mark, the zero bytes of UTF-16, or its declaration.
+// The file as UTF-8, in the encoding EncodingOfContactXml finds.
 std::optional<std::string> ContactXmlText(std::string_view bytes, ImportProblems& problems)
 {
-    if (bytes.starts_with("\xFF\xFE") || (bytes.size() >= 2 && bytes[0] == '<' && bytes[1] == '\0'))
-        return ToUtf8(bytes, TextEncoding::Utf16Le);
-    if (bytes.starts_with("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] == '<'))
-        return ToUtf8(bytes, TextEncoding::Utf16Be);
-    if (HasUtf8Bom(bytes))
-        return std::string(bytes.substr(kUtf8Bom.size()));
-    const std::string declared = DeclaredEncoding(bytes);
-    const std::string name = Upper(declared);
+    const ContactXmlEncoding found = EncodingOfContactXml(bytes);
     std::optional<std::string> text;
-    if (name.empty() || name == "UTF-8" || name == "UTF8")
-        text = std::string(bytes);
-    else if (name == "SHIFT_JIS" || name == "SHIFT-JIS" || name == "SJIS" || name == "X-SJIS" ||
-             name == "WINDOWS-31J" || name == "CP932" || name == "MS_KANJI")
-        text = ToUtf8(bytes, TextEncoding::Cp932);  // what Windows writes under the name Shift_JIS
-    else if (name == "EUC-JP" || name == "X-EUC-JP")
-        text = ToUtf8(bytes, TextEncoding::EucJp);
+    if (found.encoding == TextEncoding::Utf8)
+        text = std::string(HasUtf8Bom(bytes) ? bytes.substr(kUtf8Bom.size()) : bytes);
+    else if (found.encoding)
+        text = ToUtf8(bytes, *found.encoding);
     else
-        text = CharsetToUtf8(bytes, declared);
+        text = CharsetToUtf8(bytes, found.declared);
     if (!text)
-        problems.push_back({1, ImportIssue::UnknownCharset, declared});
+        problems.push_back({1, ImportIssue::UnknownCharset, found.declared});
     return text;
 }
 
@@ -237,9 +227,28 @@ struct ItemReader {
         XmlElement* extension = Take(item, "Extension");
         if (!extension)
             return;
+        bool ownJoints = false;
         for (XmlElement& one : extension->children)
-            if (one.LocalName() == "ExtensionItem")
+            ownJoints = ownJoints || (one.LocalName() == "ExtensionItem" && one.Attribute("name") == kAppJoint);
+        for (XmlElement& one : extension->children) {
+            if (one.LocalName() != "ExtensionItem")
+                continue;
+            if (one.Attribute("name") == kCommonJoint && !one.text.empty())
+                one.used = ownJoints || ReadCommonJoint(one.text);  // ours say the same in full
+            else
                 one.used = ReadExtensionItem(one);
+        }
+    }
+
+    // Another card program's joint name: "姓 名", or the given name alone under the contact's family name.
+    bool ReadCommonJoint(const std::string& text)
+    {
+        JointName joint;
+        std::tie(joint.familyName, joint.givenName) = SplitFullName(text);
+        if (joint.givenName.empty())
+            std::swap(joint.familyName, joint.givenName);
+        contact.jointNames.push_back(std::move(joint));
+        return true;
     }
 
     bool ReadExtensionItem(const XmlElement& one)
@@ -270,7 +279,10 @@ struct ItemReader {
             contact.keptProperties.push_back(text);
         } else {
             const ContactFieldRow* field = FieldOfExtension(name);
-            if (!field || !TakeOnce(field))
+            // A card program's honorific (ours writes "なし" for none) is taken when it names one of
+            // ours; empty or another word, it stays as written and the contact keeps its default.
+            const bool readable = name.starts_with(kAppPrefix) || (!text.empty() && HonorificFromText(text));
+            if (!field || !readable || !TakeOnce(field))
                 return false;
             Set(*field, text, one.line);
         }
@@ -337,6 +349,26 @@ void FinishItem(ItemReader& reader, std::string_view text, const Declarations& d
 }
 
 }  // namespace
+
+ContactXmlEncoding EncodingOfContactXml(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || (bytes.size() >= 2 && bytes[0] == '<' && bytes[1] == '\0'))
+        return {TextEncoding::Utf16Le, {}};
+    if (bytes.starts_with("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] == '<'))
+        return {TextEncoding::Utf16Be, {}};
+    if (HasUtf8Bom(bytes))
+        return {TextEncoding::Utf8, {}};
+    const std::string declared = DeclaredEncoding(bytes);
+    const std::string name = Upper(declared);
+    if (name.empty() || name == "UTF-8" || name == "UTF8")
+        return {TextEncoding::Utf8, declared};
+    if (name == "SHIFT_JIS" || name == "SHIFT-JIS" || name == "SJIS" || name == "X-SJIS" || name == "WINDOWS-31J" ||
+        name == "CP932" || name == "MS_KANJI")
+        return {TextEncoding::Cp932, declared};  // what Windows writes under the name Shift_JIS
+    if (name == "EUC-JP" || name == "X-EUC-JP")
+        return {TextEncoding::EucJp, declared};
+    return {std::nullopt, declared};
+}
 
 std::vector<Contact> ContactsFromContactXml(std::string_view bytes, ImportProblems& problems)
 {

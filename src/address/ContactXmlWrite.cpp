@@ -149,13 +149,18 @@ void AddList(Node& list, const char* itemName, const std::string& label, const s
     one.text = value;
 }
 
-Node& AddApp(Node& extension, std::string_view name, std::string text)
+Node& AddExtension(Node& extension, std::string_view type, std::string_view name, std::string text)
 {
     Node& item = extension.Add("ExtensionItem", false);
     item.matchKey = "ExtensionItem#" + std::string(name);
-    item.attributes = {{"extensionType", std::string(kAppType)}, {"name", std::string(name)}};
+    item.attributes = {{"extensionType", std::string(type)}, {"name", std::string(name)}};
     item.text = std::move(text);
     return item;
+}
+
+Node& AddApp(Node& extension, std::string_view name, std::string text)
+{
+    return AddExtension(extension, kAppType, name, std::move(text));
 }
 
 void AddFields(Node& item, const Contact& c)
@@ -164,9 +169,12 @@ void AddFields(Node& item, const Contact& c)
     for (const ContactFieldRow& field : ContactFields()) {
         const std::string_view place = field.contactXml;
         const std::string text = FieldText(c, field);
+        if (place.empty() && field.value == FieldValue::Honorific) {
+            AddExtension(extension, kCommonType, kCommonSuffix, text);  // where other card programs look
+            continue;
+        }
         if (place.empty()) {
-            AddApp(extension, std::string(kAppPrefix) + std::string(field.key), text).optional =
-                field.value != FieldValue::Honorific;
+            AddApp(extension, std::string(kAppPrefix) + std::string(field.key), text).optional = true;
             continue;
         }
         if (place.starts_with("Address/") || place.starts_with("Phone/") || place.starts_with("Email/"))
@@ -208,6 +216,11 @@ void AddLists(Node& item, const Contact& c)
 void AddLedger(Node& item, const Contact& c)
 {
     Node& extension = *FindPath(item, "Extension");
+    // The names alone for other card programs; ours in full after them, read in their place.
+    for (const JointName& joint : c.jointNames)
+        if (!joint.familyName.empty() || !joint.givenName.empty())
+            AddExtension(extension, kCommonType, kCommonJoint,
+                         joint.familyName.empty() ? joint.givenName : joint.familyName + " " + joint.givenName);
     for (const JointName& joint : c.jointNames)
         AddApp(extension, kAppJoint,
                EscapeVcardText(joint.familyName) + ";" + EscapeVcardText(joint.givenName) + ";" +
@@ -242,7 +255,8 @@ bool ReaderTakesAll(std::string_view path, std::string_view key)
            (path == "Email" && key == "EmailItem") || (path == "Address/AddressItem" && key == "AddressLine") ||
            (path == "Extension" &&
             (key == "ExtensionItem#" + std::string(kAppJoint) || key == "ExtensionItem#" + std::string(kAppGroup) ||
-             key == "ExtensionItem#" + std::string(kAppYear) || key == "ExtensionItem#" + std::string(kAppVcard)));
+             key == "ExtensionItem#" + std::string(kCommonJoint) || key == "ExtensionItem#" + std::string(kAppYear) ||
+             key == "ExtensionItem#" + std::string(kAppVcard)));
 }
 
 // Kept elements back in their places; where a place is not written or the reader would take one

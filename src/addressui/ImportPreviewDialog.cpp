@@ -48,11 +48,13 @@ std::vector<RoleChoice> RoleChoices()
     return choices;
 }
 
-QString EncodingName(const std::optional<TextEncoding>& encoding)
+QString EncodingName(const AddressFileContent& content)
 {
-    if (!encoding)
+    if (!content.encoding && !content.declaredEncoding.empty())
+        return QString::fromStdString(content.declaredEncoding);
+    if (!content.encoding)
         return QStringLiteral("不明");
-    switch (*encoding) {
+    switch (*content.encoding) {
     case TextEncoding::Utf8: return QStringLiteral("UTF-8");
     case TextEncoding::Cp932: return QStringLiteral("Shift-JIS (CP932)");
     case TextEncoding::EucJp: return QStringLiteral("EUC-JP");
@@ -81,9 +83,10 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& fileName, AddressFileCon
     setWindowTitle(QStringLiteral("住所録の読み込み"));
     auto* layout = new QVBoxLayout(this);
     const bool csv = content.kind == AddressFileKind::Csv;
-    layout->addWidget(new QLabel(
-        QStringLiteral("%1 (%2、文字コード %3)").arg(fileName, KindName(content.kind), EncodingName(content.encoding)),
-        this));
+    auto* heading = new QLabel(
+        QStringLiteral("%1 (%2、文字コード %3)").arg(fileName, KindName(content.kind), EncodingName(content)), this);
+    heading->setObjectName(QStringLiteral("heading"));
+    layout->addWidget(heading);
 
     if (csv) {
         const size_t columns = content.roles.size();

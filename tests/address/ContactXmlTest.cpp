@@ -108,7 +108,9 @@ TEST(ContactXml, TheBookComesBackTheSame)
 }
 
 // The shape of ContactXML's published example: one person with readings, a home address given as
-// a whole and in its parts, an office with its department, numbers and mail of both, a web page.
+// a whole and in its parts, an office with its department, numbers and mail of both, a web page,
+// and the common extensions the card programs exchange (the honorific and a joint name) beside
+// one program's own.
 const char* const kContactXmlExample = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE ContactXML SYSTEM "ContactXML_01_01_20020615.dtd">
 <ContactXML xmlns="http://www.xmlns.org/2002/ContactXML" version="1.1" creator="http://www.xmlconsortium.org/">
@@ -154,13 +156,16 @@ const char* const kContactXmlExample = R"(<?xml version="1.0" encoding="UTF-8"?>
     </Phone>
     <Email>
       <EmailItem emailType="SMTP" locationType="Office">yamada@example.co.jp</EmailItem>
+      <EmailItem locationType="Others">taro@example.org</EmailItem>
     </Email>
     <Web>
       <WebItem locationType="Office">http://www.xmlconsortium.org/</WebItem>
     </Web>
     <Birthday>1970-04-01</Birthday>
     <Extension>
-      <ExtensionItem extensionType="Common" name="NamePrefix">様</ExtensionItem>
+      <ExtensionItem extensionType="Common" name="Suffix" xml:lang="ja-JP">先生</ExtensionItem>
+      <ExtensionItem extensionType="Common" name="NamesOfFamily" xml:lang="ja-JP">花子</ExtensionItem>
+      <ExtensionItem extensionType="Extended" name="X-NYCardHistory">55500015505555502007</ExtensionItem>
     </Extension>
     <Note>ContactXML の例</Note>
   </ContactXMLItem>
@@ -190,17 +195,58 @@ TEST(ContactXml, TheContactXmlExampleImports)
     EXPECT_EQ(c.morePhones, (std::vector<LabeledValue>{{"FAX", "03-1234-9999"}, {"携帯", "090-1234-5678"}}));
     EXPECT_EQ(c.email, "yamada@example.co.jp");
     EXPECT_EQ(Field(c, "emailLabel"), "勤務先");
+    EXPECT_EQ(c.moreEmails, (std::vector<LabeledValue>{{"その他", "taro@example.org"}}));
+    EXPECT_EQ(c.honorific, Honorific::Sensei);
+    EXPECT_EQ(c.jointNames, (std::vector<JointName>{{"", "花子", "", "", Honorific::Sama}}));
     EXPECT_EQ(Field(c, "url"), "http://www.xmlconsortium.org/");
     EXPECT_EQ(Field(c, "birthday"), "1970-04-01");
     EXPECT_EQ(c.memo, "ContactXML の例");
-    // What the book does not model is kept as written: the English name and the name prefix.
+    // What the book does not model is kept as written: the English name and the other program's item.
     ASSERT_EQ(c.keptProperties.size(), 2u);
     const std::string xml = Export(contacts);
-    EXPECT_NE(xml.find("<PersonNameItem xml:lang=\"en\">\n        <FullName>Taro Yamada</FullName>"), std::string::npos)
-        << xml;
-    EXPECT_NE(xml.find("<ExtensionItem extensionType=\"Common\" name=\"NamePrefix\">様</ExtensionItem>"),
-              std::string::npos);
+    for (const char* written : {"<PersonNameItem xml:lang=\"en\">\n        <FullName>Taro Yamada</FullName>",
+                                "<ExtensionItem extensionType=\"Extended\" name=\"X-NYCardHistory\">",
+                                "<EmailItem locationType=\"Others\">taro@example.org</EmailItem>",
+                                "<ExtensionItem extensionType=\"Common\" name=\"Suffix\">先生</ExtensionItem>",
+                                "<ExtensionItem extensionType=\"Common\" name=\"NamesOfFamily\">花子</ExtensionItem>"})
+        EXPECT_NE(xml.find(written), std::string::npos) << written << "\n" << xml;
     EXPECT_EQ(Read(xml, problems), contacts);
+}
+
+// Other card programs' honorifics and joint names: taken when they say something the book holds,
+// else kept as written; either way the book comes back the same through our own file.
+TEST(ContactXml, CommonExtensionsOfCardProgramsRead)
+{
+    const struct {
+        const char* extension;
+        Honorific honorific;
+        std::vector<JointName> joints;
+        size_t kept;
+    } cases[] = {
+        {R"(<ExtensionItem extensionType="Common" name="Suffix">殿</ExtensionItem>)", Honorific::Dono, {}, 0},
+        {R"(<ExtensionItem extensionType="Common" name="Suffix"></ExtensionItem>)", Honorific::Sama, {}, 1},
+        {R"(<ExtensionItem extensionType="Common" name="Suffix">閣下</ExtensionItem>)", Honorific::Sama, {}, 1},
+        {R"(<ExtensionItem extensionType="Common" name="NamesOfFamily">佐藤 次郎</ExtensionItem>)"
+         R"(<ExtensionItem extensionType="Common" name="NamesOfFamily">花子</ExtensionItem>)",
+         Honorific::Sama,
+         {{"佐藤", "次郎", "", "", Honorific::Sama}, {"", "花子", "", "", Honorific::Sama}},
+         0},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.extension);
+        ImportProblems problems;
+        const std::vector<Contact> contacts =
+            Read(Document("<ContactXMLItem><PersonName><PersonNameItem><FullName>佐藤 一郎</FullName>"
+                          "</PersonNameItem></PersonName><Extension>" +
+                          std::string(one.extension) + "</Extension></ContactXMLItem>"),
+                 problems);
+        EXPECT_TRUE(problems.empty());
+        ASSERT_EQ(contacts.size(), 1u);
+        EXPECT_EQ(contacts[0].honorific, one.honorific);
+        EXPECT_EQ(contacts[0].jointNames, one.joints);
+        EXPECT_EQ(contacts[0].keptProperties.size(), one.kept);
+        EXPECT_EQ(Read(Export(contacts), problems), contacts);
+    }
 }
 
 TEST(ContactXml, OtherProgramsElementsStayInTheirPlaceThroughVcardToo)
@@ -229,6 +275,7 @@ TEST(ContactXml, OtherProgramsElementsStayInTheirPlaceThroughVcardToo)
     EXPECT_EQ(Export(throughVcard), xml);
 }
 
+// The file is read in the encoding its declaration names, and the import preview names that one.
 TEST(ContactXml, EachEncodingOfTheDeclarationReads)
 {
     const std::string items = "<ContactXMLItem><PersonName><PersonNameItem><FullName pronunciation=\"わたなべ まい\">"
@@ -240,13 +287,18 @@ TEST(ContactXml, EachEncodingOfTheDeclarationReads)
     const struct {
         const char* what;
         std::string bytes;
+        TextEncoding encoding;
     } cases[] = {
-        {"UTF-8 without a declaration", Document(items, std::string(kHead).substr(std::string(kHead).find('\n') + 1))},
-        {"UTF-8 with its mark", std::string(kUtf8Bom) + Document(items)},
-        {"Shift_JIS as Windows writes it", FromUtf8(declared("Shift_JIS"), TextEncoding::Cp932).value_or("")},
-        {"EUC-JP", FromUtf8(declared("EUC-JP"), TextEncoding::EucJp).value_or("")},
-        {"UTF-16 with its mark", "\xFF\xFE" + FromUtf8(declared("UTF-16"), TextEncoding::Utf16Le).value_or("")},
-        {"UTF-16 big-endian without one", FromUtf8(declared("UTF-16"), TextEncoding::Utf16Be).value_or("")},
+        {"UTF-8 without a declaration", Document(items, std::string(kHead).substr(std::string(kHead).find('\n') + 1)),
+         TextEncoding::Utf8},
+        {"UTF-8 with its mark", std::string(kUtf8Bom) + Document(items), TextEncoding::Utf8},
+        {"Shift_JIS as Windows writes it", FromUtf8(declared("Shift_JIS"), TextEncoding::Cp932).value_or(""),
+         TextEncoding::Cp932},
+        {"EUC-JP", FromUtf8(declared("EUC-JP"), TextEncoding::EucJp).value_or(""), TextEncoding::EucJp},
+        {"UTF-16 with its mark", "\xFF\xFE" + FromUtf8(declared("UTF-16"), TextEncoding::Utf16Le).value_or(""),
+         TextEncoding::Utf16Le},
+        {"UTF-16 big-endian without one", FromUtf8(declared("UTF-16"), TextEncoding::Utf16Be).value_or(""),
+         TextEncoding::Utf16Be},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.what);
@@ -256,6 +308,7 @@ TEST(ContactXml, EachEncodingOfTheDeclarationReads)
         ASSERT_EQ(contacts.size(), 1u);
         EXPECT_EQ(contacts[0].FullName(), "渡辺 舞");
         EXPECT_EQ(contacts[0].FullReading(), "わたなべ まい");
+        EXPECT_EQ(ParseAddressBytes("book.xml", one.bytes).encoding, one.encoding);
     }
     ImportProblems problems;
     const std::string latin1 = Document("<ContactXMLItem><PersonName><PersonNameItem><FullName>Dupont Ren\xE9"
@@ -264,6 +317,9 @@ TEST(ContactXml, EachEncodingOfTheDeclarationReads)
                                             std::string(kHead).substr(std::string(kHead).find('\n') + 1));
     ASSERT_EQ(Read(latin1, problems).size(), 1u);
     EXPECT_EQ(Read(latin1, problems)[0].givenName, "René") << "any encoding iconv knows";
+    const AddressFileContent content = ParseAddressBytes("book.xml", latin1);
+    EXPECT_EQ(content.encoding, std::nullopt) << "not guessed from the bytes";
+    EXPECT_EQ(content.declaredEncoding, "ISO-8859-1");
 }
 
 TEST(ContactXml, DamagedFilesSayWhatIsWrongAndImportNothing)

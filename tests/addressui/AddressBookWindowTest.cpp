@@ -564,4 +564,23 @@ TEST_F(AddressBookWindowTest, ImportSaysWhatItCouldNotKeepByContactAndField)
     EXPECT_TRUE(text.contains("保存できなかった項目: 森 一: PHOTO (5.0 MB)")) << text.toStdString();
 }
 
+// The preview names the encoding a ContactXML file declares, the one it is read in, not a guess
+// from its bytes.
+TEST_F(AddressBookWindowTest, ImportPreviewNamesTheDeclaredEncoding)
+{
+    const std::string file = m_folder.filePath("latin1.xml").toStdString();
+    std::ofstream(file, std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<ContactXML "
+           "xmlns=\"http://www.xmlns.org/2002/ContactXML\" "
+           "version=\"1.1\" creator=\"urn:test\"><ContactXMLItem><PersonName><PersonNameItem><FullName>Dupont Ren\xE9"
+           "</FullName></PersonNameItem></PersonName></ContactXMLItem></ContactXML>\n";
+    QString heading;
+    m_window->SetPreviewRunner([&heading](ImportPreviewDialog& dialog) {
+        heading = dialog.findChild<QLabel*>(QStringLiteral("heading"))->text();
+        return false;
+    });
+    EXPECT_FALSE(m_window->ImportFile(file)) << "cancelled in the preview";
+    EXPECT_EQ(heading, "latin1.xml (ContactXML、文字コード ISO-8859-1)");
+}
+
 }  // namespace
