@@ -269,12 +269,15 @@ size_t ComponentCount(std::string_view property, int highest)
     return static_cast<size_t>(highest + 1);
 }
 
-// SORT-AS carries the readings only where a comma or a quote cannot mislead; the phonetic
-// properties always carry them exactly.
+// SORT-AS carries the readings only where no comma, quote, semicolon (Android's separator),
+// backslash or line break can mislead; the phonetic properties always carry them exactly.
 std::string SortAsParameter(const Contact& c)
 {
     const std::string both = c.familyReading + c.givenReading;
-    if (both.empty() || both.find_first_of(",\"") != std::string::npos)
+    const bool misleads = std::any_of(both.begin(), both.end(), [](char ch) {
+        return ch == ',' || ch == '"' || ch == ';' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20;
+    });
+    if (both.empty() || misleads)
         return {};
     return ";SORT-AS=\"" + c.familyReading + "," + c.givenReading + "\"";
 }

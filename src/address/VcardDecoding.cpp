@@ -1,5 +1,6 @@
 #include "address/VcardDecoding.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -22,6 +23,14 @@ std::string CharsetName(const std::string& charset)
         upper == "WINDOWS-31J" || upper == "CP932" || upper == "MS_KANJI")
         return IconvName(TextEncoding::Cp932);
     return upper;
+}
+
+// A zero byte says nothing in a contact's text, and written back it could make our own file look
+// like UTF-16 to the next import: it is left out wherever the file's text or a value is decoded.
+std::string WithoutZeros(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text;
 }
 
 std::optional<std::string> DecodedText(const std::string& bytes, const std::string& charset, const VcardFileText& file)
@@ -48,7 +57,7 @@ VcardFileText ReadVcardFileText(std::string_view bytes)
     const std::optional<TextEncoding> encoding = DetectEncoding(bytes);
     if (encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be) {
         if (std::optional<std::string> text = ToUtf8(bytes, *encoding)) {
-            file.text = std::move(*text);
+            file.text = WithoutZeros(std::move(*text));
             file.decoded = true;
             return file;
         }
@@ -57,7 +66,7 @@ VcardFileText ReadVcardFileText(std::string_view bytes)
         bytes.remove_prefix(kUtf8Bom.size());
     if (encoding == TextEncoding::Cp932 || encoding == TextEncoding::EucJp)
         file.fallback = *encoding;
-    file.text = std::string(bytes);
+    file.text = WithoutZeros(std::string(bytes));
     return file;
 }
 
@@ -73,13 +82,14 @@ std::string DecodedVcardValue(const VcardProperty& property, const VcardFileText
                                   : property.value;
     const std::string charset = property.Parameter("CHARSET");
     if (std::optional<std::string> text = DecodedText(bytes, charset, file))
-        return *text;
+        return WithoutZeros(std::move(*text));
     problems.push_back({property.line, ImportIssue::UnknownCharset, charset});
-    return EncodeUtf8(DecodeUtf8(bytes));
+    return WithoutZeros(EncodeUtf8(DecodeUtf8(bytes)));
 }
 
 std::string DecodedVcardParameter(const VcardProperty& property, std::string_view key, const VcardFileText& file)
 {
     const std::string bytes = property.Parameter(key);
-    return DecodedText(bytes, property.Parameter("CHARSET"), file).value_or(EncodeUtf8(DecodeUtf8(bytes)));
+    return WithoutZeros(
+        DecodedText(bytes, property.Parameter("CHARSET"), file).value_or(EncodeUtf8(DecodeUtf8(bytes))));
 }

@@ -4,7 +4,8 @@
 // such files) is joined before it is decoded, and each value is then decoded on its own: by
 // its CHARSET parameter (any encoding iconv knows), as UTF-8 when it is valid UTF-8, otherwise
 // in the encoding the file as a whole reads in (Shift-JIS when nothing else fits: vCard 2.1
-// files of Japanese phones and mail programs declare nothing).
+// files of Japanese phones and mail programs declare nothing). Zero bytes are left out of the
+// text and of every value.
 
 #include <string>
 #include <string_view>

@@ -17,6 +17,24 @@ bool IsEncodingParameter(const std::pair<std::string, std::string>& parameter)
            (parameter.first.empty() && parameter.second == "QUOTED-PRINTABLE");
 }
 
+// True when the line, written with the card's end after it, would take that end for its own.
+bool TakesTheNextLine(const std::string& line)
+{
+    ImportProblems problems;
+    return SplitVcardLines(line + "\r\nEND:VCARD", problems).size() < 2;
+}
+
+// True when the line, written among the others, reads back as itself and nothing more: UTF-8,
+// one property of that name, the line after it left alone.
+bool ReadsBackAsItself(const std::string& line, const std::string& name)
+{
+    if (!IsValidUtf8(line) || TakesTheNextLine(line))
+        return false;
+    ImportProblems problems;
+    const std::vector<VcardProperty> again = SplitVcardLines(line, problems);
+    return again.size() == 1 && again[0].name == name && again[0].raw == line;
+}
+
 }  // namespace
 
 bool IsModeledVcardProperty(const VcardProperty& property)
@@ -39,7 +57,7 @@ std::string KeptVcardLine(const VcardProperty& property, const std::string& deco
         trimmed.raw.erase(0, trimmed.raw.find_first_not_of(" \t"));
         return KeptVcardLine(trimmed, decodedValue);
     }
-    if (IsValidUtf8(property.raw))
+    if (ReadsBackAsItself(property.raw, property.name))
         return property.raw;
     std::string value;
     for (size_t i = 0; i < decodedValue.size(); ++i) {
@@ -58,16 +76,13 @@ std::string KeptVcardLine(const VcardProperty& property, const std::string& deco
         line += ";" + (parameter.first.empty() ? parameter.second : parameter.first + "=" + parameter.second);
     }
     line += ":" + value;
-    // The line must read back as itself; where decoding changed how it splits, it is kept as
-    // read, each byte that is not UTF-8 replaced.
-    ImportProblems problems;
-    const std::vector<VcardProperty> again = SplitVcardLines(line, problems);
-    if (IsValidUtf8(line) && again.size() == 1 && again[0].name == property.name && again[0].raw == line)
+    if (ReadsBackAsItself(line, property.name))
         return line;
-    // A quoted-printable line that ends in "=" would take the line after it (END:VCARD) for its
-    // continuation when read again; such an ending says nothing and is left out.
+    // Where decoding changed how it splits, the line is kept as read, each byte that is not UTF-8
+    // replaced. A quoted-printable line that ends in "=" would take the line after it (END:VCARD)
+    // for its continuation when read again; such an ending says nothing and is left out.
     std::string kept = EncodeUtf8(DecodeUtf8(property.raw));
-    while (kept.ends_with('=') && SplitVcardLines(kept + "\r\nEND:VCARD", problems).size() < 2)
+    while (kept.ends_with('=') && TakesTheNextLine(kept))
         kept.pop_back();
     return kept;
 }

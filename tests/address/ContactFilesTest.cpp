@@ -131,6 +131,14 @@ std::vector<FileCase> Cases()
         cases.push_back({"Thunderbird, saved as Unicode (UTF-16 LE with its mark)", "thunderbird.csv",
                          Encoded(csv, TextEncoding::Utf16Le, true), c});
     }
+    {
+        Contact c;
+        c.email = "only@example.jp";
+        cases.push_back({"Gmail: someone saved with only an e-mail address", "gmail.vcf",
+                         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\r\nN:;;;;\r\nEMAIL;TYPE=INTERNET:only@example.jp\r\n"
+                         "END:VCARD\r\n",
+                         c});
+    }
     return cases;
 }
 
