@@ -25,14 +25,14 @@ bool TakesTheNextLine(const std::string& line)
 }
 
 // True when the line, written among the others, reads back as itself and nothing more: UTF-8,
-// one property of that name, the line after it left alone.
-bool ReadsBackAsItself(const std::string& line, const std::string& name)
+// one property, neither joined to the line before it nor taking the line after it.
+bool ReadsBackAsItself(const std::string& line)
 {
-    if (!IsValidUtf8(line) || TakesTheNextLine(line))
+    if (!IsValidUtf8(line))
         return false;
     ImportProblems problems;
-    const std::vector<VcardProperty> again = SplitVcardLines(line, problems);
-    return again.size() == 1 && again[0].name == name && again[0].raw == line;
+    const std::vector<VcardProperty> again = SplitVcardLines("BEGIN:VCARD\r\n" + line + "\r\nEND:VCARD", problems);
+    return again.size() == 3 && again[1].raw == line;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::string KeptVcardLine(const VcardProperty& property, const std::string& deco
         trimmed.raw.erase(0, trimmed.raw.find_first_not_of(" \t"));
         return KeptVcardLine(trimmed, decodedValue);
     }
-    if (ReadsBackAsItself(property.raw, property.name))
+    if (ReadsBackAsItself(property.raw))
         return property.raw;
     std::string value;
     for (size_t i = 0; i < decodedValue.size(); ++i) {
@@ -76,7 +76,7 @@ std::string KeptVcardLine(const VcardProperty& property, const std::string& deco
         line += ";" + (parameter.first.empty() ? parameter.second : parameter.first + "=" + parameter.second);
     }
     line += ":" + value;
-    if (ReadsBackAsItself(line, property.name))
+    if (ReadsBackAsItself(line))
         return line;
     // Where decoding changed how it splits, the line is kept as read, each byte that is not UTF-8
     // replaced. A quoted-printable line that ends in "=" would take the line after it (END:VCARD)
