@@ -160,6 +160,8 @@ std::vector<VcardProperty> SplitVcardLines(std::string_view text, ImportProblems
         std::string_view head = std::string_view(logical).substr(0, colon);
         const size_t semicolon = head.find(';');
         std::string_view name = head.substr(0, semicolon);
+        // A line folded onto an empty one begins with blanks: it is the property it names.
+        name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t")));
         if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) {
             property.group = std::string(name.substr(0, dot));
             name.remove_prefix(dot + 1);
