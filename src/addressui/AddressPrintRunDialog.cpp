@@ -21,6 +21,7 @@
 #include "addressui/CardYearCutOverEdit.h"
 #include "addressui/OwnMourning.h"
 #include "output/AddressRunTexts.h"
+#include "output/ExportDialog.h"
 #include "output/PrinterProblems.h"
 #include "platform/MessageService.h"
 
@@ -108,7 +109,17 @@ AddressPrintRunDialog::AddressPrintRunDialog(AddressStore& store, std::vector<Co
     form->addRow(QStringLiteral("除く宛名:"), m_skipped);
     form->addRow(QStringLiteral("注意:"), m_warnings);
     form->addRow(QStringLiteral("何枚目から:"), m_start);
+    m_firstSide = new QComboBox(this);
+    m_firstSide->setObjectName(QStringLiteral("firstSide"));
+    m_firstSide->addItem(QStringLiteral("絵柄面から"));
+    m_firstSide->addItem(QStringLiteral("宛名面から（絵柄面は印刷済み）"));
+    form->addRow(QStringLiteral("始める面:"), m_firstSide);
+    form->setRowVisible(m_firstSide, false);
     auto* buttons = new QDialogButtonBox(this);
+    m_sideCheck = buttons->addButton(QStringLiteral("表裏の確認用に普通紙に印刷"), QDialogButtonBox::ActionRole);
+    m_sideCheck->setObjectName(QStringLiteral("sideCheck"));
+    m_sideCheck->setVisible(false);
+    connect(m_sideCheck, &QPushButton::clicked, this, &AddressPrintRunDialog::PrintSideCheck);
     buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &AddressPrintRunDialog::PrintRun);
@@ -168,6 +179,37 @@ void AddressPrintRunDialog::ChooseList(YearFilter list, int year)
     const int index = m_list->findData(static_cast<int>(list));
     if (index >= 0)
         m_list->setCurrentIndex(index);
+}
+
+void AddressPrintRunDialog::SetPictureSide(const OutputCard& picture)
+{
+    m_picture.emplace(picture);
+    setWindowTitle(QStringLiteral("両面を印刷"));
+    if (auto* form = findChild<QFormLayout*>()) {
+        form->setRowVisible(m_firstSide, true);
+        auto* note = new QLabel(QStringLiteral("はがき「%1」の絵柄面を選んだ宛名の枚数だけ印刷してから、"
+                                               "同じ宛名の宛名面を同じ順番で印刷します。")
+                                    .arg(picture.name),
+                                this);
+        note->setWordWrap(true);
+        form->insertRow(0, note);
+    }
+    m_sideCheck->setVisible(true);
+}
+
+void AddressPrintRunDialog::PrintSideCheck()
+{
+    if (!m_picture)
+        return;
+    if (m_selection.cards.empty()) {
+        ShowMessage(QStringLiteral("印刷する宛名がありません。"), windowTitle(), MsgIcon::Information, MsgButtons::Ok,
+                    this);
+        return;
+    }
+    OnPrinterOrPdf([this] {
+        ::PrintSideCheck(m_printer, *m_picture, m_selection.cards.front(), m_settings, m_sender ? &*m_sender : nullptr,
+                         this);
+    });
 }
 
 void AddressPrintRunDialog::OnListChosen()
@@ -230,9 +272,56 @@ void AddressPrintRunDialog::PrintRun()
         ShowMessage(QStringLiteral("印刷する宛名がありません。"), kCaption, MsgIcon::Information, MsgButtons::Ok, this);
         return;
     }
+    OnPrinterOrPdf([this] { PrintOnPrinter(); });
+}
+
+void AddressPrintRunDialog::OnPrinterOrPdf(const std::function<void()>& print)
+{
+    if (HasPrinter(m_printer)) {
+        print();
+        return;
+    }
+    // No printer at all: the run goes to a PDF file instead, when the user wants one.
+    const MessageBoxRequest request{
+        QString::fromUtf8(kMsgNoPrinter) + QStringLiteral("\n宛名面をPDFファイルとして保存できます。"), windowTitle(),
+        MsgIcon::Information, MsgButtons::OkCancel, QStringLiteral("PDFとして保存…")};
+    if (MessageService::Instance().Show(request, this) != MsgResult::Ok)
+        return;
+    const ExportFileKind kind{QStringLiteral("PDFとして保存"), QStringLiteral("PDF Files(*.pdf) | *.pdf ||"),
+                              QStringLiteral("pdf")};
+    const std::optional<QString> path = AskExportPath(kind, QStringLiteral("宛名面"), this);
+    if (!path)
+        return;
+    const QPrinter::OutputFormat format = m_printer.outputFormat();
+    const QString file = m_printer.outputFileName();
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(*path);
+    print();
+    m_printer.setOutputFileName(file);
+    m_printer.setOutputFormat(format);
+}
+
+void AddressPrintRunDialog::PrintOnPrinter()
+{
     const int first = m_start->value() - 1;
-    const PrintRunReport report =
-        PrintAddressRun(m_printer, m_selection.cards, first, m_settings, m_sender ? &*m_sender : nullptr, this);
+    const AddressSender* sender = m_sender ? &*m_sender : nullptr;
+    if (m_picture) {
+        const FirstSide start = m_firstSide->currentIndex() == 0 ? FirstSide::PictureSide : FirstSide::AddressSide;
+        const BothSidesReport report =
+            PrintBothSides(m_printer, *m_picture, m_selection.cards, first, start, m_settings, sender, this);
+        // Stopped at the tray: the picture sides are done, the run goes on with the address sides.
+        if (report.endedOn == FirstSide::PictureSide) {
+            const int cards = static_cast<int>(m_selection.cards.size());
+            if (report.address.end == PageRunEnd::Cancelled && report.picturesPrinted == cards - first)
+                m_firstSide->setCurrentIndex(1);
+            return;
+        }
+        m_firstSide->setCurrentIndex(report.address.end == PageRunEnd::Finished ? 0 : 1);
+        if (report.address.end != PageRunEnd::Failed)
+            FinishAddressRun(first, report.address);
+        return;
+    }
+    const PrintRunReport report = PrintAddressRun(m_printer, m_selection.cards, first, m_settings, sender, this);
     if (report.end == PageRunEnd::Failed) {
         const QString failure = report.fileFailure.empty()
                                     ? PrintFailedText(m_printer)
@@ -241,6 +330,11 @@ void AddressPrintRunDialog::PrintRun()
         ShowMessage(failure, kCaption, MsgIcon::Error, MsgButtons::Ok, this);
         return;
     }
+    FinishAddressRun(first, report);
+}
+
+void AddressPrintRunDialog::FinishAddressRun(int first, const PrintRunReport& report)
+{
     const auto from = m_selection.cards.begin() + first;
     const std::vector<Contact> printed(from, from + report.printed);
     // A cancelled run resumes after the last card printed.

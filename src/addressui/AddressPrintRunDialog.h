@@ -3,7 +3,9 @@
 // year such as 返信が必要な人, leaving out those in mourning or already sent this year, or
 // picked by hand; our own mourning turns the 年賀状 into 喪中はがき), how many cards that makes and
 // which contacts are skipped and why, the card to start from (to resume a run), then printing
-// and, at the end, which cards came out right: only those are marked as sent.
+// and, at the end, which cards came out right: only those are marked as sent. Given a picture
+// side, the same dialog runs 「両面を印刷」: the card's picture sides first, then the address sides
+// of the same contacts, started from either side, and offers the check on plain paper.
 
 #include <QDialog>
 
@@ -12,6 +14,7 @@
 
 #include "address/AddressRunSelection.h"
 #include "address/AddressStore.h"
+#include "addressui/BothSidesRun.h"
 #include "output/AddressPages.h"
 #include "output/AddressSideSettings.h"
 
@@ -22,6 +25,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPrinter;
+class QPushButton;
 class QSpinBox;
 
 class AddressPrintRunDialog : public QDialog {
@@ -35,6 +39,8 @@ public:
     void SetProfile(ProfileFile* profile);
     // Starts on a list of the year, with the card it is answered with.
     void ChooseList(YearFilter list, int year);
+    // Makes the run a both-sides run of this card (which outlives the dialog).
+    void SetPictureSide(const OutputCard& picture);
 
     QComboBox* groupBox() const { return m_group; }
     QSpinBox* yearBox() const { return m_year; }
@@ -50,9 +56,15 @@ public:
     // The warnings of the cards to print, a line per card and warning.
     QListWidget* warningList() const { return m_warnings; }
     QSpinBox* startBox() const { return m_start; }
+    // Both-sides runs: the side to start with (絵柄面から, 宛名面から) and the plain-paper check.
+    QComboBox* firstSideBox() const { return m_firstSide; }
+    QPushButton* sideCheckButton() const { return m_sideCheck; }
 
-    // Prints the run and asks which cards came out right; the button's slot.
+    // Prints the run and asks which cards came out right; the button's slot. With no printer at
+    // all it says so and offers to save the run as a PDF file (both sides: two files).
     void PrintRun();
+    // 「表裏の確認用に普通紙に印刷」 with the first card of the run.
+    void PrintSideCheck();
 
 private:
     void Refresh();
@@ -61,6 +73,13 @@ private:
     void ShowOwnMourning();
     void ListWarnings();
     RunChoice Choice() const;
+    // The run on the printer (or the file it prints to).
+    void PrintOnPrinter();
+    // Runs print on the printer; with no printer at all, says so and runs it into a PDF file the
+    // user names, or not at all.
+    void OnPrinterOrPdf(const std::function<void()>& print);
+    // After the address sides: the next card to start from, and which came out right marked sent.
+    void FinishAddressRun(int first, const PrintRunReport& report);
     // The printed cards the user confirms; empty when they confirm none or cancel.
     std::vector<Contact> AskWhichCameOutRight(const std::vector<Contact>& printed);
 
@@ -85,4 +104,7 @@ private:
     QListWidget* m_skipped = nullptr;
     QListWidget* m_warnings = nullptr;
     QSpinBox* m_start = nullptr;
+    std::optional<OutputCard> m_picture;
+    QComboBox* m_firstSide = nullptr;
+    QPushButton* m_sideCheck = nullptr;
 };

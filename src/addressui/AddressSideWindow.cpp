@@ -127,6 +127,11 @@ void AddressSideWindow::BuildOptions(QWidget* panel)
     column->addWidget(m_warnings);
     column->addStretch();
     column->addWidget(print);
+    m_bothSides = new QPushButton(QStringLiteral("両面を印刷..."), panel);
+    m_bothSides->setObjectName(QStringLiteral("bothSides"));
+    m_bothSides->setToolTip(QStringLiteral("開いているはがきの絵柄面を印刷してから、同じ宛名の宛名面を印刷します"));
+    column->addWidget(m_bothSides);
+    connect(m_bothSides, &QPushButton::clicked, this, &AddressSideWindow::OnBothSides);
 
     for (QComboBox* box : {m_cardType, m_direction, m_digits, m_hyphens, m_onchu, m_face})
         connect(box, &QComboBox::currentIndexChanged, this, &AddressSideWindow::OptionsChanged);
@@ -227,10 +232,33 @@ void AddressSideWindow::Redraw()
 
 void AddressSideWindow::OpenPrintRun(YearFilter list, int year)
 {
+    RunDialog(list, year, nullptr);
+}
+
+void AddressSideWindow::OpenBothSidesRun(const OutputCard& picture)
+{
+    RunDialog(YearFilter::All, 0, &picture);
+}
+
+void AddressSideWindow::OnBothSides()
+{
+    const std::optional<OutputCard> picture = m_pictureSide ? m_pictureSide() : std::nullopt;
+    if (!picture) {
+        ShowMessage(QStringLiteral("両面を印刷するには、絵柄面のはがきを開いてください。"),
+                    QStringLiteral("両面を印刷"), MsgIcon::Information, MsgButtons::Ok, this);
+        return;
+    }
+    OpenBothSidesRun(*picture);
+}
+
+void AddressSideWindow::RunDialog(YearFilter list, int year, const OutputCard* picture)
+{
     AddressPrintRunDialog dialog(m_store, m_book, m_settings, m_senderData, m_printer, this);
     dialog.SetProfile(m_profile);
     if (list != YearFilter::All)
         dialog.ChooseList(list, year);
+    if (picture)
+        dialog.SetPictureSide(*picture);
     dialog.exec();
     Reload();
 }

@@ -2,10 +2,12 @@
 // The address-side window: the card of the selected contact drawn live as the contact or the
 // options change, next and previous contact, the options (card type, direction, digit and hyphen
 // styles, face, sender, the card type's box nudge, boxes drawn on 私製はがき, the sender's boxes
-// as the user measured them), the layout's warnings, and the print run.
+// as the user measured them), the layout's warnings, and the print run, of the address sides
+// alone or of both sides with the card window's card (「両面を印刷」).
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "address/ContactSearch.h"
 #include "output/AddressPages.h"
 #include "output/AddressSideSettings.h"
+#include "output/OutputCard.h"
 
 class AddressPreview;
 class ProfileFile;
@@ -58,6 +61,11 @@ public:
     void Reload();
     // The print run dialog, on a list of the year when one is given (返信が必要な人 ...).
     void OpenPrintRun(YearFilter list = YearFilter::All, int year = 0);
+    // The both-sides run of a card, which outlives the dialog.
+    void OpenBothSidesRun(const OutputCard& picture);
+    // Where the window's own 「両面を印刷」 finds the card: the card window activated last, or none.
+    void SetPictureSideSource(std::function<std::optional<OutputCard>()> source) { m_pictureSide = std::move(source); }
+    QPushButton* bothSidesButton() const { return m_bothSides; }
     // Asks where the sender's boxes lie on the user's cards.
     void OpenSenderBoxes();
 
@@ -67,6 +75,8 @@ private:
     void ShowContact(int index);
     void Redraw();
     void KeepSettings();
+    void RunDialog(YearFilter list, int year, const OutputCard* picture);
+    void OnBothSides();
 
     std::unique_ptr<AddressStore> m_ownStore;
     AddressStore& m_store;
@@ -95,4 +105,6 @@ private:
     QPushButton* m_next = nullptr;
     QLabel* m_contactLabel = nullptr;
     QLabel* m_warnings = nullptr;
+    QPushButton* m_bothSides = nullptr;
+    std::function<std::optional<OutputCard>()> m_pictureSide;
 };

@@ -11,6 +11,7 @@
 #include "address/AddressStore.h"
 #include "addressui/AddressBookWindow.h"
 #include "addressui/AddressSideWindow.h"
+#include "editor/CHagiroView.h"
 #include "output/AddressSenderData.h"
 #include "platform/AddressMessages.h"
 #include "platform/AppGlobals.h"
@@ -62,6 +63,15 @@ QAction* AddressAction(QMainWindow& frame, const QString& text, const QString& t
     return action;
 }
 
+// The card of the card window activated last, as printing takes it.
+std::optional<OutputCard> ActiveCardOutput()
+{
+    auto* view = dynamic_cast<CHagiroView*>(g_pActiveEditView);
+    if (view == nullptr)
+        return std::nullopt;
+    return view->Output();
+}
+
 }  // namespace
 
 void OpenAddressBook(QMdiArea& mdiArea, ProfileFile& profile)
@@ -110,7 +120,19 @@ void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile)
     }
     auto* side = new AddressSideWindow(std::move(store), AddressSenderOf(g_SenderData),
                                        LoadAddressSideSettings(profile), &profile, AppPrinter());
+    side->SetPictureSideSource(ActiveCardOutput);
     AddToMdi(mdiArea, side, kSideWindowName, QSize(760, 640));
+}
+
+void OpenBothSidesRun(QMdiArea& mdiArea, ProfileFile& profile)
+{
+    const std::optional<OutputCard> picture = ActiveCardOutput();
+    if (!picture)
+        return;
+    OpenAddressSide(mdiArea, profile);
+    if (QMdiSubWindow* side = FindOpen(mdiArea, kSideWindowName))
+        if (auto* window = qobject_cast<AddressSideWindow*>(side->widget()))
+            window->OpenBothSidesRun(*picture);
 }
 
 void InstallAddressEntries(QMainWindow& frame, QMdiArea& mdiArea, const std::map<int, std::vector<QMenu*>>& menus,

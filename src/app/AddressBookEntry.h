@@ -26,3 +26,6 @@ bool AddressBookMayClose(QMdiArea& mdiArea);
 // Opens the address-side window on the user's book with the options kept in the profile, or
 // activates it (reading the book again, which the address book window may have changed).
 void OpenAddressSide(QMdiArea& mdiArea, ProfileFile& profile);
+
+// 「両面を印刷」 of the card window activated last, from the address-side window (opened for it).
+void OpenBothSidesRun(QMdiArea& mdiArea, ProfileFile& profile);

@@ -1,6 +1,7 @@
 #include "app/CHagiroApp.h"
 
 #include "address/CardYear.h"
+#include "app/AddressBookEntry.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CGchildFrame.h"
@@ -187,6 +188,7 @@ void CHagiroApp::RegisterCommands()
         [](CmdUI& ui) { ui.SetCheck(g_bPackPhotos == 1); });
     OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     OnCommand(ID_PRINT_CALIBRATION, [this] { OnPrintCalibration(); });
+    OnCommand(ID_PRINT_BOTH_SIDES, [this] { OpenBothSidesRun(*m_pMainWnd->MdiArea(), m_profile); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_pMainWnd)
             m_pMainWnd->close();

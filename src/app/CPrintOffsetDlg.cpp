@@ -1,6 +1,7 @@
 #include "app/CPrintOffsetDlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 
+#include "output/PrinterFeed.h"
 #include "output/PrinterOffsets.h"
 
 namespace {
@@ -44,11 +46,20 @@ CPrintOffsetDlg::CPrintOffsetDlg(const QString& printerName, PrinterOffsets& off
     m_dy = MillimetreBox(offset.dy, this);
     m_centre = new QCheckBox(QStringLiteral("はがき用紙では中央に印刷する"), this);
     m_centre->setChecked(offsets.CentreOnHagaki());
+    const PrinterFeed feed = PrinterFeeds(offsets.Profile()).FeedFor(printerName);
+    m_tray = new QComboBox(this);
+    m_tray->addItems(FeedTrayChoices());
+    m_tray->setCurrentIndex(feed.tray == FeedTray::Top ? 0 : 1);
+    m_face = new QComboBox(this);
+    m_face->addItems(PrintedFaceChoices());
+    m_face->setCurrentIndex(feed.face == PrintedFace::Up ? 0 : 1);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("プリンタ："), new QLabel(printerName, this));
     form->addRow(QStringLiteral("横（右へ＋）："), m_dx);
     form->addRow(QStringLiteral("縦（下へ＋）："), m_dy);
+    form->addRow(QStringLiteral("給紙："), m_tray);
+    form->addRow(QStringLiteral("印刷される面："), m_face);
     auto* sheet = new QPushButton(QStringLiteral("調整用シートを印刷"), this);
     connect(sheet, &QPushButton::clicked, this, &CPrintOffsetDlg::OnPrintSheet);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -67,5 +78,7 @@ void CPrintOffsetDlg::accept()
 {
     m_offsets.SetOffset(m_printerName, {TenthsOf(m_dx), TenthsOf(m_dy)});
     m_offsets.SetCentreOnHagaki(m_centre->isChecked());
+    PrinterFeeds(m_offsets.Profile())
+        .SetFeed(m_printerName, FeedOfChoices(m_tray->currentIndex(), m_face->currentIndex()));
     QDialog::accept();
 }

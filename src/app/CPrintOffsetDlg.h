@@ -1,7 +1,8 @@
 #pragma once
 // "印刷位置の調整": the chosen printer's name, its horizontal and vertical offsets in 0.1 mm steps
-// within ±10 mm, the choice to centre the card on はがき paper, and a button that prints the test
-// sheet on that printer. OK stores the values in the profile for that printer.
+// within ±10 mm, the choice to centre the card on はがき paper, how the printer takes its cards
+// (給紙: 上から / 下から, 表を上 / 表を下, which the test sheet helps to find out), and a button that
+// prints the test sheet on that printer. OK stores the values in the profile for that printer.
 
 #include <QDialog>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class PrinterOffsets;
 
@@ -22,6 +24,8 @@ public:
     QDoubleSpinBox* HorizontalBox() const { return m_dx; }
     QDoubleSpinBox* VerticalBox() const { return m_dy; }
     QCheckBox* CentreBox() const { return m_centre; }
+    QComboBox* TrayBox() const { return m_tray; }
+    QComboBox* FaceBox() const { return m_face; }
 
     void accept() override;
     void OnPrintSheet() { m_printSheet(); }
@@ -33,4 +37,6 @@ private:
     QDoubleSpinBox* m_dx = nullptr;
     QDoubleSpinBox* m_dy = nullptr;
     QCheckBox* m_centre = nullptr;
+    QComboBox* m_tray = nullptr;
+    QComboBox* m_face = nullptr;
 };

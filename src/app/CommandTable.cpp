@@ -83,6 +83,7 @@ constexpr std::array kPrompts = {
     PromptEntry{ID_TEXT_BROWSER_AT_START, "テキストブラウザの起動時の表示・非表示"},
     PromptEntry{ID_PACK_PHOTOS_DEFAULT, "名前を付けて保存で、写真をカードに含めて保存することを最初から選んでおきます"},
     PromptEntry{ID_AUTO_FIT, "画像読み込み時、縦横寸法をはがきサイズに自動調整します"},
+    PromptEntry{ID_PRINT_BOTH_SIDES, "絵柄面を印刷してから、同じ宛名の宛名面を同じ順番で印刷します\n両面を印刷"},
     PromptEntry{ID_PRINT_CALIBRATION, "調整用シートを印刷し、プリンタごとの印刷位置のずれを補正します\n印刷位置の調整"},
     PromptEntry{ID_HELP_FINDER, "ﾄﾋﾟｯｸの検索\nﾄﾋﾟｯｸの検索"},
     PromptEntry{ID_APP_ABOUT, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報"},

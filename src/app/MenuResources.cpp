@@ -157,6 +157,7 @@ std::vector<PopupMenu> PostcardMenu()
                         kSeparator,
                         {ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
                         {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
+                        {ID_PRINT_BOTH_SIDES, "両面を印刷..."},
                         {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
                         kSeparator,
                         {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}},

@@ -171,6 +171,9 @@ public:
     ToolPress& PressState() { return m_press; }
     const ToolPress& PressState() const { return m_press; }
 
+    // The card as printing and the exports take it (the both-sides run of the address side too).
+    OutputCard Output();
+
 signals:
     // A press in a picture-operation tool mode hit the picture of this slot.
     void PictureOperationRequested(ToolMode mode, int slot);
@@ -197,8 +200,6 @@ private:
     void ApplyZoom(int percent, QPoint anchor);
     // Tells the user the zoom just chosen, in the main window's status bar.
     void ShowZoomInStatusBar();
-    // The card as printing and the exports take it.
-    OutputCard Output();
     void SetScrollSizes(const QSize& size);
     void UpdateScrollBars();
     // Draws at once what the current state asks for: the drag's update region while dragging,

@@ -44,6 +44,8 @@ PageRunEnd PrintAddressPages(QPrinter& printer, const PageRun& run, AddressFace 
                 return PageRunEnd::Failed;
             SetCardTransform(painter, offset);
             PaintAddressSide(painter, layout, face, sheetFace);
+            if (run.overlay)
+                run.overlay(painter);
         }
         if (run.printed && !run.printed(index) && index + 1 < run.count) {
             painter.end();

@@ -35,6 +35,8 @@ struct PageRun {
     std::function<AddressLayout(int index)> layoutOf;
     // Told of each card printed (its index); false cancels the run after that page.
     std::function<bool(int index)> printed;
+    // Drawn over each page in millimetres on the card, the offset applied (none: nothing).
+    std::function<void(QPainter& painter)> overlay;
 };
 
 // Prints cards first..count-1, each on as many pages as its sheet has faces. The pages already printed stay printed when the run is

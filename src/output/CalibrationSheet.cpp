@@ -48,6 +48,18 @@ void DrawRulers(QPainter& painter, const Millimetres& mm, double xMm, double yMm
     }
 }
 
+// An arrow to the sheet's top edge, the one the printer takes in first.
+void DrawFeedArrow(QPainter& painter, const Millimetres& mm, double centreXMm)
+{
+    const double top = 2;
+    const double bottom = 10;
+    painter.drawLine(mm.At(centreXMm, top), mm.At(centreXMm, bottom));
+    painter.drawLine(mm.At(centreXMm, top), mm.At(centreXMm - 2, top + 3));
+    painter.drawLine(mm.At(centreXMm, top), mm.At(centreXMm + 2, top + 3));
+    painter.drawText(QRectF(mm.At(centreXMm + 3, top), mm.At(centreXMm + 40, bottom)), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("先に入った辺"));
+}
+
 }  // namespace
 
 int PrintCalibrationSheet(QPaintDevice& device)
@@ -72,14 +84,18 @@ int PrintCalibrationSheet(QPaintDevice& device)
     font.setPixelSize(static_cast<int>(3.5 * mm.dotsPerMmY));
     painter.setFont(font);
     const QString instruction =
-        QStringLiteral("印刷位置の調整用シート\n"
-                       "左上の十字の中心は、用紙の左端から %1 mm、上端から %2 mm の位置にあるはずです。\n"
-                       "実際の位置との差を定規で測り、「印刷位置の調整」に入力してください。\n"
-                       "右へずれたときは左へ（マイナス）、下へずれたときは上へ（マイナス）、0.1 mm単位で入力します。")
+        QStringLiteral(
+            "印刷位置の調整用シート\n"
+            "左上の十字の中心は、用紙の左端から %1 mm、上端から %2 mm の位置にあるはずです。\n"
+            "実際の位置との差を定規で測り、「印刷位置の調整」に入力してください。\n"
+            "右へずれたときは左へ（マイナス）、下へずれたときは上へ（マイナス）、0.1 mm単位で入力します。\n"
+            "給紙の向きを調べるには、印刷する前にトレイで上を向く面の端に鉛筆で小さく○を書いておきます。"
+            "○の面に印刷されたら「表を上」、裏の面なら「表を下」を選びます（上の矢印の辺が先に入った辺です）。")
             .arg(corner.x() + kCalibrationMarkMm, 0, 'f', 1)
             .arg(corner.y() + kCalibrationMarkMm, 0, 'f', 1);
+    DrawFeedArrow(painter, mm, device.widthMM() / 2.0);
     const QPointF textAt = mm.At(kCalibrationMarkMm, kCalibrationMarkMm + kSecondMarkMm + 15);
-    painter.drawText(QRectF(textAt, QSizeF(device.width() - textAt.x(), 40 * mm.dotsPerMmY)),
+    painter.drawText(QRectF(textAt, QSizeF(device.width() - textAt.x(), 55 * mm.dotsPerMmY)),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, instruction);
     return 1;
 }

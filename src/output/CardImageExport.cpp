@@ -10,6 +10,7 @@
 #include "output/CardPrinter.h"
 #include "output/ExportDialog.h"
 #include "output/PrePrintCheck.h"
+#include "output/PrintServiceDialog.h"
 #include "output/PrintServiceExport.h"
 #include "output/RasterCard.h"
 #include "platform/MessageService.h"
@@ -81,10 +82,14 @@ void OnSaveAsImage(const OutputCard& output, ImageFileKind kind, QWidget* parent
     if (!ConfirmPrePrintCheck(output, parent,
                               kind == ImageFileKind::Png ? OutputAction::SavePng : OutputAction::SaveJpeg))
         return;
-    const std::optional<QString> path = AskExportPath(FileKindOf(kind), output.name, parent);
-    if (!path)
+    const std::optional<ExportChoice> choice = AskExportChoice(FileKindOf(kind), output.name, parent);
+    if (!choice)
         return;
-    const std::string file = FilePathBytes(*path);
+    if (choice->printService) {
+        SavePrintServiceFile(output, *choice, kind, parent);
+        return;
+    }
+    const std::string file = FilePathBytes(choice->path);
     const OutputResult result =
         ExportCardImage(output.items, output.card, output.rcCard, file, kind, kDefaultExportDpi);
     if (!result.Ok()) {

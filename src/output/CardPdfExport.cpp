@@ -11,6 +11,7 @@
 #include "output/ExportDialog.h"
 #include "output/PdfPhotoPassThrough.h"
 #include "output/PrePrintCheck.h"
+#include "output/PrintServiceDialog.h"
 #include "platform/AppPrinter.h"
 #include "platform/MessageService.h"
 #include "platform/SafeFileWrite.h"
@@ -43,21 +44,17 @@ OutputResult ExportCardPdf(const CardItemSlots& items, const CHagiroDoc& card, c
     return {};
 }
 
-void OnSaveAsPdf(const OutputCard& output, QWidget* parent)
+namespace {
+
+ExportFileKind PdfFileKind()
 {
-    if (ConfirmPrePrintCheck(output, parent, OutputAction::SavePdf))
-        SaveCardAsPdf(output, parent);
+    return {QStringLiteral("PDFとして保存"), QStringLiteral("PDF Files(*.pdf) | *.pdf ||"), QStringLiteral("pdf")};
 }
 
-void SaveCardAsPdf(const OutputCard& output, QWidget* parent)
+void WriteCardPdf(const OutputCard& output, const QString& path, QWidget* parent)
 {
-    const ExportFileKind kind{QStringLiteral("PDFとして保存"), QStringLiteral("PDF Files(*.pdf) | *.pdf ||"),
-                              QStringLiteral("pdf")};
-    const std::optional<QString> path = AskExportPath(kind, output.name, parent);
-    if (!path)
-        return;
     const QPageSize paper = AppPrinter().pageLayout().pageSize();
-    const std::string file = FilePathBytes(*path);
+    const std::string file = FilePathBytes(path);
     const OutputResult result = ExportCardPdf(output.items, output.card, output.rcCard, file, paper);
     if (!result.Ok()) {
         ShowExportFailed(file, OutputFailureReason(result), parent);
@@ -65,4 +62,25 @@ void SaveCardAsPdf(const OutputCard& output, QWidget* parent)
     }
     if (!output.missingPictures.empty())
         AfxMessage(MissingPicturesMessage(output.missingPictures), MsgIcon::Information, MsgButtons::Ok, parent);
+}
+
+}  // namespace
+
+void OnSaveAsPdf(const OutputCard& output, QWidget* parent)
+{
+    if (!ConfirmPrePrintCheck(output, parent, OutputAction::SavePdf))
+        return;
+    const std::optional<ExportChoice> choice = AskExportChoice(PdfFileKind(), output.name, parent);
+    if (!choice)
+        return;
+    if (choice->printService)
+        SavePrintServiceFile(output, *choice, std::nullopt, parent);
+    else
+        WriteCardPdf(output, choice->path, parent);
+}
+
+void SaveCardAsPdf(const OutputCard& output, QWidget* parent)
+{
+    if (const std::optional<QString> path = AskExportPath(PdfFileKind(), output.name, parent))
+        WriteCardPdf(output, *path, parent);
 }

@@ -231,10 +231,21 @@ int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& 
         AfxMessage(QString::fromUtf8(kMsgNoPageSize), MsgIcon::Information);
         return 0;
     }
-    const CardPlace place = PlaceCard(device, card.IsVertical(), rcCard.size(), page, placement);
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
+    return PrintCardPage(painter, items, card, rcCard, placement, photos);
+}
+
+int PrintCardPage(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+                  const PrintPlacement& placement, PdfPhotoPassThrough* photos)
+{
+    const QPaintDevice& device = *painter.device();
+    const PrinterPage page = PrinterPageOf(device);
+    if (page.horzSize <= 0 || page.vertSize <= 0)
+        return 0;
+    const CardPlace place = PlaceCard(device, card.IsVertical(), rcCard.size(), page, placement);
+    const QTransform pageOrigin = painter.transform();
     const double dotsX = device.logicalDpiX() / kMmPerInch;
     const double dotsY = device.logicalDpiY() / kMmPerInch;
     const QPointF corner(place.cornerMm.x() * dotsX, place.cornerMm.y() * dotsY);
@@ -246,6 +257,8 @@ int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& 
         PaintCardGround(painter, ground, cardRect,
                         GroundAreaOnPage(cardRect, PrintableArea(device).translated(-corner), placement.ground));
     }
-    return PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height(), CardLayers::All,
-                     photos);
+    const int printed = PrintCard(painter, items, card, rcCard, page, place.sizeMm.width(), place.sizeMm.height(),
+                                  CardLayers::All, photos);
+    painter.setTransform(pageOrigin);
+    return printed;
 }

@@ -73,3 +73,8 @@ int PrintCard(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& c
 // of the sheet. Shows kMsgNoPageSize and returns 0 when the device reports a page size of 0 mm.
 int OnPrint(QPaintDevice& device, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
             const PrintPlacement& placement = {}, PdfPhotoPassThrough* photos = nullptr);
+
+// The same page on the painter's device (the painter begun on it), leaving the painter as it was
+// given, so a job of several pages can print the card on each: 0 when the device has no page size.
+int PrintCardPage(QPainter& painter, const CardItemSlots& items, const CHagiroDoc& card, const QRect& rcCard,
+                  const PrintPlacement& placement = {}, PdfPhotoPassThrough* photos = nullptr);

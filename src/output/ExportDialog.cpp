@@ -13,7 +13,7 @@ QString ProposedExportName(const QString& cardName, const QString& suffix)
     return (stem.isEmpty() ? QStringLiteral("*") : stem) + QLatin1Char('.') + suffix;
 }
 
-std::optional<QString> AskExportPath(const ExportFileKind& kind, const QString& cardName, QWidget* parent)
+FileDialogRequest ExportRequest(const ExportFileKind& kind, const QString& cardName)
 {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
@@ -21,7 +21,12 @@ std::optional<QString> AskExportPath(const ExportFileKind& kind, const QString& 
     request.filter = kind.filter;
     request.initialName = ProposedExportName(cardName, kind.suffix);
     request.defaultSuffix = kind.suffix;
-    return FileDialogService::Instance().Ask(request, parent);
+    return request;
+}
+
+std::optional<QString> AskExportPath(const ExportFileKind& kind, const QString& cardName, QWidget* parent)
+{
+    return FileDialogService::Instance().Ask(ExportRequest(kind, cardName), parent);
 }
 
 void ShowExportFailed(const std::string& path, const std::string& reason, QWidget* parent)

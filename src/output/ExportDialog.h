@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileDialogs.h"
+
 class QWidget;
 
 struct ExportFileKind {
@@ -17,6 +19,9 @@ struct ExportFileKind {
 
 // "Newpost.pst" and "gif" give "Newpost.gif"; an empty card name gives "*.gif".
 QString ProposedExportName(const QString& cardName, const QString& suffix);
+
+// The save dialog's request: the kind's title and filter, the card's name with its extension.
+FileDialogRequest ExportRequest(const ExportFileKind& kind, const QString& cardName);
 
 // The chosen path, or nothing when the user cancelled.
 std::optional<QString> AskExportPath(const ExportFileKind& kind, const QString& cardName, QWidget* parent);

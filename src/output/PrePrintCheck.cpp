@@ -169,10 +169,10 @@ CheckPurpose PurposeOf(OutputAction action)
     return action == OutputAction::PrintServiceFile ? CheckPurpose::PrintService : CheckPurpose::Paper;
 }
 
-bool ConfirmPrePrintCheck(const OutputCard& output, QWidget* parent, OutputAction action, double bleedMm)
+namespace {
+
+bool AskAboutProblems(const std::vector<PrintProblem>& problems, OutputAction action, QWidget* parent)
 {
-    const std::vector<PrintProblem> problems =
-        CheckBeforePrinting(output.items, output.card, output.rcCard, PurposeOf(action), bleedMm);
     if (problems.empty())
         return true;
     QString text = QStringLiteral("%1の前に、次の点を確かめてください：\n").arg(OutputActionName(action));
@@ -180,4 +180,27 @@ bool ConfirmPrePrintCheck(const OutputCard& output, QWidget* parent, OutputActio
         text += QStringLiteral("\n・") + problem.text;
     text += QStringLiteral("\n\nこのまま続けますか？");
     return AfxMessage(text, MsgIcon::Warning, MsgButtons::OkCancel, parent) == MsgResult::Ok;
+}
+
+}  // namespace
+
+bool ConfirmPrePrintCheck(const OutputCard& output, QWidget* parent, OutputAction action, double bleedMm)
+{
+    return AskAboutProblems(CheckBeforePrinting(output.items, output.card, output.rcCard, PurposeOf(action), bleedMm),
+                            action, parent);
+}
+
+bool ConfirmFurtherProblems(const OutputCard& output, QWidget* parent, OutputAction action, OutputAction shownBefore,
+                            double bleedMm)
+{
+    const std::vector<PrintProblem> before =
+        CheckBeforePrinting(output.items, output.card, output.rcCard, PurposeOf(shownBefore));
+    std::vector<PrintProblem> further;
+    for (PrintProblem& problem :
+         CheckBeforePrinting(output.items, output.card, output.rcCard, PurposeOf(action), bleedMm)) {
+        if (std::none_of(before.begin(), before.end(),
+                         [&](const PrintProblem& shown) { return shown.text == problem.text; }))
+            further.push_back(std::move(problem));
+    }
+    return AskAboutProblems(further, action, parent);
 }

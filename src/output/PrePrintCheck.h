@@ -42,3 +42,8 @@ std::vector<PrintProblem> CheckBeforePrinting(const CardItemSlots& items, const 
 // Shows the problems in one box naming the action; true when there are none or the user chose
 // to go on.
 bool ConfirmPrePrintCheck(const OutputCard& output, QWidget* parent, OutputAction action, double bleedMm = 0);
+
+// The same for the problems of action that the check for shownBefore (answered already in this
+// command) did not list, so that each is said once.
+bool ConfirmFurtherProblems(const OutputCard& output, QWidget* parent, OutputAction action, OutputAction shownBefore,
+                            double bleedMm);

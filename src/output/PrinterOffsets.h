@@ -45,6 +45,8 @@ public:
     bool CentreOnHagaki() const;
     bool SetCentreOnHagaki(bool on);
     PrintPlacement PlacementFor(const QString& printer) const;
+    // Where the offsets are kept, beside the printer's other settings.
+    ProfileFile& Profile() const { return m_profile; }
 
     // The profile behind the program's print commands; without one nothing is shifted.
     static void SetAppProfile(ProfileFile* profile);

@@ -73,6 +73,8 @@ enum CommandId : int {
     ID_EXPORT_PDF = 32872,
     // Printer offsets: the test sheet and the offsets of the chosen printer.
     ID_PRINT_CALIBRATION = 32873,
+    // The picture sides, then the address sides of the same contacts.
+    ID_PRINT_BOTH_SIDES = 32874,
     // Zoom of the card window.
     ID_VIEW_ZOOM_IN = 32880,
     ID_VIEW_ZOOM_OUT = 32881,

@@ -1,6 +1,7 @@
 // The address commands on the main window: 宛名面 beside 住所録 in the first menu of every menu
 // set and on the address tool bar, opening the address-side window on the user's book with the
-// options from the profile, and bringing it forward instead of opening a second one.
+// options from the profile, and bringing it forward instead of opening a second one; 両面を印刷 in
+// the card window's File menu after the print entries, opening the both-sides run there.
 #include "AppFixture.h"
 
 #include <QApplication>
@@ -9,12 +10,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QUndoStack>
 
 #include "address/AddressStore.h"
 #include "addressui/AddressBookWindow.h"
+#include "addressui/AddressPrintRunDialog.h"
 #include "addressui/AddressSideWindow.h"
 #include "addressui/ContactForm.h"
+#include "platform/CommandIds.h"
 
 namespace {
 
@@ -82,6 +86,35 @@ TEST_F(AddressEntriesTest, AddressSideOpensFromTheMenuAndTheToolBarOnce)
     EXPECT_EQ(SideWindows().size(), 1);
     EXPECT_EQ(Frame().MdiArea()->activeSubWindow()->widget(), window);
     EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(AddressEntriesTest, BothSidesOpensTheRunOfTheCardWindowsCardInTheAddressSide)
+{
+    WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
+    Start();
+    // The card window's File menu: after 印刷 and 印刷プレビュー.
+    QAction* both = MenuAction(ID_PRINT_BOTH_SIDES);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->text(), QStringLiteral("両面を印刷..."));
+    const QList<QAction*> file = Frame().menuBar()->actions().front()->menu()->actions();
+    const qsizetype at = file.indexOf(both);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(file[at - 1], MenuAction(ID_FILE_PRINT_PREVIEW));
+
+    QString title;
+    bool sideButton = false;
+    WithModal(
+        [&](QWidget* modal) {
+            title = modal->windowTitle();
+            if (auto* run = qobject_cast<AddressPrintRunDialog*>(modal))
+                sideButton = run->sideCheckButton()->isVisibleTo(run);
+            modal->close();
+        },
+        [&] { EXPECT_TRUE(Frame().SendCommand(ID_PRINT_BOTH_SIDES)); });
+    EXPECT_EQ(title, QStringLiteral("両面を印刷"));
+    EXPECT_TRUE(sideButton);
+    ASSERT_EQ(SideWindows().size(), 1);
+    EXPECT_TRUE(SideWindows().front()->bothSidesButton()->isVisibleTo(SideWindows().front()));
 }
 
 TEST_F(AddressEntriesTest, AnOpenAddressSideFollowsTheChangesMadeInTheBook)

@@ -2,7 +2,8 @@
 // printing to it with QPrinter and no dialog, and the page the queue wrote measured with
 // pdftoppm: the card area lands as a 93 x 130 mm postcard where printing puts it, on A4 and on
 // はがき paper, and a calibrated offset moves it by exactly that offset. A run of address sides
-// goes through the same queue, read back with pdfinfo and pdftotext.
+// goes through the same queue, read back with pdfinfo and pdftotext, and so does a both-sides run:
+// the picture sides' job first, then the address sides' job for the same contacts.
 //
 // They run wherever cupsd can be started and are skipped with the reason elsewhere; with
 // HAGIRO_CUPS_TESTS=1 (the test script and scripts/cups-test.sh set it) a cupsd that cannot
@@ -35,8 +36,11 @@
 #include "CardExportSupport.h"
 #include "address/AddressFromContact.h"
 #include "addressui/AddressPrintRunDialog.h"
+#include "addressui/BothSidesRun.h"
+#include "addressui/NameColumn.h"
 #include "addressui/PdfInk.h"
 #include "addressui/RunBook.h"
+#include "addressui/TrayAnswer.h"
 #include "card/PostcardDocument.h"
 #include "design/GroundBlock.h"
 #include "editor/CHagiroView.h"
@@ -548,6 +552,55 @@ TEST_F(CupsPostcardQueues, ThePrintDialogOffersFuchinashiWhereThePrinterCanAndKe
     const PrinterPaper kept = PrinterPapers(*profile).PaperFor(QString::fromUtf8(kMarginsQueue));
     EXPECT_FALSE(kept.borderless);
     EXPECT_TRUE(IsHagakiPaper(kept.paper.size(QPageSize::Millimeter)));
+}
+
+// Resumed from the second card of five: the first job holds the card four times, the second the
+// address sides of cards 2 to 5 in the run's order, and the tray drawing comes between them.
+TEST_F(CupsPrinting, ABothSidesRunPrintsThePictureSidesThenTheSameContactsAddressSides)
+{
+    constexpr int kYear = 2026;
+    std::unique_ptr<AddressStore> store =
+        run_book::WriteRunBook(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 5, kYear, {}, {});
+    ASSERT_TRUE(store);
+    std::vector<Contact> book;
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    TestCard card(CARD_VERTICAL);
+    card.AddText(0, RGB(0, 0, 0), 60, 100);
+    const OutputCard picture{card.items, card.card, card.rcCard, QStringLiteral("年賀状.pst"), {}, nullptr};
+
+    ScriptedMessageService messages;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(cups->Queue());
+    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer);
+    dialog.yearBox()->setValue(kYear);
+    dialog.SetPictureSide(picture);
+    dialog.startBox()->setValue(2);
+    QString pictureJob;
+    int trays = 0;
+    int asked = 0;
+    // The picture sides' job has left the queue before the user is told to turn the stack over.
+    tray_answer::AnswerTrayGuide(true, trays, [&] { pictureJob = cups->WaitForPdf(); });
+    run_book::ConfirmWhenAsked({}, asked);
+    dialog.PrintRun();
+    EXPECT_EQ(trays, 1);
+    EXPECT_EQ(asked, 4);
+    const QString addressJob = cups->WaitForPdf();
+    ASSERT_FALSE(pictureJob.isEmpty()) << cups->Errors().toStdString();
+    ASSERT_FALSE(addressJob.isEmpty()) << cups->Errors().toStdString();
+
+    const std::vector<std::vector<PdfWord>> pictures = WordsByPage(pictureJob);
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const std::vector<PdfWord>& page : pictures)
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(),
+                                [](const PdfWord& word) { return word.text.contains(QStringLiteral("■■")); }));
+    const std::vector<std::vector<PdfWord>> addresses = WordsByPage(addressJob);
+    ASSERT_EQ(addresses.size(), 4u);
+    for (size_t page = 0; page < addresses.size(); ++page) {
+        const QString given = QString::fromStdString(book[page + 1].givenName);
+        EXPECT_EQ(name_column::ColumnFrom(addresses[page], QStringLiteral("郎")), given.mid(1) + QStringLiteral("様"))
+            << "page " << page + 1;
+    }
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front().toStdString();
 }
 
 }  // namespace

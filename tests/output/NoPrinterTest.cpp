@@ -1,6 +1,6 @@
 // Printing on a machine without any printer, through the real card window: the print commands say
 // so and offer the PDF instead, the calibration sheet can be saved as a PDF too, and a failed job
-// names its printer.
+// names its printer. A both-sides run offers the PDF the same way, one file for each side.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,8 +8,13 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
+#include "addressui/AddressPrintRunDialog.h"
+#include "addressui/BothSidesRun.h"
+#include "addressui/RunBook.h"
+#include "addressui/TrayAnswer.h"
 #include "card/PostcardDocument.h"
 #include "editor/CHagiroView.h"
 #include "output/CalibrationSheet.h"
@@ -79,6 +84,48 @@ TEST(NoPrinter, ThePrintCommandsSayThereIsNoPrinterAndOfferThePdfOnHagaki)
     EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("プリンタが見つかりません。")));
     EXPECT_TRUE(QFile::exists(sheet));
     EXPECT_NEAR(PageSizeMm(sheet).width(), 100, 0.5);
+}
+
+TEST(NoPrinter, ABothSidesRunSaysThereIsNoPrinterAndSavesEachSideAsAPdf)
+{
+    QTemporaryDir folder;
+    qputenv("CUPS_SERVER", folder.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit());
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty());
+    std::unique_ptr<AddressStore> store =
+        run_book::WriteRunBook(folder.filePath(QStringLiteral("book.sqlite3")).toStdString(), 3, 2026, {}, {});
+    ASSERT_TRUE(store);
+    std::vector<Contact> book;
+    ASSERT_TRUE(store->ReadAll(book).Ok());
+    ScriptedMessageService messages;
+    ScriptedFileDialogs dialogs;
+    PostcardDocument document;
+    ASSERT_TRUE(document.OnNewDocument());
+    CHagiroView view(&document);
+    view.OnInitialUpdate();
+    const OutputCard picture = view.Output();
+
+    QPrinter printer(QPrinter::HighResolution);
+    AddressPrintRunDialog dialog(*store, book, AddressSideSettings{}, std::nullopt, printer);
+    dialog.yearBox()->setValue(2026);
+    dialog.SetPictureSide(picture);
+    const QString pdf = folder.filePath(QStringLiteral("両面.pdf"));
+    messages.Answer(MsgResult::Ok);
+    dialogs.Answer(pdf);
+    int trays = 0;
+    int asked = 0;
+    tray_answer::AnswerTrayGuide(true, trays);
+    run_book::ConfirmWhenAsked({}, asked);
+    dialog.PrintRun();
+    ASSERT_FALSE(messages.Boxes().empty());
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("プリンタが見つかりません。")));
+    EXPECT_EQ(messages.Boxes()[0].request.okText, QStringLiteral("PDFとして保存…"));
+    EXPECT_EQ(trays, 1);
+    EXPECT_EQ(asked, 3);
+    for (const char* side : {"絵柄面", "宛名面"}) {
+        const QString file = SideFileName(pdf, QString::fromUtf8(side));
+        EXPECT_NEAR(PageSizeMm(file).width(), 100, 0.5) << side;
+    }
+    EXPECT_TRUE(printer.outputFileName().isEmpty()) << "the printer is left as it was";
 }
 
 TEST(NoPrinter, AFailedJobNamesThePrinterAndWhy)
