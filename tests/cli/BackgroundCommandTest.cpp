@@ -9,19 +9,14 @@
 
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
+#include "ShellCli.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CHagiroDoc.h"
 #include "support/BmpBytes.h"
 
 namespace {
-
-struct CliRun {
-    int exitCode;
-    QString errors;
-};
 
 class BackgroundCommand : public testing::Test {
 protected:
@@ -48,20 +43,8 @@ protected:
         ASSERT_TRUE(card.WriteFile(folder.filePath(QStringLiteral("plain.pst")).toStdString()));
     }
 
-    CliRun Run(const std::string& arguments)
-    {
-        const QString errors = folder.filePath(QStringLiteral("stderr.txt"));
-        const std::string command =
-            std::string("'") + HAGIRO_CLI_PATH + "' " + arguments + " 2>'" + errors.toStdString() + "'";
-        const int status = std::system(command.c_str());
-        QFile file(errors);
-        file.open(QIODevice::ReadOnly);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(file.readAll())};
-    }
-    std::string Path(const char* name) const
-    {
-        return "'" + folder.filePath(QString::fromUtf8(name)).toStdString() + "'";
-    }
+    CliRun Run(const std::string& arguments) { return RunCliLine(folder, arguments); }
+    std::string Path(const char* name) const { return QuotedPath(folder, name); }
 
     QByteArray Bytes(const char* name) const
     {

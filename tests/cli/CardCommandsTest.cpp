@@ -14,21 +14,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <tuple>
 #include <vector>
 
+#include "ShellCli.h"
 #include "imaging/DibCreate.h"
 #include "imaging/DibQuery.h"
 #include "model/CHagiroDoc.h"
 #include "support/BmpBytes.h"
 
 namespace {
-
-struct CliRun {
-    int exitCode;
-    QString errors;
-};
 
 // A BMP file of one colour.
 bool WriteSolidBmp(const QString& path, int width, int height, uint8_t red, uint8_t green, uint8_t blue)
@@ -52,20 +47,8 @@ bool WriteSolidBmp(const QString& path, int width, int height, uint8_t red, uint
 
 class CardCommands : public testing::Test {
 protected:
-    CliRun Run(const std::string& arguments)
-    {
-        const QString errors = folder.filePath(QStringLiteral("stderr.txt"));
-        const std::string command =
-            std::string("'") + HAGIRO_CLI_PATH + "' " + arguments + " 2>'" + errors.toStdString() + "'";
-        const int status = std::system(command.c_str());
-        QFile file(errors);
-        file.open(QIODevice::ReadOnly);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(file.readAll())};
-    }
-    std::string Path(const char* name) const
-    {
-        return "'" + folder.filePath(QString::fromUtf8(name)).toStdString() + "'";
-    }
+    CliRun Run(const std::string& arguments) { return RunCliLine(folder, arguments); }
+    std::string Path(const char* name) const { return QuotedPath(folder, name); }
 
     // A vertical card: a red 100 x 80 picture shown at half its width at (40, 60), mirrored; a
     // black text; the sender's name in blue.
