@@ -14,7 +14,20 @@
 
 namespace {
 
-using SettingsTest = AppFixture;
+class SettingsTest : public AppFixture {
+protected:
+    // Runs work on the sender dialog that 差出人の登録 opens.
+    void WithSenderDialog(const std::function<void(CSenderDlg*)>& work)
+    {
+        WithModal(
+            [work](QWidget* modal) {
+                auto* dialog = qobject_cast<CSenderDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                work(dialog);
+            },
+            [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    }
+};
 
 std::string Sjis(const char* utf8)
 {
@@ -94,17 +107,13 @@ TEST_F(SettingsTest, SenderDialogOkStoresTextsCutToTheirLimitsAndCancelKeepsThem
     WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
     const SenderData before = g_SenderData;
-    WithModal(
-        [](QWidget* modal) {
-            auto* dialog = qobject_cast<CSenderDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("あなたの住所、氏名の登録"));
-            EXPECT_EQ(dialog->Edit(1000)->text(), QStringLiteral("〒"));
-            EXPECT_TRUE(dialog->Edit(1001)->text().isEmpty());
-            dialog->Edit(1001)->setText(QStringLiteral("changed"));
-            dialog->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
-        },
-        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    WithSenderDialog([](CSenderDlg* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("あなたの住所、氏名の登録"));
+        EXPECT_EQ(dialog->Edit(1000)->text(), QStringLiteral("〒"));
+        EXPECT_TRUE(dialog->Edit(1001)->text().isEmpty());
+        dialog->Edit(1001)->setText(QStringLiteral("changed"));
+        dialog->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
+    });
     EXPECT_EQ(g_SenderData, before);
 
     const DialogInput inputs[] = {
@@ -116,15 +125,11 @@ TEST_F(SettingsTest, SenderDialogOkStoresTextsCutToTheirLimitsAndCancelKeepsThem
         {1008, QStringLiteral("six")},
         {1009, QStringLiteral("03-1234-5678")},
     };
-    WithModal(
-        [&inputs](QWidget* modal) {
-            auto* dialog = qobject_cast<CSenderDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            for (const DialogInput& input : inputs)
-                dialog->Edit(input.control)->setText(input.text);
-            dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
-        },
-        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    WithSenderDialog([&inputs](CSenderDlg* dialog) {
+        for (const DialogInput& input : inputs)
+            dialog->Edit(input.control)->setText(input.text);
+        dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    });
     EXPECT_EQ(g_SenderData.bRegistered, 1);
     EXPECT_EQ(g_SenderData.szPostal, Sjis("〒123-4567"));
     EXPECT_EQ(g_SenderData.szAddress.size(), 98u);
@@ -137,14 +142,10 @@ TEST_F(SettingsTest, SenderDialogOkStoresTextsCutToTheirLimitsAndCancelKeepsThem
     EXPECT_EQ(g_SenderData.szPhone, "03-1234-5678");
 
     // Reopened, the dialog shows the registered texts.
-    WithModal(
-        [](QWidget* modal) {
-            auto* dialog = qobject_cast<CSenderDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->Edit(1004)->text(), QStringLiteral("four"));
-            dialog->reject();
-        },
-        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    WithSenderDialog([](CSenderDlg* dialog) {
+        EXPECT_EQ(dialog->Edit(1004)->text(), QStringLiteral("four"));
+        dialog->reject();
+    });
     Exit();
     EXPECT_TRUE(Profile().contains("PSTKAZOKU4=four\r\nPSTKAZOKU5=\r\nPSTKAZOKU6=six\r\n"));
 }
@@ -153,16 +154,12 @@ TEST_F(SettingsTest, SenderDialogRefusesCharactersShiftJisCannotHold)
 {
     WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
-    WithModal(
-        [](QWidget* modal) {
-            auto* dialog = qobject_cast<CSenderDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->Edit(1002)->setText(QStringLiteral("😀"));
-            dialog->accept();
-            EXPECT_TRUE(dialog->isVisible());
-            dialog->reject();
-        },
-        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    WithSenderDialog([](CSenderDlg* dialog) {
+        dialog->Edit(1002)->setText(QStringLiteral("😀"));
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_TRUE(messages.Boxes()[0].request.text.contains(QStringLiteral("氏名")));
     EXPECT_EQ(g_SenderData.bRegistered, 0);
@@ -174,38 +171,30 @@ TEST_F(SettingsTest, SenderDialogsBuildingRowIsKeptAndReachesTheAddressSide)
 {
     WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
-    WithModal(
-        [](QWidget* modal) {
-            auto* dialog = qobject_cast<CSenderDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            auto* grid = dialog->findChild<QGridLayout*>();
-            ASSERT_NE(grid, nullptr);
-            int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
-            grid->getItemPosition(grid->indexOf(dialog->Edit(1010)), &row, &column, &rowSpan, &columnSpan);
-            int addressRow = -1;
-            grid->getItemPosition(grid->indexOf(dialog->Edit(1001)), &addressRow, &column, &rowSpan, &columnSpan);
-            EXPECT_EQ(row, addressRow + 1) << "the building line follows the address";
-            auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), QStringLiteral("住所2（建物名）"));
-            dialog->Edit(1001)->setText(QStringLiteral("大阪府大阪市北区梅田3-1-1"));
-            dialog->Edit(1010)->setText(QStringLiteral("梅田ハイツ201号室"));
-            dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
-        },
-        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    WithSenderDialog([](CSenderDlg* dialog) {
+        auto* grid = dialog->findChild<QGridLayout*>();
+        ASSERT_NE(grid, nullptr);
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(dialog->Edit(1010)), &row, &column, &rowSpan, &columnSpan);
+        int addressRow = -1;
+        grid->getItemPosition(grid->indexOf(dialog->Edit(1001)), &addressRow, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, addressRow + 1) << "the building line follows the address";
+        auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("住所2（建物名）"));
+        dialog->Edit(1001)->setText(QStringLiteral("大阪府大阪市北区梅田3-1-1"));
+        dialog->Edit(1010)->setText(QStringLiteral("梅田ハイツ201号室"));
+        dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    });
     EXPECT_EQ(g_SenderData.szAddress2, Sjis("梅田ハイツ201号室"));
     const std::optional<AddressSender> sender = AddressSenderOf(g_SenderData);
     ASSERT_TRUE(sender);
     EXPECT_EQ(sender->address2, "梅田ハイツ201号室");
 
-    WithModal(
-        [](QWidget* modal) {
-            auto* dialog = qobject_cast<CSenderDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->Edit(1010)->text(), QStringLiteral("梅田ハイツ201号室"));
-            dialog->reject();
-        },
-        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    WithSenderDialog([](CSenderDlg* dialog) {
+        EXPECT_EQ(dialog->Edit(1010)->text(), QStringLiteral("梅田ハイツ201号室"));
+        dialog->reject();
+    });
     Exit();
     EXPECT_TRUE(Profile().contains("PSTJUUSHO2=" + QByteArray::fromStdString(Sjis("梅田ハイツ201号室")) + "\r\n"))
         << Profile().constData();
@@ -218,18 +207,14 @@ TEST_F(SettingsTest, SenderDialogsLatinFormIsKeptAndReachesTheAddressSide)
 {
     WriteProfile("[INITDATA]\r\nGBR=0\r\nTBR=0\r\n");
     Start();
-    WithModal(
-        [](QWidget* modal) {
-            auto* dialog = qobject_cast<CSenderDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->Edit(1011)->setText(QStringLiteral("やまだ"));
-            dialog->accept();
-            EXPECT_TRUE(dialog->isVisible()) << "kana is no Latin form";
-            dialog->Edit(1011)->setText(QStringLiteral("Ｔａｒｏ　Ｙａｍａｄａ"));
-            dialog->Edit(1012)->setText(QStringLiteral("1-2-3 Chiyoda, Chiyoda-ku, Tokyo"));
-            dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
-        },
-        [this] { Frame().SendCommand(ID_SENDER_REGISTER); });
+    WithSenderDialog([](CSenderDlg* dialog) {
+        dialog->Edit(1011)->setText(QStringLiteral("やまだ"));
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible()) << "kana is no Latin form";
+        dialog->Edit(1011)->setText(QStringLiteral("Ｔａｒｏ　Ｙａｍａｄａ"));
+        dialog->Edit(1012)->setText(QStringLiteral("1-2-3 Chiyoda, Chiyoda-ku, Tokyo"));
+        dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    });
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_TRUE(messages.Boxes()[0].request.text.contains(QStringLiteral("ローマ字の氏名")));
     EXPECT_EQ(g_SenderData.szLatinName, "Taro Yamada");
